@@ -1,0 +1,339 @@
+#include "feed_dates.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+
+namespace castrel {
+
+namespace {
+constexpr long long kMsPerDay = 86'400'000;
+constexpr long long kUnixEpochDays = 25569; // 1 January 1970 as a model date
+constexpr std::array<const char *, 7> kWeekDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<const char *, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char *, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// Days since 1 January 1970 of a proleptic Gregorian date.
+long long daysFromCivil(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void civilFromDays(long long z, int &year, int &month, int &day)
+{
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(static_cast<long long>(yoe) + era * 400 + (month <= 2));
+}
+
+int daysInMonth(int year, int month)
+{
+    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
+        return 29;
+    return days[static_cast<std::size_t>(month - 1)];
+}
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimBlanks(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Takes the text up to the separator (or the end) and drops it and the separator.
+std::string_view takeField(std::string_view &s, char separator)
+{
+    const auto pos = s.find(separator);
+    std::string_view field = s.substr(0, pos);
+    s = pos == std::string_view::npos ? std::string_view{} : s.substr(pos + 1);
+    s = trimBlanks(s);
+    return field;
+}
+
+std::optional<int> toNumber(std::string_view s)
+{
+    if (s.empty() || s.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+int monthOf(std::string_view s)
+{
+    for (std::size_t i = 0; i < kMonths.size(); ++i) {
+        if (equalsIgnoringCase(s, kMonths[i]) || equalsIgnoringCase(s, kMonthNames[i]))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+bool isDayName(std::string_view s)
+{
+    for (const char *day : kWeekDays) {
+        if (equalsIgnoringCase(s, day))
+            return true;
+    }
+    return false;
+}
+
+// Hours, minutes and seconds joined by colons, with an optional AM or PM.
+void parseTime(std::string_view text, DateTimeParts &parts)
+{
+    bool am = false;
+    bool pm = false;
+    std::string_view t = trimBlanks(text);
+    if (t.size() >= 2) {
+        const std::string_view suffix = t.substr(t.size() - 2);
+        if (equalsIgnoringCase(suffix, "AM"))
+            am = true;
+        else if (equalsIgnoringCase(suffix, "PM"))
+            pm = true;
+        if (am || pm)
+            t = trimBlanks(t.substr(0, t.size() - 2));
+    }
+    int values[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && !t.empty(); ++i)
+        values[i] = toNumber(takeField(t, ':')).value_or(0);
+    parts.hour = values[0];
+    parts.minute = values[1];
+    parts.second = values[2];
+    if (am && parts.hour == 12)
+        parts.hour = 0;
+    if (pm && parts.hour < 12)
+        parts.hour += 12;
+}
+
+// Minutes east of UTC of a zone text; names such as GMT, EST or Z count as UTC.
+int zoneOffsetMinutes(std::string_view zone)
+{
+    zone = trimBlanks(zone);
+    if (zone.size() < 5 || (zone[0] != '+' && zone[0] != '-'))
+        return 0;
+    const auto hours = toNumber(zone.substr(1, 2));
+    const auto minutes = toNumber(zone.substr(3, 2));
+    if (!hours || !minutes)
+        throw std::invalid_argument("zone");
+    const int offset = *hours * 60 + *minutes;
+    return zone[0] == '-' ? -offset : offset;
+}
+
+std::optional<DateTimeParts> parseInternetDate(std::string_view s, int &zoneMinutes)
+{
+    s = trimBlanks(s);
+    if (s.size() >= 3 && isDayName(s.substr(0, 3))) {
+        if (s.size() > 3 && s[3] == ',') {
+            s = trimBlanks(s.substr(4));
+        } else {
+            const auto blank = s.find(' ');
+            s = blank == std::string_view::npos ? std::string_view{} : trimBlanks(s.substr(blank));
+        }
+    }
+    const auto firstBlank = s.find(' ');
+    const auto dash = s.find('-');
+    const char separator =
+        dash != std::string_view::npos && dash > 0 && (firstBlank == std::string_view::npos || dash < firstBlank)
+            ? '-'
+            : ' ';
+    const std::string_view first = takeField(s, separator);
+    const std::string_view second = takeField(s, separator);
+    DateTimeParts parts;
+    std::string_view dayField = first;
+    parts.month = monthOf(first);
+    if (parts.month != 0) {
+        dayField = second;
+    } else {
+        parts.month = monthOf(second);
+    }
+    const auto day = toNumber(dayField);
+    if (parts.month == 0 || !day)
+        return std::nullopt;
+    parts.day = *day;
+
+    std::string_view yearField = takeField(s, ' ');
+    std::string_view timeField;
+    if (!toNumber(yearField)) {
+        // "Tue Feb 5 14:30:00 2008": the time comes before the year.
+        timeField = yearField;
+        yearField = takeField(s, ' ');
+    } else {
+        timeField = takeField(s, ' ');
+    }
+    const auto year = toNumber(yearField);
+    if (!year)
+        return std::nullopt;
+    parts.year = *year;
+    if (yearField.size() == 2)
+        parts.year += parts.year < 80 ? 2000 : 1900;
+    // "14:30:00 PM" keeps its marker as a field of its own.
+    if (s.size() >= 2 && (equalsIgnoringCase(s.substr(0, 2), "AM") || equalsIgnoringCase(s.substr(0, 2), "PM")) &&
+        (s.size() == 2 || s[2] == ' ')) {
+        std::string timeWithMarker(timeField);
+        timeWithMarker.append(s.substr(0, 2));
+        s = trimBlanks(s.substr(2));
+        parseTime(timeWithMarker, parts);
+    } else {
+        parseTime(timeField, parts);
+    }
+    zoneMinutes = zoneOffsetMinutes(s);
+    if (!IsValidDateTime(parts))
+        return std::nullopt;
+    return parts;
+}
+} // namespace
+
+int CurrentUtcOffsetMinutes()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    std::tm utc{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+    gmtime_s(&utc, &now);
+#else
+    localtime_r(&now, &local);
+    gmtime_r(&now, &utc);
+#endif
+    const long long localSeconds =
+        daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                      static_cast<unsigned>(local.tm_mday)) * 86400LL +
+        local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    const long long utcSeconds =
+        daysFromCivil(utc.tm_year + 1900, static_cast<unsigned>(utc.tm_mon + 1),
+                      static_cast<unsigned>(utc.tm_mday)) * 86400LL +
+        utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
+    return static_cast<int>((localSeconds - utcSeconds) / 60);
+}
+
+TDateTime NowLocal()
+{
+    using namespace std::chrono;
+    const long long ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
+                         CurrentUtcOffsetMinutes() * 60'000LL;
+    return static_cast<double>(kUnixEpochDays) + static_cast<double>(ms) / kMsPerDay;
+}
+
+DateTimeParts DecodeDateTime(TDateTime value)
+{
+    // The integral part counts days, the fraction is the time of day even for
+    // values before 1899 (where the fraction is taken as positive).
+    double whole = std::trunc(value);
+    long long ms = std::llround(std::fabs(value - whole) * kMsPerDay);
+    long long days = static_cast<long long>(whole);
+    if (ms >= kMsPerDay) {
+        ms -= kMsPerDay;
+        ++days;
+    }
+    DateTimeParts parts;
+    civilFromDays(days - kUnixEpochDays, parts.year, parts.month, parts.day);
+    parts.hour = static_cast<int>(ms / 3'600'000);
+    parts.minute = static_cast<int>(ms / 60'000 % 60);
+    parts.second = static_cast<int>(ms / 1000 % 60);
+    parts.millisecond = static_cast<int>(ms % 1000);
+    return parts;
+}
+
+TDateTime EncodeDateTime(const DateTimeParts &p)
+{
+    const double date = static_cast<double>(
+        daysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) +
+        kUnixEpochDays);
+    const double time =
+        static_cast<double>(((p.hour * 60LL + p.minute) * 60 + p.second) * 1000 + p.millisecond) /
+        kMsPerDay;
+    return date >= 0 ? date + time : date - time;
+}
+
+bool IsValidDateTime(const DateTimeParts &p)
+{
+    return p.year >= 1 && p.year <= 9999 && p.month >= 1 && p.month <= 12 && p.day >= 1 &&
+           p.day <= daysInMonth(p.year, p.month) && p.hour >= 0 && p.hour < 24 && p.minute >= 0 &&
+           p.minute < 60 && p.second >= 0 && p.second < 60 && p.millisecond >= 0 &&
+           p.millisecond < 1000;
+}
+
+std::string DateTimeToRFC822(TDateTime value)
+{
+    const DateTimeParts p = DecodeDateTime(value);
+    const long long civil =
+        daysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day));
+    const auto weekDay = static_cast<std::size_t>(((civil % 7) + 7 + 4) % 7);
+    const int offset = CurrentUtcOffsetMinutes();
+    const int absOffset = offset < 0 ? -offset : offset;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s, %d %s %04d %02d:%02d:%02d %c%02d%02d",
+                  kWeekDays[weekDay], p.day, kMonths[static_cast<std::size_t>(p.month - 1)], p.year,
+                  p.hour, p.minute, p.second, offset > 0 ? '+' : '-', absOffset / 60,
+                  absOffset % 60);
+    return buffer;
+}
+
+TDateTime RFC822ToDateTime(std::string_view text)
+{
+    if (text.empty())
+        return NowLocal();
+    try {
+        int zone = 0;
+        const auto parts = parseInternetDate(text, zone);
+        if (!parts)
+            return 0;
+        // Whole-minute arithmetic on the calendar keeps dates before 1899 right too.
+        const long long totalMinutes =
+            daysFromCivil(parts->year, static_cast<unsigned>(parts->month),
+                          static_cast<unsigned>(parts->day)) * 1440LL +
+            parts->hour * 60LL + parts->minute - zone + CurrentUtcOffsetMinutes();
+        const long long dayCount =
+            totalMinutes >= 0 ? totalMinutes / 1440 : -((-totalMinutes + 1439) / 1440);
+        const long long minuteOfDay = totalMinutes - dayCount * 1440;
+        DateTimeParts local;
+        civilFromDays(dayCount, local.year, local.month, local.day);
+        local.hour = static_cast<int>(minuteOfDay / 60);
+        local.minute = static_cast<int>(minuteOfDay % 60);
+        local.second = parts->second;
+        return EncodeDateTime(local);
+    } catch (const std::exception &) {
+        return NowLocal();
+    }
+}
+
+} // namespace castrel

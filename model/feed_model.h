@@ -1,0 +1,146 @@
+// The in-memory feed: channel header, entries, feed types and skip sets.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace castrel {
+
+/// A local date-time as days since 30 December 1899; 0 means "no date".
+using TDateTime = double;
+
+/// The feed formats; the ordinal is used wherever a type is passed around.
+enum class TFeedType : std::uint8_t {
+    xtRSS091,
+    xtRSS092,
+    xtRSS20,
+    xtPodcast,
+    xtAtom,
+    xtRDF,
+    xtUnknown,
+};
+
+/// Display text of a feed type ("RSS 2.0", "Podcast", "Unbekannt" ...).
+std::string StrFeedType(TFeedType type);
+
+enum TSkipDaysItems { sdMonday, sdTuesday, sdWednesday, sdThursday, sdFriday, sdSaturday, sdSunday };
+/// One flag per week day, Monday first.
+using TSkipDays = std::bitset<7>;
+/// One flag per hour 0 to 23.
+using TSkipHours = std::bitset<24>;
+
+/// English name of a week day ("Monday" ... "Sunday").
+std::string SkipDayName(int day);
+/// Ordinal 0 (Monday) to 6 (Sunday) of an English day name in any letter case, or -1.
+int StrToSkipDay(std::string_view name);
+
+/// A category entry is "name" or "name=domain", split at the first "=".
+struct CategoryEntry
+{
+    std::string name;
+    std::string domain;
+};
+CategoryEntry SplitCategory(std::string_view entry);
+
+using TCategoryList = std::vector<std::string>;
+
+/// The channel header of one feed.
+struct TFeed
+{
+    std::string StyleSheet;
+    std::string Title;
+    std::string Description;
+    std::string Link;
+    std::string Language;
+    std::string ImageURL;
+    std::string ImageTitle;
+    std::string ImageLink;
+    std::string ImageWidth;
+    std::string ImageHeight;
+    std::string ImageDescription;
+    std::string Copyright;
+    std::string managingEditor;
+    std::string webMaster;
+    std::string Generator;
+    TDateTime pubDate = 0;
+    TDateTime lastBuildDate = 0;
+    TFeedType FeedType = TFeedType::xtUnknown;
+    TCategoryList Category;
+    TSkipDays SkipDays;
+    TSkipHours SkipHours;
+    std::string PodcastAuthor;
+    bool PodcastBlock = false;
+    std::string PodcastCategory;
+    std::string PodcastImage;
+    bool PodcastExplicit = false;
+    std::string PodcastKeywords;
+    std::string PodcastSubtitle;
+    std::string PodcastSummary;
+
+    std::string StrFeedType() const { return castrel::StrFeedType(FeedType); }
+};
+
+/// One entry of a feed.
+struct TFeedItem
+{
+    std::string Title;
+    std::string Description;
+    std::string Link;
+    std::string Author;
+    std::string Comments;
+    std::string GUID;
+    std::string EnclosureURL;
+    std::string EnclosureSize;
+    std::string EnclosureType;
+    std::string SourceName;
+    std::string SourceURL;
+    bool GUIDIsPermaLink = false;
+    TDateTime pubDate = 0;
+    TCategoryList Category;
+    std::string PodcastAuthor;
+    bool PodcastBlock = false;
+    std::string PodcastDuration;
+    bool PodcastExplicit = false;
+    std::string PodcastKeywords;
+    std::string PodcastSubtitle;
+    std::string PodcastSummary;
+};
+
+/// Raised for an index outside the entry list; the text names the index.
+class EListError : public std::out_of_range
+{
+public:
+    explicit EListError(long long index);
+};
+
+/// The ordered list of a feed's entries; it owns them.
+class TFeedItemClass
+{
+public:
+    int Count() const { return static_cast<int>(m_items.size()); }
+    TFeedItem &Items(int index);
+    const TFeedItem &Items(int index) const;
+    /// Appends and returns the new index.
+    int Add(std::unique_ptr<TFeedItem> item);
+    /// Inserts before index (0 to Count).
+    void Insert(int index, std::unique_ptr<TFeedItem> item);
+    void Delete(int index);
+    void Exchange(int index1, int index2);
+    /// Deletes the entries at the given indexes in one pass (any order, duplicates ignored).
+    void DeleteMany(std::vector<int> indexes);
+    /// Moves an entry from one index to another, shifting the ones between.
+    void Move(int from, int to);
+    void Clear() { m_items.clear(); }
+    void Reserve(std::size_t n) { m_items.reserve(n); }
+
+private:
+    void checkIndex(int index, int limit) const;
+    std::vector<std::unique_ptr<TFeedItem>> m_items;
+};
+
+} // namespace castrel

@@ -1,0 +1,520 @@
+#include "feed_parser.h"
+
+#include "feed_dates.h"
+#include "feed_reader.h"
+#include "save_file.h"
+#include "xml_reader.h"
+
+#include <array>
+#include <sstream>
+
+namespace castrel {
+
+const char *const kCDataEndError = "The literal string \"]]>\" is not allowed in element content.";
+const char *const kPodcastNamespace = "http://www.itunes.com/dtds/podcast-1.0.dtd";
+
+namespace {
+const char *const kStreamError = "Fehler beim Laden des Streams!";
+const char *const kRdfNamespace = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
+const char *const kDublinCoreNamespace = "http://purl.org/dc/elements/1.1/";
+const char *const kDeclaration = "version=\"1.0\" encoding=\"UTF-8\"";
+
+constexpr std::array<const char *, 24> kHourTexts = {
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
+    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23"};
+
+bool isFeedType(TFeedType type)
+{
+    return type == TFeedType::xtRSS091 || type == TFeedType::xtRSS092 ||
+           type == TFeedType::xtRSS20 || type == TFeedType::xtPodcast;
+}
+
+// Stops at the root element's start tag: the type needs nothing else.
+class RootDetector final : public XmlEventHandler
+{
+public:
+    TFeedType type = TFeedType::xtUnknown;
+
+    void StartElement(std::string_view name, const XmlAttribute *attrs, std::size_t count) override
+    {
+        auto attribute = [&](std::string_view wanted) -> const std::string_view * {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (attrs[i].name == wanted)
+                    return &attrs[i].value;
+            }
+            return nullptr;
+        };
+        if (name != "rss") {
+            type = name == "rdf:RDF" ? TFeedType::xtRDF
+                   : name == "feed"  ? TFeedType::xtAtom
+                                     : TFeedType::xtUnknown;
+        } else if (attribute("xmlns:itunes")) {
+            type = TFeedType::xtPodcast;
+        } else if (const std::string_view *version = attribute("version")) {
+            type = *version == "2.0"    ? TFeedType::xtRSS20
+                   : *version == "0.92" ? TFeedType::xtRSS092
+                   : *version == "0.91" ? TFeedType::xtRSS091
+                                        : TFeedType::xtUnknown;
+        }
+        StopReading();
+    }
+    void EndElement() override {}
+    void Characters(std::string_view) override {}
+    void ProcessingInstruction(std::string_view, std::string_view) override {}
+};
+} // namespace
+
+TFeedType DetectFeedType(std::string_view xml)
+{
+    RootDetector detector;
+    ReadXml(xml, detector);
+    return detector.type;
+}
+
+std::string_view TrimControl(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) < 33)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) < 33)
+        text.remove_suffix(1);
+    return text;
+}
+
+bool NeedsCDATA(std::string_view text)
+{
+    bool lt = false, gt = false, amp = false, semi = false;
+    for (char c : text) {
+        switch (c) {
+        case '&': amp = true; break;
+        case ';':
+            if (amp && !lt)
+                semi = true;
+            break;
+        case '<': lt = true; break;
+        case '>':
+            if (lt && !amp)
+                gt = true;
+            break;
+        default: break;
+        }
+        if ((lt && gt) || (amp && semi))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// TParser
+
+TParser::TParser() : m_feedInfos(std::make_unique<TFeed>()) {}
+
+TParser::~TParser() = default;
+
+void TParser::SaveToStream(std::string &stream)
+{
+    BuildDocument();
+    stream.clear();
+    m_document.Serialise(stream);
+    m_document.Clear();
+}
+
+std::string TParser::SaveToString()
+{
+    std::string out;
+    SaveToStream(out);
+    return out;
+}
+
+void TParser::SaveToFile(const std::string &fileName)
+{
+    std::string bytes;
+    SaveToStream(bytes);
+    WriteFileAtomically(fileName, bytes);
+}
+
+// ---------------------------------------------------------------------------------------
+// TRSS20Parser: reading
+
+TRSS20Parser::TRSS20Parser(std::string_view data)
+{
+    FeedReadResult read = ReadFeed(data);
+    m_readChannel = std::move(read.channel);
+    m_readItems = std::move(read.items);
+    SetFeedInfos(ReadChannel());
+    ReadItems();
+}
+
+std::unique_ptr<TFeed> TRSS20Parser::ReadChannel()
+{
+    return m_readChannel ? std::move(m_readChannel) : std::make_unique<TFeed>();
+}
+
+void TRSS20Parser::ReadItems()
+{
+    FeedItems().Reserve(m_readItems.size());
+    for (auto &item : m_readItems)
+        FeedItems().Add(std::move(item));
+    m_readItems.clear();
+    m_readItems.shrink_to_fit();
+}
+
+// ---------------------------------------------------------------------------------------
+// TRSS20Parser: writing
+
+XmlNodeId TRSS20Parser::AddElement(std::string_view name, std::string_view text, XmlNodeId parent)
+{
+    const XmlNodeId element = m_document.AddElement(name, parent);
+    if (!text.empty())
+        m_document.AddText(element, text);
+    return element;
+}
+
+XmlNodeId TRSS20Parser::AddCDATAElement(std::string_view name, std::string_view text,
+                                        XmlNodeId parent)
+{
+    const std::string_view trimmedText = TrimControl(text);
+    if (trimmedText.find("]]>") != std::string_view::npos)
+        throw EFeedError(kCDataEndError);
+    const XmlNodeId element = m_document.AddElement(name, parent);
+    m_document.AddCData(element, trimmedText);
+    return element;
+}
+
+XmlNodeId TRSS20Parser::AddTextElement(std::string_view name, std::string_view text,
+                                       XmlNodeId parent)
+{
+    return NeedsCDATA(text) ? AddCDATAElement(name, text, parent) : AddElement(name, text, parent);
+}
+
+XmlNodeId TRSS20Parser::BeginDocument(std::string_view version, bool podcast)
+{
+    m_document.Clear();
+    m_dateTexts.clear();
+    m_document.Reserve(static_cast<std::size_t>(FeedItems().Count()) * 12 + 64);
+    m_document.AddProcessingInstruction("xml", kDeclaration);
+    const TFeed &feed = FeedInfos();
+    if (!feed.StyleSheet.empty()) {
+        m_styleSheetData = "href=\"" + feed.StyleSheet + "\" type=\"text/xsl\"";
+        m_document.AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
+    }
+    const XmlNodeId root = m_document.AddElement("rss", kNoNode);
+    if (podcast)
+        m_document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
+    m_document.AddAttribute(root, "version", version);
+    return root;
+}
+
+void TRSS20Parser::AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent)
+{
+    if (value == 0)
+        return;
+    m_dateTexts.push_back(DateTimeToRFC822(value));
+    AddElement(name, m_dateTexts.back(), parent);
+}
+
+void TRSS20Parser::AddImage(XmlNodeId channel)
+{
+    const TFeed &feed = FeedInfos();
+    const XmlNodeId image = m_document.AddElement("image", channel);
+    AddElement("url", feed.ImageURL, image);
+    AddElement("title", feed.ImageTitle, image);
+    AddElement("link", feed.ImageLink, image);
+    if (!feed.ImageWidth.empty())
+        AddElement("width", feed.ImageWidth, image);
+    if (!feed.ImageHeight.empty())
+        AddElement("height", feed.ImageHeight, image);
+    if (!feed.ImageDescription.empty())
+        AddTextElement("description", feed.ImageDescription, image);
+}
+
+void TRSS20Parser::AddSkipTimes(XmlNodeId channel)
+{
+    const TFeed &feed = FeedInfos();
+    if (feed.SkipDays.any()) {
+        static const std::array<std::string, 7> names = [] {
+            std::array<std::string, 7> n;
+            for (int d = 0; d < 7; ++d)
+                n[static_cast<std::size_t>(d)] = SkipDayName(d);
+            return n;
+        }();
+        const XmlNodeId days = m_document.AddElement("skipDays", channel);
+        for (std::size_t d = 0; d < 7; ++d) {
+            if (feed.SkipDays.test(d))
+                AddElement("day", names[d], days);
+        }
+    }
+    if (feed.SkipHours.any()) {
+        const XmlNodeId hours = m_document.AddElement("skipHours", channel);
+        for (std::size_t h = 0; h < 24; ++h) {
+            if (feed.SkipHours.test(h))
+                AddElement("hour", kHourTexts[h], hours);
+        }
+    }
+}
+
+void TRSS20Parser::AddCategories(const TCategoryList &categories, XmlNodeId parent)
+{
+    for (const std::string &entry : categories) {
+        const std::string_view text(entry);
+        const auto pos = text.find('=');
+        const std::string_view name = text.substr(0, pos);
+        const XmlNodeId element = AddElement("category", name, parent);
+        if (pos != std::string_view::npos && pos + 1 < text.size())
+            m_document.AddAttribute(element, "domain", text.substr(pos + 1));
+    }
+}
+
+void TRSS20Parser::AddEnclosure(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.EnclosureURL.empty())
+        return;
+    const XmlNodeId enclosure = m_document.AddElement("enclosure", parent);
+    m_document.AddAttribute(enclosure, "url", item.EnclosureURL);
+    m_document.AddAttribute(enclosure, "length", item.EnclosureSize);
+    m_document.AddAttribute(enclosure, "type", item.EnclosureType);
+}
+
+void TRSS20Parser::AddSource(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.SourceName.empty())
+        return;
+    const XmlNodeId source = AddElement("source", item.SourceName, parent);
+    m_document.AddAttribute(source, "url", item.SourceURL);
+}
+
+void TRSS20Parser::AddGuid(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.GUID.empty())
+        return;
+    const XmlNodeId guid = AddElement("guid", item.GUID, parent);
+    m_document.AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
+}
+
+void TRSS20Parser::BuildDocument()
+{
+    buildRss20(false);
+}
+
+void TRSS20Parser::buildRss20(bool podcast)
+{
+    const TFeed &feed = FeedInfos();
+    const XmlNodeId root = BeginDocument("2.0", podcast);
+    const XmlNodeId channel = m_document.AddElement("channel", root);
+    auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
+        if (!text.empty())
+            AddElement(name, text, parent);
+    };
+    AddTextElement("title", feed.Title, channel);
+    AddElement("link", feed.Link, channel);
+    AddTextElement("description", feed.Description, channel);
+    optional("language", feed.Language, channel);
+    optional("copyright", feed.Copyright, channel);
+    optional("managingEditor", feed.managingEditor, channel);
+    optional("webMaster", feed.webMaster, channel);
+    optional("generator", feed.Generator, channel);
+    AddDateElement("pubDate", feed.pubDate, channel);
+    AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
+    if (!feed.ImageURL.empty())
+        AddImage(channel);
+    AddSkipTimes(channel);
+    AddCategories(feed.Category, channel);
+    if (podcast) {
+        optional("itunes:author", feed.PodcastAuthor, channel);
+        if (feed.PodcastBlock)
+            AddElement("itunes:block", "yes", channel);
+        if (feed.PodcastExplicit)
+            AddElement("itunes:explicit", "yes", channel);
+        optional("itunes:image", feed.PodcastImage, channel);
+        optional("itunes:keywords", feed.PodcastKeywords, channel);
+        optional("itunes:subtitle", feed.PodcastSubtitle, channel);
+        optional("itunes:summary", feed.PodcastSummary, channel);
+        if (!feed.PodcastCategory.empty()) {
+            const XmlNodeId category = m_document.AddElement("itunes:category", channel);
+            m_document.AddAttribute(category, "text", feed.PodcastCategory);
+        }
+    }
+    const TFeedItemClass &items = FeedItems();
+    for (int i = 0; i < items.Count(); ++i) {
+        const TFeedItem &item = items.Items(i);
+        const XmlNodeId element = m_document.AddElement("item", channel);
+        if (!item.Title.empty())
+            AddTextElement("title", item.Title, element);
+        if (!item.Description.empty())
+            AddTextElement("description", item.Description, element);
+        optional("link", item.Link, element);
+        optional("author", item.Author, element);
+        optional("comments", item.Comments, element);
+        AddGuid(item, element);
+        AddDateElement("pubDate", item.pubDate, element);
+        AddEnclosure(item, element);
+        AddSource(item, element);
+        AddCategories(item.Category, element);
+        if (podcast) {
+            optional("itunes:author", item.PodcastAuthor, element);
+            if (item.PodcastBlock)
+                AddElement("itunes:block", "yes", element);
+            if (item.PodcastExplicit)
+                AddElement("itunes:explicit", "yes", element);
+            optional("itunes:duration", item.PodcastDuration, element);
+            optional("itunes:keywords", item.PodcastKeywords, element);
+            optional("itunes:subtitle", item.PodcastSubtitle, element);
+            optional("itunes:summary", item.PodcastSummary, element);
+        }
+    }
+}
+
+void TPodcastParser::BuildDocument()
+{
+    buildRss20(true);
+}
+
+void TRSS20Parser::buildOldRss(bool rss091)
+{
+    const TFeed &feed = FeedInfos();
+    const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false);
+    const XmlNodeId channel = m_document.AddElement("channel", root);
+    auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
+        if (!text.empty())
+            AddElement(name, text, parent);
+    };
+    AddTextElement("title", feed.Title, channel);
+    AddElement("link", feed.Link, channel);
+    AddTextElement("description", feed.Description, channel);
+    if (rss091)
+        AddElement("language", feed.Language, channel);
+    else
+        optional("language", feed.Language, channel);
+    AddImage(channel);
+    optional("copyright", feed.Copyright, channel);
+    optional("managingEditor", feed.managingEditor, channel);
+    optional("webMaster", feed.webMaster, channel);
+    AddDateElement("pubDate", feed.pubDate, channel);
+    AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
+    AddSkipTimes(channel);
+    const TFeedItemClass &items = FeedItems();
+    for (int i = 0; i < items.Count(); ++i) {
+        const TFeedItem &item = items.Items(i);
+        const XmlNodeId element = m_document.AddElement("item", channel);
+        if (rss091) {
+            AddTextElement("title", item.Title, element);
+            AddElement("link", item.Link, element);
+            if (!item.Description.empty())
+                AddTextElement("description", item.Description, element);
+            continue;
+        }
+        if (!item.Title.empty())
+            AddTextElement("title", item.Title, element);
+        if (!item.Description.empty())
+            AddTextElement("description", item.Description, element);
+        optional("link", item.Link, element);
+        AddSource(item, element);
+        AddEnclosure(item, element);
+        AddCategories(item.Category, element);
+    }
+}
+
+void TRSS091Parser::BuildDocument()
+{
+    buildOldRss(true);
+}
+
+void TRSS092Parser::BuildDocument()
+{
+    buildOldRss(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// TFeedParser
+
+std::unique_ptr<TParser> CreateParser(TFeedType type, std::string_view data)
+{
+    switch (type) {
+    case TFeedType::xtRSS091: return std::make_unique<TRSS091Parser>(data);
+    case TFeedType::xtRSS092: return std::make_unique<TRSS092Parser>(data);
+    case TFeedType::xtRSS20: return std::make_unique<TRSS20Parser>(data);
+    case TFeedType::xtPodcast: return std::make_unique<TPodcastParser>(data);
+    default: return nullptr;
+    }
+}
+
+int TFeedParser::OpenData(std::string_view data)
+{
+    const TFeedType type = DetectFeedType(data);
+    if (!isFeedType(type))
+        return -1;
+    m_parsers.push_back(CreateParser(type, data));
+    return Count() - 1;
+}
+
+int TFeedParser::OpenStream(std::istream &stream)
+{
+    std::string data;
+    bool failed = false;
+    try {
+        stream.clear();
+        stream.seekg(0);
+        std::ostringstream buffer;
+        buffer << stream.rdbuf();
+        data = std::move(buffer).str();
+        failed = stream.bad();
+    } catch (const std::exception &) {
+        failed = true;
+    }
+    if (!failed)
+        return OpenData(data);
+    if (OnStreamError)
+        OnStreamError(kStreamError);
+    if (!isFeedType(DetectFeedType(data)))
+        return -1;
+    throw EFeedError(kStreamError);
+}
+
+int TFeedParser::OpenFile(const std::string &fileName)
+{
+    return OpenData(ReadWholeFile(fileName));
+}
+
+std::string NewFeedText(TFeedType type)
+{
+    XmlWriteDocument document;
+    document.AddProcessingInstruction("xml", kDeclaration);
+    switch (type) {
+    case TFeedType::xtRSS091:
+    case TFeedType::xtRSS092:
+    case TFeedType::xtRSS20: {
+        const XmlNodeId root = document.AddElement("rss", kNoNode);
+        document.AddAttribute(root, "version",
+                              type == TFeedType::xtRSS091   ? "0.91"
+                              : type == TFeedType::xtRSS092 ? "0.92"
+                                                            : "2.0");
+        document.AddElement("channel", root);
+        break;
+    }
+    case TFeedType::xtPodcast: {
+        const XmlNodeId root = document.AddElement("rss", kNoNode);
+        document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
+        document.AddAttribute(root, "version", "2.0");
+        document.AddElement("channel", root);
+        break;
+    }
+    case TFeedType::xtAtom:
+        document.AddElement("feed", kNoNode);
+        break;
+    case TFeedType::xtRDF: {
+        const XmlNodeId root = document.AddElement("rdf:RDF", kNoNode);
+        document.AddAttribute(root, "xmlns:rdf", kRdfNamespace);
+        document.AddAttribute(root, "xmlns:dc", kDublinCoreNamespace);
+        break;
+    }
+    case TFeedType::xtUnknown:
+        break;
+    }
+    return document.Serialise();
+}
+
+int TFeedParser::NewFeed(TFeedType type)
+{
+    return OpenData(NewFeedText(type));
+}
+
+} // namespace castrel

@@ -1,0 +1,169 @@
+// Reading feed files into the model and writing the model as feed files.
+#pragma once
+
+#include "feed_model.h"
+#include "xml_document.h"
+
+#include <deque>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace castrel {
+
+/// Errors of the feed layer (unreadable stream, unwritable file, "]]>" in a CDATA text,
+/// a skip hour that is not a number). what() is the text shown to the user.
+class EFeedError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The text of a CDATA section may not hold "]]>".
+extern const char *const kCDataEndError;
+/// The iTunes podcast namespace URI written on podcast roots.
+extern const char *const kPodcastNamespace;
+
+/// Names the feed type of an XML text from its root element alone.
+TFeedType DetectFeedType(std::string_view xml);
+
+/// True when a text is written as a CDATA section (markup or entity references in it).
+bool NeedsCDATA(std::string_view text);
+/// Removes every character below code 33 from both ends.
+std::string_view TrimControl(std::string_view text);
+
+/// Base of the four feed parsers: owns the model of one feed and writes it.
+class TParser
+{
+public:
+    virtual ~TParser();
+    TParser(const TParser &) = delete;
+    TParser &operator=(const TParser &) = delete;
+
+    TFeed &FeedInfos() { return *m_feedInfos; }
+    const TFeed &FeedInfos() const { return *m_feedInfos; }
+    void SetFeedInfos(std::unique_ptr<TFeed> feed) { m_feedInfos = std::move(feed); }
+    TFeedItemClass &FeedItems() { return m_feedItems; }
+    const TFeedItemClass &FeedItems() const { return m_feedItems; }
+
+    /// Builds the document and replaces the file only once the new content is complete.
+    void SaveToFile(const std::string &fileName);
+    /// Builds the document and writes it into the buffer, which is emptied first.
+    void SaveToStream(std::string &stream);
+    std::string SaveToString();
+
+protected:
+    TParser();
+    virtual void ReadItems() = 0;
+    virtual std::unique_ptr<TFeed> ReadChannel() = 0;
+    virtual void BuildDocument() = 0;
+    virtual XmlNodeId AddElement(std::string_view name, std::string_view text, XmlNodeId parent) = 0;
+    virtual XmlNodeId AddCDATAElement(std::string_view name, std::string_view text,
+                                      XmlNodeId parent) = 0;
+
+    XmlWriteDocument m_document;
+
+private:
+    std::unique_ptr<TFeed> m_feedInfos;
+    TFeedItemClass m_feedItems;
+};
+
+/// Reads every RSS variant and writes RSS 2.0.
+class TRSS20Parser : public TParser
+{
+public:
+    /// Reads the feed text completely. A malformed text is read up to its error.
+    explicit TRSS20Parser(std::string_view data);
+
+protected:
+    void ReadItems() override;
+    std::unique_ptr<TFeed> ReadChannel() override;
+    void BuildDocument() override;
+    XmlNodeId AddElement(std::string_view name, std::string_view text, XmlNodeId parent) override;
+    XmlNodeId AddCDATAElement(std::string_view name, std::string_view text,
+                              XmlNodeId parent) override;
+
+    /// A text element as CDATA section or plain text, by NeedsCDATA.
+    XmlNodeId AddTextElement(std::string_view name, std::string_view text, XmlNodeId parent);
+    /// Declaration, stylesheet instruction and root; returns the root.
+    XmlNodeId BeginDocument(std::string_view version, bool podcast);
+    void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
+    void AddImage(XmlNodeId channel);
+    void AddSkipTimes(XmlNodeId channel);
+    void AddCategories(const TCategoryList &categories, XmlNodeId parent);
+    void AddEnclosure(const TFeedItem &item, XmlNodeId parent);
+    void AddSource(const TFeedItem &item, XmlNodeId parent);
+    void AddGuid(const TFeedItem &item, XmlNodeId parent);
+    /// RSS 2.0, with the iTunes elements when podcast is set.
+    void buildRss20(bool podcast);
+    /// RSS 0.91 or 0.92.
+    void buildOldRss(bool rss091);
+
+private:
+    std::deque<std::string> m_dateTexts; // generated texts the document points into
+    std::string m_styleSheetData;
+    std::unique_ptr<TFeed> m_readChannel;
+    std::vector<std::unique_ptr<TFeedItem>> m_readItems;
+};
+
+class TRSS091Parser : public TRSS20Parser
+{
+public:
+    using TRSS20Parser::TRSS20Parser;
+
+protected:
+    void BuildDocument() override;
+};
+
+class TRSS092Parser : public TRSS20Parser
+{
+public:
+    using TRSS20Parser::TRSS20Parser;
+
+protected:
+    void BuildDocument() override;
+};
+
+class TPodcastParser : public TRSS20Parser
+{
+public:
+    using TRSS20Parser::TRSS20Parser;
+
+protected:
+    void BuildDocument() override;
+};
+
+/// Creates the parser that writes the given type (one of the four RSS types).
+std::unique_ptr<TParser> CreateParser(TFeedType type, std::string_view data);
+
+/// The list of open parsers ("slots"); owns them.
+class TFeedParser
+{
+public:
+    /// Reads a feed; returns its slot, or -1 when it is not one of the four RSS types.
+    int OpenStream(std::istream &stream);
+    int OpenData(std::string_view data);
+    /// Reads a file; a file that cannot be opened raises EFeedError.
+    int OpenFile(const std::string &fileName);
+    /// A new empty feed of the type; -1 for types that are not RSS.
+    int NewFeed(TFeedType type);
+    TParser &Items(int slot) { return *m_parsers.at(static_cast<std::size_t>(slot)); }
+    int Count() const { return static_cast<int>(m_parsers.size()); }
+    void Clear() { m_parsers.clear(); }
+
+    /// Told when a stream cannot be read completely ("Fehler beim Laden des Streams!");
+    /// reading then goes on with what was read.
+    std::function<void(const std::string &message)> OnStreamError;
+
+private:
+    std::vector<std::unique_ptr<TParser>> m_parsers;
+};
+
+/// The text of a new empty feed of an RSS type, as NewFeed writes it.
+std::string NewFeedText(TFeedType type);
+
+} // namespace castrel

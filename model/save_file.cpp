@@ -1,0 +1,127 @@
+#include "save_file.h"
+
+#include "feed_parser.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace castrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+[[noreturn]] void fail(const std::string &fileName, const std::string &reason)
+{
+    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht gespeichert werden: " + reason);
+}
+
+std::string randomSuffix()
+{
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix;
+    for (int i = 0; i < 8; ++i)
+        suffix.push_back(digits[generator() % 36]);
+    return suffix;
+}
+} // namespace
+
+void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
+{
+    std::error_code ec;
+    fs::path target(fileName);
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tempName = ".";
+    tempName.append(target.filename().string()).append(".castrel-").append(randomSuffix());
+    const fs::path temp = directory / tempName;
+
+#ifndef _WIN32
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        fail(fileName, std::strerror(errno));
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        fail(fileName, std::strerror(error));
+    };
+    const char *data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            abandon(errno);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    if (::fsync(fd) != 0)
+        abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail(fileName, std::strerror(error));
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail(fileName, std::strerror(error));
+    }
+#else
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            fail(fileName, "Schreibfehler");
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        fail(fileName, ec.message());
+    }
+#endif
+}
+
+std::string ReadWholeFile(const std::string &fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw EFeedError("Die Datei \"" + fileName + "\" kann nicht geöffnet werden: " +
+                         std::strerror(errno));
+    std::error_code ec;
+    std::string data;
+    const auto size = fs::file_size(fileName, ec);
+    if (!ec)
+        data.reserve(static_cast<std::size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        data.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        throw EFeedError("Fehler beim Laden des Streams!");
+    return data;
+}
+
+} // namespace castrel

@@ -1,0 +1,64 @@
+// A small XML tree that the writers build and that serialises with the fixed layout of
+// feed files: CR LF line ends, two blanks per depth, no line break after the root.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace castrel {
+
+using XmlNodeId = std::uint32_t;
+constexpr XmlNodeId kNoNode = 0xffffffffu;
+
+/// Holds views of the texts it is given: they must outlive the serialisation.
+class XmlWriteDocument
+{
+public:
+    enum class Kind : std::uint8_t { Element, Text, CData, ProcessingInstruction };
+
+    void Clear();
+    void Reserve(std::size_t nodes);
+    /// A top-level processing instruction.
+    void AddProcessingInstruction(std::string_view target, std::string_view data);
+    /// An element; with parent kNoNode it is the document's root.
+    XmlNodeId AddElement(std::string_view name, XmlNodeId parent);
+    void AddAttribute(XmlNodeId element, std::string_view name, std::string_view value);
+    void AddText(XmlNodeId element, std::string_view text);
+    void AddCData(XmlNodeId element, std::string_view text);
+
+    /// Appends the document's bytes to out.
+    void Serialise(std::string &out) const;
+    std::string Serialise() const;
+
+private:
+    struct Node
+    {
+        Kind kind;
+        std::string_view name;  // element name or PI target
+        std::string_view value; // text, CDATA or PI data
+        XmlNodeId firstChild = kNoNode;
+        XmlNodeId lastChild = kNoNode;
+        XmlNodeId next = kNoNode;
+        std::uint32_t firstAttr = 0;
+    };
+    struct Attr
+    {
+        std::string_view name, value;
+        std::uint32_t next;
+    };
+    XmlNodeId newNode(Kind kind, std::string_view name, std::string_view value);
+    void append(XmlNodeId parent, XmlNodeId child);
+    void writeElement(std::string &out, XmlNodeId id, int depth) const;
+
+    std::vector<Node> m_nodes;
+    std::vector<Attr> m_attrs;
+    std::vector<XmlNodeId> m_topLevel;
+    std::vector<std::uint32_t> m_lastAttr;
+};
+
+/// Appends text escaped for XML (quote, ampersand, apostrophe, less-than, greater-than).
+void AppendEscaped(std::string &out, std::string_view text);
+
+} // namespace castrel

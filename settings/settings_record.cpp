@@ -1,0 +1,13 @@
+#include "settings_store.h"
+
+TSettings &Settings()
+{
+    static TSettings settings;
+    return settings;
+}
+
+QStringList &RecentFiles()
+{
+    static QStringList files;
+    return files;
+}

@@ -1,0 +1,7 @@
+#include "app_commands.h"
+
+AppCommands &AppCommands::instance()
+{
+    static AppCommands commands;
+    return commands;
+}

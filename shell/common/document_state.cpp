@@ -1,0 +1,7 @@
+#include "document_state.h"
+
+TDocumentState &DocumentState()
+{
+    static TDocumentState state;
+    return state;
+}

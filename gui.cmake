@@ -2,7 +2,7 @@
 #   castrel_base    settings/, shell/common/   shared services and the settings
 #   castrel_entry   entry/                     the entry editor and the converter
 #   castrel_preview preview/, shell/feedtools/ the code preview and the feed tools
-#   castrel_webinfo webinfo/                   info and update requests
+#   castrel_webinfo webinfo/, shell/startpage/ info and update requests, start page
 #   castrel_shell   shell/, editor/            main window, document window, start-up
 # Window layouts live in resources/ui; a layout belongs to the library named by its prefix
 # (base_*.ui, entry_*.ui, preview_*.ui, webinfo_*.ui, shell_*.ui).
@@ -59,11 +59,12 @@ castrel_gui_library(castrel_entry PREFIX entry DIRS entry
   LIBS castrel_base Qt6::WebEngineWidgets Qt6::WebChannel QScintilla::QScintilla)
 castrel_gui_library(castrel_preview PREFIX preview DIRS preview shell/feedtools
   LIBS castrel_base Qt6::WebEngineWidgets QScintilla::QScintilla)
-if(EXISTS ${CMAKE_SOURCE_DIR}/webinfo)
-  file(GLOB _webinfo_sources ${CMAKE_SOURCE_DIR}/webinfo/*.cpp)
-endif()
+file(GLOB _webinfo_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/webinfo/*.cpp
+     ${CMAKE_SOURCE_DIR}/shell/startpage/*.cpp)
 if(_webinfo_sources)
-  castrel_gui_library(castrel_webinfo PREFIX webinfo DIRS webinfo LIBS castrel_base)
+  # The info service and the start page that uses it.
+  castrel_gui_library(castrel_webinfo PREFIX webinfo DIRS webinfo shell/startpage
+    LIBS castrel_base Qt6::WebEngineWidgets)
   set(CASTREL_WEBINFO castrel_webinfo)
 endif()
 castrel_gui_library(castrel_shell PREFIX shell DIRS shell editor

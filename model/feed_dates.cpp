@@ -261,8 +261,9 @@ DateTimeParts DecodeDateTime(TDateTime value)
     long long ms = std::llround(std::fabs(value - whole) * kMsPerDay);
     long long days = static_cast<long long>(whole);
     if (ms >= kMsPerDay) {
+        // Rounded up to the next midnight, which lies further from 1899 on either side.
         ms -= kMsPerDay;
-        ++days;
+        days += value < 0 ? -1 : 1;
     }
     DateTimeParts parts;
     civilFromDays(days - kUnixEpochDays, parts.year, parts.month, parts.day);

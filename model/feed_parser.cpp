@@ -108,6 +108,11 @@ bool NeedsCDATA(std::string_view text)
 
 TParser::TParser() : m_feedInfos(std::make_unique<TFeed>()) {}
 
+TParser::TParser(std::unique_ptr<TFeed> feed, TFeedItemClass items)
+    : m_feedInfos(feed ? std::move(feed) : std::make_unique<TFeed>()), m_feedItems(std::move(items))
+{
+}
+
 TParser::~TParser() = default;
 
 void TParser::SaveToStream(std::string &stream)
@@ -142,6 +147,11 @@ TRSS20Parser::TRSS20Parser(std::string_view data)
     m_readItems = std::move(read.items);
     SetFeedInfos(ReadChannel());
     ReadItems();
+}
+
+TRSS20Parser::TRSS20Parser(std::unique_ptr<TFeed> feed, TFeedItemClass items)
+    : TParser(std::move(feed), std::move(items))
+{
 }
 
 std::unique_ptr<TFeed> TRSS20Parser::ReadChannel()
@@ -437,6 +447,20 @@ std::unique_ptr<TParser> CreateParser(TFeedType type, std::string_view data)
     }
 }
 
+std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedType type)
+{
+    if (!source || !isFeedType(type))
+        return nullptr;
+    std::unique_ptr<TFeed> feed = std::move(source->m_feedInfos);
+    TFeedItemClass items = std::move(source->m_feedItems);
+    switch (type) {
+    case TFeedType::xtRSS091: return std::make_unique<TRSS091Parser>(std::move(feed), std::move(items));
+    case TFeedType::xtRSS092: return std::make_unique<TRSS092Parser>(std::move(feed), std::move(items));
+    case TFeedType::xtPodcast: return std::make_unique<TPodcastParser>(std::move(feed), std::move(items));
+    default: return std::make_unique<TRSS20Parser>(std::move(feed), std::move(items));
+    }
+}
+
 int TFeedParser::OpenData(std::string_view data)
 {
     const TFeedType type = DetectFeedType(data);
@@ -444,6 +468,14 @@ int TFeedParser::OpenData(std::string_view data)
         return -1;
     m_parsers.push_back(CreateParser(type, data));
     return Count() - 1;
+}
+
+void TFeedParser::Convert(int slot, TFeedType type)
+{
+    std::unique_ptr<TParser> &parser = m_parsers.at(static_cast<std::size_t>(slot));
+    if (!isFeedType(type))
+        throw std::invalid_argument("Unbekannter Feed-Typ");
+    parser = ConvertParser(std::move(parser), type);
 }
 
 int TFeedParser::OpenStream(std::istream &stream)

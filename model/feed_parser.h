@@ -58,6 +58,8 @@ public:
 
 protected:
     TParser();
+    /// Takes over a model that already exists (a conversion to another format).
+    TParser(std::unique_ptr<TFeed> feed, TFeedItemClass items);
     virtual void ReadItems() = 0;
     virtual std::unique_ptr<TFeed> ReadChannel() = 0;
     virtual void BuildDocument() = 0;
@@ -68,6 +70,8 @@ protected:
     XmlWriteDocument m_document;
 
 private:
+    friend std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source,
+                                                  TFeedType type);
     std::unique_ptr<TFeed> m_feedInfos;
     TFeedItemClass m_feedItems;
 };
@@ -78,6 +82,8 @@ class TRSS20Parser : public TParser
 public:
     /// Reads the feed text completely. A malformed text is read up to its error.
     explicit TRSS20Parser(std::string_view data);
+    /// Takes over an existing model without reading anything.
+    TRSS20Parser(std::unique_ptr<TFeed> feed, TFeedItemClass items);
 
 protected:
     void ReadItems() override;
@@ -140,6 +146,10 @@ protected:
 /// Creates the parser that writes the given type (one of the four RSS types).
 std::unique_ptr<TParser> CreateParser(TFeedType type, std::string_view data);
 
+/// A parser of another RSS type holding the source's model, unchanged (FeedType included):
+/// saving it converts the feed. The source is used up. Null when the type is not RSS.
+std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedType type);
+
 /// The list of open parsers ("slots"); owns them.
 class TFeedParser
 {
@@ -152,6 +162,10 @@ public:
     /// A new empty feed of the type; -1 for types that are not RSS.
     int NewFeed(TFeedType type);
     TParser &Items(int slot) { return *m_parsers.at(static_cast<std::size_t>(slot)); }
+    /// Replaces the parser in a slot by one of another RSS type holding the same model, so
+    /// that the next save writes that format. Raises std::out_of_range for a bad slot and
+    /// std::invalid_argument for a type that is not RSS.
+    void Convert(int slot, TFeedType type);
     int Count() const { return static_cast<int>(m_parsers.size()); }
     void Clear() { m_parsers.clear(); }
 

@@ -10,6 +10,20 @@ void appendIndent(std::string &out, int depth)
     out.append("\r\n");
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
 }
+
+// Every line end of a text (LF, CR LF or a lone CR, as pasted text may hold) is written as
+// CR LF: a CR kept as it is would come back as an extra line break on reading.
+void appendTextLines(std::string &out, std::string_view text)
+{
+    std::size_t start = 0;
+    for (std::size_t i = text.find_first_of("\r\n"); i != std::string_view::npos;
+         i = text.find_first_of("\r\n", start)) {
+        AppendEscaped(out, text.substr(start, i - start));
+        out.append("\r\n");
+        start = i + (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1);
+    }
+    AppendEscaped(out, text.substr(start));
+}
 } // namespace
 
 void AppendEscaped(std::string &out, std::string_view text)
@@ -157,19 +171,9 @@ void XmlWriteDocument::writeElement(std::string &out, XmlNodeId id, int depth) c
             appendIndent(out, depth + 1);
             writeElement(out, c, depth + 1);
             break;
-        case Kind::Text: {
-            // LF becomes CR LF, then the characters are escaped.
-            std::string_view text = child.value;
-            std::size_t start = 0;
-            for (std::size_t i = text.find('\n'); i != std::string_view::npos;
-                 i = text.find('\n', start)) {
-                AppendEscaped(out, text.substr(start, i - start));
-                out.append("\r\n");
-                start = i + 1;
-            }
-            AppendEscaped(out, text.substr(start));
+        case Kind::Text:
+            appendTextLines(out, child.value);
             break;
-        }
         case Kind::CData:
             appendIndent(out, depth + 1);
             out.append("<![CDATA[");

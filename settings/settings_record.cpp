@@ -11,3 +11,9 @@ QStringList &RecentFiles()
     static QStringList files;
     return files;
 }
+
+SettingsEvents &SettingsEvents::instance()
+{
+    static SettingsEvents events;
+    return events;
+}

@@ -2,6 +2,7 @@
 // Orvanta/Castrel/1.2 with the value names of the Windows registry version.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -29,3 +30,28 @@ struct TSettings
 TSettings &Settings();
 /// The recent-files list, most recent first.
 QStringList &RecentFiles();
+
+/// Reads the stored settings and the recent-files list, then ApplySettings.
+void LoadSettings();
+/// Writes the settings and the recent-files list; throws std::runtime_error with a
+/// message for the user when the store cannot be written.
+void SaveSettings();
+/// Puts the settings into the running program: the proxy of the shared HTTP client,
+/// then whoever listens to SettingsEvents::applied (main window, settings dialog).
+void ApplySettings();
+
+/// The organisation, application and group under which everything is stored.
+inline constexpr const char *kSettingsOrganization = "Orvanta";
+inline constexpr const char *kSettingsApplication = "Castrel";
+inline constexpr const char *kSettingsGroup = "1.2";
+
+/// Told when ApplySettings runs, so windows can take the record's values.
+class SettingsEvents : public QObject
+{
+    Q_OBJECT
+public:
+    static SettingsEvents &instance();
+
+signals:
+    void applied();
+};

@@ -1,0 +1,224 @@
+#include "settings_dialog.h"
+
+#include "ui_base_settings.h"
+
+#include "input_filters.h"
+#include "message_box.h"
+#include "settings_store.h"
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <exception>
+
+void InitBaseResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(base);
+        done = true;
+    }
+}
+
+namespace {
+QPointer<TfrmSettings> g_instance;
+}
+
+TfrmSettings::TfrmSettings(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmSettings>())
+{
+    InitBaseResources();
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Validator, templates and FTP profiles belong to features this program does not have.
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->rbValidatorIntern),
+                       static_cast<QWidget *>(m_ui->rbValidatorExtern),
+                       static_cast<QWidget *>(m_ui->editValidatorURL),
+                       static_cast<QWidget *>(m_ui->lblValidatorURL),
+                       static_cast<QWidget *>(m_ui->btnOpenFTPProfiles),
+                       static_cast<QWidget *>(m_ui->lblFeedTemplate),
+                       static_cast<QWidget *>(m_ui->editFeedTemplate),
+                       static_cast<QWidget *>(m_ui->btnOpenFeedTemplate),
+                       static_cast<QWidget *>(m_ui->btnDeleteFeedTemplate)})
+        w->setEnabled(false);
+
+    InstallDigitKeyOnly(m_ui->editProxyPort);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->chbProxy, &QCheckBox::toggled, this, &TfrmSettings::chbProxyClick);
+    connect(m_ui->editProxyPort, &QLineEdit::textChanged, this, &TfrmSettings::editProxyPortChange);
+    connect(m_ui->btnChooseExtRecorder, &QToolButton::clicked, this,
+            &TfrmSettings::btnChooseExtRecorderClick);
+    connect(m_ui->btnChooseExtPlayer, &QToolButton::clicked, this,
+            &TfrmSettings::btnChooseExtPlayerClick);
+    connect(m_ui->btnDeleteFeedTemplate, &QToolButton::clicked, this,
+            &TfrmSettings::btnDeleteFeedTemplateClick);
+    connect(&SettingsEvents::instance(), &SettingsEvents::applied, this,
+            &TfrmSettings::applyValidatorChoice);
+    chbProxyClick();
+}
+
+TfrmSettings::~TfrmSettings() = default;
+
+TfrmSettings *TfrmSettings::instance()
+{
+    return g_instance;
+}
+
+void TfrmSettings::setInstance(TfrmSettings *dialog)
+{
+    g_instance = dialog;
+}
+
+void TfrmSettings::applyValidatorChoice()
+{
+    if (Settings().ExternalFeedValidation)
+        m_ui->rbValidatorExtern->setChecked(true);
+    else
+        m_ui->rbValidatorIntern->setChecked(true);
+}
+
+void TfrmSettings::SettingsToControls()
+{
+    const TSettings &s = Settings();
+    applyValidatorChoice();
+    m_ui->editValidatorURL->setText(s.ValidatorURL);
+    m_ui->chbProxy->setChecked(s.UseProxy);
+    chbProxyClick();
+    m_ui->cbUseBasicAuth->setChecked(s.ProxyBasicAuthentication);
+    m_ui->editProxyHost->setText(s.ProxyHost);
+    m_ui->editProxyPort->setText(QString::number(s.ProxyPort));
+    m_ui->editProxyUserName->setText(s.ProxyUsername);
+    m_ui->editProxyPassword->setText(s.ProxyPassword);
+    m_ui->editExtRecorder->setText(s.ExtRecorder);
+    m_ui->editExtPlayer->setText(s.ExtPlayer);
+    m_ui->cbShowWelcomeBrowser->setChecked(s.ShowWelcomeDialog);
+    int index = -1;
+    for (int i = 0; i < m_ui->cbDefaultFormat->count(); ++i) {
+        if (m_ui->cbDefaultFormat->itemText(i).compare(s.DefaultFormat, Qt::CaseInsensitive) == 0) {
+            index = i;
+            break;
+        }
+    }
+    m_ui->cbDefaultFormat->setCurrentIndex(index);
+    m_ui->editFeedTemplate->setText(s.FeedTemplate);
+}
+
+void TfrmSettings::ControlsToSettings()
+{
+    TSettings &s = Settings();
+    if (m_ui->rbValidatorIntern->isChecked())
+        s.ExternalFeedValidation = false;
+    else if (m_ui->rbValidatorExtern->isChecked())
+        s.ExternalFeedValidation = true;
+    s.ValidatorURL = m_ui->editValidatorURL->text();
+    s.UseProxy = m_ui->chbProxy->isChecked();
+    s.ProxyBasicAuthentication = m_ui->cbUseBasicAuth->isChecked();
+    s.ProxyHost = m_ui->editProxyHost->text();
+    // Pasted text can bypass the key filter: take the leading digits, or keep the old port.
+    bool ok = false;
+    const int port = m_ui->editProxyPort->text().trimmed().toInt(&ok, 10);
+    if (ok && port >= 0 && port <= 65535)
+        s.ProxyPort = port;
+    s.ProxyUsername = m_ui->editProxyUserName->text();
+    s.ProxyPassword = m_ui->editProxyPassword->text();
+    s.ShowWelcomeDialog = m_ui->cbShowWelcomeBrowser->isChecked();
+    s.ExtRecorder = m_ui->editExtRecorder->text();
+    s.ExtPlayer = m_ui->editExtPlayer->text();
+    s.DefaultFormat = m_ui->cbDefaultFormat->currentIndex() >= 0 ? m_ui->cbDefaultFormat->currentText()
+                                                                 : QString();
+    s.FeedTemplate = m_ui->editFeedTemplate->text();
+}
+
+void TfrmSettings::SelectPage(const QString &pageName)
+{
+    if (QWidget *page = m_ui->pcSettings->findChild<QWidget *>(pageName))
+        m_ui->pcSettings->setCurrentWidget(page);
+}
+
+void TfrmSettings::showEvent(QShowEvent *event)
+{
+    SettingsToControls();
+    QDialog::showEvent(event);
+}
+
+void TfrmSettings::keyPressEvent(QKeyEvent *event)
+{
+    // Neither button is the default or cancel button: Enter and Escape do not close.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmSettings::btnOKClick()
+{
+    ControlsToSettings();
+    try {
+        SaveSettings();
+    } catch (const std::exception &e) {
+        MessageBox::showError(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    accept();
+}
+
+void TfrmSettings::chbProxyClick()
+{
+    const bool on = m_ui->chbProxy->isChecked();
+    for (QWidget *w : m_ui->gbProxy->findChildren<QWidget *>())
+        w->setEnabled(on);
+}
+
+void TfrmSettings::editProxyPortChange(const QString &text)
+{
+    if (text.isEmpty())
+        m_ui->editProxyPort->setText(QStringLiteral("0"));
+}
+
+QString TfrmSettings::chooseProgram()
+{
+    QFileDialog dialog(this, tr("Programm auswählen"));
+    dialog.setObjectName(QStringLiteral("dlgOpenExtProgram"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("Anwendungen (*)")});
+    dialog.setFilter(QDir::Files | QDir::Executable | QDir::AllDirs | QDir::NoDotAndDotDot);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TfrmSettings::btnChooseExtRecorderClick()
+{
+    const QString path = chooseProgram();
+    if (!path.isEmpty())
+        m_ui->editExtRecorder->setText(path);
+}
+
+void TfrmSettings::btnChooseExtPlayerClick()
+{
+    const QString path = chooseProgram();
+    if (!path.isEmpty())
+        m_ui->editExtPlayer->setText(path);
+}
+
+void TfrmSettings::btnDeleteFeedTemplateClick()
+{
+    m_ui->editFeedTemplate->clear();
+}
+
+bool ShowSettingsDialog(QWidget *parent, const QString &pageName)
+{
+    TfrmSettings *dialog = TfrmSettings::instance();
+    std::unique_ptr<TfrmSettings> own;
+    if (!dialog) {
+        own = std::make_unique<TfrmSettings>(parent);
+        dialog = own.get();
+    }
+    dialog->SelectPage(pageName.isEmpty() ? QStringLiteral("tsGeneral") : pageName);
+    return dialog->exec() == QDialog::Accepted;
+}

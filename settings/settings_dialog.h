@@ -1,0 +1,51 @@
+// The settings dialog: default format, start page, proxy and external programs.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmSettings;
+}
+
+class TfrmSettings : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmSettings(QWidget *parent = nullptr);
+    ~TfrmSettings() override;
+
+    /// Settings → controls; runs at every showing.
+    void SettingsToControls();
+    /// Controls → Settings.
+    void ControlsToSettings();
+    /// Selects the page with this object name ("tsGeneral", "tsConnections", "tsExtTools").
+    void SelectPage(const QString &pageName);
+
+    /// The one dialog of the running program (created at start).
+    static TfrmSettings *instance();
+    static void setInstance(TfrmSettings *dialog);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void btnOKClick();
+    void chbProxyClick();
+    void editProxyPortChange(const QString &text);
+    void btnChooseExtRecorderClick();
+    void btnChooseExtPlayerClick();
+    void btnDeleteFeedTemplateClick();
+    void applyValidatorChoice();
+    QString chooseProgram();
+
+    std::unique_ptr<Ui::TfrmSettings> m_ui;
+};
+
+/// Shows the settings dialog modally on a page; returns true on OK.
+bool ShowSettingsDialog(QWidget *parent, const QString &pageName);
+
+/// Registers the icons and pictures of this library (static libraries need it once).
+void InitBaseResources();

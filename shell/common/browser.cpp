@@ -1,0 +1,207 @@
+#include "browser.h"
+
+#include "message_box.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+BrowserLauncher &launcherHook()
+{
+    static BrowserLauncher hook;
+    return hook;
+}
+
+DesktopOpener &openerHook()
+{
+    static DesktopOpener hook;
+    return hook;
+}
+
+// Looks up the desktop file named for http addresses in the mimeapps.list files, in the
+// order of the freedesktop.org association rules (user config first).
+QString defaultHttpDesktopFile()
+{
+    QStringList lists;
+    for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        lists << dir + QStringLiteral("/mimeapps.list");
+    for (const QString &dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        lists << dir + QStringLiteral("/applications/mimeapps.list");
+    for (const QString &path : lists) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QTextStream in(&file);
+        bool inDefaults = false;
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed();
+            if (line.startsWith(QLatin1Char('['))) {
+                inDefaults = line == QLatin1String("[Default Applications]");
+                continue;
+            }
+            if (!inDefaults || !line.startsWith(QLatin1String("x-scheme-handler/http=")))
+                continue;
+            const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+            for (const QString &entry : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QString desktop = QStandardPaths::locate(
+                    QStandardPaths::ApplicationsLocation, entry.trimmed());
+                if (!desktop.isEmpty())
+                    return desktop;
+            }
+        }
+    }
+    return {};
+}
+
+// The Exec line of a desktop file with its URL field code turned into "%1" and the
+// other field codes removed (desktop entry specification, "Exec key").
+QString execCommand(const QString &desktopFile)
+{
+    QFile file(desktopFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&file);
+    bool inEntry = false;
+    QString exec;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (inEntry && line.startsWith(QLatin1String("Exec="))) {
+            exec = line.mid(5);
+            break;
+        }
+    }
+    if (exec.isEmpty())
+        return {};
+    QString result;
+    bool placed = false;
+    for (int i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= exec.size()) {
+            result += c;
+            continue;
+        }
+        const QChar code = exec.at(++i);
+        if (code == QLatin1Char('%')) {
+            result += QLatin1Char('%');
+        } else if (QStringLiteral("uUfF").contains(code)) {
+            if (!placed)
+                result += QStringLiteral("%1");
+            placed = true;
+        }
+        // %i, %c, %k and the deprecated codes are dropped.
+    }
+    return result.trimmed();
+}
+
+} // namespace
+
+QString GetBrowserCommand()
+{
+    const QString desktop = defaultHttpDesktopFile();
+    return desktop.isEmpty() ? QString() : execCommand(desktop);
+}
+
+QStringList BrowserArguments(const QString &command, const QString &urlOrPath)
+{
+    QStringList parts = QProcess::splitCommand(command);
+    if (parts.isEmpty())
+        return {};
+    bool placed = false;
+    for (int i = 1; i < parts.size() && !placed; ++i) {
+        const qsizetype at = parts[i].indexOf(QLatin1String("%1"));
+        if (at >= 0) {
+            parts[i].replace(at, 2, urlOrPath);
+            placed = true;
+        }
+    }
+    if (!placed)
+        parts << urlOrPath;
+    return parts;
+}
+
+bool StartDetachedProgram(const QString &program, const QStringList &arguments)
+{
+    if (launcherHook())
+        return launcherHook()(program, arguments);
+    return QProcess::startDetached(program, arguments);
+}
+
+bool OpenWithDesktop(const QUrl &url)
+{
+    if (openerHook())
+        return openerHook()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
+{
+    const QString command = GetBrowserCommand();
+    if (!command.isEmpty()) {
+        const QStringList parts = BrowserArguments(command, urlOrPath);
+        if (!parts.isEmpty() && StartDetachedProgram(parts.first(), parts.mid(1)))
+            return true;
+        // 2 is the system's "file not found", what a browser command that cannot be
+        // started comes down to.
+        MessageBox::critical(
+            parent,
+            QCoreApplication::translate("Browser",
+                                        "Fehler Nr. %1 beim Aufruf von \"%2\" über den externen Browser.")
+                .arg(2)
+                .arg(urlOrPath),
+            QMessageBox::Cancel);
+        return false;
+    }
+    QUrl url;
+    if (QFileInfo(urlOrPath).isAbsolute() && !urlOrPath.contains(QLatin1String("://")))
+        url = QUrl::fromLocalFile(urlOrPath);
+    else
+        url = QUrl::fromUserInput(urlOrPath);
+    if (url.isValid() && !urlOrPath.trimmed().isEmpty() && OpenWithDesktop(url))
+        return true;
+    // 31: "no application is associated", the shell's answer for what could not be opened.
+    MessageBox::critical(parent,
+                         QCoreApplication::translate(
+                             "Browser",
+                             "Fehler Nr. %1 beim Aufruf (via Shell) von \"%2\" über den externen Browser.")
+                             .arg(31)
+                             .arg(urlOrPath),
+                         QMessageBox::Cancel);
+    return false;
+}
+
+QString GetTempDirectory()
+{
+    const QString base = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    const QString dir = (base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/Castrel/");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString &TempDir()
+{
+    static QString dir;
+    return dir;
+}
+
+void SetBrowserLauncher(BrowserLauncher launcher)
+{
+    launcherHook() = std::move(launcher);
+}
+
+void SetDesktopOpener(DesktopOpener opener)
+{
+    openerHook() = std::move(opener);
+}

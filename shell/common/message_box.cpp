@@ -1,0 +1,152 @@
+#include "message_box.h"
+
+#include "app_info.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QQueue>
+
+namespace {
+
+struct BoxLog
+{
+    QQueue<MessageBox::Button> answers;
+    QString lastText;
+    QMessageBox::Icon lastIcon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons lastButtons;
+    int count = 0;
+};
+
+BoxLog &log()
+{
+    static BoxLog instance;
+    return instance;
+}
+
+QString buttonText(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return QCoreApplication::translate("MessageBox", "OK");
+    case QMessageBox::Cancel:
+        return QCoreApplication::translate("MessageBox", "Abbrechen");
+    case QMessageBox::Yes:
+        return QCoreApplication::translate("MessageBox", "&Ja");
+    case QMessageBox::No:
+        return QCoreApplication::translate("MessageBox", "&Nein");
+    case QMessageBox::Abort:
+        return QCoreApplication::translate("MessageBox", "Abbruch");
+    case QMessageBox::Retry:
+        return QCoreApplication::translate("MessageBox", "&Wiederholen");
+    case QMessageBox::Ignore:
+        return QCoreApplication::translate("MessageBox", "&Ignorieren");
+    case QMessageBox::Close:
+        return QCoreApplication::translate("MessageBox", "Schließen");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+MessageBox::Button MessageBox::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                   Buttons buttons, Button defaultButton)
+{
+    BoxLog &l = log();
+    l.lastText = text;
+    l.lastIcon = icon;
+    l.lastButtons = buttons;
+    ++l.count;
+    if (!l.answers.isEmpty())
+        return l.answers.dequeue();
+
+    QMessageBox box(icon, AppInfo::title(), text, buttons, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    for (QAbstractButton *button : box.buttons()) {
+        const QString caption = buttonText(box.standardButton(button));
+        if (!caption.isEmpty())
+            button->setText(caption);
+    }
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    // A box with a single button, or with Cancel, closes on Escape like that button;
+    // a Yes/No box closed otherwise answers "no choice".
+    if (buttons.testFlag(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    const int result = box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return QMessageBox::NoButton;
+    return box.standardButton(clicked) != QMessageBox::NoButton ? box.standardButton(clicked)
+                                                                 : static_cast<Button>(result);
+}
+
+MessageBox::Button MessageBox::information(QWidget *parent, const QString &text, Buttons buttons,
+                                           Button defaultButton)
+{
+    return ask(parent, QMessageBox::Information, text, buttons, defaultButton);
+}
+
+MessageBox::Button MessageBox::warning(QWidget *parent, const QString &text, Buttons buttons,
+                                       Button defaultButton)
+{
+    return ask(parent, QMessageBox::Warning, text, buttons, defaultButton);
+}
+
+MessageBox::Button MessageBox::critical(QWidget *parent, const QString &text, Buttons buttons,
+                                        Button defaultButton)
+{
+    return ask(parent, QMessageBox::Critical, text, buttons, defaultButton);
+}
+
+MessageBox::Button MessageBox::question(QWidget *parent, const QString &text, Buttons buttons,
+                                        Button defaultButton)
+{
+    return ask(parent, QMessageBox::Question, text, buttons, defaultButton);
+}
+
+void MessageBox::showError(QWidget *parent, const QString &text)
+{
+    critical(parent, text, QMessageBox::Ok);
+}
+
+void MessageBox::setNextAnswer(Button answer)
+{
+    log().answers.enqueue(answer);
+}
+
+void MessageBox::clearAnswers()
+{
+    log().answers.clear();
+}
+
+int MessageBox::pendingAnswers()
+{
+    return static_cast<int>(log().answers.size());
+}
+
+QString MessageBox::lastText()
+{
+    return log().lastText;
+}
+
+QMessageBox::Icon MessageBox::lastIcon()
+{
+    return log().lastIcon;
+}
+
+QMessageBox::StandardButtons MessageBox::lastButtons()
+{
+    return log().lastButtons;
+}
+
+int MessageBox::count()
+{
+    return log().count;
+}
+
+void MessageBox::resetCount()
+{
+    log().count = 0;
+}

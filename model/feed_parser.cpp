@@ -6,7 +6,6 @@
 #include "xml_reader.h"
 
 #include <array>
-#include <sstream>
 
 namespace castrel {
 
@@ -62,6 +61,24 @@ public:
     void Characters(std::string_view) override {}
     void ProcessingInstruction(std::string_view, std::string_view) override {}
 };
+
+// Reads the stream from its beginning to its end. False when reading failed; data then
+// holds what came before the failure. (Copying rdbuf() into another stream would hide a
+// failure of the source, so the stream is read directly.)
+bool readWholeStream(std::istream &stream, std::string &data)
+{
+    try {
+        stream.clear();
+        stream.seekg(0);
+        stream.clear(); // a pipe cannot seek: it is read from where it stands
+        char buffer[1 << 16];
+        while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0)
+            data.append(buffer, static_cast<std::size_t>(stream.gcount()));
+        return !stream.bad();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
 } // namespace
 
 TFeedType DetectFeedType(std::string_view xml)
@@ -481,18 +498,7 @@ void TFeedParser::Convert(int slot, TFeedType type)
 int TFeedParser::OpenStream(std::istream &stream)
 {
     std::string data;
-    bool failed = false;
-    try {
-        stream.clear();
-        stream.seekg(0);
-        std::ostringstream buffer;
-        buffer << stream.rdbuf();
-        data = std::move(buffer).str();
-        failed = stream.bad();
-    } catch (const std::exception &) {
-        failed = true;
-    }
-    if (!failed)
+    if (readWholeStream(stream, data))
         return OpenData(data);
     if (OnStreamError)
         OnStreamError(kStreamError);

@@ -105,7 +105,10 @@ struct ReaderState
 
     template <typename F> void deliver(F &&f)
     {
-        if (stopped)
+        // After a well-formedness error libxml2 still hands out character data (its
+        // fast text path ignores disableSAX) but no more element events: that text
+        // would land in whatever element was open at the error.
+        if (stopped || context->disableSAX)
             return;
         try {
             f();

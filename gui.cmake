@@ -65,6 +65,9 @@ if(_webinfo_sources)
   # The info service and the start page that uses it.
   castrel_gui_library(castrel_webinfo PREFIX webinfo DIRS webinfo shell/startpage
     LIBS castrel_base Qt6::WebEngineWidgets)
+  set(CASTREL_UPDATE_SERVER "https://update.orvanta.de" CACHE STRING
+      "Maker's update server with the info page iam/get.html and the update page update.html")
+  target_compile_definitions(castrel_webinfo PRIVATE CASTREL_UPDATE_SERVER="${CASTREL_UPDATE_SERVER}")
   set(CASTREL_WEBINFO castrel_webinfo)
 endif()
 castrel_gui_library(castrel_shell PREFIX shell DIRS shell editor

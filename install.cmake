@@ -3,6 +3,7 @@
 #   <prefix>/bin/castrel, castrel-feed                the editor and the command-line tool
 #   <prefix>/share/castrel/                            Iam/, Templates/, help/, language modules
 #   <prefix>/share/applications, metainfo, icons, mime  desktop entry, AppStream data, icon, MIME rules
+#   <prefix>/share/man/man1                             manual pages
 #
 # In the build tree the editor finds its files beside itself (build/bin); installed, it
 # finds them in <prefix>/share/castrel (shell/common/app_paths.cpp).
@@ -15,6 +16,7 @@ set(CASTREL_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(CASTREL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
 install(TARGETS castrel-feed RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CASTREL_PACKAGING_DIR}/man/castrel-feed.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The data folder as the installed program sees it: relative to its own folder, so that
 # a prefix moved elsewhere still works, and as the configured absolute path.
@@ -55,6 +57,7 @@ endif()
 
 if(TARGET castrel)
   install(TARGETS castrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CASTREL_PACKAGING_DIR}/man/castrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   # Welcome page, stylesheet templates, help and whatever else ships beside the program.
   if(EXISTS ${CMAKE_SOURCE_DIR}/resources/runtime)

@@ -36,6 +36,10 @@ struct EntityTable
     std::vector<std::string> names;
     std::vector<std::string> values;
     std::vector<xmlEntity> entities;
+    // The same characters for attribute values: libxml2 copies only the first byte of a
+    // predefined entity there, which cuts a two-byte character in half. An internal
+    // general entity is copied whole (replaceEntities is on, see ReadXml).
+    std::vector<xmlEntity> attributeEntities;
 
     EntityTable()
     {
@@ -64,6 +68,11 @@ struct EntityTable
             e.orig = e.content;
             e.length = static_cast<int>(values[i].size());
             e.checked = 1;
+        }
+        attributeEntities = entities;
+        for (std::size_t i = std::size(xmlFive); i < attributeEntities.size(); ++i) {
+            attributeEntities[i].etype = XML_INTERNAL_GENERAL_ENTITY;
+            attributeEntities[i].checked = 2; // checked once, holds no '<'
         }
     }
 
@@ -134,11 +143,14 @@ std::string_view view(const xmlChar *s)
     return s ? std::string_view(reinterpret_cast<const char *>(s)) : std::string_view{};
 }
 
-xmlEntityPtr onGetEntity(void *, const xmlChar *name)
+xmlEntityPtr onGetEntity(void *ctx, const xmlChar *name)
 {
     EntityTable &table = entityTable();
     const int index = table.find(view(name));
-    return index < 0 ? nullptr : &table.entities[static_cast<std::size_t>(index)];
+    if (index < 0)
+        return nullptr;
+    const bool inAttribute = state(ctx).context->instate == XML_PARSER_ATTRIBUTE_VALUE;
+    return &(inAttribute ? table.attributeEntities : table.entities)[static_cast<std::size_t>(index)];
 }
 
 void onStartElement(void *ctx, const xmlChar *name, const xmlChar **atts)
@@ -246,7 +258,10 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
     xmlFree(ctxt->sax);
     ctxt->sax = sax;
     ctxt->userData = &s;
-    ctxt->replaceEntities = 0;
+    // Without replacement libxml2 hands attribute values to SAX1 with "&amp;" turned
+    // into "&#38;" for a tree builder to decode later. getEntity answers from our table
+    // only, never from the document's declarations, so replacing loads nothing.
+    ctxt->replaceEntities = 1;
     ctxt->loadsubset = 0;
     ctxt->validate = 0;
     ctxt->keepBlanks = 1;

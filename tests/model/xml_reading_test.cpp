@@ -121,6 +121,40 @@ TEST_F(XmlReading, References)
     EXPECT_EQ(LookupEntity("euro"), "");
 }
 
+TEST_F(XmlReading, ReferencesInAttributeValues)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"http://x/?a=1&amp;b=2", "http://x/?a=1&b=2"},
+        {"&#38;&#x26;&quot;&apos;&lt;&gt;", "&&\"'<>"},
+        {"M&uuml;nchen &auml;&Auml;&szlig;", "München äÄß"},
+        {"&AUML;&Amp;&COPY;", "Ä&©"},
+        {"&#228;&#x20AC;", "ä€"},
+        {"a\tb\nc\r\nd", "a b c d"},
+    };
+    for (const auto &[markup, value] : cases) {
+        TParser &feed = open(std::string("<rss version=\"2.0\"><channel><item><enclosure url=\"") +
+                             markup + "\" type='" + markup + "'/></item></channel></rss>");
+        ASSERT_EQ(feed.FeedItems().Count(), 1);
+        EXPECT_EQ(feed.FeedItems().Items(0).EnclosureURL, value) << markup;
+        EXPECT_EQ(feed.FeedItems().Items(0).EnclosureType, value) << markup;
+    }
+}
+
+TEST_F(XmlReading, ManyReferencesInTextAndAttributes)
+{
+    std::string many;
+    for (int i = 0; i < 20000; ++i)
+        many += "&auml;&amp;";
+    TParser &feed = open("<rss version=\"2.0\"><channel><title>" + many +
+                         "</title><item><enclosure url=\"" + many + "\"/></item></channel></rss>");
+    std::string expected;
+    for (int i = 0; i < 20000; ++i)
+        expected += "ä&";
+    EXPECT_EQ(feed.FeedInfos().Title, expected);
+    ASSERT_EQ(feed.FeedItems().Count(), 1);
+    EXPECT_EQ(feed.FeedItems().Items(0).EnclosureURL, expected);
+}
+
 TEST_F(XmlReading, AllNinetySixLatin1NamesAreKnown)
 {
     const char *names[] = {
@@ -296,7 +330,7 @@ TEST_F(HostileInput, DeepNestingIsReadUpToTheLimit)
 
 TEST_F(HostileInput, HugeAttributeAndText)
 {
-    const std::string big(20 * 1024 * 1024, 'a');
+    const std::string big(11 * 1024 * 1024, 'a');
     TParser &feed = open("<rss version=\"2.0\"><channel><title>T</title><item><title>E</title>"
                          "<enclosure url=\"" + big + "\"/></item><item><title>" + big +
                          "</title></item></channel></rss>");

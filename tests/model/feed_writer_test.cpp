@@ -1,0 +1,453 @@
+// The four writers byte for byte, the CDATA rule, and saving that never damages a file.
+
+#include "feed_dates.h"
+#include "feed_parser.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+
+using namespace castrel;
+using castrel::test::ScopedTimeZone;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+
+// Golden files: input and expected output side by side in tests/data/<case>/.
+TEST(FeedWriterGolden, ExampleOfFourteenLines)
+{
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(test::readFile(test::dataPath("example-14-lines/input.xml"))), 0);
+    EXPECT_EQ(parser.Items(0).SaveToString(),
+              test::readFile(test::dataPath("example-14-lines/expected.xml")));
+}
+
+TEST(FeedWriterGolden, ExampleBuiltFromTheModel)
+{
+    TFeedParser parser;
+    ASSERT_EQ(parser.NewFeed(TFeedType::xtRSS20), 0);
+    TParser &feed = parser.Items(0);
+    feed.FeedInfos().Title = "News & more";
+    feed.FeedInfos().Description = "<b>Hi</b>";
+    auto entry = std::make_unique<TFeedItem>();
+    entry->Title = "Eins";
+    entry->GUID = "abc";
+    feed.FeedItems().Add(std::move(entry));
+    EXPECT_EQ(feed.SaveToString(), test::readFile(test::dataPath("example-14-lines/expected.xml")));
+}
+
+TEST(FeedWriterGolden, EveryFieldInEveryFormat)
+{
+    ScopedTimeZone utc(test::kUtc);
+    const std::pair<TFeedType, const char *> writers[] = {
+        {TFeedType::xtRSS091, "expected-rss091.xml"},
+        {TFeedType::xtRSS092, "expected-rss092.xml"},
+        {TFeedType::xtRSS20, "expected-rss20.xml"},
+        {TFeedType::xtPodcast, "expected-podcast.xml"},
+    };
+    const std::string input = test::readFile(test::dataPath("all-fields/input.xml"));
+    for (const auto &[type, expected] : writers) {
+        SCOPED_TRACE(expected);
+        TFeedParser parser;
+        ASSERT_EQ(parser.OpenData(input), 0);
+        EXPECT_EQ(parser.Items(0).FeedInfos().FeedType, TFeedType::xtPodcast);
+        parser.Convert(0, type);
+        EXPECT_EQ(parser.Items(0).SaveToString(),
+                  test::readFile(test::dataPath(std::string("all-fields/") + expected)));
+    }
+}
+
+TEST(FeedWriterGolden, PodcastWrittenReadsBackIntoTheSameModel)
+{
+    ScopedTimeZone utc(test::kUtc);
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(test::readFile(test::dataPath("all-fields/input.xml"))), 0);
+    const std::string written = parser.Items(0).SaveToString();
+    ASSERT_EQ(parser.OpenData(written), 1);
+    // Written again, the re-read model gives the same bytes, apart from the titles that
+    // came back with the line break and indent around their CDATA section.
+    TParser &again = parser.Items(1);
+    EXPECT_EQ(again.FeedItems().Items(0).Title, "\n        Folge 1: <Anfang>\n      ");
+    again.FeedItems().Items(0).Title = "Folge 1: <Anfang>";
+    EXPECT_EQ(again.SaveToString(), written);
+}
+
+// ---------------------------------------------------------------------------------------
+// Edge cases as fragments of the written text
+
+struct FragmentCase
+{
+    const char *name;
+    TFeedType type;
+    std::function<void(TFeed &, TFeedItem &)> set;
+    const char *fragment;
+    bool present = true;
+};
+
+std::string written(TFeedType type, const std::function<void(TFeed &, TFeedItem &)> &set,
+                    bool withEntry = true)
+{
+    TFeedParser parser;
+    if (parser.NewFeed(type) != 0)
+        throw std::runtime_error("NewFeed");
+    TParser &feed = parser.Items(0);
+    auto entry = std::make_unique<TFeedItem>();
+    TFeedItem &ref = *entry;
+    if (withEntry)
+        feed.FeedItems().Add(std::move(entry));
+    set(feed.FeedInfos(), ref);
+    return feed.SaveToString();
+}
+
+TEST(FeedWriter, EdgeCases)
+{
+    using T = TFeedType;
+    const FragmentCase cases[] = {
+        {"CDATA for markup", T::xtRSS20, [](auto &, auto &i) { i.Description = "<p>Hallo</p>"; },
+         "      <description>\r\n        <![CDATA[<p>Hallo</p>]]>\r\n      </description>"},
+        {"lone ampersand is text", T::xtRSS20,
+         [](auto &, auto &i) { i.Description = "Fish & Chips"; },
+         "<description>Fish &amp; Chips</description>"},
+        {"entity reference is CDATA", T::xtRSS20,
+         [](auto &, auto &i) { i.Description = "A &amp; B"; }, "<![CDATA[A &amp; B]]>"},
+        {"CDATA text is trimmed", T::xtRSS20,
+         [](auto &, auto &i) { i.Description = " \r\n\t<b>x</b>\n "; }, "<![CDATA[<b>x</b>]]>"},
+        {"plain text keeps its blanks", T::xtRSS20,
+         [](auto &, auto &i) { i.Description = "  x  "; }, "<description>  x  </description>"},
+        {"CDATA line ends stay as stored", T::xtRSS20,
+         [](auto &, auto &i) { i.Description = "<p>a\nb\r\nc</p>"; },
+         "<![CDATA[<p>a\nb\r\nc</p>]]>"},
+        {"text line ends become CR LF", T::xtRSS20,
+         [](auto &, auto &i) { i.Description = "a\nb\r\nc\rd"; },
+         "<description>a\r\nb\r\nc\r\nd</description>"},
+        {"greater-than without tag", T::xtRSS20, [](auto &, auto &i) { i.Title = "x > y"; },
+         "<title>x &gt; y</title>"},
+        {"tag inside a word", T::xtRSS20, [](auto &, auto &i) { i.Title = "a<b>c"; },
+         "<![CDATA[a<b>c]]>"},
+        {"escaped markup", T::xtRSS20, [](auto &, auto &i) { i.Title = "&lt;b&gt;"; },
+         "<![CDATA[&lt;b&gt;]]>"},
+        {"bare ampersand before a tag", T::xtRSS20,
+         [](auto &, auto &i) { i.Title = "Tom & Jerry <b>live</b>"; },
+         "<title>Tom &amp; Jerry &lt;b&gt;live&lt;/b&gt;</title>"},
+        {"entity before a tag", T::xtRSS20,
+         [](auto &, auto &i) { i.Title = "Tom &amp; Jerry <b>live</b>"; },
+         "<![CDATA[Tom &amp; Jerry <b>live</b>]]>"},
+        {"apostrophe and quote", T::xtRSS20,
+         [](auto &f, auto &) { f.Title = "Tom's \"Feed\""; },
+         "<title>Tom&apos;s &quot;Feed&quot;</title>"},
+        {"guid not a permalink", T::xtRSS20, [](auto &, auto &i) { i.GUID = "g"; },
+         "<guid isPermaLink=\"false\">g</guid>"},
+        {"guid permalink", T::xtRSS20,
+         [](auto &, auto &i) {
+             i.GUID = "g";
+             i.GUIDIsPermaLink = true;
+         },
+         "<guid isPermaLink=\"true\">g</guid>"},
+        {"no guid without text", T::xtRSS20, [](auto &, auto &i) { i.GUIDIsPermaLink = true; },
+         "<guid", false},
+        {"enclosure without size and type", T::xtRSS20,
+         [](auto &, auto &i) { i.EnclosureURL = "u"; },
+         "<enclosure url=\"u\" length=\"\" type=\"\" />"},
+        {"no enclosure without url", T::xtRSS20, [](auto &, auto &i) { i.EnclosureSize = "1"; },
+         "<enclosure", false},
+        {"attribute line ends unchanged", T::xtRSS20,
+         [](auto &, auto &i) { i.EnclosureURL = "a\nb&\"<"; },
+         "<enclosure url=\"a\nb&amp;&quot;&lt;\""},
+        {"category with trailing equals", T::xtRSS20,
+         [](auto &, auto &i) { i.Category = {"Name=", "Name"}; },
+         "      <category>Name</category>\r\n      <category>Name</category>"},
+        {"category domain with equals", T::xtRSS20,
+         [](auto &f, auto &) { f.Category = {"N=http://x?a=b"}; },
+         "<category domain=\"http://x?a=b\">N</category>"},
+        {"category without name", T::xtRSS20, [](auto &f, auto &) { f.Category = {"=d"}; },
+         "<category domain=\"d\" />"},
+        {"skip days Monday first", T::xtRSS20,
+         [](auto &f, auto &) { f.SkipDays.set(sdSunday).set(sdMonday); },
+         "<skipDays>\r\n      <day>Monday</day>\r\n      <day>Sunday</day>\r\n    </skipDays>"},
+        {"skip hours ascending", T::xtRSS20,
+         [](auto &f, auto &) { f.SkipHours.set(23).set(0); },
+         "<skipHours>\r\n      <hour>0</hour>\r\n      <hour>23</hour>\r\n    </skipHours>"},
+        {"style sheet unchanged", T::xtRSS20,
+         [](auto &f, auto &) { f.StyleSheet = "a\"b&c?>d"; },
+         "<?xml-stylesheet href=\"a\"b&c?>d\" type=\"text/xsl\"?>\r\n<rss"},
+        {"style sheet type is always xsl", T::xtRSS091,
+         [](auto &f, auto &) { f.StyleSheet = "x.css"; },
+         "<?xml-stylesheet href=\"x.css\" type=\"text/xsl\"?>"},
+        {"no image without url in 2.0", T::xtRSS20, [](auto &f, auto &) { f.ImageTitle = "t"; },
+         "<image>", false},
+        {"image always in 0.92", T::xtRSS092, [](auto &f, auto &) { f.ImageTitle = "t"; },
+         "<image>\r\n      <url />\r\n      <title>t</title>\r\n      <link />\r\n    </image>"},
+        {"date 0 is left out", T::xtRSS20, [](auto &f, auto &) { f.pubDate = 0; }, "pubDate",
+         false},
+        {"0.5 is a date", T::xtRSS20, [](auto &, auto &i) { i.pubDate = 0.5; },
+         "<pubDate>Sat, 30 Dec 1899 12:00:00 -0000</pubDate>"},
+        {"no generator in 0.91", T::xtRSS091, [](auto &f, auto &) { f.Generator = "g"; },
+         "generator", false},
+        {"no channel category in 0.92", T::xtRSS092, [](auto &f, auto &) { f.Category = {"c"}; },
+         "category", false},
+        {"0.91 entry with only a description", T::xtRSS091,
+         [](auto &, auto &i) { i.Description = "d"; },
+         "<item>\r\n      <title />\r\n      <link />\r\n      <description>d</description>\r\n"
+         "    </item>"},
+        {"0.92 source before enclosure", T::xtRSS092,
+         [](auto &, auto &i) {
+             i.SourceName = "s";
+             i.EnclosureURL = "e";
+         },
+         "<source url=\"\">s</source>\r\n      <enclosure url=\"e\""},
+        {"2.0 enclosure before source", T::xtRSS20,
+         [](auto &, auto &i) {
+             i.SourceName = "s";
+             i.EnclosureURL = "e";
+         },
+         "<enclosure url=\"e\" length=\"\" type=\"\" />\r\n      <source url=\"\">s</source>"},
+        {"0.92 drops guid and date", T::xtRSS092,
+         [](auto &, auto &i) {
+             i.GUID = "g";
+             i.pubDate = 1000;
+             i.Author = "a";
+             i.Comments = "c";
+         },
+         "<item />"},
+        {"0.92 entry category with equals", T::xtRSS092,
+         [](auto &, auto &i) { i.Category = {"n="}; }, "<category>n</category>"},
+        {"no podcast fields in 2.0", T::xtRSS20,
+         [](auto &f, auto &i) {
+             f.PodcastAuthor = "a";
+             f.PodcastExplicit = true;
+             i.PodcastDuration = "1";
+         },
+         "itunes", false},
+        {"podcast explicit after author", T::xtPodcast,
+         [](auto &f, auto &) {
+             f.PodcastAuthor = "a";
+             f.PodcastExplicit = true;
+         },
+         "<itunes:author>a</itunes:author>\r\n    <itunes:explicit>yes</itunes:explicit>"},
+        {"false flags write nothing", T::xtPodcast,
+         [](auto &f, auto &i) {
+             f.PodcastBlock = false;
+             i.PodcastExplicit = false;
+         },
+         "itunes:", false},
+        {"podcast summary is escaped text", T::xtPodcast,
+         [](auto &f, auto &i) {
+             f.PodcastSummary = "<b>x</b>";
+             i.Description = "<b>x</b>";
+         },
+         "<itunes:summary>&lt;b&gt;x&lt;/b&gt;</itunes:summary>"},
+        {"itunes category last before the entries", T::xtPodcast,
+         [](auto &f, auto &) {
+             f.Category = {"c"};
+             f.PodcastCategory = "Technology";
+             f.PodcastSummary = "s";
+         },
+         "<category>c</category>\r\n    <itunes:summary>s</itunes:summary>\r\n"
+         "    <itunes:category text=\"Technology\" />\r\n    <item"},
+        {"entry podcast order", T::xtPodcast,
+         [](auto &, auto &i) {
+             i.Category = {"k="};
+             i.PodcastSummary = "y";
+             i.PodcastSubtitle = "s";
+             i.PodcastKeywords = "w";
+             i.PodcastDuration = "d";
+             i.PodcastExplicit = true;
+             i.PodcastBlock = true;
+             i.PodcastAuthor = "a";
+         },
+         "<category>k</category>\r\n      <itunes:author>a</itunes:author>\r\n"
+         "      <itunes:block>yes</itunes:block>\r\n      <itunes:explicit>yes</itunes:explicit>\r\n"
+         "      <itunes:duration>d</itunes:duration>\r\n      <itunes:keywords>w</itunes:keywords>\r\n"
+         "      <itunes:subtitle>s</itunes:subtitle>\r\n      <itunes:summary>y</itunes:summary>\r\n"
+         "    </item>"},
+        {"umlauts as UTF-8", T::xtRSS20, [](auto &f, auto &) { f.Title = "Grüße €"; },
+         "<title>Grüße €</title>"},
+    };
+    ScopedTimeZone utc(test::kUtc);
+    for (const FragmentCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = written(c.type, c.set);
+        EXPECT_EQ(text.find(c.fragment) != std::string::npos, c.present) << text;
+        EXPECT_EQ(text.rfind(kDeclaration, 0), 0u);
+        EXPECT_NE(text.back(), '\n');
+    }
+}
+
+TEST(FeedWriter, EmptyFeedsOfEachFormat)
+{
+    const auto nothing = [](TFeed &, TFeedItem &) {};
+    EXPECT_EQ(written(TFeedType::xtRSS20, nothing, false),
+              std::string(kDeclaration) +
+                  "<rss version=\"2.0\">\r\n  <channel>\r\n    <title />\r\n    <link />\r\n"
+                  "    <description />\r\n  </channel>\r\n</rss>");
+    EXPECT_EQ(written(TFeedType::xtPodcast, nothing, false),
+              std::string(kDeclaration) +
+                  "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" "
+                  "version=\"2.0\">\r\n  <channel>\r\n    <title />\r\n    <link />\r\n"
+                  "    <description />\r\n  </channel>\r\n</rss>");
+}
+
+TEST(NeedsCDATA, Rule)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"", false},          {"plain", false},      {"<", false},         {">", false},
+        {"&", false},         {";", false},          {"<b>", true},        {"a<b", false},
+        {"x > y", false},     {"a<b>c", true},       {"&lt;", true},       {"&lt;b&gt;", true},
+        {"a;&b", false},      {"&<;", false},        {"<&>", false},       {"<&>;", false},
+        {"&x<y;>", false},    {"><", false},         {"&amp; <b>", true},  {"Fish & Chips", false},
+        {"Tom & Jerry <b>live</b>", false}, {"Tom &amp; Jerry <b>live</b>", true},
+        {"a > b < c", false}, {"R&D; <", true},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(NeedsCDATA(text), expected) << '"' << text << '"';
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving
+
+class Saving : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("castrel-save-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ASSERT_EQ(m_parser.NewFeed(TFeedType::xtRSS20), 0);
+        feed().FeedInfos().Title = "Neu";
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    TParser &feed() { return m_parser.Items(0); }
+    std::string path(const char *name) const { return (m_dir / name).string(); }
+    std::size_t filesInDir() const
+    {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+    }
+
+    fs::path m_dir;
+    TFeedParser m_parser;
+};
+
+TEST_F(Saving, SaveToStreamGivesTheBytesOfSaveToFile)
+{
+    feed().FeedInfos().Description = "<b>x</b>\nzwei";
+    feed().FeedItems().Add(std::make_unique<TFeedItem>());
+    feed().SaveToFile(path("feed.xml"));
+    std::string stream = "alter Inhalt, länger als der neue ............................";
+    stream.append(4096, 'x');
+    feed().SaveToStream(stream);
+    EXPECT_EQ(stream, test::readFile(path("feed.xml")));
+}
+
+TEST_F(Saving, ReplacesAnExistingFileAndKeepsItsPermissions)
+{
+    test::writeFile(path("feed.xml"), std::string(10000, 'x'));
+    fs::permissions(path("feed.xml"), fs::perms::owner_read | fs::perms::owner_write |
+                                          fs::perms::group_read);
+    feed().SaveToFile(path("feed.xml"));
+    EXPECT_EQ(test::readFile(path("feed.xml")), feed().SaveToString());
+    EXPECT_EQ(fs::status(path("feed.xml")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(filesInDir(), 1u);
+}
+
+TEST_F(Saving, CDataEndLeavesFileStreamAndModelUntouched)
+{
+    test::writeFile(path("feed.xml"), "alt");
+    auto entry = std::make_unique<TFeedItem>();
+    entry->Description = "<p>a ]]> b</p>";
+    feed().FeedItems().Add(std::move(entry));
+    const auto expectMessage = [](const std::function<void()> &save) {
+        try {
+            save();
+            ADD_FAILURE() << "saved";
+        } catch (const EFeedError &e) {
+            EXPECT_STREQ(e.what(), "The literal string \"]]>\" is not allowed in element content.");
+        }
+    };
+    expectMessage([&] { feed().SaveToFile(path("feed.xml")); });
+    expectMessage([&] { feed().SaveToFile(path("neu.xml")); });
+    std::string stream = "vorher";
+    expectMessage([&] { feed().SaveToStream(stream); });
+    EXPECT_EQ(stream, "vorher");
+    EXPECT_EQ(test::readFile(path("feed.xml")), "alt");
+    EXPECT_FALSE(fs::exists(path("neu.xml")));
+    EXPECT_EQ(filesInDir(), 1u);
+    EXPECT_EQ(feed().FeedItems().Items(0).Description, "<p>a ]]> b</p>");
+    // "]]>" in plain text is escaped and harmless.
+    feed().FeedItems().Items(0).Description = "a ]]> b";
+    EXPECT_NE(feed().SaveToString().find("a ]]&gt; b"), std::string::npos);
+}
+
+TEST_F(Saving, FailedWriteLeavesTheOldFileIntact)
+{
+    const std::string old(100000, 'o');
+    test::writeFile(path("feed.xml"), old);
+    for (int i = 0; i < 5000; ++i) {
+        auto entry = std::make_unique<TFeedItem>();
+        entry->Title = "Eintrag " + std::to_string(i);
+        feed().FeedItems().Add(std::move(entry));
+    }
+    // A file size limit makes the write fail half-way, even for root.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 50000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        feed().SaveToFile(path("feed.xml"));
+    } catch (const EFeedError &e) {
+        message = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_NE(message.find("kann nicht gespeichert werden"), std::string::npos) << message;
+    EXPECT_EQ(test::readFile(path("feed.xml")), old);
+    EXPECT_EQ(filesInDir(), 1u);
+}
+
+TEST_F(Saving, UnwritablePlacesRaiseAFileError)
+{
+    test::writeFile(path("datei"), "x");
+    for (const std::string &target :
+         {path("fehlt/feed.xml"), path("datei/feed.xml"), m_dir.string()}) {
+        EXPECT_THROW(feed().SaveToFile(target), EFeedError) << target;
+    }
+    EXPECT_EQ(test::readFile(path("datei")), "x");
+    EXPECT_TRUE(fs::is_directory(m_dir));
+    EXPECT_EQ(filesInDir(), 1u);
+}
+
+TEST_F(Saving, ReadOnlyDirectoryForOrdinaryUsers)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any directory";
+    test::writeFile(path("feed.xml"), "alt");
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(feed().SaveToFile(path("feed.xml")), EFeedError);
+    fs::permissions(m_dir, fs::perms::owner_all);
+    EXPECT_EQ(test::readFile(path("feed.xml")), "alt");
+}
+
+TEST_F(Saving, SymbolicLinkIsFollowed)
+{
+    test::writeFile(path("ziel.xml"), "alt");
+    fs::create_symlink(path("ziel.xml"), path("link.xml"));
+    feed().SaveToFile(path("link.xml"));
+    EXPECT_TRUE(fs::is_symlink(path("link.xml")));
+    EXPECT_EQ(test::readFile(path("ziel.xml")), feed().SaveToString());
+}
+
+} // namespace

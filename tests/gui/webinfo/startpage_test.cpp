@@ -244,6 +244,22 @@ private slots:
             QVERIFY2(!(qobject_cast<QMenu *>(w) && w->isVisible()), "a context menu opened");
     }
 
+    // Not a check: tools/screenshots-webinfo.sh sets CASTREL_SCREENSHOT_DIR to take the picture.
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("CASTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("CASTREL_SCREENSHOT_DIR not set");
+        TfrmStartpage form;
+        form.resize(1100, 780);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *view = qobject_cast<QWebEngineView *>(form.browser());
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(QStringLiteral(CASTREL_BIN_DIR "/Iam/Welcome.html"))));
+        QTest::qWait(1500); // the news frame gives up and the page settles
+        QVERIFY(form.grab().save(QDir(dir).filePath(QStringLiteral("start-page.png"))));
+    }
+
     void childWindowStaysMaximizedAndIsNoDocument()
     {
         QMdiArea area;

@@ -115,6 +115,7 @@ set(CPACK_PACKAGE_NAME castrel)
 set(CPACK_PACKAGE_VENDOR Orvanta)
 set(CPACK_PACKAGE_CONTACT "Castrel developers <dev@castrel.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.orvanta.de/castrel/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for RSS feeds and podcast feeds")
 # Debian wraps the long description itself only badly: keep its lines short.
 set(CPACK_PACKAGE_DESCRIPTION [=[Castrel creates and edits web feeds: the channel with its title, link,

@@ -268,6 +268,12 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
 
     xmlParseDocument(ctxt);
     const bool wellFormed = ctxt->wellFormed != 0;
+    // An internal subset with entity declarations makes libxml2 build a stand-in
+    // document to hold them, even for SAX events; the context does not free it.
+    if (ctxt->myDoc) {
+        xmlFreeDoc(ctxt->myDoc);
+        ctxt->myDoc = nullptr;
+    }
     xmlFreeParserCtxt(ctxt);
 
     if (s.error)

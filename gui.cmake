@@ -57,6 +57,9 @@ if(Qt6Keychain_FOUND)
 endif()
 castrel_gui_library(castrel_entry PREFIX entry DIRS entry
   LIBS castrel_base Qt6::WebEngineWidgets Qt6::WebChannel QScintilla::QScintilla)
+# The entry editor's upload assistant reads the playing time of media files.
+pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
+target_link_libraries(castrel_entry PUBLIC PkgConfig::TAGLIB)
 castrel_gui_library(castrel_preview PREFIX preview DIRS preview shell/feedtools
   LIBS castrel_base Qt6::WebEngineWidgets QScintilla::QScintilla)
 file(GLOB _webinfo_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/webinfo/*.cpp

@@ -2,19 +2,583 @@
 
 #include "ui_entry_item_editor.h"
 
+#include "app_commands.h"
+#include "browser.h"
+#include "calc.h"
+#include "description_transfers.h"
+#include "dhtml_editor.h"
+#include "document_state.h"
+#include "entry_resources.h"
+#include "feed_dates.h"
+#include "html_lexer.h"
+#include "hyperlink_dialog.h"
+#include "input_filters.h"
+#include "message_box.h"
+#include "network.h"
+#include "required_fields.h"
+#include "settings_store.h"
+#include "upload_assistant.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QUuid>
+
+#include <algorithm>
+
+using castrel::TFeedType;
+using namespace castrel::entry;
+
+namespace {
+
+QString fromModel(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string toModel(const QString &text)
+{
+    return text.toStdString();
+}
+
+QDateTime fromModelDate(castrel::TDateTime value)
+{
+    const auto parts = castrel::DecodeDateTime(value);
+    return QDateTime(QDate(parts.year, parts.month, parts.day),
+                     QTime(parts.hour, parts.minute, parts.second, parts.millisecond));
+}
+
+/// The whole days of `date` plus the time of day of `time`.
+castrel::TDateTime toModelDate(const QDate &date, const QTime &time)
+{
+    castrel::DateTimeParts parts;
+    parts.year = date.year();
+    parts.month = date.month();
+    parts.day = date.day();
+    parts.hour = time.hour();
+    parts.minute = time.minute();
+    parts.second = time.second();
+    parts.millisecond = time.msec();
+    return castrel::EncodeDateTime(parts);
+}
+
+/// How a stored category is shown: a name with an empty domain loses its "=".
+QString categoryLine(const QString &entry)
+{
+    const qsizetype eq = entry.indexOf(u'=');
+    if (eq >= 0 && eq == entry.size() - 1)
+        return entry.left(eq);
+    return entry;
+}
+
+/// The memo's lines as a list control sees them: none for an empty memo, and no empty
+/// last line after a final line break.
+QStringList memoLines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(u'\n');
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    return lines;
+}
+
+} // namespace
+
 TfrmItemEditor::TfrmItemEditor(QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmItemEditor>())
+    : QDialog(parent), m_ui((InitEntryResources(), std::make_unique<Ui::TfrmItemEditor>()))
 {
     m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    setupCodeEditor();
+    setupToolBars();
+
+    // Links look like links.
+    for (QLineEdit *edit : {m_ui->editFeedItemLink, m_ui->editComments, m_ui->editSourceURL, m_ui->editEnclosureURL}) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, QColor(0, 0, 255));
+        edit->setPalette(palette);
+        QFont font = edit->font();
+        font.setUnderline(true);
+        edit->setFont(font);
+    }
+    InstallDigitKeyOnly(m_ui->editEnclosureSize);
+    // Feeds may carry dates far in the past; the picker must not clamp them silently.
+    m_ui->dtpDate->setMinimumDate(QDate(100, 1, 1));
+
+    MarkRequiredFields(Settings().ShowReqFields);
+
+    const TFeedType type = FeedType();
+    const bool categories = type != TFeedType::xtRSS091;
+    m_ui->lblCategories->setEnabled(categories);
+    m_ui->memoCategories->setEnabled(categories);
+    m_ui->lblCategoryInfo->setEnabled(categories);
+
+    const bool podcast = type == TFeedType::xtPodcast;
+    const int enclosureTab = m_ui->PageControl->indexOf(m_ui->tsFeedItemEnclosure);
+    m_ui->PageControl->setTabText(enclosureTab, podcast ? tr("Audio/Video") : tr("Anhang"));
+    m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->tsPodcast), podcast);
+    m_ui->lblPodcastDuration->setVisible(podcast);
+    m_ui->lblPodcastDurationFormat->setVisible(podcast);
+    m_ui->editPodcastDuration->setVisible(podcast);
+
+    m_ui->PageControl->setCurrentWidget(m_ui->tsGeneral);
+    m_ui->EditorPageControl->setCurrentWidget(m_ui->tsCode);
+    connectHandlers();
+
+    // Not resizable: the size the layout needs, at least the classic 532 x 400.
+    setFixedSize(sizeHint().expandedTo(QSize(532, 400)));
 }
 
 TfrmItemEditor::~TfrmItemEditor() = default;
 
-void TfrmItemEditor::LoadItem(int) {}
-void TfrmItemEditor::SaveItem(int) {}
-void TfrmItemEditor::ShowGeneralPage() { m_ui->PageControl->setCurrentWidget(m_ui->tsGeneral); }
-void TfrmItemEditor::MarkRequiredFields(bool) {}
-QString TfrmItemEditor::CreateGUIDString() { return {}; }
-void TfrmItemEditor::CodeToHtml() {}
-void TfrmItemEditor::HtmlToCode() {}
-QString TfrmItemEditor::DescriptionForSave() { return {}; }
+TFeedType TfrmItemEditor::FeedType()
+{
+    auto &parser = DocumentState().FeedParser;
+    if (parser.Count() == 0)
+        return TFeedType::xtUnknown;
+    return parser.Items(0).FeedInfos().FeedType;
+}
+
+castrel::TFeedItem &TfrmItemEditor::item(int index) const
+{
+    return DocumentState().FeedParser.Items(DocumentState().ActiveFeedIndex).FeedItems().Items(index);
+}
+
+void TfrmItemEditor::setupCodeEditor()
+{
+    auto *editor = m_ui->CodeEditor;
+    editor->setUtf8(true);
+    m_lexer = new THtmlLexer(editor);
+    editor->setLexer(m_lexer);
+    editor->setFont(THtmlLexer::editorFont());
+    editor->setWrapMode(QsciScintilla::WrapWord);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setCaretWidth(1);
+    editor->setEolMode(QsciScintilla::EolUnix);
+    editor->setFrameShape(QFrame::NoFrame);
+
+    // The gutter numbers paragraphs: wrapped lines keep the number of their paragraph.
+    editor->setMarginType(0, QsciScintilla::NumberMargin);
+    editor->setMarginLineNumbers(0, true);
+    editor->setMarginsBackgroundColor(palette().color(QPalette::Midlight));
+    editor->setMarginsForegroundColor(palette().color(QPalette::WindowText));
+    editor->setMarginsFont(THtmlLexer::editorFont());
+    for (int margin = 1; margin < 5; ++margin)
+        editor->setMarginWidth(margin, 0);
+    updateGutterWidth();
+    connect(editor, &QsciScintilla::linesChanged, this, &TfrmItemEditor::updateGutterWidth);
+
+    m_codeMenu = new QMenu(this);
+    m_codeMenu->setObjectName(QStringLiteral("CodeEditorContextMenu"));
+    auto add = [this](const char *name, const QString &text, auto slot) {
+        QAction *action = m_codeMenu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, m_ui->CodeEditor, slot);
+    };
+    add("miUndo", tr("Rückgängig"), &QsciScintilla::undo);
+    m_codeMenu->addSeparator();
+    add("miCut", tr("Ausschneiden"), &QsciScintilla::cut);
+    add("miCopy", tr("Kopieren"), &QsciScintilla::copy);
+    add("miPaste", tr("Einfügen"), &QsciScintilla::paste);
+    add("miDelete", tr("Löschen"), &QsciScintilla::removeSelectedText);
+    m_codeMenu->addSeparator();
+    add("miSelectAll", tr("Alles markieren"), [this] { m_ui->CodeEditor->selectAll(true); });
+    editor->setContextMenu(m_codeMenu);
+}
+
+void TfrmItemEditor::updateGutterWidth()
+{
+    // 22 pixels, wider only when the paragraph numbers would not fit.
+    const QString digits = QString(QString::number(std::max(1, m_ui->CodeEditor->lines())).size(), u'9');
+    const int needed = QFontMetrics(THtmlLexer::editorFont()).horizontalAdvance(digits) + 6;
+    m_ui->CodeEditor->setMarginWidth(0, std::max(22, needed));
+}
+
+void TfrmItemEditor::setupToolBars()
+{
+    QStringList families;
+    for (const QString &family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            families.append(family);
+    std::sort(families.begin(), families.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    families.removeDuplicates();
+    const QSignalBlocker blockFonts(m_ui->cbFonts);
+    m_ui->cbFonts->addItems(families);
+    m_ui->cbFonts->setCurrentIndex(-1);
+    m_ui->cbFonts->setEditText(QString());
+    const QSignalBlocker blockSize(m_ui->cbFontSize);
+    m_ui->cbFontSize->setCurrentIndex(-1);
+    m_ui->cbFontColor->SetCurrentColor(QColor());
+}
+
+void TfrmItemEditor::connectHandlers()
+{
+    connect(m_ui->btnApply, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(m_ui->BitBtn8, &QToolButton::clicked, this, [this] { checkUrlOf(m_ui->editFeedItemLink); });
+    connect(m_ui->btnOpenLink1, &QToolButton::clicked, this, [this] { openLinkOf(m_ui->editFeedItemLink); });
+    connect(m_ui->BitBtn6, &QToolButton::clicked, this, [this] { pasteInto(m_ui->editFeedItemLink); });
+    connect(m_ui->BitBtn3, &QToolButton::clicked, this, [this] { checkUrlOf(m_ui->editComments); });
+    connect(m_ui->BitBtn2, &QToolButton::clicked, this, [this] { openLinkOf(m_ui->editComments); });
+    connect(m_ui->BitBtn4, &QToolButton::clicked, this, [this] { checkUrlOf(m_ui->editSourceURL); });
+    connect(m_ui->BitBtn5, &QToolButton::clicked, this, [this] { openLinkOf(m_ui->editSourceURL); });
+    connect(m_ui->BitBtn7, &QToolButton::clicked, this, [this] { pasteInto(m_ui->editEnclosureURL); });
+
+    connect(m_ui->btnCreateGUID, &QToolButton::clicked, this, &TfrmItemEditor::btnCreateGUIDClick);
+    connect(m_ui->btnDateNow, &QPushButton::clicked, this, &TfrmItemEditor::btnDateNowClick);
+    connect(m_ui->btnCalc, &QToolButton::clicked, this, &TfrmItemEditor::btnCalcClick);
+    connect(m_ui->btnUploadAssistent, &QToolButton::clicked, this, &TfrmItemEditor::btnUploadAssistentClick);
+    connect(m_ui->btnOpenExtPlayer, &QToolButton::clicked, this, &TfrmItemEditor::btnOpenExtPlayerClick);
+    connect(m_ui->btnOpenExtRecorder, &QToolButton::clicked, this, &TfrmItemEditor::btnOpenExtRecorderClick);
+
+    connect(m_ui->EditorPageControl, &QTabWidget::currentChanged, this, &TfrmItemEditor::EditorPageControlChange);
+    connect(m_ui->DHTMLEditor, &TDHTMLEditor::DisplayChanged, this, &TfrmItemEditor::DHTMLEditorDisplayChanged);
+
+    const struct
+    {
+        QToolButton *button;
+        const char *command;
+    } commands[] = {
+        {m_ui->btnBold, "bold"},
+        {m_ui->btnItalic, "italic"},
+        {m_ui->btnUnderline, "underline"},
+        {m_ui->btnStrikeOut, "strikeThrough"},
+        {m_ui->btnAlignLeft, "justifyLeft"},
+        {m_ui->btnAlignCenter, "justifyCenter"},
+        {m_ui->btnAlignRight, "justifyRight"},
+        {m_ui->btnAlignFull, "justifyFull"},
+        {m_ui->btnNumbering, "insertOrderedList"},
+        {m_ui->btnBullets, "insertUnorderedList"},
+        {m_ui->btnIndentDecrease, "outdent"},
+        {m_ui->btnIndentIncrease, "indent"},
+        {m_ui->btnSubscript, "subscript"},
+        {m_ui->btnSuperscript, "superscript"},
+    };
+    for (const auto &entry : commands) {
+        const QString command = QLatin1String(entry.command);
+        connect(entry.button, &QToolButton::clicked, this, [this, command] {
+            m_ui->DHTMLEditor->ExecCommand(command);
+            m_ui->DHTMLEditor->setFocus();
+        });
+    }
+    connect(m_ui->btnHyperlink, &QToolButton::clicked, this, &TfrmItemEditor::btnHyperlinkClick);
+
+    connect(m_ui->cbFonts, &QComboBox::editTextChanged, this, [this](const QString &name) {
+        if (!name.isEmpty())
+            m_ui->DHTMLEditor->ExecCommand(QStringLiteral("fontName"), name);
+    });
+    connect(m_ui->cbFontSize, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_ui->DHTMLEditor->ExecCommand(QStringLiteral("fontSize"), m_ui->cbFontSize->itemText(index).left(1));
+    });
+    connect(m_ui->cbFontColor, &TColorBox::colorChosen, this,
+            [this](const QColor &color) { m_ui->DHTMLEditor->ExecCommand(QStringLiteral("foreColor"), color.name()); });
+    for (QComboBox *combo : {static_cast<QComboBox *>(m_ui->cbFonts), m_ui->cbFontSize,
+                             static_cast<QComboBox *>(m_ui->cbFontColor)})
+        connect(combo, &QComboBox::activated, m_ui->DHTMLEditor, [this] { m_ui->DHTMLEditor->setFocus(); });
+}
+
+void TfrmItemEditor::keyPressEvent(QKeyEvent *event)
+{
+    // Escape must not throw away an edited entry; only "Abbrechen" does that.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmItemEditor::ShowGeneralPage()
+{
+    m_ui->PageControl->setCurrentWidget(m_ui->tsGeneral);
+}
+
+void TfrmItemEditor::MarkRequiredFields(bool on)
+{
+    ApplyRequiredFields(this, RequiredEntryLabels(FeedType()), on);
+}
+
+QString TfrmItemEditor::CreateGUIDString()
+{
+    const QUuid uuid = QUuid::createUuid();
+    if (uuid.isNull())
+        return {};
+    return uuid.toString(QUuid::WithBraces).toUpper();
+}
+
+void TfrmItemEditor::LoadItem(int index)
+{
+    const castrel::TFeedItem &entry = item(index);
+    setWindowTitle(fromModel(entry.Title));
+    m_ui->editFeedItemTitle->setText(fromModel(entry.Title));
+    m_ui->editFeedItemLink->setText(fromModel(entry.Link));
+    m_ui->editEnclosureURL->setText(fromModel(entry.EnclosureURL));
+    m_ui->editEnclosureSize->setText(fromModel(entry.EnclosureSize));
+    m_ui->editEnclosureMIMEType->setText(fromModel(entry.EnclosureType));
+    m_ui->CodeEditor->setText(TrimControls(fromModel(entry.Description)));
+    m_ui->CodeEditor->setModified(false);
+    m_ui->editGUID->setText(fromModel(entry.GUID));
+    m_ui->chbGUIDIsPermaLink->setChecked(entry.GUIDIsPermaLink);
+    m_ui->editComments->setText(fromModel(entry.Comments));
+    m_ui->editSourceName->setText(fromModel(entry.SourceName));
+    m_ui->editSourceURL->setText(fromModel(entry.SourceURL));
+    m_ui->editAuthor->setText(fromModel(entry.Author));
+    QStringList categories;
+    for (const std::string &category : entry.Category)
+        categories.append(categoryLine(fromModel(category)));
+    m_ui->memoCategories->setPlainText(categories.join(u'\n'));
+
+    const QDateTime shown = entry.pubDate != 0 ? fromModelDate(entry.pubDate) : QDateTime::currentDateTime();
+    m_ui->dtpDate->setDate(shown.date());
+    m_ui->dtpTime->setTime(shown.time());
+    m_ui->chbDate->setChecked(entry.pubDate != 0);
+
+    if (FeedType() == TFeedType::xtPodcast) {
+        m_ui->editPodcastAuthor->setText(fromModel(entry.PodcastAuthor));
+        m_ui->editPodcastKeywords->setText(fromModel(entry.PodcastKeywords));
+        m_ui->editPodcastSubtitle->setText(fromModel(entry.PodcastSubtitle));
+        m_ui->memoPodcastSummary->setPlainText(fromModel(entry.PodcastSummary));
+        m_ui->chbPodcastExplicit->setChecked(entry.PodcastExplicit);
+        m_ui->chbPodcastBlock->setChecked(entry.PodcastBlock);
+        m_ui->editPodcastDuration->setText(fromModel(entry.PodcastDuration));
+    }
+}
+
+void TfrmItemEditor::SaveItem(int index)
+{
+    // The description first: taking it from the formatted-text page may wait for the
+    // engine, and the entry must not be half written while it does.
+    const QString description = DescriptionForSave();
+
+    castrel::TFeedItem &entry = item(index);
+    entry.Title = toModel(m_ui->editFeedItemTitle->text());
+    entry.Link = toModel(m_ui->editFeedItemLink->text());
+    entry.EnclosureURL = toModel(m_ui->editEnclosureURL->text());
+    entry.EnclosureSize = toModel(m_ui->editEnclosureSize->text());
+    entry.EnclosureType = toModel(m_ui->editEnclosureMIMEType->text());
+    entry.GUID = toModel(m_ui->editGUID->text());
+    entry.GUIDIsPermaLink = m_ui->chbGUIDIsPermaLink->isChecked();
+    entry.Author = toModel(m_ui->editAuthor->text());
+    entry.Comments = toModel(m_ui->editComments->text());
+    entry.SourceName = toModel(m_ui->editSourceName->text());
+    entry.SourceURL = toModel(m_ui->editSourceURL->text());
+    entry.pubDate = m_ui->chbDate->isChecked() ? toModelDate(m_ui->dtpDate->date(), m_ui->dtpTime->time()) : 0;
+    entry.Description = toModel(description);
+    entry.Category.clear();
+    for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))
+        entry.Category.push_back(toModel(line.contains(u'=') ? line : line + u'='));
+
+    if (FeedType() == TFeedType::xtPodcast) {
+        entry.PodcastAuthor = toModel(m_ui->editPodcastAuthor->text());
+        entry.PodcastBlock = m_ui->chbPodcastBlock->isChecked();
+        entry.PodcastDuration = toModel(m_ui->editPodcastDuration->text());
+        entry.PodcastExplicit = m_ui->chbPodcastExplicit->isChecked();
+        entry.PodcastKeywords = toModel(m_ui->editPodcastKeywords->text());
+        entry.PodcastSubtitle = toModel(m_ui->editPodcastSubtitle->text());
+        entry.PodcastSummary = toModel(m_ui->memoPodcastSummary->toPlainText());
+    }
+}
+
+QString TfrmItemEditor::DescriptionForSave()
+{
+    if (m_ui->EditorPageControl->currentWidget() != m_ui->tsWYSIWYG)
+        return TrimControls(m_ui->CodeEditor->text());
+    // A document still loading has no body yet; waiting (bounded) keeps its text.
+    m_ui->DHTMLEditor->WaitWhileBusy();
+    bool ok = false;
+    const QString body = m_ui->DHTMLEditor->BodyHtml(&ok);
+    if (!ok) {
+        MessageBox::warning(this, tr("Der formatierte Text konnte nicht gelesen werden. Es wird die Beschreibung "
+                                     "gespeichert, wie sie zuletzt auf der Seite \"Code/Text\" stand."));
+        return TrimControls(m_ui->CodeEditor->text());
+    }
+    return StripBodyTags(body);
+}
+
+void TfrmItemEditor::setTransferring(bool on)
+{
+    m_transferring = on;
+    // While the engine is waited for, neither another page change nor closing may start.
+    m_ui->EditorPageControl->tabBar()->setEnabled(!on);
+    m_ui->btnApply->setEnabled(!on);
+    m_ui->btnCancel->setEnabled(!on);
+}
+
+void TfrmItemEditor::CodeToHtml()
+{
+    setTransferring(true);
+    bool loaded = m_ui->DHTMLEditor->WaitWhileBusy();
+    m_ui->DHTMLEditor->LoadSource(m_ui->CodeEditor->text());
+    loaded = m_ui->DHTMLEditor->WaitWhileBusy() && m_ui->DHTMLEditor->WaitWhileBusy();
+    setTransferring(false);
+    if (!loaded)
+        MessageBox::warning(this, tr("Der HTML-Editor hat den Text nicht innerhalb von 30 Sekunden geladen."));
+}
+
+void TfrmItemEditor::HtmlToCode()
+{
+    setTransferring(true);
+    m_ui->DHTMLEditor->WaitWhileBusy();
+    bool ok = false;
+    const QString body = m_ui->DHTMLEditor->BodyHtml(&ok);
+    setTransferring(false);
+    if (!ok) {
+        // Keep the source as it was rather than replace it by nothing.
+        MessageBox::warning(this, tr("Der formatierte Text konnte nicht gelesen werden. Die Seite \"Code/Text\" "
+                                     "zeigt den Text, wie er vor dem Wechsel war."));
+        return;
+    }
+    m_ui->CodeEditor->setText(RemoveIndent(StripBodyTags(body)));
+    QString error;
+    const QString decoded = DecodeCharRefs(m_ui->CodeEditor->text(), &error);
+    if (!error.isEmpty()) {
+        MessageBox::critical(this, error);
+        return;
+    }
+    m_ui->CodeEditor->setText(decoded);
+}
+
+void TfrmItemEditor::EditorPageControlChange(int)
+{
+    if (m_ui->EditorPageControl->currentWidget() == m_ui->tsCode) {
+        m_ui->CodeEditor->setUpdatesEnabled(false);
+        HtmlToCode();
+        m_ui->CodeEditor->setUpdatesEnabled(true);
+        m_ui->CodeEditor->setFocus();
+    } else {
+        CodeToHtml();
+        m_ui->DHTMLEditor->setFocus();
+    }
+}
+
+void TfrmItemEditor::DHTMLEditorDisplayChanged()
+{
+    const TDHTMLState &state = m_ui->DHTMLEditor->State();
+    QWidget *const enabledControls[] = {
+        m_ui->btnBold,         m_ui->btnItalic,         m_ui->btnUnderline,      m_ui->btnStrikeOut,
+        m_ui->btnAlignLeft,    m_ui->btnAlignCenter,    m_ui->btnAlignRight,     m_ui->btnAlignFull,
+        m_ui->btnNumbering,    m_ui->btnBullets,        m_ui->btnIndentDecrease, m_ui->btnIndentIncrease,
+        m_ui->btnSubscript,    m_ui->btnSuperscript,    m_ui->cbFonts,           m_ui->cbFontSize,
+        m_ui->cbFontColor,     m_ui->btnHyperlink,
+    };
+    for (std::size_t i = 0; i < state.enabled.size(); ++i)
+        enabledControls[i]->setEnabled(state.enabled[i]);
+
+    m_ui->btnBold->setChecked(state.bold);
+    m_ui->btnItalic->setChecked(state.italic);
+    m_ui->btnUnderline->setChecked(state.underline);
+    m_ui->btnStrikeOut->setChecked(state.strikeThrough);
+    m_ui->btnAlignLeft->setChecked(state.alignment == TDHTMLState::AlignLeft);
+    m_ui->btnAlignCenter->setChecked(state.alignment == TDHTMLState::AlignCenter);
+    m_ui->btnAlignRight->setChecked(state.alignment == TDHTMLState::AlignRight);
+    m_ui->btnAlignFull->setChecked(state.alignment == TDHTMLState::AlignFull);
+    m_ui->btnNumbering->setChecked(state.orderedList);
+    m_ui->btnBullets->setChecked(state.unorderedList);
+    m_ui->btnSubscript->setChecked(state.subscript);
+    m_ui->btnSuperscript->setChecked(state.superscript);
+
+    {
+        const QSignalBlocker blocker(m_ui->cbFonts);
+        const int font = m_ui->cbFonts->findText(state.fontName, Qt::MatchFixedString);
+        m_ui->cbFonts->setCurrentIndex(state.fontName.isEmpty() ? -1 : font);
+        if (m_ui->cbFonts->currentIndex() < 0)
+            m_ui->cbFonts->setEditText(QString());
+    }
+    {
+        const QSignalBlocker blocker(m_ui->cbFontSize);
+        m_ui->cbFontSize->setCurrentIndex(state.fontSize >= 1 && state.fontSize <= 7 ? state.fontSize - 1 : -1);
+    }
+    m_ui->cbFontColor->SetCurrentColor(state.foreColor);
+}
+
+void TfrmItemEditor::btnHyperlinkClick()
+{
+    const QString current = m_ui->DHTMLEditor->CurrentLink();
+    TfrmHyperlink dialog(this);
+    dialog.SetAddress(current, !current.isNull());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.Choice() == TfrmHyperlink::SetLink)
+        m_ui->DHTMLEditor->SetLink(dialog.Address());
+    else if (dialog.Choice() == TfrmHyperlink::RemoveLink)
+        m_ui->DHTMLEditor->RemoveLink();
+    m_ui->DHTMLEditor->setFocus();
+}
+
+void TfrmItemEditor::btnCreateGUIDClick()
+{
+    m_ui->editGUID->setText(CreateGUIDString());
+}
+
+void TfrmItemEditor::btnDateNowClick()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_ui->dtpDate->setDate(now.date());
+    m_ui->dtpTime->setTime(now.time());
+}
+
+void TfrmItemEditor::btnCalcClick()
+{
+    TfrmCalc calc(this);
+    if (calc.exec() == QDialog::Accepted)
+        m_ui->editEnclosureSize->setText(GetSizeInBytes(calc));
+}
+
+void TfrmItemEditor::btnUploadAssistentClick()
+{
+    TfrmUploadAssistant assistant(FeedType() == TFeedType::xtPodcast, this);
+    if (assistant.exec() != QDialog::Accepted)
+        return;
+    const TMediaFileInfo &info = assistant.Result();
+    m_ui->editEnclosureSize->setText(QString::number(info.size));
+    if (!info.mimeType.isEmpty())
+        m_ui->editEnclosureMIMEType->setText(info.mimeType);
+    if (!assistant.Url().isEmpty())
+        m_ui->editEnclosureURL->setText(assistant.Url());
+    if (FeedType() == TFeedType::xtPodcast && !info.duration.isEmpty())
+        m_ui->editPodcastDuration->setText(info.duration);
+}
+
+void TfrmItemEditor::btnOpenExtPlayerClick()
+{
+    auto &commands = AppCommands::instance();
+    if (commands.openExternalPlayer)
+        commands.openExternalPlayer(this);
+    else if (commands.showSettingsPage)
+        commands.showSettingsPage(this, QStringLiteral("tsExtTools"));
+}
+
+void TfrmItemEditor::btnOpenExtRecorderClick()
+{
+    auto &commands = AppCommands::instance();
+    if (commands.openExternalRecorder)
+        commands.openExternalRecorder(this);
+    else if (commands.showSettingsPage)
+        commands.showSettingsPage(this, QStringLiteral("tsExtTools"));
+}
+
+void TfrmItemEditor::checkUrlOf(QLineEdit *edit)
+{
+    CheckUrl(edit->text(), this);
+}
+
+void TfrmItemEditor::openLinkOf(QLineEdit *edit)
+{
+    OpenInBrowser(edit->text(), this);
+}
+
+void TfrmItemEditor::pasteInto(QLineEdit *edit)
+{
+    edit->setText(QGuiApplication::clipboard()->text());
+}

@@ -1,6 +1,8 @@
 // The modal dialog that edits one entry of the open feed.
 #pragma once
 
+#include "feed_model.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,7 +12,8 @@ namespace Ui {
 class TfrmItemEditor;
 }
 
-class TDHTMLEditor;
+class QMenu;
+class QLineEdit;
 class THtmlLexer;
 
 /// Edits entry `index` of the feed in DocumentState().ActiveFeedIndex. It holds no copy of the
@@ -43,6 +46,35 @@ public:
     /// The description SaveItem stores, taken from the active description page.
     QString DescriptionForSave();
 
+    /// The feed type of the open feed (slot 0), xtUnknown when no feed is open.
+    static castrel::TFeedType FeedType();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    castrel::TFeedItem &item(int index) const;
+    void setupCodeEditor();
+    void setupToolBars();
+    void connectHandlers();
+    void updateGutterWidth();
+    void setTransferring(bool on);
+
+    void EditorPageControlChange(int index);
+    void DHTMLEditorDisplayChanged();
+    void btnHyperlinkClick();
+    void btnCreateGUIDClick();
+    void btnDateNowClick();
+    void btnCalcClick();
+    void btnUploadAssistentClick();
+    void btnOpenExtPlayerClick();
+    void btnOpenExtRecorderClick();
+    void checkUrlOf(QLineEdit *edit);
+    void openLinkOf(QLineEdit *edit);
+    void pasteInto(QLineEdit *edit);
+
     std::unique_ptr<Ui::TfrmItemEditor> m_ui;
+    THtmlLexer *m_lexer = nullptr;
+    QMenu *m_codeMenu = nullptr;
+    bool m_transferring = false;
 };

@@ -1,0 +1,33 @@
+// A drop-down of named colours with a custom colour entry, as the text colour box.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+
+#include <functional>
+
+/// Lists the standard, extended and system colours by readable name, plus a first entry
+/// "Benutzerdefiniert..." that asks for any colour. colorChosen is emitted only for a
+/// choice of the user, never for SetCurrentColor.
+class TColorBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit TColorBox(QWidget *parent = nullptr);
+
+    QColor CurrentColor() const;
+    /// Selects the entry of `color`; a colour without entry becomes the custom entry's
+    /// colour; an invalid colour selects nothing.
+    void SetCurrentColor(const QColor &color);
+    /// The custom entry's colour dialog; tests replace it.
+    std::function<QColor(const QColor &initial)> customColorDialog;
+
+signals:
+    void colorChosen(const QColor &color);
+
+private:
+    void addColor(const QString &name, const QColor &color);
+    void setCustomColor(const QColor &color);
+    void onActivated(int index);
+};

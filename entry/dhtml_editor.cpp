@@ -1,0 +1,226 @@
+#include "dhtml_editor.h"
+
+#include "entry_resources.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace {
+
+constexpr quint32 kWorld = QWebEngineScript::ApplicationWorld;
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+/// The editor's page: it shows only the documents it is given and never follows a link,
+/// a dropped file or a form, so that the text being edited cannot be navigated away.
+class TDHTMLPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        return !isMainFrame || url.scheme() == QLatin1String("data") || url.toString() == QLatin1String("about:blank");
+    }
+};
+
+} // namespace
+
+void TDHTMLBridge::displayChanged(const QVariantMap &state)
+{
+    emit stateReceived(state);
+}
+
+TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
+{
+    InitEntryResources();
+    auto *page = new TDHTMLPage(this);
+    setPage(page);
+    // The description's own scripts do not run while it is edited; the editor's script
+    // lives in a world of its own and is not affected.
+    page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    page->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_bridge = new TDHTMLBridge(this);
+    m_channel = new QWebChannel(this);
+    m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
+    page->setWebChannel(m_channel, kWorld);
+    connect(m_bridge, &TDHTMLBridge::stateReceived, this, &TDHTMLEditor::applyState);
+
+    QWebEngineScript script;
+    script.setName(QStringLiteral("castrel-editor"));
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(kWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js"))
+                         + readResource(QStringLiteral(":/entry/dhtml_editor.js")));
+    page->scripts().insert(script);
+
+    connect(page, &QWebEnginePage::loadFinished, this, [this] { m_busy = false; });
+}
+
+const std::array<const char *, 18> &TDHTMLEditor::EnabledCommands()
+{
+    static const std::array<const char *, 18> commands = {
+        "bold",          "italic",        "underline",         "strikeThrough",       "justifyLeft",
+        "justifyCenter", "justifyRight",  "justifyFull",       "insertOrderedList",   "insertUnorderedList",
+        "outdent",       "indent",        "subscript",         "superscript",         "fontName",
+        "fontSize",      "foreColor",     "createLink",
+    };
+    return commands;
+}
+
+void TDHTMLEditor::LoadSource(const QString &source)
+{
+    m_busy = true;
+    m_state = TDHTMLState();
+    setHtml(source);
+}
+
+bool TDHTMLEditor::WaitWhileBusy(int timeoutMs)
+{
+    if (!m_busy)
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    auto finished = connect(page(), &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    while (m_busy && timer.isActive())
+        loop.exec();
+    disconnect(finished);
+    return !m_busy;
+}
+
+QVariant TDHTMLEditor::Evaluate(const QString &script, bool *ok, int timeoutMs)
+{
+    struct Answer
+    {
+        bool arrived = false;
+        QVariant value;
+    };
+    auto answer = std::make_shared<Answer>();
+    QEventLoop loop;
+    QPointer<QEventLoop> loopGuard(&loop);
+    page()->runJavaScript(script, kWorld, [answer, loopGuard](const QVariant &value) {
+        answer->arrived = true;
+        answer->value = value;
+        if (loopGuard)
+            loopGuard->quit();
+    });
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    while (!answer->arrived && timer.isActive())
+        loop.exec();
+    if (ok)
+        *ok = answer->arrived;
+    return answer->value;
+}
+
+QString TDHTMLEditor::BodyHtml(bool *ok, int timeoutMs)
+{
+    bool arrived = false;
+    const QVariant value =
+        Evaluate(QStringLiteral("document.body ? document.body.outerHTML : ''"), &arrived, timeoutMs);
+    if (ok)
+        *ok = arrived && value.isValid();
+    return value.toString();
+}
+
+QString TDHTMLEditor::JsString(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+void TDHTMLEditor::ExecCommand(const QString &command, const QString &value)
+{
+    page()->runJavaScript(QStringLiteral("window.castrelEditor && castrelEditor.exec(%1, %2)")
+                              .arg(JsString(command), value.isNull() ? QStringLiteral("null") : JsString(value)),
+                          kWorld);
+}
+
+void TDHTMLEditor::RequestState()
+{
+    page()->runJavaScript(QStringLiteral("window.castrelEditor && castrelEditor.notify()"), kWorld);
+}
+
+QString TDHTMLEditor::CurrentLink()
+{
+    bool ok = false;
+    const QVariant value = Evaluate(QStringLiteral("window.castrelEditor ? castrelEditor.currentLink() : null"), &ok, 5000);
+    if (!ok || value.isNull() || !value.isValid())
+        return QString();
+    const QString link = value.toString();
+    return link.isNull() ? QString(QLatin1String("")) : link;
+}
+
+void TDHTMLEditor::SetLink(const QString &url)
+{
+    bool ok = false;
+    Evaluate(QStringLiteral("castrelEditor.setLink(%1)").arg(JsString(url)), &ok, 5000);
+}
+
+void TDHTMLEditor::RemoveLink()
+{
+    bool ok = false;
+    Evaluate(QStringLiteral("castrelEditor.removeLink()"), &ok, 5000);
+}
+
+void TDHTMLEditor::applyState(const QVariantMap &map)
+{
+    TDHTMLState state;
+    const QVariantList enabled = map.value(QStringLiteral("enabled")).toList();
+    for (std::size_t i = 0; i < state.enabled.size() && i < static_cast<std::size_t>(enabled.size()); ++i)
+        state.enabled[i] = enabled.at(static_cast<qsizetype>(i)).toBool();
+    state.bold = map.value(QStringLiteral("bold")).toBool();
+    state.italic = map.value(QStringLiteral("italic")).toBool();
+    state.underline = map.value(QStringLiteral("underline")).toBool();
+    state.strikeThrough = map.value(QStringLiteral("strikeThrough")).toBool();
+    state.orderedList = map.value(QStringLiteral("orderedList")).toBool();
+    state.unorderedList = map.value(QStringLiteral("unorderedList")).toBool();
+    state.subscript = map.value(QStringLiteral("subscript")).toBool();
+    state.superscript = map.value(QStringLiteral("superscript")).toBool();
+    const QString alignment = map.value(QStringLiteral("alignment")).toString();
+    state.alignment = alignment == QLatin1String("left")     ? TDHTMLState::AlignLeft
+                      : alignment == QLatin1String("center") ? TDHTMLState::AlignCenter
+                      : alignment == QLatin1String("right")  ? TDHTMLState::AlignRight
+                      : alignment == QLatin1String("full")   ? TDHTMLState::AlignFull
+                                                             : TDHTMLState::AlignNone;
+    state.fontName = map.value(QStringLiteral("fontName")).toString().trimmed();
+    state.fontSize = map.value(QStringLiteral("fontSize")).toInt();
+    // "rgb(r, g, b)" or "rgba(r, g, b, a)" as the engine reports the text colour.
+    const QString color = map.value(QStringLiteral("foreColor")).toString();
+    const qsizetype open = color.indexOf(u'(');
+    const qsizetype close = color.indexOf(u')');
+    if (open >= 0 && close > open) {
+        const QStringList parts = color.mid(open + 1, close - open - 1).split(u',');
+        if (parts.size() >= 3)
+            state.foreColor = QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
+    } else if (QColor::isValidColorName(color)) {
+        state.foreColor = QColor::fromString(color);
+    }
+    m_state = state;
+    emit DisplayChanged();
+}

@@ -1,0 +1,31 @@
+// The dialog that sets or removes the link of the formatted description's selection.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmHyperlink;
+}
+
+class TfrmHyperlink : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// What the user chose.
+    enum Result { Cancelled, SetLink, RemoveLink };
+
+    explicit TfrmHyperlink(QWidget *parent = nullptr);
+    ~TfrmHyperlink() override;
+
+    /// Prefills the address; `inLink` offers "Link entfernen".
+    void SetAddress(const QString &url, bool inLink);
+    QString Address() const;
+    Result Choice() const { return m_choice; }
+
+private:
+    std::unique_ptr<Ui::TfrmHyperlink> m_ui;
+    Result m_choice = Cancelled;
+};

@@ -1,0 +1,156 @@
+#include "upload_assistant.h"
+
+#include "ui_entry_upload_assistant.h"
+
+#include "settings_store.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <taglib/audioproperties.h>
+#include <taglib/fileref.h>
+
+namespace {
+
+QSettings assistantStore()
+{
+    return QSettings(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
+}
+
+// Beside the program's other values, in a group of its own.
+const QString kFolderUrlKey = QString::fromLatin1(kSettingsGroup) + QStringLiteral("/UploadAssistant/FolderURL");
+const QString kFolderKey = QString::fromLatin1(kSettingsGroup) + QStringLiteral("/UploadAssistant/MediaFolder");
+
+} // namespace
+
+QString FormatDuration(qint64 seconds)
+{
+    if (seconds < 0)
+        return {};
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString UploadUrl(const QString &folderUrl, const QString &fileName)
+{
+    const QString folder = folderUrl.trimmed();
+    if (folder.isEmpty() || fileName.isEmpty())
+        return {};
+    // The file name becomes one path segment: blanks and other unsafe characters are encoded.
+    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(fileName));
+    return folder.endsWith(u'/') ? folder + segment : folder + u'/' + segment;
+}
+
+TMediaFileInfo ReadMediaFileInfo(const QString &path)
+{
+    TMediaFileInfo info;
+    const QFileInfo file(path);
+    if (!file.exists() || !file.isFile() || !file.isReadable()) {
+        info.error = QCoreApplication::translate("TfrmUploadAssistant", "Die Datei \"%1\" kann nicht gelesen werden.")
+                         .arg(QDir::toNativeSeparators(path));
+        return info;
+    }
+    info.size = file.size();
+
+    const QMimeDatabase mimes;
+    QMimeType type = mimes.mimeTypeForFile(path, QMimeDatabase::MatchContent);
+    if (!type.isValid() || type.isDefault())
+        type = mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (type.isValid() && !type.isDefault())
+        info.mimeType = type.name();
+    else
+        info.mimeType = QStringLiteral("application/octet-stream");
+
+    const QByteArray encoded = QFile::encodeName(path);
+    TagLib::FileRef media(encoded.constData(), true, TagLib::AudioProperties::Accurate);
+    if (!media.isNull() && media.audioProperties()) {
+        const int seconds = media.audioProperties()->lengthInSeconds();
+        if (seconds > 0)
+            info.duration = FormatDuration(seconds);
+    }
+    return info;
+}
+
+TfrmUploadAssistant::TfrmUploadAssistant(bool podcast, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmUploadAssistant>())
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->lblDuration->setVisible(podcast);
+    m_ui->lblDurationValue->setVisible(podcast);
+    m_ui->btnApply->setEnabled(false);
+    SetFolderUrl(assistantStore().value(kFolderUrlKey).toString());
+
+    connect(m_ui->btnBrowse, &QPushButton::clicked, this, &TfrmUploadAssistant::browse);
+    connect(m_ui->editFolderURL, &QLineEdit::textChanged, this, &TfrmUploadAssistant::updateUrl);
+    connect(m_ui->btnApply, &QPushButton::clicked, this, &TfrmUploadAssistant::accept);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmUploadAssistant::~TfrmUploadAssistant() = default;
+
+void TfrmUploadAssistant::browse()
+{
+    QSettings store(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
+    QString folder = store.value(kFolderKey).toString();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Mediendatei wählen"), folder,
+        tr("Audio- und Videodateien (*.mp3 *.m4a *.m4b *.aac *.ogg *.oga *.opus *.flac *.wav *.mp4 *.m4v *.mov);;"
+           "Alle Dateien (*)"));
+    if (path.isEmpty())
+        return;
+    store.setValue(kFolderKey, QFileInfo(path).absolutePath());
+    SetMediaFile(path);
+}
+
+void TfrmUploadAssistant::SetMediaFile(const QString &path)
+{
+    m_path = path;
+    m_info = ReadMediaFileInfo(path);
+    m_ui->editMediaFile->setText(QDir::toNativeSeparators(path));
+    const bool ok = m_info.error.isEmpty();
+    m_ui->lblMessage->setText(ok ? QString() : m_info.error);
+    m_ui->lblMessage->setVisible(!ok);
+    m_ui->lblSizeValue->setText(ok ? tr("%1 Bytes").arg(m_info.size) : QString());
+    m_ui->lblTypeValue->setText(ok ? m_info.mimeType : QString());
+    m_ui->lblDurationValue->setText(!ok                      ? QString()
+                                    : m_info.duration.isEmpty() ? tr("unbekannt (die Datei nennt keine Spieldauer)")
+                                                                : m_info.duration);
+    m_ui->btnApply->setEnabled(ok);
+    updateUrl();
+}
+
+void TfrmUploadAssistant::SetFolderUrl(const QString &url)
+{
+    m_ui->editFolderURL->setText(url);
+    updateUrl();
+}
+
+QString TfrmUploadAssistant::Url() const
+{
+    return UploadUrl(m_ui->editFolderURL->text(), QFileInfo(m_path).fileName());
+}
+
+void TfrmUploadAssistant::updateUrl()
+{
+    const QString url = Url();
+    m_ui->lblUrlValue->setText(url.isEmpty() ? tr("(keine Ordner-Adresse angegeben: die URL bleibt unverändert)") : url);
+}
+
+void TfrmUploadAssistant::accept()
+{
+    if (!m_info.error.isEmpty() || m_info.size < 0)
+        return;
+    assistantStore().setValue(kFolderUrlKey, m_ui->editFolderURL->text().trimmed());
+    QDialog::accept();
+}

@@ -1,0 +1,55 @@
+// The "Upload-Assistent": fills the enclosure fields from the local media file that will
+// be uploaded, so that size, type and length are measured instead of typed.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class TfrmUploadAssistant;
+}
+
+/// What a media file says about itself.
+struct TMediaFileInfo
+{
+    qint64 size = -1;    ///< bytes, -1 when the file could not be read
+    QString mimeType;    ///< from the content, the file name only when the content says nothing
+    QString duration;    ///< "HH:MM:SS" from the audio or video header, empty when unknown
+    QString error;       ///< why the file could not be read, empty on success
+};
+
+/// Size, MIME type and playing time of the file at `path`.
+TMediaFileInfo ReadMediaFileInfo(const QString &path);
+/// Seconds as "HH:MM:SS" (hours grow past two digits when needed).
+QString FormatDuration(qint64 seconds);
+/// The address of `fileName` in the folder at `folderUrl` ("" when the folder is empty).
+QString UploadUrl(const QString &folderUrl, const QString &fileName);
+
+class TfrmUploadAssistant : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmUploadAssistant(bool podcast, QWidget *parent = nullptr);
+    ~TfrmUploadAssistant() override;
+
+    /// Reads the file and shows what was found (the browse button calls this too).
+    void SetMediaFile(const QString &path);
+    void SetFolderUrl(const QString &url);
+
+    const TMediaFileInfo &Result() const { return m_info; }
+    /// The enclosure address offered: the folder address plus the file name.
+    QString Url() const;
+
+    void accept() override;
+
+private:
+    void browse();
+    void updateUrl();
+
+    std::unique_ptr<Ui::TfrmUploadAssistant> m_ui;
+    TMediaFileInfo m_info;
+    QString m_path;
+};

@@ -1,0 +1,133 @@
+// Runs in the editor's own script world of every document the description editor loads.
+(function () {
+    'use strict';
+    document.designMode = 'on';
+
+    var commands = ['bold', 'italic', 'underline', 'strikeThrough', 'justifyLeft', 'justifyCenter',
+                    'justifyRight', 'justifyFull', 'insertOrderedList', 'insertUnorderedList',
+                    'outdent', 'indent', 'subscript', 'superscript', 'fontName', 'fontSize',
+                    'foreColor', 'createLink'];
+
+    function ask(kind, command) {
+        try {
+            return document[kind](command);
+        } catch (e) {
+            return kind === 'queryCommandValue' ? '' : false;
+        }
+    }
+
+    function ancestor(test) {
+        var selection = window.getSelection();
+        if (!selection || !selection.rangeCount)
+            return null;
+        for (var node = selection.focusNode; node && node !== document.body; node = node.parentNode) {
+            if (node.nodeType === 1 && test(node))
+                return node;
+        }
+        return null;
+    }
+
+    // Only a size written on the text counts; text without one has no size to show.
+    function fontSize() {
+        var font = ancestor(function (n) {
+            return n.tagName === 'FONT' && /^\s*[1-7]\s*$/.test(n.getAttribute('size') || '');
+        });
+        return font ? parseInt(font.getAttribute('size'), 10) : 0;
+    }
+
+    function alignment() {
+        if (ask('queryCommandState', 'justifyCenter')) return 'center';
+        if (ask('queryCommandState', 'justifyRight')) return 'right';
+        if (ask('queryCommandState', 'justifyFull')) return 'full';
+        if (ask('queryCommandState', 'justifyLeft')) return 'left';
+        return 'none';
+    }
+
+    function state() {
+        return {
+            enabled: commands.map(function (c) { return !!ask('queryCommandEnabled', c); }),
+            bold: !!ask('queryCommandState', 'bold'),
+            italic: !!ask('queryCommandState', 'italic'),
+            underline: !!ask('queryCommandState', 'underline'),
+            strikeThrough: !!ask('queryCommandState', 'strikeThrough'),
+            orderedList: !!ask('queryCommandState', 'insertOrderedList'),
+            unorderedList: !!ask('queryCommandState', 'insertUnorderedList'),
+            subscript: !!ask('queryCommandState', 'subscript'),
+            superscript: !!ask('queryCommandState', 'superscript'),
+            alignment: alignment(),
+            fontName: String(ask('queryCommandValue', 'fontName') || '').replace(/["']/g, ''),
+            fontSize: fontSize(),
+            foreColor: String(ask('queryCommandValue', 'foreColor') || '')
+        };
+    }
+
+    var bridge = null;
+    var queued = false;
+    function notify() {
+        if (!bridge || queued)
+            return;
+        queued = true;
+        setTimeout(function () {
+            queued = false;
+            bridge.displayChanged(state());
+        }, 0);
+    }
+
+    function link() {
+        return ancestor(function (n) { return n.tagName === 'A'; });
+    }
+
+    function selectNode(node) {
+        var range = document.createRange();
+        range.selectNodeContents(node);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+    }
+
+    function escapeHtml(text) {
+        return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+    }
+
+    window.castrelEditor = {
+        notify: notify,
+        state: state,
+        exec: function (command, value) {
+            document.execCommand('styleWithCSS', false, false);
+            var result = document.execCommand(command, false, value);
+            notify();
+            return result;
+        },
+        currentLink: function () {
+            var a = link();
+            return a ? (a.getAttribute('href') || '') : null;
+        },
+        setLink: function (url) {
+            var a = link();
+            var selection = window.getSelection();
+            if (a && selection.isCollapsed)
+                selectNode(a);
+            if (window.getSelection().isCollapsed)
+                document.execCommand('insertHTML', false, '<a href="' + escapeHtml(url) + '">' + escapeHtml(url) + '</a>');
+            else
+                document.execCommand('createLink', false, url);
+            notify();
+        },
+        removeLink: function () {
+            var a = link();
+            if (a && window.getSelection().isCollapsed)
+                selectNode(a);
+            document.execCommand('unlink', false, null);
+            notify();
+        }
+    };
+
+    document.addEventListener('selectionchange', notify);
+    document.addEventListener('input', notify);
+    document.addEventListener('keyup', notify);
+    document.addEventListener('mouseup', notify);
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+        bridge = channel.objects.bridge;
+        notify();
+    });
+})();

@@ -1,0 +1,361 @@
+// castrel-feed as a user runs it: commands, output, exit status and files.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct Result
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string data(const std::string &name) { return std::string(CASTREL_TEST_DATA) + "/" + name; }
+
+class Tool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("castrel-feed-test-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string path(const std::string &name) const { return (m_dir / name).string(); }
+
+    // Runs the tool with the arguments; TZ as given (the test environment's otherwise).
+    Result run(const std::vector<std::string> &args, const char *zone = nullptr) const
+    {
+        std::vector<std::string> env;
+        for (char **e = environ; *e; ++e) {
+            if (!zone || std::string(*e).rfind("TZ=", 0) != 0)
+                env.emplace_back(*e);
+        }
+        if (zone)
+            env.push_back(std::string("TZ=") + zone);
+        std::vector<char *> envp;
+        for (std::string &e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argStrings{CASTREL_FEED_BIN};
+        argStrings.insert(argStrings.end(), args.begin(), args.end());
+        std::vector<char *> argv;
+        for (std::string &a : argStrings)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const std::string outFile = path(".stdout"), errFile = path(".stderr");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        pid_t pid = 0;
+        Result result;
+        if (posix_spawn(&pid, CASTREL_FEED_BIN, &actions, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = readFile(outFile);
+        result.err = readFile(errFile);
+        fs::remove(outFile);
+        fs::remove(errFile);
+        return result;
+    }
+
+    fs::path m_dir;
+};
+
+} // namespace
+
+TEST_F(Tool, HelpPrintsTheInterface)
+{
+    const Result r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char *line :
+         {"castrel-feed type DATEI", "castrel-feed dump DATEI", "castrel-feed build MODELL.json AUSGABE",
+          "castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast]",
+          "castrel-feed new rss091|rss092|rss20|podcast AUSGABE"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    }
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST_F(Tool, ExitStatusAndMessages)
+{
+    writeFile(path("alt.xml"), "alt");
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        std::string err; // expected start of standard error
+    };
+    const Case cases[] = {
+        {{}, 2, "Aufruf:"},
+        {{"frobnicate"}, 2, "Aufruf:"},
+        {{"type"}, 2, "Aufruf:"},
+        {{"dump", data("sample-rss20.xml"), "zuviel"}, 2, "Aufruf:"},
+        {{"new", "atom", path("x.xml")}, 2, "Aufruf:"},
+        {{"new", "rss20"}, 2, "Aufruf:"},
+        {{"roundtrip", data("sample-rss20.xml"), path("x.xml"), "--as", "rss10"}, 2, "Aufruf:"},
+        {{"roundtrip", data("sample-rss20.xml"), path("x.xml"), "--to", "rss20"}, 2, "Aufruf:"},
+        {{"type", data("tool/atom.xml")}, 3, "Unbekannter Feed-Typ\n"},
+        {{"dump", data("tool/atom.xml")}, 3, "Unbekannter Feed-Typ\n"},
+        {{"roundtrip", data("tool/atom.xml"), path("x.xml")}, 3, "Unbekannter Feed-Typ\n"},
+        {{"dump", data("tool/model.json")}, 3, "Unbekannter Feed-Typ\n"},
+        {{"dump", data("tool/bad-hour.xml")}, 1, "'5 ' ist kein gültiger Integerwert\n"},
+        {{"roundtrip", data("tool/bad-hour.xml"), path("x.xml")}, 1,
+         "'5 ' ist kein gültiger Integerwert\n"},
+        {{"dump", path("fehlt.xml")}, 1, "Die Datei \"" + path("fehlt.xml") + "\" kann nicht"},
+        {{"type", path("fehlt.xml")}, 1, "Die Datei"},
+        {{"new", "rss20", path("fehlt/x.xml")}, 1, "Die Datei \"" + path("fehlt/x.xml") + "\""},
+        {{"roundtrip", data("sample-rss20.xml"), path("fehlt/x.xml")}, 1, "Die Datei"},
+        {{"build", path("fehlt.json"), path("x.xml")}, 1, "Die Datei"},
+        {{"build", data("sample-rss20.xml"), path("x.xml")}, 1, "Ungültiges JSON"},
+    };
+    for (const Case &c : cases) {
+        std::string line;
+        for (const std::string &a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(path("x.xml")));
+    EXPECT_EQ(readFile(path("alt.xml")), "alt");
+}
+
+TEST_F(Tool, TypeNamesTheDetectedType)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {data("sample-rss20.xml"), "RSS 2.0\n"},
+        {data("sample-podcast.xml"), "Podcast\n"},
+        {data("all-fields/input.xml"), "Podcast\n"},
+        {data("tool/truncated.xml"), "RSS 0.92\n"},
+        {data("tool/no-channel.xml"), "RSS 2.0\n"},
+    };
+    for (const auto &[file, text] : cases) {
+        const Result r = run({"type", file});
+        EXPECT_EQ(r.status, 0) << file;
+        EXPECT_EQ(r.out, text);
+    }
+    const Result atom = run({"type", data("tool/atom.xml")});
+    EXPECT_EQ(atom.out, "Atom\n");
+}
+
+TEST_F(Tool, DumpGivesEveryField)
+{
+    const Result r = run({"dump", data("all-fields/input.xml")}, "UTC0");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Json::parse(r.out), Json::parse(readFile(data("all-fields/expected-dump.json"))));
+    EXPECT_EQ(r.out, readFile(data("all-fields/expected-dump.json")));
+}
+
+TEST_F(Tool, DumpDatesInTheLocalZone)
+{
+    // 14:30 GMT is 15:30 in Berlin in winter and 16:30 in summer; the zone in effect now counts.
+    const Json utc = Json::parse(run({"dump", data("all-fields/input.xml")}, "UTC0").out);
+    const Json winter = Json::parse(run({"dump", data("all-fields/input.xml")}, "CET-1").out);
+    const Json summer =
+        Json::parse(run({"dump", data("all-fields/input.xml")}, "CET-1CEST,J1/0,J365/25").out);
+    EXPECT_EQ(utc["channel"]["pubDate"], "2008-02-05T14:30:00");
+    EXPECT_EQ(winter["channel"]["pubDate"], "2008-02-05T15:30:00");
+    EXPECT_EQ(summer["channel"]["pubDate"], "2008-02-05T16:30:00");
+    EXPECT_EQ(winter["items"][1]["pubDate"], nullptr);
+}
+
+TEST_F(Tool, DumpOfSpecialFeeds)
+{
+    const Json noChannel = Json::parse(run({"dump", data("tool/no-channel.xml")}).out);
+    EXPECT_EQ(noChannel["type"], "Unbekannt");
+    EXPECT_EQ(noChannel["channel"]["Title"], "");
+    EXPECT_EQ(noChannel["items"][0]["Title"], "Eintrag ohne Kanal");
+
+    const Result truncated = run({"dump", data("tool/truncated.xml")});
+    EXPECT_EQ(truncated.status, 0);
+    const Json cut = Json::parse(truncated.out);
+    EXPECT_EQ(cut["type"], "RSS 0.92");
+    ASSERT_EQ(cut["items"].size(), 2u);
+    EXPECT_EQ(cut["items"][1]["Title"], "Zwei");
+    EXPECT_EQ(cut["items"][1]["Description"], "halbe Besch");
+
+    const Json sample = Json::parse(run({"dump", data("sample-podcast.xml")}).out);
+    EXPECT_EQ(sample["type"], "Podcast");
+    EXPECT_GE(sample["items"].size(), 3u);
+    for (const Json &item : sample["items"])
+        EXPECT_FALSE(item["EnclosureURL"].get<std::string>().empty());
+}
+
+TEST_F(Tool, BuildAndDumpAreInverse)
+{
+    const Json model = Json::parse(readFile(data("tool/model.json")));
+    ASSERT_EQ(run({"build", data("tool/model.json"), path("1.xml")}).status, 0);
+    const Result first = run({"dump", path("1.xml")});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Json dumped = Json::parse(first.out);
+    // Every field given comes back; the absent ones have their defaults.
+    EXPECT_EQ(dumped["type"], model["type"]);
+    for (const auto &[key, value] : model["channel"].items())
+        EXPECT_EQ(dumped["channel"][key], value) << key;
+    ASSERT_EQ(dumped["items"].size(), model["items"].size());
+    for (std::size_t i = 0; i < model["items"].size(); ++i) {
+        for (const auto &[key, value] : model["items"][i].items())
+            EXPECT_EQ(dumped["items"][i][key], value) << i << ' ' << key;
+    }
+    EXPECT_EQ(dumped["items"][1]["Link"], "");
+    EXPECT_EQ(dumped["items"][1]["GUIDIsPermaLink"], false);
+    EXPECT_EQ(dumped["items"][1]["Category"], Json::array());
+    // The dump builds the same file again.
+    writeFile(path("dump.json"), first.out);
+    ASSERT_EQ(run({"build", path("dump.json"), path("2.xml")}).status, 0);
+    EXPECT_EQ(readFile(path("1.xml")), readFile(path("2.xml")));
+}
+
+TEST_F(Tool, BuildRejectsWhatItCannotUse)
+{
+    writeFile(path("alt.xml"), "alt");
+    struct Case
+    {
+        const char *json;
+        int status;
+        const char *err;
+    };
+    const Case cases[] = {
+        {R"({"type": "RSS 2.0", "channel": {"Titel": "x"}})", 1,
+         "Unbekanntes Feld \"Titel\" in \"channel\"\n"},
+        {R"({"type": "RSS 2.0", "items": [{"Title": "x", "FeedType": 2}]})", 1,
+         "Unbekanntes Feld \"FeedType\" in \"items\"\n"},
+        {R"({"type": "RSS 2.0", "extra": 1})", 1, "Unbekanntes Feld \"extra\"\n"},
+        {R"({"type": "RSS 3.0"})", 1, "Feld \"type\": \"RSS 3.0\" ist kein Feed-Typ\n"},
+        {R"({"type": "Atom"})", 3, "Unbekannter Feed-Typ\n"},
+        {R"({"type": "Unbekannt"})", 3, "Unbekannter Feed-Typ\n"},
+        {R"({"channel": {}})", 3, "Unbekannter Feed-Typ\n"},
+        {R"({"type": "RSS 2.0", "channel": {"pubDate": "5.2.2008"}})", 1, "Feld \"pubDate\""},
+        {R"({"type": "RSS 2.0", "channel": {"pubDate": "2008-02-30T10:00:00"}})", 1,
+         "Feld \"pubDate\""},
+        {R"({"type": "RSS 2.0", "channel": {"Title": 5}})", 1, "Feld \"Title\": Text erwartet\n"},
+        {R"({"type": "RSS 2.0", "channel": {"SkipHours": [24]}})", 1, "Feld \"SkipHours\""},
+        {R"({"type": "RSS 2.0", "channel": {"SkipDays": ["Mon"]}})", 1, "Feld \"SkipDays\""},
+        {R"({"type": "RSS 2.0", "items": {}})", 1, "\"items\" muss eine JSON-Liste sein\n"},
+        {R"([1, 2])", 1, "Das Modell muss ein JSON-Objekt sein\n"},
+        {R"({"type": "RSS 2.0", "channel": {"Description": "<p>]]></p>"}})", 1,
+         "The literal string \"]]>\" is not allowed in element content.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        writeFile(path("model.json"), c.json);
+        const Result r = run({"build", path("model.json"), path("alt.xml")});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_EQ(readFile(path("alt.xml")), "alt");
+    }
+}
+
+TEST_F(Tool, BuildWithAbsentFieldsWritesDefaults)
+{
+    for (const auto &[type, name] : {std::pair{"RSS 0.91", "rss091"}, {"RSS 0.92", "rss092"},
+                                     {"RSS 2.0", "rss20"}, {"Podcast", "podcast"}}) {
+        writeFile(path("model.json"), std::string(R"({"type": ")") + type + "\"}");
+        ASSERT_EQ(run({"build", path("model.json"), path("built.xml")}).status, 0);
+        ASSERT_EQ(run({"new", name, path("new.xml")}).status, 0);
+        EXPECT_EQ(readFile(path("built.xml")), readFile(path("new.xml"))) << type;
+    }
+}
+
+TEST_F(Tool, RoundtripAndConversionsAreByteExact)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "all-fields/expected-podcast.xml"},
+        {{"--as", "rss091"}, "all-fields/expected-rss091.xml"},
+        {{"--as", "rss092"}, "all-fields/expected-rss092.xml"},
+        {{"--as", "rss20"}, "all-fields/expected-rss20.xml"},
+        {{"--as", "podcast"}, "all-fields/expected-podcast.xml"},
+    };
+    for (const auto &[as, expected] : cases) {
+        std::vector<std::string> args{"roundtrip", data("all-fields/input.xml"), path("out.xml")};
+        args.insert(args.end(), as.begin(), as.end());
+        const Result r = run(args, "UTC0");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(readFile(path("out.xml")), readFile(data(expected))) << expected;
+    }
+    // No generator is stamped: the example comes back exactly.
+    ASSERT_EQ(run({"roundtrip", data("example-14-lines/input.xml"), path("out.xml")}).status, 0);
+    EXPECT_EQ(readFile(path("out.xml")), readFile(data("example-14-lines/expected.xml")));
+}
+
+TEST_F(Tool, RoundtripOverwritesInPlace)
+{
+    fs::copy_file(data("sample-podcast.xml"), path("feed.xml"));
+    ASSERT_EQ(run({"roundtrip", path("feed.xml"), path("feed.xml")}).status, 0);
+    const std::string once = readFile(path("feed.xml"));
+    ASSERT_EQ(run({"roundtrip", path("feed.xml"), path("feed.xml")}).status, 0);
+    // Titles are not trimmed, so only the second pass is a fixed point once no CDATA
+    // title grows; the sample has plain titles.
+    EXPECT_EQ(readFile(path("feed.xml")), once);
+}
+
+TEST_F(Tool, NewFeedsOfEachType)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"rss20", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss version=\"2.0\">\r\n"
+                  "  <channel>\r\n    <title />\r\n    <link />\r\n    <description />\r\n"
+                  "  </channel>\r\n</rss>"},
+        {"podcast", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss xmlns:itunes=\"http://"
+                    "www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\">\r\n  <channel>\r\n"
+                    "    <title />\r\n    <link />\r\n    <description />\r\n  </channel>\r\n"
+                    "</rss>"},
+        {"rss092", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss version=\"0.92\">\r\n"
+                   "  <channel>\r\n    <title />\r\n    <link />\r\n    <description />\r\n"
+                   "    <image>\r\n      <url />\r\n      <title />\r\n      <link />\r\n"
+                   "    </image>\r\n  </channel>\r\n</rss>"},
+        {"rss091", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss version=\"0.91\">\r\n"
+                   "  <channel>\r\n    <title />\r\n    <link />\r\n    <description />\r\n"
+                   "    <language />\r\n    <image>\r\n      <url />\r\n      <title />\r\n"
+                   "      <link />\r\n    </image>\r\n  </channel>\r\n</rss>"},
+    };
+    for (const auto &[type, text] : cases) {
+        const Result r = run({"new", type, path("new.xml")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(readFile(path("new.xml")), text) << type;
+    }
+}

@@ -73,6 +73,7 @@ if(_webinfo_sources)
   target_compile_definitions(castrel_webinfo PRIVATE CASTREL_UPDATE_SERVER="${CASTREL_UPDATE_SERVER}")
   set(CASTREL_WEBINFO castrel_webinfo)
 endif()
+include(${CMAKE_SOURCE_DIR}/resources/translations/translations.cmake)
 castrel_gui_library(castrel_shell PREFIX shell DIRS shell editor
   LIBS castrel_base castrel_entry castrel_preview ${CASTREL_WEBINFO} Qt6::WebEngineWidgets)
 

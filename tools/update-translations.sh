@@ -1,0 +1,19 @@
+#!/bin/sh
+# Collects the program's texts from the sources and window layouts into the English
+# translation; new texts come in unfinished and fail the translation test until translated.
+# Usage: tools/update-translations.sh [ts file]   (default: resources/translations/castrel_en.ts)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+ts=${1:-$root/resources/translations/castrel_en.ts}
+case $ts in /*) ;; *) ts=$(pwd)/$ts ;; esac
+lupdate=$(command -v lupdate6 || true)
+[ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || lupdate=lupdate
+cd "$root"
+dirs=
+for d in app editor entry preview settings shell webinfo resources/ui; do
+  [ -d "$d" ] && dirs="$dirs $d"
+done
+# shellcheck disable=SC2086
+"$lupdate" -silent -locations none -no-obsolete -source-language de_DE -target-language en_US \
+  $dirs -ts "$ts"

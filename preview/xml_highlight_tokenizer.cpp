@@ -119,9 +119,9 @@ XmlHighlightStyle currentStyle(const XmlHighlightState &state)
 
 } // namespace
 
-std::vector<XmlStyleRun> HighlightXml(std::string_view text, XmlHighlightState &state,
-                                      const std::function<void(std::size_t, const XmlHighlightState &)>
-                                          &onLineEnd)
+std::vector<XmlStyleRun>
+HighlightXml(std::string_view text, XmlHighlightState &state,
+             const std::function<void(std::size_t, const XmlHighlightState &)> &onLineEnd)
 {
     const auto &regions = XmlHighlightRegions();
     const auto &keywords = XmlHighlightKeywords();
@@ -177,7 +177,8 @@ std::vector<XmlStyleRun> HighlightXml(std::string_view text, XmlHighlightState &
             }
         }
         for (std::size_t k = 0; k < keywords.size() && !matched; ++k) {
-            if (keywords[k].requiredContext == state.context() && matchesAt(text, pos, keywords[k].text)) {
+            if (keywords[k].requiredContext == state.context() &&
+                matchesAt(text, pos, keywords[k].text)) {
                 emit(keywords[k].text.size(), keywords[k].style);
                 pos += keywords[k].text.size();
                 matched = true;

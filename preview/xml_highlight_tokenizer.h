@@ -13,15 +13,15 @@ namespace castrel {
 
 /// Styles of the XML highlighting (the editor maps them to colours and fonts).
 enum XmlHighlightStyle : int {
-    xsDefault = 0,    // outside every region and keyword
-    xsCData = 1,      // <![CDATA[ ... ]]>, grey
-    xsAttrName = 2,   // from a space in a tag to the next separator, maroon
-    xsAttrValue = 3,  // "..." in a tag, navy bold
-    xsTag = 4,        // < ... >, teal bold
-    xsEntity = 5,     // & up to the next separator, fuchsia
-    xsKeyGrey = 6,    // < and > inside a tag, grey
-    xsKeyEquals = 7,  // = inside a tag, maroon
-    xsKeyQuote = 8,   // a double quote inside a tag, red bold
+    xsDefault = 0,   // outside every region and keyword
+    xsCData = 1,     // <![CDATA[ ... ]]>, grey
+    xsAttrName = 2,  // from a space in a tag to the next separator, maroon
+    xsAttrValue = 3, // "..." in a tag, navy bold
+    xsTag = 4,       // < ... >, teal bold
+    xsEntity = 5,    // & up to the next separator, fuchsia
+    xsKeyGrey = 6,   // < and > inside a tag, grey
+    xsKeyEquals = 7, // = inside a tag, maroon
+    xsKeyQuote = 8,  // a double quote inside a tag, red bold
     xsStyleCount = 9,
 };
 
@@ -29,10 +29,10 @@ enum XmlHighlightStyle : int {
 struct XmlHighlightRegion
 {
     std::string_view start;
-    std::string_view stop;  // ignored when endsAtSeparator
-    int requiredContext;    // 0: none
+    std::string_view stop; // ignored when endsAtSeparator
+    int requiredContext;   // 0: none
     int level;
-    bool endsAtSeparator;   // ends before the next separator character or the line end
+    bool endsAtSeparator; // ends before the next separator character or the line end
     int context;
     XmlHighlightStyle style;
 };
@@ -86,8 +86,8 @@ struct XmlStyleRun
 /// Styles text that begins in the given state; the runs cover the text completely and
 /// neighbouring runs have different styles. The state is left as it is at the text's end.
 /// onLineEnd is told the offset just past each line break and the state there.
-std::vector<XmlStyleRun> HighlightXml(std::string_view text, XmlHighlightState &state,
-                                      const std::function<void(std::size_t, const XmlHighlightState &)>
-                                          &onLineEnd = {});
+std::vector<XmlStyleRun>
+HighlightXml(std::string_view text, XmlHighlightState &state,
+             const std::function<void(std::size_t, const XmlHighlightState &)> &onLineEnd = {});
 
 } // namespace castrel

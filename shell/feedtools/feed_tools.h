@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -60,15 +59,14 @@ public:
     static QString linkTag(const QString &title, const QString &fileName);
     /// The help's start page, or empty when none is installed.
     static QString helpFile();
-
-    /// Test seams: how a page or file goes to the browser, how a document goes to the
-    /// desktop and how a program is started. They default to the real thing.
-    std::function<void(const QString &url, QWidget *parent)> openInBrowser;
-    std::function<bool(const QString &path)> openWithDesktop;
-    std::function<bool(const QString &program, const QStringList &arguments)> startProgram;
+    /// The product home page (a build option, CASTREL_HOMEPAGE_URL).
+    static QString homepageUrl();
 
 private:
     void openExternalProgram(const QString &path);
+    bool documentOpen() const;
+    /// The temporary folder, computed here when the main window has not done so.
+    static QString tempDir();
 
     QWidget *m_mainWindow;
     FeedDocumentAccess m_document;

@@ -13,16 +13,26 @@ namespace {
 char letter(XmlHighlightStyle style)
 {
     switch (style) {
-    case xsDefault: return '.';
-    case xsCData: return 'C';
-    case xsAttrName: return 'n';
-    case xsAttrValue: return 'v';
-    case xsTag: return 'T';
-    case xsEntity: return 'e';
-    case xsKeyGrey: return 'g';
-    case xsKeyEquals: return 'k';
-    case xsKeyQuote: return 'q';
-    case xsStyleCount: break;
+    case xsDefault:
+        return '.';
+    case xsCData:
+        return 'C';
+    case xsAttrName:
+        return 'n';
+    case xsAttrValue:
+        return 'v';
+    case xsTag:
+        return 'T';
+    case xsEntity:
+        return 'e';
+    case xsKeyGrey:
+        return 'g';
+    case xsKeyEquals:
+        return 'k';
+    case xsKeyQuote:
+        return 'q';
+    case xsStyleCount:
+        break;
     }
     return '?';
 }
@@ -88,9 +98,9 @@ private slots:
     // end of the line before: the result must match styling the whole text at once.
     void stylingLineByLineMatchesWholeText()
     {
-        const std::string text =
-            "<item>\r\n  <description><![CDATA[<p>Text &amp; mehr</p>\r\n"
-            "<a href=\"x\">Link</a>]]></description>\r\n  <link a=\"1\r\n2\">&amp;</link>\r\n</item>\r\n";
+        const std::string text = "<item>\r\n  <description><![CDATA[<p>Text &amp; mehr</p>\r\n"
+                                 "<a href=\"x\">Link</a>]]></description>\r\n  <link "
+                                 "a=\"1\r\n2\">&amp;</link>\r\n</item>\r\n";
         XmlHighlightState whole;
         std::vector<std::pair<std::size_t, int>> lineStates;
         const std::string expected =

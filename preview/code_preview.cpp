@@ -1,0 +1,278 @@
+#include "code_preview.h"
+
+#include "ui_preview_code_preview.h"
+
+#include "preview_page.h"
+#include "shell/common/message_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+#include <QWebEngineScript>
+
+#include <exception>
+
+static void initPreviewResources()
+{
+    Q_INIT_RESOURCE(preview);
+}
+
+namespace {
+
+// Lines split at CR, LF or CR LF; a line break at the very end does not start another line.
+QStringList splitLines(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineBreak);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+TfrmCodePreview::TfrmCodePreview(QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmCodePreview>())
+{
+    initPreviewResources();
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    m_ui->PreviewBrowser->setPage(new PreviewPage(m_ui->PreviewBrowser));
+
+    connect(m_ui->ViewPageControl, &QTabWidget::currentChanged, this,
+            &TfrmCodePreview::ViewPageControlChange);
+    connect(m_ui->btnCodeProof, &QPushButton::clicked, this, &TfrmCodePreview::btnCodeProofClick);
+    connect(m_ui->btnShowStyleSheet, &QPushButton::clicked, this, &TfrmCodePreview::ShowStyleSheet);
+    connect(m_ui->btnExportToHTML, &QPushButton::clicked, this,
+            &TfrmCodePreview::btnExportToHTMLClick);
+    connect(m_ui->OKButton, &QPushButton::clicked, this, &TfrmCodePreview::OKButtonClick);
+    connect(m_ui->CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTemplatesDir(defaultTemplatesDir());
+    setStyleSheetLabel(tr("Standard"));
+    ViewPageControlChange();
+}
+
+TfrmCodePreview::~TfrmCodePreview()
+{
+    // Stop the view reading the file before it goes.
+    m_ui->PreviewBrowser->stop();
+    if (!m_previewFile.isEmpty())
+        QFile::remove(m_previewFile);
+}
+
+QString TfrmCodePreview::defaultTemplatesDir()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Templates/");
+}
+
+QStringList TfrmCodePreview::templateNames(const QString &dir)
+{
+    QStringList names;
+    const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.xsl")},
+                                                        QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo &file : files) {
+        if (file.suffix() == QLatin1String("xsl"))
+            names << file.completeBaseName();
+    }
+    return names;
+}
+
+void TfrmCodePreview::setTemplatesDir(const QString &dir)
+{
+    m_templatesDir = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+    m_ui->cbStylesheet->clear();
+    m_ui->cbStylesheet->addItem(tr("Standard"));
+    m_ui->cbStylesheet->addItems(templateNames(m_templatesDir));
+    m_ui->cbStylesheet->setCurrentIndex(0);
+}
+
+QString TfrmCodePreview::codeText(const std::string &xml)
+{
+    QString text;
+    for (const QString &line :
+         splitLines(QString::fromUtf8(xml.data(), static_cast<qsizetype>(xml.size()))))
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QString TfrmCodePreview::styleSheetReference(const QString &styleSheet, const QString &feedFileName)
+{
+    // Anything with a scheme (http:, https:, file:, ...) is an address already. A single
+    // letter before the colon would be a Windows drive, which is a path.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
+    if (styleSheet.isEmpty() || scheme.match(styleSheet).hasMatch())
+        return styleSheet;
+    if (QDir::isAbsolutePath(styleSheet))
+        return QUrl::fromLocalFile(styleSheet).toString(QUrl::FullyEncoded);
+    if (!feedFileName.isEmpty())
+        return QUrl::fromLocalFile(QFileInfo(feedFileName).absoluteDir().filePath(styleSheet))
+            .toString(QUrl::FullyEncoded);
+    return styleSheet;
+}
+
+QByteArray TfrmCodePreview::htmlExportBytes(const QString &html)
+{
+    QString text;
+    for (const QString &line : splitLines(html))
+        text += line + QStringLiteral("\r\n");
+    QByteArray bytes;
+    bytes.reserve(2 + 2 * text.size());
+    bytes.append('\xFF').append('\xFE');
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        bytes.append(static_cast<char>(unit & 0xFF)).append(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+void TfrmCodePreview::showFeed(const std::string &xml, const QString &previewFile,
+                               bool stylesheetPage, const QString &feedFileName)
+{
+    m_previewFile = previewFile;
+    m_feedFileName = feedFileName;
+    m_previewParser.Clear();
+    m_feedStyleSheet.clear();
+    if (m_previewParser.OpenData(xml) == 0)
+        m_feedStyleSheet = QString::fromStdString(m_previewParser.Items(0).FeedInfos().StyleSheet);
+    setStyleSheetLabel(m_feedStyleSheet.isEmpty() ? tr("Standard") : m_feedStyleSheet);
+
+    m_ui->pmemoCode->setText(codeText(xml));
+    m_ui->pmemoCode->setModified(false);
+
+    // A stylesheet named relative to the feed would be looked for beside the preview file;
+    // point the preview at the one beside the saved feed instead.
+    const QString reference = styleSheetReference(m_feedStyleSheet, m_feedFileName);
+    if (reference != m_feedStyleSheet && m_previewParser.Count() > 0) {
+        try {
+            m_previewParser.Items(0).FeedInfos().StyleSheet = reference.toStdString();
+            m_previewParser.Items(0).SaveToFile(m_previewFile.toStdString());
+        } catch (const std::exception &) {
+            // the caller's file stays; the browser then shows what it makes of it
+        }
+    }
+    loadPreviewFile();
+
+    m_ui->ViewPageControl->setCurrentWidget(stylesheetPage ? m_ui->BrowserTabSheet
+                                                           : m_ui->CodeTabSheet);
+    ViewPageControlChange();
+}
+
+void TfrmCodePreview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_ui->pmemoCode->setCursorPosition(0, 0);
+    m_ui->pmemoCode->ensureCursorVisible();
+}
+
+void TfrmCodePreview::ViewPageControlChange()
+{
+    m_ui->btnCodeProof->setVisible(m_ui->ViewPageControl->currentWidget() == m_ui->CodeTabSheet);
+}
+
+void TfrmCodePreview::btnCodeProofClick(bool checked)
+{
+    if (checked) {
+        m_ui->pmemoCode->setReadOnly(true);
+        return;
+    }
+    const auto answer = MessageBox::warning(
+        this,
+        tr("Nur Experten sollten den Schreibschutz entfernen, da eine fehlerhafte Änderung im Code "
+           "Ihren Feed unbrauchbar machen könnte!"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        m_ui->pmemoCode->setReadOnly(false);
+    } else {
+        m_ui->btnCodeProof->setChecked(true);
+        m_ui->pmemoCode->setReadOnly(true);
+    }
+}
+
+void TfrmCodePreview::OKButtonClick()
+{
+    if (m_ui->pmemoCode->isModified())
+        MessageBox::information(
+            this,
+            tr("Ihr Feed muss nun zuerst abgespeichert werden und danach neu geöffnet werden"));
+    accept();
+}
+
+void TfrmCodePreview::setStyleSheetLabel(const QString &text)
+{
+    m_ui->lblStyleSheetFileName->setText(text);
+    m_ui->lblStyleSheetFileName->setToolTip(text);
+}
+
+void TfrmCodePreview::loadPreviewFile()
+{
+    if (!m_previewFile.isEmpty())
+        m_ui->PreviewBrowser->setUrl(QUrl::fromLocalFile(m_previewFile));
+}
+
+void TfrmCodePreview::ShowStyleSheet()
+{
+    if (m_previewParser.Count() == 0)
+        return;
+    castrel::TFeed &copy = m_previewParser.Items(0).FeedInfos();
+    // The first item is "Standard" whatever the templates are called.
+    if (m_ui->cbStylesheet->currentIndex() > 0) {
+        const QString path =
+            m_templatesDir + m_ui->cbStylesheet->currentText() + QStringLiteral(".xsl");
+        setStyleSheetLabel(path);
+        copy.StyleSheet = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString();
+    } else if (!m_feedStyleSheet.isEmpty()) {
+        setStyleSheetLabel(m_feedStyleSheet);
+        copy.StyleSheet = styleSheetReference(m_feedStyleSheet, m_feedFileName).toStdString();
+    } else {
+        setStyleSheetLabel(tr("Standard"));
+        copy.StyleSheet.clear();
+    }
+    try {
+        m_previewParser.Items(0).SaveToFile(m_previewFile.toStdString());
+    } catch (const std::exception &error) {
+        MessageBox::showError(this, QString::fromStdString(error.what()));
+        return;
+    }
+    loadPreviewFile();
+}
+
+void TfrmCodePreview::btnExportToHTMLClick()
+{
+    QFileDialog dialog(this, tr("Als HTML-Datei speichern unter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    dialog.setNameFilters({tr("HTML-Dateien (*.htm *.html)"), tr("Alle Dateien (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    ExportToHTML(dialog.selectedFiles().constFirst());
+}
+
+void TfrmCodePreview::ExportToHTML(const QString &fileName)
+{
+    QPointer<TfrmCodePreview> self(this);
+    m_ui->PreviewBrowser->page()->runJavaScript(
+        QStringLiteral("document.documentElement ? document.documentElement.outerHTML : ''"),
+        QWebEngineScript::ApplicationWorld, [self, fileName](const QVariant &result) {
+            if (!self)
+                return;
+            QSaveFile file(fileName);
+            bool ok = file.open(QIODevice::WriteOnly);
+            if (ok) {
+                file.write(htmlExportBytes(result.toString()));
+                ok = file.commit();
+            }
+            if (!ok)
+                MessageBox::showError(
+                    self, tr("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+            emit self->htmlExported(fileName, ok);
+        });
+}

@@ -1,0 +1,66 @@
+#include "code_view.h"
+
+#include "xml_lexer.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPalette>
+
+CodeView::CodeView(QWidget *parent) : QsciScintilla(parent), m_menu(new QMenu(this))
+{
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setLexer(new XmlPreviewLexer(this));
+    setFont(XmlPreviewLexer::codeFont());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWrapMode(WrapWord);
+    setMarginType(0, NumberMargin);
+    setMarginWidth(0, 30);
+    setMarginsBackgroundColor(palette().color(QPalette::Midlight));
+    setMarginsForegroundColor(palette().color(QPalette::Text));
+    setMarginsFont(XmlPreviewLexer::codeFont());
+    setMarginWidth(1, 0);
+    setReadOnly(true);
+
+    m_menu->setObjectName(QStringLiteral("CodeEditorContextMenu"));
+    m_undo = m_menu->addAction(tr("Rückgängig"), this, &QsciScintilla::undo);
+    m_menu->addSeparator();
+    m_cut = m_menu->addAction(tr("Ausschneiden"), this, &QsciScintilla::cut);
+    m_copy = m_menu->addAction(tr("Kopieren"), this, &QsciScintilla::copy);
+    m_paste = m_menu->addAction(tr("Einfügen"), this, &QsciScintilla::paste);
+    m_delete = m_menu->addAction(tr("Löschen"), this, &QsciScintilla::removeSelectedText);
+    m_menu->addSeparator();
+    m_selectAll = m_menu->addAction(tr("Alles markieren"), this, [this] { selectAll(true); });
+    m_undo->setObjectName(QStringLiteral("miUndo"));
+    m_cut->setObjectName(QStringLiteral("miCut"));
+    m_copy->setObjectName(QStringLiteral("miCopy"));
+    m_paste->setObjectName(QStringLiteral("miPaste"));
+    m_delete->setObjectName(QStringLiteral("miDelete"));
+    m_selectAll->setObjectName(QStringLiteral("miSelectAll"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_cut->setShortcut(QKeySequence::Cut);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_paste->setShortcut(QKeySequence::Paste);
+    m_delete->setShortcut(QKeySequence::Delete);
+    m_selectAll->setShortcut(QKeySequence::SelectAll);
+    for (QAction *action : m_menu->actions())
+        action->setShortcutContext(Qt::WidgetShortcut); // shown only; the view handles the keys
+    connect(m_menu, &QMenu::aboutToShow, this, &CodeView::updateContextMenu);
+}
+
+void CodeView::updateContextMenu()
+{
+    const bool editable = !isReadOnly();
+    m_undo->setEnabled(editable);
+    m_cut->setEnabled(editable);
+    m_paste->setEnabled(editable);
+    m_delete->setEnabled(editable);
+    m_copy->setEnabled(true);
+    m_selectAll->setEnabled(true);
+}
+
+void CodeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_menu->popup(event->globalPos());
+    event->accept();
+}

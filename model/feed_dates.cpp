@@ -144,8 +144,9 @@ void parseTime(std::string_view text, DateTimeParts &parts)
         parts.hour += 12;
 }
 
-// Minutes east of UTC of a zone text; names such as GMT, EST or Z count as UTC.
-int zoneOffsetMinutes(std::string_view zone)
+// Minutes east of UTC of a zone text; names such as GMT, EST or Z count as UTC. A signed
+// zone whose digits are not digits makes the text no date.
+std::optional<int> zoneOffsetMinutes(std::string_view zone)
 {
     zone = trimBlanks(zone);
     if (zone.size() < 5 || (zone[0] != '+' && zone[0] != '-'))
@@ -153,9 +154,71 @@ int zoneOffsetMinutes(std::string_view zone)
     const auto hours = toNumber(zone.substr(1, 2));
     const auto minutes = toNumber(zone.substr(3, 2));
     if (!hours || !minutes)
-        throw std::invalid_argument("zone");
+        return std::nullopt;
     const int offset = *hours * 60 + *minutes;
     return zone[0] == '-' ? -offset : offset;
+}
+
+bool isDigits(std::string_view s, std::size_t from, std::size_t count)
+{
+    if (from + count > s.size())
+        return false;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+int digitsAt(std::string_view s, std::size_t from, std::size_t count)
+{
+    return toNumber(s.substr(from, count)).value_or(0);
+}
+
+// The W3C form of ISO 8601 that "dc:date" elements carry: "2008-02-05", optionally with
+// "T14:30", seconds, a fraction (dropped) and "Z" or a "+01:00" offset; without an offset
+// it counts as UTC like an RFC 822 date without zone.
+std::optional<DateTimeParts> parseIsoDate(std::string_view s, int &zoneMinutes)
+{
+    if (!isDigits(s, 0, 4) || s.size() < 10 || s[4] != '-' || !isDigits(s, 5, 2) || s[7] != '-' ||
+        !isDigits(s, 8, 2))
+        return std::nullopt;
+    DateTimeParts parts;
+    parts.year = digitsAt(s, 0, 4);
+    parts.month = digitsAt(s, 5, 2);
+    parts.day = digitsAt(s, 8, 2);
+    s.remove_prefix(10);
+    if (!s.empty() && (s[0] == 'T' || s[0] == 't' || s[0] == ' ')) {
+        if (s.size() < 6 || !isDigits(s, 1, 2) || s[3] != ':' || !isDigits(s, 4, 2))
+            return std::nullopt;
+        parts.hour = digitsAt(s, 1, 2);
+        parts.minute = digitsAt(s, 4, 2);
+        s.remove_prefix(6);
+        if (s.size() >= 3 && s[0] == ':' && isDigits(s, 1, 2)) {
+            parts.second = digitsAt(s, 1, 2);
+            s.remove_prefix(3);
+            if (!s.empty() && (s[0] == '.' || s[0] == ',')) {
+                std::size_t end = 1;
+                while (isDigits(s, end, 1))
+                    ++end;
+                s.remove_prefix(end);
+            }
+        }
+    }
+    zoneMinutes = 0;
+    if (s == "Z" || s == "z") {
+        s = {};
+    } else if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        const bool colon = s.size() == 6 && s[3] == ':';
+        if (!(colon || s.size() == 5) || !isDigits(s, 1, 2) || !isDigits(s, colon ? 4 : 3, 2))
+            return std::nullopt;
+        const int offset = digitsAt(s, 1, 2) * 60 + digitsAt(s, colon ? 4 : 3, 2);
+        zoneMinutes = s[0] == '-' ? -offset : offset;
+        s = {};
+    }
+    if (!s.empty() || !IsValidDateTime(parts))
+        return std::nullopt;
+    return parts;
 }
 
 std::optional<DateTimeParts> parseInternetDate(std::string_view s, int &zoneMinutes)
@@ -215,9 +278,10 @@ std::optional<DateTimeParts> parseInternetDate(std::string_view s, int &zoneMinu
     } else {
         parseTime(timeField, parts);
     }
-    zoneMinutes = zoneOffsetMinutes(s);
-    if (!IsValidDateTime(parts))
+    const auto zone = zoneOffsetMinutes(s);
+    if (!zone || !IsValidDateTime(parts))
         return std::nullopt;
+    zoneMinutes = *zone;
     return parts;
 }
 } // namespace
@@ -315,7 +379,10 @@ TDateTime RFC822ToDateTime(std::string_view text)
         return NowLocal();
     try {
         int zone = 0;
-        const auto parts = parseInternetDate(text, zone);
+        const std::string_view trimmed = trimBlanks(text);
+        auto parts = parseIsoDate(trimmed, zone);
+        if (!parts)
+            parts = parseInternetDate(trimmed, zone);
         if (!parts)
             return 0;
         // Whole-minute arithmetic on the calendar keeps dates before 1899 right too.

@@ -25,6 +25,12 @@ namespace {
     throw EFeedError("Die Datei \"" + fileName + "\" kann nicht gespeichert werden: " + reason);
 }
 
+[[noreturn]] void readFailure(const std::string &fileName, const char *what, int error)
+{
+    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht " + what + " werden: " +
+                     std::strerror(error));
+}
+
 std::string randomSuffix()
 {
     static thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -51,6 +57,10 @@ void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
     const fs::path temp = directory / tempName;
 
 #ifndef _WIN32
+    // Replacing by rename needs only a writable folder; a file the user may not write
+    // stays protected as it would be if it were overwritten in place.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        fail(fileName, std::strerror(errno));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         fail(fileName, std::strerror(errno));
@@ -107,20 +117,23 @@ void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
 
 std::string ReadWholeFile(const std::string &fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        throw EFeedError("Die Datei \"" + fileName + "\" kann nicht geöffnet werden: " +
-                         std::strerror(errno));
-    std::error_code ec;
+    std::FILE *file = std::fopen(fileName.c_str(), "rb");
+    if (!file)
+        readFailure(fileName, "geöffnet", errno);
     std::string data;
+    std::error_code ec;
     const auto size = fs::file_size(fileName, ec);
     if (!ec)
         data.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        data.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        throw EFeedError("Fehler beim Laden des Streams!");
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        data.append(buffer, got);
+    // A folder opens like a file on Linux and fails only on reading (EISDIR).
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0)
+        readFailure(fileName, "gelesen", error);
     return data;
 }
 

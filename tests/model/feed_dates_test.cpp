@@ -123,6 +123,14 @@ TEST(FeedDates, RFC822ToDateTime)
         {tz::kUtc, "Wed, 31 Dec 1800 23:59:59 +0000", "1800-12-31 23:59:59.000"},
         {tz::kWinterBerlin, "Sat, 30 Dec 1899 00:30:00 +0100", "1899-12-30 00:30:00.000"},
         {tz::kUtc, "Sat, 30 Dec 1899 00:30:00 +0100", "1899-12-29 23:30:00.000"},
+        // The W3C dates of "dc:date" elements.
+        {tz::kWinterBerlin, "2008-02-05T14:30:00+01:00", "2008-02-05 14:30:00.000"},
+        {tz::kUtc, "2008-02-05T14:30:00+01:00", "2008-02-05 13:30:00.000"},
+        {tz::kUtc, "2008-02-05T14:30:00.123-0500", "2008-02-05 19:30:00.000"},
+        {tz::kUtc, "2008-02-05T14:30:07Z", "2008-02-05 14:30:07.000"},
+        {tz::kWinterBerlin, " 2008-02-05T14:30Z ", "2008-02-05 15:30:00.000"},
+        {tz::kUtc, "2008-02-05 14:30:00", "2008-02-05 14:30:00.000"},
+        {tz::kWinterBerlin, "2008-02-05", "2008-02-05 01:00:00.000"},
     };
     for (const Case &c : cases) {
         ScopedTimeZone scoped(c.zone);
@@ -134,8 +142,10 @@ TEST(FeedDates, RFC822ToDateTime)
 TEST(FeedDates, TextThatIsNoDateGivesNoDate)
 {
     ScopedTimeZone scoped(tz::kWinterBerlin);
-    for (const char *text : {"kein Datum", "gestern", "2008-02-05T14:30:00", "32 Feb 2008",
-                             "5 Foo 2008 14:30:00", "5 Feb", "5 Feb 2008 25:00:00 +0000", " "}) {
+    for (const char *text :
+         {"kein Datum", "gestern", "32 Feb 2008", "5 Foo 2008 14:30:00", "5 Feb",
+          "5 Feb 2008 25:00:00 +0000", " ", "5 Feb 2008 14:30:00 +01xx", "2008-02-30",
+          "2008-02-05T14:30:00+0100x", "2008-02-05T14", "2008-2-5", "2008-02-05 kurz"}) {
         EXPECT_EQ(RFC822ToDateTime(text), 0) << '"' << text << '"';
     }
 }

@@ -212,6 +212,8 @@ TEST_F(FeedReader, ItemFields)
          [](auto &i) { return date(i.pubDate); }, "Tue, 5 Feb 2008 14:30:00 -0000"},
         {"<dc:date>Sat, 1 Jan 2000 10:00:00 GMT</dc:date>", [](auto &i) { return date(i.pubDate); },
          "Sat, 1 Jan 2000 10:00:00 -0000"},
+        {"<dc:date>2000-01-01T10:00:00+02:00</dc:date>", [](auto &i) { return date(i.pubDate); },
+         "Sat, 1 Jan 2000 08:00:00 -0000"},
         {"<itunes:author>a</itunes:author><itunes:duration>1:02:03</itunes:duration>"
          "<itunes:keywords>k</itunes:keywords><itunes:subtitle>s</itunes:subtitle>"
          "<itunes:summary>y</itunes:summary>",

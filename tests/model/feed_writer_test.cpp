@@ -441,6 +441,17 @@ TEST_F(Saving, ReadOnlyDirectoryForOrdinaryUsers)
     EXPECT_EQ(test::readFile(path("feed.xml")), "alt");
 }
 
+TEST_F(Saving, ReadOnlyFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    test::writeFile(path("feed.xml"), "alt");
+    fs::permissions(path("feed.xml"), fs::perms::owner_read);
+    EXPECT_THROW(feed().SaveToFile(path("feed.xml")), EFeedError);
+    EXPECT_EQ(test::readFile(path("feed.xml")), "alt");
+    EXPECT_EQ(filesInDir(), 1u);
+}
+
 TEST_F(Saving, SymbolicLinkIsFollowed)
 {
     test::writeFile(path("ziel.xml"), "alt");

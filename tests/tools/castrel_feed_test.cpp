@@ -146,6 +146,8 @@ TEST_F(Tool, ExitStatusAndMessages)
          "'5 ' ist kein gültiger Integerwert\n"},
         {{"dump", path("fehlt.xml")}, 1, "Die Datei \"" + path("fehlt.xml") + "\" kann nicht"},
         {{"type", path("fehlt.xml")}, 1, "Die Datei"},
+        {{"dump", m_dir.string()}, 1,
+         "Die Datei \"" + m_dir.string() + "\" kann nicht gelesen werden: "},
         {{"new", "rss20", path("fehlt/x.xml")}, 1, "Die Datei \"" + path("fehlt/x.xml") + "\""},
         {{"roundtrip", data("sample-rss20.xml"), path("fehlt/x.xml")}, 1, "Die Datei"},
         {{"build", path("fehlt.json"), path("x.xml")}, 1, "Die Datei"},

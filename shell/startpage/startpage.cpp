@@ -127,7 +127,8 @@ QString TfrmStartpage::WelcomePagePath()
 
 void TfrmStartpage::LoadWelcomePage()
 {
-    m_ui->WelcomeBrowser->load(QUrl::fromLocalFile(WelcomePagePath()));
+    m_welcomePage = WelcomePagePath();
+    m_ui->WelcomeBrowser->load(QUrl::fromLocalFile(m_welcomePage));
 }
 
 TStartPageNavigation TfrmStartpage::ClassifyNavigation(const QString &address)
@@ -173,8 +174,12 @@ bool TfrmStartpage::WelcomeBrowserBeforeNavigate2(const QString &address)
 
 void TfrmStartpage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        // The welcome page has a copy per language; show the one of the new language.
+        if (!m_welcomePage.isEmpty() && WelcomePagePath() != m_welcomePage)
+            LoadWelcomePage();
+    }
     QWidget::changeEvent(event);
 }
 

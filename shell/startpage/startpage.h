@@ -71,6 +71,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::frmStartpage> m_ui;
+    QString m_welcomePage;
 };
 
 /// Creates the start page as a maximized child window of area, without title-bar buttons,

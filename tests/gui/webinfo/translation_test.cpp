@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QWebEngineView>
 #include <QXmlStreamReader>
 
 namespace {
@@ -159,6 +160,9 @@ private slots:
     {
         TfrmStartpage page;
         page.show();
+        page.LoadWelcomePage();
+        auto *view = qobject_cast<QWebEngineView *>(page.browser());
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Willkommen bei Castrel"), 20000);
         QCOMPARE(page.windowTitle(), QStringLiteral("Startseite"));
         QVERIFY(TfrmStartpage::WelcomePagePath().endsWith(QLatin1String("/Iam/Welcome.html")));
 
@@ -169,6 +173,8 @@ private slots:
         QCOMPARE(page.browser()->accessibleName(), QStringLiteral("Welcome page"));
         QCOMPARE(QCoreApplication::translate("TIamSystem", "de"), QStringLiteral("en"));
         QVERIFY(TfrmStartpage::WelcomePagePath().endsWith(QLatin1String("/Iam/Welcome_en.html")));
+        // The page on show follows the language too.
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Welcome to Castrel"), 20000);
     }
 
     void englishWelcomePageShipsBesideTheGermanOne()

@@ -319,6 +319,12 @@ TDateTime NowLocal()
 
 DateTimeParts DecodeDateTime(TDateTime value)
 {
+    // Outside years 1 to 9999 (or not a number at all) a value names no calendar day;
+    // converting it to whole days would overflow.
+    constexpr double kFirstDay = -693593.0; // 1 January 0001
+    constexpr double kLastDay = 2958466.0;  // the day after 31 December 9999
+    if (!(value > kFirstDay - 1 && value < kLastDay))
+        value = 0;
     // The integral part counts days, the fraction is the time of day even for
     // values before 1899 (where the fraction is taken as positive).
     double whole = std::trunc(value);

@@ -193,4 +193,8 @@ TEST(FeedDates, DecodeRoundsToTheMillisecond)
     EXPECT_EQ(partsText(-1.25), "1899-12-29 06:00:00.000");
     EXPECT_EQ(partsText(0), "1899-12-30 00:00:00.000");
     EXPECT_EQ(partsText(at(1, 1, 1, 12)), "0001-01-01 12:00:00.000");
+    // Values that name no day of years 1 to 9999 do not overflow.
+    EXPECT_EQ(partsText(1e300), "1899-12-30 00:00:00.000");
+    EXPECT_EQ(partsText(std::nan("")), "1899-12-30 00:00:00.000");
+    EXPECT_EQ(partsText(-1e12), "1899-12-30 00:00:00.000");
 }

@@ -151,6 +151,17 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Programm wird geladen...</source>
+        <translation>Loading the program...</translation>
+    </message>
+    <message>
+        <source>Lade Einstellungen...</source>
+        <translation>Loading settings...</translation>
+    </message>
+</context>
+<context>
     <name>TColorBox</name>
     <message>
         <source>Farbe wählen</source>

@@ -1,9 +1,17 @@
 // The English language module: every text of the program translated, the built module in
 // step with the translation, and windows that change language in place.
 #include "language_module.h"
+#include "settings_dialog.h"
 #include "startpage.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -79,6 +87,55 @@ bool hasMnemonic(const QString &text)
 {
     return QString(text).remove(QStringLiteral("&&")).contains(QLatin1Char('&'));
 }
+
+// Every text a user can see or hear on a window: captions, labels, buttons, tabs, list
+// entries, tool tips and accessible names.
+QStringList windowTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        texts << w->toolTip() << w->statusTip() << w->whatsThis() << w->accessibleName();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            texts << group->title();
+        else if (auto *line = qobject_cast<QLineEdit *>(w))
+            texts << line->placeholderText();
+        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        }
+        for (QAction *action : w->actions())
+            texts << action->text() << action->toolTip();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The texts of a window that are German sources with a different English translation.
+QStringList germanLeft(QWidget *window, const QList<TsMessage> &messages)
+{
+    QSet<QString> german;
+    for (const TsMessage &m : messages) {
+        if (m.translation != m.source)
+            german.insert(QString(m.source).remove(QLatin1Char('&')));
+    }
+    QStringList left;
+    for (const QString &text : windowTexts(window)) {
+        if (german.contains(QString(text).remove(QLatin1Char('&'))))
+            left << text;
+    }
+    return left;
+}
+
 
 const QString TsFile = QStringLiteral(CASTREL_SOURCE_DIR "/resources/translations/castrel_en.ts");
 const QString Module = QStringLiteral(CASTREL_BIN_DIR "/castrel.EN");
@@ -175,6 +232,31 @@ private slots:
         QVERIFY(TfrmStartpage::WelcomePagePath().endsWith(QLatin1String("/Iam/Welcome_en.html")));
         // The page on show follows the language too.
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Welcome to Castrel"), 20000);
+    }
+
+    void settingsDialogIsEnglish()
+    {
+        QString error;
+        const QList<TsMessage> messages = readTs(TsFile, &error);
+        {
+            TfrmSettings german;
+            QVERIFY(!germanLeft(&german, messages).isEmpty()); // the check sees German
+        }
+        QVERIFY(LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
+        TfrmSettings dialog;
+        dialog.SelectPage(QStringLiteral("tsGeneral"));
+        dialog.show();
+        QVERIFY(windowTexts(&dialog).size() > 10);
+        const QStringList left = germanLeft(&dialog, messages);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+
+        const QString dir = qEnvironmentVariable("CASTREL_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            dialog.resize(dialog.sizeHint().expandedTo(dialog.size()));
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(dialog.grab().save(dir + QStringLiteral("/settings-general-en.png")));
+        }
     }
 
     void englishWelcomePageShipsBesideTheGermanOne()

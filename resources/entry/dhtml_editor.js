@@ -67,10 +67,11 @@
         if (!bridge || queued)
             return;
         queued = true;
-        setTimeout(function () {
+        // A microtask, not a timer: timers do not run while the page's own scripts are off.
+        Promise.resolve().then(function () {
             queued = false;
             bridge.displayChanged(state());
-        }, 0);
+        });
     }
 
     function link() {
@@ -91,6 +92,7 @@
 
     window.castrelEditor = {
         notify: notify,
+        connected: function () { return bridge !== null; },
         state: state,
         exec: function (command, value) {
             document.execCommand('styleWithCSS', false, false);

@@ -14,8 +14,15 @@ CodeView::CodeView(QWidget *parent) : QsciScintilla(parent), m_menu(new QMenu(th
     setFont(XmlPreviewLexer::codeFont());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWrapMode(WrapWord);
+    setWrapIndentMode(WrapIndentIndented);
     setMarginType(0, NumberMargin);
     setMarginWidth(0, 30);
+    // Wide enough for every line number once a feed runs into the thousands of lines.
+    connect(this, &QsciScintilla::linesChanged, this, [this] {
+        const QString digits(QString::number(lines()).size() + 1, QLatin1Char('0'));
+        setMarginWidth(
+            0, qMax(30, QFontMetrics(XmlPreviewLexer::codeFont()).horizontalAdvance(digits) + 6));
+    });
     setMarginsBackgroundColor(palette().color(QPalette::Midlight));
     setMarginsForegroundColor(palette().color(QPalette::Text));
     setMarginsFont(XmlPreviewLexer::codeFont());

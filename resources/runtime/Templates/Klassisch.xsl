@@ -21,7 +21,8 @@
           body { margin: 0; background: #fdfcf8; color: #222; font: 17px/1.55 Georgia, "DejaVu Serif", "Liberation Serif", serif; }
           .seite { max-width: 46em; margin: 0 auto; padding: 2em 1.5em 3em; }
           header { display: flex; gap: 1.2em; align-items: center; border-bottom: 3px double #444; padding-bottom: 1em; }
-          header img { max-width: 144px; max-height: 144px; }
+          header .logo { flex: none; width: 112px; height: 112px; object-fit: contain; }
+          .ersatz { display: flex; width: 100%; height: 100%; align-items: center; justify-content: center; border: 1px solid #444; font-size: 3.4em; color: #6b1d1d; }
           h1 { margin: 0; font-size: 2.1em; line-height: 1.15; font-weight: normal; }
           .untertitel { margin: .3em 0 0; font-style: italic; color: #555; }
           .kanal { margin: 1em 0 .5em; }
@@ -45,7 +46,7 @@
         <div class="seite">
           <header>
             <xsl:if test="$logo != ''">
-              <img src="{$logo}" alt="{normalize-space(image/title)}"/>
+              <object class="logo" data="{$logo}" title="{normalize-space(image/title)}"><span class="ersatz"><xsl:value-of select="substring(normalize-space(title), 1, 1)"/></span></object>
             </xsl:if>
             <div>
               <h1><xsl:value-of select="normalize-space(title)"/></h1>

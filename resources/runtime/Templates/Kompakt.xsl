@@ -21,14 +21,15 @@
           body { margin: 0; background: #fff; color: #24292f; font: 14px/1.5 "Noto Sans", "DejaVu Sans", Arial, sans-serif; }
           .seite { max-width: 60em; margin: 0 auto; padding: 1.2em 1.2em 2em; }
           header { display: flex; gap: 1em; align-items: flex-start; padding-bottom: .8em; border-bottom: 2px solid #d0d7de; }
-          header img { width: 64px; height: 64px; object-fit: contain; }
+          header .logo { flex: none; width: 64px; height: 64px; object-fit: contain; }
+          .ersatz { display: flex; width: 100%; height: 100%; align-items: center; justify-content: center; border-radius: 6px; background: #0969da; color: #fff; font-size: 2em; font-weight: 600; }
           h1 { margin: 0; font-size: 1.5em; }
           .kanal { margin: .2em 0 0; color: #57606a; }
           .kanal p { margin: 0; }
           .angaben { margin: .3em 0 0; font-size: .85em; color: #57606a; }
           .angaben a { color: #0969da; }
           ol { list-style: none; margin: 0; padding: 0; }
-          li.eintrag { display: grid; grid-template-columns: 9.5em 1fr auto; gap: .2em 1em; padding: .45em .3em; border-bottom: 1px solid #eaeef2; }
+          li.eintrag { display: grid; grid-template-columns: 6.5em 1fr auto; gap: .2em 1em; padding: .45em .3em; border-bottom: 1px solid #eaeef2; }
           li.eintrag:nth-child(even) { background: #f6f8fa; }
           .datum { color: #57606a; font-variant-numeric: tabular-nums; white-space: nowrap; }
           .titel a { color: #0969da; text-decoration: none; font-weight: 600; }
@@ -47,7 +48,7 @@
       <body>
         <div class="seite">
           <header>
-            <xsl:if test="$logo != ''"><img src="{$logo}" alt="{normalize-space(image/title)}"/></xsl:if>
+            <xsl:if test="$logo != ''"><object class="logo" data="{$logo}" title="{normalize-space(image/title)}"><span class="ersatz"><xsl:value-of select="substring(normalize-space(title), 1, 1)"/></span></object></xsl:if>
             <div>
               <h1><xsl:value-of select="normalize-space(title)"/></h1>
               <div class="kanal"><xsl:value-of select="description" disable-output-escaping="yes"/></div>
@@ -74,7 +75,7 @@
 
   <xsl:template match="item">
     <li class="eintrag">
-      <span class="datum"><xsl:call-template name="datum"><xsl:with-param name="text" select="pubDate"/></xsl:call-template></span>
+      <span class="datum"><xsl:call-template name="datum-kurz"><xsl:with-param name="text" select="pubDate"/></xsl:call-template></span>
       <span class="titel">
         <xsl:choose>
           <xsl:when test="normalize-space(link) != ''">
@@ -176,6 +177,34 @@
       <xsl:when test="normalize-space(image/url) != ''"><xsl:value-of select="normalize-space(image/url)"/></xsl:when>
       <xsl:when test="normalize-space(itunes:image/@href) != ''"><xsl:value-of select="normalize-space(itunes:image/@href)"/></xsl:when>
       <xsl:otherwise><xsl:value-of select="normalize-space(itunes:image)"/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+  <!-- An RFC 822 date as "15.03.2024"; anything else as it stands. -->
+  <xsl:template name="datum-kurz">
+    <xsl:param name="text"/>
+    <xsl:variable name="t" select="normalize-space($text)"/>
+    <xsl:variable name="rest">
+      <xsl:choose>
+        <xsl:when test="contains($t, ',')"><xsl:value-of select="normalize-space(substring-after($t, ','))"/></xsl:when>
+        <xsl:otherwise><xsl:value-of select="$t"/></xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:variable name="tag" select="substring-before($rest, ' ')"/>
+    <xsl:variable name="r2" select="substring-after($rest, ' ')"/>
+    <xsl:variable name="mon" select="substring-before($r2, ' ')"/>
+    <xsl:variable name="r3" select="substring-after($r2, ' ')"/>
+    <xsl:variable name="jahr">
+      <xsl:choose>
+        <xsl:when test="contains($r3, ' ')"><xsl:value-of select="substring-before($r3, ' ')"/></xsl:when>
+        <xsl:otherwise><xsl:value-of select="$r3"/></xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:variable name="nummer" select="(string-length(substring-before('JanFebMarAprMayJunJulAugSepOctNovDec', $mon)) div 3) + 1"/>
+    <xsl:choose>
+      <xsl:when test="string-length($mon) = 3 and contains('JanFebMarAprMayJunJulAugSepOctNovDec', $mon) and number($tag) = number($tag) and number($jahr) = number($jahr)">
+        <xsl:value-of select="concat(format-number($tag, '00'), '.', format-number($nummer, '00'), '.', $jahr)"/>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="$t"/></xsl:otherwise>
     </xsl:choose>
   </xsl:template>
 </xsl:stylesheet>

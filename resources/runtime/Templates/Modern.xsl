@@ -22,7 +22,8 @@
           body { margin: 0; background: #eef1f4; color: #1f2933; font: 15px/1.6 system-ui, "Segoe UI", Cantarell, "Noto Sans", "DejaVu Sans", sans-serif; }
           .kopf { background: linear-gradient(135deg, #0f5e6e, #1b8a8f); color: #fff; padding: 2em 1.5em 2.4em; }
           .kopf-innen { max-width: 52em; margin: 0 auto; display: flex; gap: 1.4em; align-items: center; }
-          .kopf img { width: 112px; height: 112px; object-fit: cover; border-radius: 14px; box-shadow: 0 4px 14px rgba(0,0,0,.25); background: #fff; }
+          .kopf .logo { flex: none; width: 112px; height: 112px; object-fit: cover; border-radius: 14px; box-shadow: 0 4px 14px rgba(0,0,0,.25); background: #fff; overflow: hidden; }
+          .ersatz { display: flex; width: 100%; height: 100%; align-items: center; justify-content: center; background: #f0b429; color: #0f5e6e; font-size: 3.4em; font-weight: 700; }
           .kopf h1 { margin: 0; font-size: 2em; line-height: 1.2; }
           .kopf .untertitel { margin: .2em 0 0; opacity: .85; font-size: 1.05em; }
           .kopf .kanal { margin: .6em 0 0; opacity: .95; }
@@ -50,7 +51,7 @@
         <div class="kopf">
           <div class="kopf-innen">
             <xsl:if test="$logo != ''">
-              <img src="{$logo}" alt="{normalize-space(image/title)}"/>
+              <object class="logo" data="{$logo}" title="{normalize-space(image/title)}"><span class="ersatz"><xsl:value-of select="substring(normalize-space(title), 1, 1)"/></span></object>
             </xsl:if>
             <div>
               <h1><xsl:value-of select="normalize-space(title)"/></h1>

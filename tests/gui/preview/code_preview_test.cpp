@@ -424,16 +424,18 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Lötstation")), qPrintable(text));
         if (type != 0) // RSS 0.91 entries carry no date
-            QVERIFY2(text.contains(QStringLiteral("11. Dezember 2026")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("11. Dezember 2026")) ||
+                         text.contains(QStringLiteral("11.12.2026")),
+                     qPrintable(text));
         // the description's HTML is rendered, not shown as text
         QCOMPARE(
             evaluate(view, QStringLiteral("document.querySelectorAll('ul li').length")).toInt(), 2);
         QVERIFY(!text.contains(QStringLiteral("<i>")));
         QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('h1').length")).toInt(),
                  1);
-        QVERIFY(
-            evaluate(view, QStringLiteral("!!document.querySelector('img[src^=\"data:image\"]')"))
-                .toBool());
+        QVERIFY(evaluate(view, QStringLiteral(
+                                   "!!document.querySelector('object.logo[data^=\"data:image\"]')"))
+                    .toBool());
         const bool enclosures = type != 0; // RSS 0.91 knows no enclosure
         QCOMPARE(
             evaluate(view, QStringLiteral("!!document.querySelector('a[href$=\"folge12.mp3\"]')"))
@@ -538,6 +540,36 @@ private slots:
         QVERIFY(html.endsWith(QStringLiteral("</html>\r\n")));
         QCOMPARE(html.count(QLatin1Char('\n')), html.count(QStringLiteral("\r\n")));
         QCOMPARE(html.count(QLatin1Char('\r')), html.count(QStringLiteral("\r\n")));
+    }
+
+    // Not a check: tools/screenshots-preview.sh sets CASTREL_SCREENSHOT_DIR to take the
+    // pictures of the code page and of every shipped template applied to the sample podcast.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("CASTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("CASTREL_SCREENSHOT_DIR not set");
+        QString sample = QStringLiteral(CASTREL_SOURCE_DIR "/tests/data/sample-podcast.xml");
+        if (!QFile::exists(sample))
+            sample = podcastFixture();
+        const std::string xml = savedXml(readFile(sample));
+        QVERIFY(!xml.empty());
+
+        TfrmCodePreview dialog;
+        open(dialog, xml, false);
+        dialog.resize(900, 640);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(300);
+        QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("preview-code.png"))));
+
+        dialog.findChild<QTabWidget *>(QStringLiteral("ViewPageControl"))->setCurrentIndex(1);
+        for (const QString &name : TfrmCodePreview::templateNames(dialog.templatesDir())) {
+            QVERIFY(showStyleSheet(dialog, name));
+            QTest::qWait(800); // images and layout settle
+            QVERIFY(
+                dialog.grab().save(QDir(dir).filePath(QStringLiteral("preview-%1.png").arg(name))));
+        }
     }
 
     void exportFailureIsReported()

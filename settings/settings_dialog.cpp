@@ -2,6 +2,7 @@
 
 #include "ui_base_settings.h"
 
+#include "app_info.h"
 #include "input_filters.h"
 #include "message_box.h"
 #include "settings_store.h"
@@ -11,15 +12,6 @@
 #include <QPointer>
 
 #include <exception>
-
-void InitBaseResources()
-{
-    static bool done = false;
-    if (!done) {
-        Q_INIT_RESOURCE(base);
-        done = true;
-    }
-}
 
 namespace {
 QPointer<TfrmSettings> g_instance;

@@ -46,6 +46,3 @@ private:
 
 /// Shows the settings dialog modally on a page; returns true on OK.
 bool ShowSettingsDialog(QWidget *parent, const QString &pageName);
-
-/// Registers the icons and pictures of this library (static libraries need it once).
-void InitBaseResources();

@@ -35,3 +35,12 @@ QString helpFileName()
 }
 
 } // namespace AppInfo
+
+void InitBaseResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(base);
+        done = true;
+    }
+}

@@ -19,3 +19,6 @@ QString rssReference();
 QString helpFileName();
 
 } // namespace AppInfo
+
+/// Registers the icons and pictures of the base library (a static library needs it once).
+void InitBaseResources();

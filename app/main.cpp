@@ -1,0 +1,7 @@
+// castrel [FILE]: the feed editor.
+#include "startup.h"
+
+int main(int argc, char **argv)
+{
+    return RunCastrel(argc, argv);
+}

@@ -1,0 +1,48 @@
+// The entry list as a table model over the entries of the active FeedParser slot. It holds
+// no copies: every row is read from the model when it is drawn, so long feeds stay quick.
+#pragma once
+
+#include "feed_model.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QList>
+
+class TEntryListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { ColIcon, ColNumber, ColTitle, ColDate, ColumnCount };
+
+    explicit TEntryListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    /// Rebuilds all rows from the entries of slot ActiveFeedIndex.
+    void reload();
+    /// Re-reads one row after its entry changed.
+    void refreshRow(int row);
+    /// A new entry "Neuer Eintrag", dated now, at the top.
+    void addOnTop();
+    /// Deletes the entries of the given rows.
+    void deleteRows(QList<int> rows);
+    /// Moves each selected row one place up (or down); a selected block at the edge stays.
+    /// Returns the rows selected afterwards.
+    QList<int> moveRows(const QList<int> &rows, bool up);
+
+    /// In list view the title column carries the icon.
+    void setListMode(bool on);
+
+    /// "-" for no date; else the short date and the long time in the user's locale,
+    /// the time left out at exactly midnight.
+    static QString DateText(castrel::TDateTime value);
+
+private:
+    castrel::TFeedItemClass *items() const;
+    QIcon m_feedIcon;
+    QIcon m_enclosureIcon;
+    bool m_listMode = false;
+};

@@ -1,0 +1,36 @@
+#include "about_dialog.h"
+
+#include "ui_shell_about.h"
+
+#include "app_info.h"
+#include "browser.h"
+
+#include <QMouseEvent>
+
+TfrmAbout::TfrmAbout(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmAbout>())
+{
+    InitBaseResources();
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->lblVersion->setText(tr("Version") + QLatin1Char(' ') + AppInfo::version());
+    m_ui->lblHomepage->setText(AppInfo::homepage());
+    m_ui->lblHomepage->installEventFilter(this);
+    m_ui->OrvantaLogo->installEventFilter(this);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(sizeHint());
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+        && (watched == m_ui->lblHomepage || watched == m_ui->OrvantaLogo)) {
+        OpenInBrowser(AppInfo::homepage(), this);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,758 @@
+#include "main_window.h"
+
+#include "ui_shell_main.h"
+
+#include "about_dialog.h"
+#include "app_commands.h"
+#include "app_info.h"
+#include "browser.h"
+#include "document_state.h"
+#include "editor.h"
+#include "feed_parser.h"
+#include "message_box.h"
+#include "settings_dialog.h"
+#include "settings_store.h"
+
+#if __has_include("feed_tools.h")
+#include "feed_tools.h"
+#define CASTREL_HAVE_FEED_TOOLS 1
+#endif
+#if __has_include("iam_system.h")
+#include "iam_system.h"
+#define CASTREL_HAVE_IAM 1
+#endif
+#if __has_include("startpage.h")
+#include "startpage.h"
+#define CASTREL_HAVE_STARTPAGE 1
+#endif
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+#include <exception>
+
+using castrel::TFeedType;
+
+namespace {
+QPointer<TfrmMain> g_mainWindow;
+}
+
+std::function<QString()> &TfrmMain::openFileHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+std::function<QString()> &TfrmMain::saveFileHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+TfrmMain *TfrmMain::instance()
+{
+    return g_mainWindow;
+}
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::TfrmMain>())
+{
+    InitBaseResources();
+    m_ui->setupUi(this);
+    g_mainWindow = this;
+    setWindowTitle(AppInfo::title());
+
+    TDocumentState &state = DocumentState();
+    state.FeedParser.Clear();
+    state.FeedParser.OnStreamError = [this](const std::string &message) {
+        MessageBox::showError(this, QString::fromStdString(message));
+    };
+    Settings().ExternalFeedValidation = false;
+    TempDir() = GetTempDirectory();
+    setAcceptDrops(true);
+
+    // Validation and FTP are not part of this program.
+    m_ui->actValidateFeed->setEnabled(false);
+    m_ui->actSaveToFTP->setEnabled(false);
+    m_ui->actOpenFromFTP->setEnabled(false);
+
+#ifdef CASTREL_HAVE_IAM
+    m_iam = std::make_unique<TIamSystem>(QString::fromLatin1(TIamSystem::CastrelProductId),
+                                         AppInfo::version(), tr("de"));
+#endif
+#ifdef CASTREL_HAVE_FEED_TOOLS
+    m_feedTools = new FeedTools(this);
+    FeedDocumentAccess access;
+    access.storeFeedProperties = [this] {
+        if (TfrmEditor *e = editor())
+            e->StoreFeedProperties();
+    };
+    access.saveFeedToFile = [this](const QString &path) {
+        if (TfrmEditor *e = editor())
+            e->SaveFeedToFile(path);
+    };
+    access.feedTitleText = [this] {
+        TfrmEditor *e = editor();
+        return e ? e->FeedTitleText() : QString();
+    };
+    m_feedTools->setDocumentAccess(access);
+#endif
+#ifdef CASTREL_HAVE_STARTPAGE
+    TStartPageCommands::instance().onlineHelp = [this] { m_ui->ActOnlinehelp->trigger(); };
+    TStartPageCommands::instance().checkUpdates = [this] { m_ui->actOnlineUpdate->trigger(); };
+#ifdef CASTREL_HAVE_IAM
+    TStartPageCommands::instance().infoUrl = [this](const QString &id) {
+        return m_iam ? m_iam->GetInfoUrl(id) : QString();
+    };
+#endif
+#endif
+
+    AppCommands &commands = AppCommands::instance();
+    commands.showSettingsPage = [](QWidget *parent, const QString &page) { ShowSettingsDialog(parent, page); };
+    commands.openExternalPlayer = [this](QWidget *) { m_ui->actOpenExtPlayer->trigger(); };
+    commands.openExternalRecorder = [this](QWidget *) { m_ui->actOpenExtRecorder->trigger(); };
+
+    connectActions();
+    setupNavigation();
+    setupStatusBar();
+    setupRecentMenus();
+    connect(&SettingsEvents::instance(), &SettingsEvents::applied, this, [this] {
+        const QSignalBlocker block(m_ui->actShowRequiredFields);
+        m_ui->actShowRequiredFields->setChecked(Settings().ShowReqFields);
+    });
+    m_ui->MDIClient->setActivationOrder(QMdiArea::CreationOrder);
+    m_ui->dpFeed->hide();
+    ActionListUpdate();
+    resize(980, 720);
+}
+
+TfrmMain::~TfrmMain()
+{
+    if (m_documentWindow) {
+        m_closingDocument = true;
+        delete m_documentWindow.data();
+    }
+    DocumentState().FeedParser.Clear();
+    DocumentState().FeedParser.OnStreamError = nullptr;
+    AppCommands &commands = AppCommands::instance();
+    commands.showSettingsPage = nullptr;
+    commands.openExternalPlayer = nullptr;
+    commands.openExternalRecorder = nullptr;
+    if (!TempDir().isEmpty()) {
+        QFile::remove(TempDir() + QStringLiteral("tolvo_feedpreview.xml"));
+        QFile::remove(TempDir() + QStringLiteral("feedvalidator.htm"));
+    }
+}
+
+void TfrmMain::connectActions()
+{
+    Ui::TfrmMain &ui = *m_ui;
+    connect(ui.actNew, &QAction::triggered, this, &TfrmMain::actNewExecute);
+    connect(ui.actNewRSS20, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtRSS20); });
+    connect(ui.actNewRSS091, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtRSS091); });
+    connect(ui.actNewRSS092, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtRSS092); });
+    connect(ui.actNewPodcast, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtPodcast); });
+    connect(ui.actOpen, &QAction::triggered, this, &TfrmMain::actOpenExecute);
+    connect(ui.actClearMruFiles, &QAction::triggered, this, &TfrmMain::ClearRecentFiles);
+    connect(ui.actSave, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            SaveDocument();
+    });
+    connect(ui.actSaveAs, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            SaveDocumentAs();
+    });
+    connect(ui.actClose, &QAction::triggered, this, [this] { AskForSave(); });
+    connect(ui.actExit, &QAction::triggered, this, &QWidget::close);
+
+    connect(ui.actShowCurrentNews, &QAction::triggered, this, [this] {
+        if (TfrmEditor *e = editor())
+            e->ShowCurrentEntries();
+    });
+    auto page = [this](TEditorPage p) {
+        return [this, p] {
+            if (TfrmEditor *e = editor())
+                e->ShowPage(p);
+        };
+    };
+    connect(ui.actShowFeedProperties, &QAction::triggered, this, page(TEditorPage::dpFeedProperties));
+    connect(ui.actShowFeedLogoProperties, &QAction::triggered, this, page(TEditorPage::dpFeedLogo));
+    connect(ui.actShowFeedOptions, &QAction::triggered, this, page(TEditorPage::dpFeedOptions));
+    connect(ui.actShowPodcastProperties, &QAction::triggered, this, page(TEditorPage::dpPodcastProperties));
+    connect(ui.actShowRequiredFields, &QAction::toggled, this, &TfrmMain::actShowRequiredFieldsExecute);
+    connect(ui.actSettings, &QAction::triggered, this, [this] { ShowSettingsDialog(this, QStringLiteral("tsGeneral")); });
+    connect(ui.actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
+#ifdef CASTREL_HAVE_FEED_TOOLS
+    connect(ui.actPublishFeed, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            m_feedTools->publishFeed();
+    });
+    connect(ui.actBrowserPreview, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            m_feedTools->browserPreview();
+    });
+    connect(ui.actShowCodePreview, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            m_feedTools->showCodePreview(false);
+    });
+    connect(ui.actShowStyleSheetPreview, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            m_feedTools->showCodePreview(true);
+    });
+    connect(ui.ActOnlinehelp, &QAction::triggered, m_feedTools, &FeedTools::onlineHelp);
+    connect(ui.actProductHomepage, &QAction::triggered, m_feedTools, &FeedTools::productHomepage);
+    connect(ui.actReference, &QAction::triggered, m_feedTools, &FeedTools::reference);
+    connect(ui.actOpenExtPlayer, &QAction::triggered, m_feedTools, &FeedTools::openExtPlayer);
+    connect(ui.actOpenExtRecorder, &QAction::triggered, m_feedTools, &FeedTools::openExtRecorder);
+#else
+    connect(ui.actProductHomepage, &QAction::triggered, this, [this] { OpenInBrowser(AppInfo::homepage(), this); });
+    connect(ui.actReference, &QAction::triggered, this, [this] { OpenInBrowser(AppInfo::rssReference(), this); });
+#endif
+#ifdef CASTREL_HAVE_IAM
+    connect(ui.actOnlineUpdate, &QAction::triggered, this, [this] { m_iam->CheckForUpdates(this); });
+#endif
+}
+
+void TfrmMain::setupNavigation()
+{
+    Ui::TfrmMain &ui = *m_ui;
+    struct Item
+    {
+        QToolButton *button;
+        QAction *action;
+        QString text;
+    };
+    const Item items[] = {
+        {ui.nbiCurrentNews, ui.actShowCurrentNews, tr("Aktuelle Einträge")},
+        {ui.nbiArchive, ui.actShowArchive, tr("Archivierte Einträge")},
+        {ui.nbiFeedProperties, ui.actShowFeedProperties, tr("Feed-Eigenschaften")},
+        {ui.nbiFeedLogo, ui.actShowFeedLogoProperties, tr("Logo-Eigenschaften")},
+        {ui.nbiFeedOptions, ui.actShowFeedOptions, tr("Optionale Eigenschaften")},
+        {ui.nbiPodcastProperties, ui.actShowPodcastProperties, tr("Podcast-Eigenschaften")},
+    };
+    for (const Item &item : items) {
+        QToolButton *button = item.button;
+        QAction *action = item.action;
+        const QString text = item.text;
+        auto sync = [button, action, text] {
+            button->setText(text);
+            button->setIcon(action->icon());
+            button->setEnabled(action->isEnabled());
+            button->setVisible(action->isVisible());
+        };
+        sync();
+        connect(action, &QAction::changed, button, sync);
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    }
+    const std::pair<QToolButton *, QWidget *> groups[] = {
+        {ui.nbgFeedItemsHeader, ui.nbgFeedItems},
+        {ui.nbgFeedOptionsHeader, ui.nbgFeedOptions},
+        {ui.nbgHelpHeader, ui.nbgHelp},
+    };
+    for (const auto &[header, body] : groups) {
+        QToolButton *h = header;
+        QWidget *b = body;
+        connect(h, &QToolButton::toggled, b, [h, b](bool on) {
+            b->setVisible(on);
+            h->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
+        });
+    }
+    ui.nbgHelpHeader->setChecked(false);
+}
+
+void TfrmMain::setupStatusBar()
+{
+    // Widths as wide as the German texts need, the last panel takes the rest.
+    const int widths[] = {50, 130, 110, 0};
+    for (int i = 0; i < 4; ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("dxStatusBarPanel%1").arg(i));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        if (widths[i] > 0)
+            label->setMinimumWidth(widths[i]);
+        m_ui->dxStatusBar->addWidget(label, widths[i] > 0 ? 0 : 1);
+        m_status[i] = label;
+    }
+}
+
+void TfrmMain::setupRecentMenus()
+{
+    connect(m_ui->miRecentFiles, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(m_ui->miRecentFiles); });
+    m_recentToolMenu = new QMenu(this);
+    m_recentToolMenu->setObjectName(QStringLiteral("pmRecentFiles"));
+    connect(m_recentToolMenu, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(m_recentToolMenu); });
+    if (auto *open = qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actOpen))) {
+        open->setMenu(m_recentToolMenu);
+        open->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    if (auto *newButton = qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actNew))) {
+        newButton->setMenu(m_ui->pmNew);
+        newButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    m_ui->actNew->setMenu(m_ui->pmNew);
+    rebuildRecentMenu(m_ui->miRecentFiles);
+}
+
+void TfrmMain::rebuildRecentMenu(QMenu *menu)
+{
+    menu->clear();
+    const QStringList &files = RecentFiles();
+    if (files.isEmpty()) {
+        QAction *empty = menu->addAction(tr("Leer"));
+        empty->setEnabled(false);
+    }
+    const QFontMetrics metrics(menu->font());
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, 300);
+        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        action->setObjectName(QStringLiteral("actMRUFileOpen%1").arg(i));
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (AskForSave())
+                OpenFeedFile(path);
+        });
+    }
+    menu->addSeparator();
+    menu->addAction(m_ui->actClearMruFiles);
+}
+
+bool TfrmMain::SamePath(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+void TfrmMain::AddToRecentFiles(const QString &path)
+{
+    QStringList &files = RecentFiles();
+    for (qsizetype i = files.size() - 1; i >= 0; --i)
+        if (SamePath(files.at(i), path))
+            files.removeAt(i);
+    files.prepend(path);
+    while (files.size() > 5)
+        files.removeLast();
+    m_ui->miRecentFiles->setEnabled(true);
+    rebuildRecentMenu(m_ui->miRecentFiles);
+}
+
+void TfrmMain::ClearRecentFiles()
+{
+    RecentFiles().clear();
+    rebuildRecentMenu(m_ui->miRecentFiles);
+    m_ui->miRecentFiles->setEnabled(false);
+}
+
+TfrmEditor *TfrmMain::editor() const
+{
+    return m_documentWindow ? qobject_cast<TfrmEditor *>(m_documentWindow->widget()) : nullptr;
+}
+
+void TfrmMain::SetStatusText(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < 4)
+        m_status[panel]->setText(text);
+}
+
+QString TfrmMain::statusText(int panel) const
+{
+    return panel >= 0 && panel < 4 ? m_status[panel]->text() : QString();
+}
+
+void TfrmMain::ClearStatusBar()
+{
+    for (QLabel *label : m_status)
+        label->clear();
+}
+
+void TfrmMain::ShowHelpText(const QString &text)
+{
+    m_ui->lblHelp->setText(text);
+    m_ui->nbgHelpHeader->setChecked(true);
+}
+
+void TfrmMain::HideHelpText()
+{
+    m_ui->lblHelp->clear();
+    m_ui->nbgHelpHeader->setChecked(false);
+}
+
+bool TfrmMain::event(QEvent *event)
+{
+    // Hints go into the fourth panel instead of covering the whole status bar.
+    if (event->type() == QEvent::StatusTip) {
+        m_status[3]->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::ActionListUpdate()
+{
+    Ui::TfrmMain &ui = *m_ui;
+    const bool open = hasDocument();
+    for (QAction *action : {ui.actClose, ui.actSave, ui.actSaveAs, ui.actShowCodePreview,
+                            ui.actShowStyleSheetPreview, ui.actBrowserPreview, ui.actPublishFeed})
+        action->setEnabled(open);
+    ui.actValidateFeed->setEnabled(false);
+    ui.actSaveToFTP->setEnabled(false);
+    ui.actOpenFromFTP->setEnabled(false);
+    ui.actShowArchive->setEnabled(false);
+    ui.mnuFeed->menuAction()->setVisible(open);
+}
+
+// --- documents
+
+void TfrmMain::openDocumentWindow(int index, const QString &caption)
+{
+    auto *editor = new TfrmEditor(index);
+    editor->setWindowTitle(caption);
+    m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
+    m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
+    m_documentWindow->setProperty("tag", index);
+    m_documentWindow->setWindowTitle(caption);
+    m_documentWindow->installEventFilter(this);
+    m_documentWindow->showMaximized();
+    editor->UpdateStatusTexts();
+    editor->ShowFeed();
+    editor->MarkRequiredFields(Settings().ShowReqFields);
+    m_ui->actShowPodcastProperties->setVisible(
+        DocumentState().FeedParser.Items(0).FeedInfos().FeedType == TFeedType::xtPodcast);
+    m_ui->dpFeed->show();
+    m_ui->MDIClient->setActiveSubWindow(m_documentWindow);
+    ActionListUpdate();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The document window has no close box of its own: it closes through AskForSave only.
+    if (watched == m_documentWindow && event->type() == QEvent::Close && !m_closingDocument) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::closeDocument()
+{
+    DocumentState().FeedParser.Clear();
+    if (m_documentWindow) {
+        m_closingDocument = true;
+        QMdiSubWindow *window = m_documentWindow;
+        m_documentWindow = nullptr;
+        m_ui->MDIClient->removeSubWindow(window);
+        delete window;
+        m_closingDocument = false;
+    }
+    m_ui->dpFeed->hide();
+    ClearStatusBar();
+    ActionListUpdate();
+}
+
+bool TfrmMain::AskForSave()
+{
+    if (!hasDocument())
+        return true;
+    const MessageBox::Button answer = MessageBox::warning(
+        this, tr("Möchten Sie die Änderungen speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        // A save that was cancelled or failed keeps the document open: closing it anyway
+        // would throw the user's work away.
+        if (!SaveDocument())
+            return false;
+    } else if (answer != QMessageBox::No) {
+        return false;
+    }
+    closeDocument();
+    return true;
+}
+
+bool TfrmMain::NewFeed(TFeedType type)
+{
+    TDocumentState &state = DocumentState();
+    const int index = state.FeedParser.NewFeed(type);
+    if (index < 0)
+        return false;
+    state.FeedFileName.clear();
+    state.FeedOrigin = foNew;
+    state.HasArchive = false;
+    state.ActiveFeedIndex = index;
+    openDocumentWindow(index, tr("Unbenannt"));
+    return true;
+}
+
+void TfrmMain::newFeedCommand(TFeedType type)
+{
+    if (!AskForSave())
+        return;
+    NewFeed(type);
+}
+
+void TfrmMain::actNewExecute()
+{
+    if (!AskForSave())
+        return;
+    const QString format = Settings().DefaultFormat;
+    const std::pair<const char *, TFeedType> formats[] = {
+        {"RSS 2.0", TFeedType::xtRSS20},
+        {"RSS 0.91", TFeedType::xtRSS091},
+        {"RSS 0.92", TFeedType::xtRSS092},
+        {"Podcast", TFeedType::xtPodcast},
+    };
+    // A hand-edited format that names none of the four falls back to the default, RSS 2.0.
+    TFeedType type = TFeedType::xtRSS20;
+    for (const auto &[name, t] : formats) {
+        if (format.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            type = t;
+            break;
+        }
+    }
+    NewFeed(type);
+}
+
+QString TfrmMain::runOpenDialog()
+{
+    if (openFileHook())
+        return openFileHook()();
+    QFileDialog dialog(this, tr("Feed öffnen"));
+    dialog.setObjectName(QStringLiteral("dlgOpenNewsFeed"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
+    if (!DocumentState().FeedFileName.isEmpty())
+        dialog.setDirectory(QFileInfo(DocumentState().FeedFileName).absolutePath());
+    else if (!RecentFiles().isEmpty())
+        dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString TfrmMain::runSaveDialog()
+{
+    if (saveFileHook())
+        return saveFileHook()();
+    QFileDialog dialog(this, tr("Aktuellen Feed speichern unter"));
+    dialog.setObjectName(QStringLiteral("dlgSaveFeed"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
+    if (!DocumentState().FeedFileName.isEmpty())
+        dialog.selectFile(DocumentState().FeedFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TfrmMain::actOpenExecute()
+{
+    if (!AskForSave())
+        return;
+    const QString path = runOpenDialog();
+    if (!path.isEmpty())
+        OpenFeedFile(path);
+}
+
+bool TfrmMain::OpenFeedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBox::showError(this, tr("Die Datei \"%1\" kann nicht geöffnet werden: %2")
+                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    TDocumentState &state = DocumentState();
+    const int index = state.FeedParser.OpenData(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    if (index < 0) {
+        MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
+        return false;
+    }
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    state.FeedFileName = fullPath;
+    state.FeedOrigin = foLocal;
+    const QString archivePath = TfrmEditor::ArchivePathFor(fullPath);
+    const QFileInfo archive(archivePath);
+    state.HasArchive = archive.isFile() && archive.size() > 0;
+    if (state.HasArchive) {
+        QFile archiveFile(archivePath);
+        int archiveIndex = -1;
+        if (archiveFile.open(QIODevice::ReadOnly)) {
+            const QByteArray archiveData = archiveFile.readAll();
+            archiveIndex = state.FeedParser.OpenData(
+                std::string_view(archiveData.constData(), static_cast<std::size_t>(archiveData.size())));
+        }
+        // An archive that cannot be read is left alone: it is neither shown nor rewritten.
+        if (archiveIndex != 1) {
+            state.HasArchive = false;
+            MessageBox::warning(this,
+                                tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
+                                   "nicht verändert.")
+                                    .arg(QDir::toNativeSeparators(archivePath)),
+                                QMessageBox::Ok);
+        }
+    }
+    state.ActiveFeedIndex = index;
+    openDocumentWindow(index, QFileInfo(fullPath).fileName());
+    AddToRecentFiles(fullPath);
+    return true;
+}
+
+bool TfrmMain::writeDocument(const QString &path)
+{
+    TfrmEditor *e = editor();
+    if (!e)
+        return false;
+    try {
+        e->SaveFeedToFile(path);
+        if (DocumentState().HasArchive)
+            e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));
+    } catch (const std::exception &error) {
+        MessageBox::showError(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TfrmMain::SaveDocument()
+{
+    TDocumentState &state = DocumentState();
+    if (!hasDocument())
+        return false;
+    if (state.FeedOrigin == foNew || state.FeedFileName.isEmpty())
+        return SaveDocumentAs();
+    if (!writeDocument(state.FeedFileName))
+        return false;
+    AddToRecentFiles(state.FeedFileName);
+    return true;
+}
+
+bool TfrmMain::SaveDocumentAs()
+{
+    if (!hasDocument())
+        return false;
+    const QString chosen = runSaveDialog();
+    if (chosen.isEmpty())
+        return false;
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    // The document takes the new name only once it was written there.
+    if (!writeDocument(path))
+        return false;
+    TDocumentState &state = DocumentState();
+    state.FeedFileName = path;
+    state.FeedOrigin = foLocal;
+    const QString caption = QFileInfo(path).fileName();
+    m_documentWindow->setWindowTitle(caption);
+    editor()->setWindowTitle(caption);
+    editor()->UpdateStatusTexts();
+    AddToRecentFiles(path);
+    ActionListUpdate();
+    return true;
+}
+
+void TfrmMain::actShowRequiredFieldsExecute(bool checked)
+{
+    if (m_ui->MDIClient->subWindowList().isEmpty())
+        return;
+    Settings().ShowReqFields = checked;
+    if (TfrmEditor *e = editor())
+        e->MarkRequiredFields(checked);
+}
+
+void TfrmMain::actAboutExecute()
+{
+    TfrmAbout about(this);
+    about.exec();
+}
+
+// --- start, drop, close
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShow) {
+        m_firstShow = false;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    if (!m_commandLineFile.isEmpty()) {
+        OpenFeedFile(m_commandLineFile);
+        return;
+    }
+#ifdef CASTREL_HAVE_STARTPAGE
+    if (Settings().ShowWelcomeDialog)
+        ShowStartPage(m_ui->MDIClient);
+#endif
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls()) {
+        for (const QUrl &url : event->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                event->acceptProposedAction();
+                return;
+            }
+        }
+    }
+}
+
+void TfrmMain::dropEvent(QDropEvent *event)
+{
+    QString path;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            path = url.toLocalFile();
+            break;
+        }
+    }
+    event->acceptProposedAction();
+    if (path.isEmpty())
+        return;
+    if (AskForSave())
+        OpenFeedFile(path);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = true;
+    if (hasDocument()) {
+        mayClose = AskForSave();
+        try {
+            SaveSettings();
+        } catch (const std::exception &error) {
+            MessageBox::showError(this, QString::fromUtf8(error.what()));
+        }
+    }
+#ifdef CASTREL_HAVE_IAM
+    if (m_iam)
+        m_iam->EndRun();
+#endif
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,105 @@
+// The main window: menus, tool bars, the "Feed-Verwaltung" panel, the status bar, the
+// document area, and the document commands (new, open, save, close ...).
+#pragma once
+
+#include "feed_model.h"
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+
+class QLabel;
+class QMdiSubWindow;
+class QMenu;
+class TfrmEditor;
+class FeedTools;
+class TIamSystem;
+
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    /// The one main window, or null before it exists.
+    static TfrmMain *instance();
+
+    /// The file named on the command line, opened at the first showing.
+    void setCommandLineFile(const QString &path) { m_commandLineFile = path; }
+
+    /// True when no feed document is open any more and the caller may go on.
+    bool AskForSave();
+    /// Opens a feed file as the document; false when it could not be opened.
+    bool OpenFeedFile(const QString &path);
+    /// A new feed of the type; false when none could be created.
+    bool NewFeed(castrel::TFeedType type);
+    /// Save; for a new feed Save As. False when cancelled or failed.
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    void AddToRecentFiles(const QString &path);
+    void ClearRecentFiles();
+    void ClearStatusBar();
+    /// Enables and disables the commands for the current state.
+    void ActionListUpdate();
+
+    /// The open document window, or null.
+    TfrmEditor *editor() const;
+    bool hasDocument() const { return editor() != nullptr; }
+
+    void SetStatusText(int panel, const QString &text);
+    QString statusText(int panel) const;
+    void ShowHelpText(const QString &text);
+    void HideHelpText();
+
+    /// Test hooks for the file dialogs: return the chosen path or empty for cancel.
+    static std::function<QString()> &openFileHook();
+    static std::function<QString()> &saveFileHook();
+
+    /// Two recent-file paths name the same file (letter case counts except on Windows).
+    static bool SamePath(const QString &a, const QString &b);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void FormShow();
+    void connectActions();
+    void setupNavigation();
+    void setupStatusBar();
+    void setupRecentMenus();
+    void rebuildRecentMenu(QMenu *menu);
+    void newFeedCommand(castrel::TFeedType type);
+    void actNewExecute();
+    void actOpenExecute();
+    void actAboutExecute();
+    void actShowRequiredFieldsExecute(bool checked);
+    void openDocumentWindow(int index, const QString &caption);
+    void closeDocument();
+    bool writeDocument(const QString &path);
+    QString runOpenDialog();
+    QString runSaveDialog();
+
+    std::unique_ptr<Ui::TfrmMain> m_ui;
+    QLabel *m_status[4] = {};
+    QMenu *m_recentToolMenu = nullptr;
+    QPointer<QMdiSubWindow> m_documentWindow;
+    FeedTools *m_feedTools = nullptr;
+    std::unique_ptr<TIamSystem> m_iam;
+    QString m_commandLineFile;
+    bool m_firstShow = true;
+    bool m_closingDocument = false;
+};

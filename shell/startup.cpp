@@ -1,0 +1,104 @@
+#include "startup.h"
+
+#include "app_info.h"
+#include "main_window.h"
+#include "settings_dialog.h"
+#include "settings_store.h"
+#include "splash_screen.h"
+
+#if __has_include("calc.h")
+#include "calc.h"
+#define CASTREL_HAVE_CALC 1
+#endif
+#if __has_include("startpage.h")
+#include "startpage.h"
+#define CASTREL_HAVE_STARTPAGE 1
+#endif
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// One lock per user in the runtime folder; a stale lock of a crashed run is taken over.
+std::unique_ptr<QLockFile> acquireInstanceLock()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    auto lock = std::make_unique<QLockFile>(dir + QStringLiteral("/Orvanta Castrel.lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+} // namespace
+
+int RunCastrel(int &argc, char **argv)
+{
+    const std::unique_ptr<QLockFile> instanceLock = acquireInstanceLock();
+    if (!instanceLock)
+        return 0; // another instance runs: end silently
+
+#ifdef CASTREL_HAVE_STARTPAGE
+    RegisterStartPageSchemes();
+#endif
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Castrel"));
+    QApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    QApplication::setApplicationVersion(AppInfo::version());
+    InitBaseResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/castrel.svg")));
+
+    std::unique_ptr<TfrmMain> mainWindow;
+    std::unique_ptr<TfrmSettings> settingsDialog;
+#ifdef CASTREL_HAVE_CALC
+    std::unique_ptr<TfrmCalc> converter;
+#endif
+    {
+        auto splash = std::make_unique<TSplashScreen>();
+        splash->show();
+        splash->raise();
+        splash->repaint();
+        splash->FadeIn();
+        splash->setMessage(QCoreApplication::translate("Startup", "Programm wird geladen..."));
+        splash->repaint();
+        QApplication::processEvents();
+        QThread::msleep(1000);
+
+        mainWindow = std::make_unique<TfrmMain>();
+#ifdef CASTREL_HAVE_CALC
+        converter = std::make_unique<TfrmCalc>();
+#endif
+        settingsDialog = std::make_unique<TfrmSettings>(mainWindow.get());
+        TfrmSettings::setInstance(settingsDialog.get());
+        LoadSettings();
+
+        splash->setMessage(QCoreApplication::translate("Startup", "Lade Einstellungen..."));
+        ApplySettings();
+        splash->repaint();
+        QApplication::processEvents();
+        QThread::msleep(1000);
+        splash->close();
+    }
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        mainWindow->setCommandLineFile(arguments.at(1));
+    if (const QScreen *screen = mainWindow->screen())
+        mainWindow->move(screen->availableGeometry().center() - mainWindow->rect().center());
+    mainWindow->show();
+    const int result = QApplication::exec();
+    TfrmSettings::setInstance(nullptr);
+    settingsDialog.reset();
+    mainWindow.reset();
+    return result;
+}

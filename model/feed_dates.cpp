@@ -52,7 +52,10 @@ int daysInMonth(int year, int month)
     return days[static_cast<std::size_t>(month - 1)];
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -65,7 +68,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view trimBlanks(std::string_view s)
 {
@@ -234,10 +240,10 @@ std::optional<DateTimeParts> parseInternetDate(std::string_view s, int &zoneMinu
     }
     const auto firstBlank = s.find(' ');
     const auto dash = s.find('-');
-    const char separator =
-        dash != std::string_view::npos && dash > 0 && (firstBlank == std::string_view::npos || dash < firstBlank)
-            ? '-'
-            : ' ';
+    const char separator = dash != std::string_view::npos && dash > 0 &&
+                                   (firstBlank == std::string_view::npos || dash < firstBlank)
+                               ? '-'
+                               : ' ';
     const std::string_view first = takeField(s, separator);
     const std::string_view second = takeField(s, separator);
     DateTimeParts parts;
@@ -269,7 +275,8 @@ std::optional<DateTimeParts> parseInternetDate(std::string_view s, int &zoneMinu
     if (yearField.size() == 2)
         parts.year += parts.year < 80 ? 2000 : 1900;
     // "14:30:00 PM" keeps its marker as a field of its own.
-    if (s.size() >= 2 && (equalsIgnoringCase(s.substr(0, 2), "AM") || equalsIgnoringCase(s.substr(0, 2), "PM")) &&
+    if (s.size() >= 2 &&
+        (equalsIgnoringCase(s.substr(0, 2), "AM") || equalsIgnoringCase(s.substr(0, 2), "PM")) &&
         (s.size() == 2 || s[2] == ' ')) {
         std::string timeWithMarker(timeField);
         timeWithMarker.append(s.substr(0, 2));
@@ -300,11 +307,13 @@ int CurrentUtcOffsetMinutes()
 #endif
     const long long localSeconds =
         daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                      static_cast<unsigned>(local.tm_mday)) * 86400LL +
+                      static_cast<unsigned>(local.tm_mday)) *
+            86400LL +
         local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     const long long utcSeconds =
         daysFromCivil(utc.tm_year + 1900, static_cast<unsigned>(utc.tm_mon + 1),
-                      static_cast<unsigned>(utc.tm_mday)) * 86400LL +
+                      static_cast<unsigned>(utc.tm_mday)) *
+            86400LL +
         utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
     return static_cast<int>((localSeconds - utcSeconds) / 60);
 }
@@ -312,8 +321,9 @@ int CurrentUtcOffsetMinutes()
 TDateTime NowLocal()
 {
     using namespace std::chrono;
-    const long long ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
-                         CurrentUtcOffsetMinutes() * 60'000LL;
+    const long long ms =
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
+        CurrentUtcOffsetMinutes() * 60'000LL;
     return static_cast<double>(kUnixEpochDays) + static_cast<double>(ms) / kMsPerDay;
 }
 
@@ -394,7 +404,8 @@ TDateTime RFC822ToDateTime(std::string_view text)
         // Whole-minute arithmetic on the calendar keeps dates before 1899 right too.
         const long long totalMinutes =
             daysFromCivil(parts->year, static_cast<unsigned>(parts->month),
-                          static_cast<unsigned>(parts->day)) * 1440LL +
+                          static_cast<unsigned>(parts->day)) *
+                1440LL +
             parts->hour * 60LL + parts->minute - zone + CurrentUtcOffsetMinutes();
         const long long dayCount =
             totalMinutes >= 0 ? totalMinutes / 1440 : -((-totalMinutes + 1439) / 1440);

@@ -52,8 +52,7 @@ CategoryEntry SplitCategory(std::string_view entry)
 
 EListError::EListError(long long index)
     : std::out_of_range("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")")
-{
-}
+{}
 
 void TFeedItemClass::checkIndex(int index, int limit) const
 {

@@ -28,7 +28,15 @@ enum class TFeedType : std::uint8_t {
 /// Display text of a feed type ("RSS 2.0", "Podcast", "Unbekannt" ...).
 std::string StrFeedType(TFeedType type);
 
-enum TSkipDaysItems { sdMonday, sdTuesday, sdWednesday, sdThursday, sdFriday, sdSaturday, sdSunday };
+enum TSkipDaysItems {
+    sdMonday,
+    sdTuesday,
+    sdWednesday,
+    sdThursday,
+    sdFriday,
+    sdSaturday,
+    sdSunday
+};
 /// One flag per week day, Monday first.
 using TSkipDays = std::bitset<7>;
 /// One flag per hour 0 to 23.

@@ -88,6 +88,33 @@ TFeedType DetectFeedType(std::string_view xml)
     return detector.type;
 }
 
+std::size_t FindXmlForbidden(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return i;
+        // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+std::string WithoutXmlForbidden(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    for (std::size_t i = FindXmlForbidden(text); i != std::string_view::npos;
+         i = FindXmlForbidden(text)) {
+        clean.append(text.substr(0, i));
+        text.remove_prefix(i + (static_cast<unsigned char>(text[i]) == 0xEF ? 3 : 1));
+    }
+    clean.append(text);
+    return clean;
+}
+
 std::string_view TrimControl(std::string_view text)
 {
     while (!text.empty() && static_cast<unsigned char>(text.front()) < 33)
@@ -102,17 +129,22 @@ bool NeedsCDATA(std::string_view text)
     bool lt = false, gt = false, amp = false, semi = false;
     for (char c : text) {
         switch (c) {
-        case '&': amp = true; break;
+        case '&':
+            amp = true;
+            break;
         case ';':
             if (amp && !lt)
                 semi = true;
             break;
-        case '<': lt = true; break;
+        case '<':
+            lt = true;
+            break;
         case '>':
             if (lt && !amp)
                 gt = true;
             break;
-        default: break;
+        default:
+            break;
         }
         if ((lt && gt) || (amp && semi))
             return true;
@@ -127,8 +159,7 @@ TParser::TParser() : m_feedInfos(std::make_unique<TFeed>()) {}
 
 TParser::TParser(std::unique_ptr<TFeed> feed, TFeedItemClass items)
     : m_feedInfos(feed ? std::move(feed) : std::make_unique<TFeed>()), m_feedItems(std::move(items))
-{
-}
+{}
 
 TParser::~TParser() = default;
 
@@ -168,8 +199,7 @@ TRSS20Parser::TRSS20Parser(std::string_view data)
 
 TRSS20Parser::TRSS20Parser(std::unique_ptr<TFeed> feed, TFeedItemClass items)
     : TParser(std::move(feed), std::move(items))
-{
-}
+{}
 
 std::unique_ptr<TFeed> TRSS20Parser::ReadChannel()
 {
@@ -191,20 +221,35 @@ void TRSS20Parser::ReadItems()
 XmlNodeId TRSS20Parser::AddElement(std::string_view name, std::string_view text, XmlNodeId parent)
 {
     const XmlNodeId element = m_document.AddElement(name, parent);
-    if (!text.empty())
-        m_document.AddText(element, text);
+    const std::string_view safe = XmlSafe(text);
+    if (!safe.empty())
+        m_document.AddText(element, safe);
     return element;
 }
 
 XmlNodeId TRSS20Parser::AddCDATAElement(std::string_view name, std::string_view text,
                                         XmlNodeId parent)
 {
-    const std::string_view trimmedText = TrimControl(text);
+    const std::string_view trimmedText = XmlSafe(TrimControl(text));
     if (trimmedText.find("]]>") != std::string_view::npos)
         throw EFeedError(kCDataEndError);
     const XmlNodeId element = m_document.AddElement(name, parent);
     m_document.AddCData(element, trimmedText);
     return element;
+}
+
+std::string_view TRSS20Parser::XmlSafe(std::string_view text)
+{
+    if (FindXmlForbidden(text) == std::string_view::npos)
+        return text;
+    m_generatedTexts.push_back(WithoutXmlForbidden(text));
+    return m_generatedTexts.back();
+}
+
+void TRSS20Parser::AddModelAttribute(XmlNodeId element, std::string_view name,
+                                     std::string_view value)
+{
+    m_document.AddAttribute(element, name, XmlSafe(value));
 }
 
 XmlNodeId TRSS20Parser::AddTextElement(std::string_view name, std::string_view text,
@@ -216,12 +261,15 @@ XmlNodeId TRSS20Parser::AddTextElement(std::string_view name, std::string_view t
 XmlNodeId TRSS20Parser::BeginDocument(std::string_view version, bool podcast)
 {
     m_document.Clear();
-    m_dateTexts.clear();
-    m_document.Reserve(static_cast<std::size_t>(FeedItems().Count()) * 12 + 64);
+    m_generatedTexts.clear();
+    // Room for every element an entry can have: capacity never written costs no memory,
+    // growing would copy the whole node list.
+    m_document.Reserve(static_cast<std::size_t>(FeedItems().Count()) * 24 + 64);
     m_document.AddProcessingInstruction("xml", kDeclaration);
     const TFeed &feed = FeedInfos();
     if (!feed.StyleSheet.empty()) {
-        m_styleSheetData = "href=\"" + feed.StyleSheet + "\" type=\"text/xsl\"";
+        m_styleSheetData =
+            "href=\"" + std::string(XmlSafe(feed.StyleSheet)) + "\" type=\"text/xsl\"";
         m_document.AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
     }
     const XmlNodeId root = m_document.AddElement("rss", kNoNode);
@@ -235,8 +283,8 @@ void TRSS20Parser::AddDateElement(std::string_view name, TDateTime value, XmlNod
 {
     if (value == 0)
         return;
-    m_dateTexts.push_back(DateTimeToRFC822(value));
-    AddElement(name, m_dateTexts.back(), parent);
+    m_generatedTexts.push_back(DateTimeToRFC822(value));
+    AddElement(name, m_generatedTexts.back(), parent);
 }
 
 void TRSS20Parser::AddImage(XmlNodeId channel)
@@ -287,7 +335,7 @@ void TRSS20Parser::AddCategories(const TCategoryList &categories, XmlNodeId pare
         const std::string_view name = text.substr(0, pos);
         const XmlNodeId element = AddElement("category", name, parent);
         if (pos != std::string_view::npos && pos + 1 < text.size())
-            m_document.AddAttribute(element, "domain", text.substr(pos + 1));
+            AddModelAttribute(element, "domain", text.substr(pos + 1));
     }
 }
 
@@ -296,9 +344,9 @@ void TRSS20Parser::AddEnclosure(const TFeedItem &item, XmlNodeId parent)
     if (item.EnclosureURL.empty())
         return;
     const XmlNodeId enclosure = m_document.AddElement("enclosure", parent);
-    m_document.AddAttribute(enclosure, "url", item.EnclosureURL);
-    m_document.AddAttribute(enclosure, "length", item.EnclosureSize);
-    m_document.AddAttribute(enclosure, "type", item.EnclosureType);
+    AddModelAttribute(enclosure, "url", item.EnclosureURL);
+    AddModelAttribute(enclosure, "length", item.EnclosureSize);
+    AddModelAttribute(enclosure, "type", item.EnclosureType);
 }
 
 void TRSS20Parser::AddSource(const TFeedItem &item, XmlNodeId parent)
@@ -306,7 +354,7 @@ void TRSS20Parser::AddSource(const TFeedItem &item, XmlNodeId parent)
     if (item.SourceName.empty())
         return;
     const XmlNodeId source = AddElement("source", item.SourceName, parent);
-    m_document.AddAttribute(source, "url", item.SourceURL);
+    AddModelAttribute(source, "url", item.SourceURL);
 }
 
 void TRSS20Parser::AddGuid(const TFeedItem &item, XmlNodeId parent)
@@ -357,7 +405,7 @@ void TRSS20Parser::buildRss20(bool podcast)
         optional("itunes:summary", feed.PodcastSummary, channel);
         if (!feed.PodcastCategory.empty()) {
             const XmlNodeId category = m_document.AddElement("itunes:category", channel);
-            m_document.AddAttribute(category, "text", feed.PodcastCategory);
+            AddModelAttribute(category, "text", feed.PodcastCategory);
         }
     }
     const TFeedItemClass &items = FeedItems();
@@ -456,11 +504,16 @@ void TRSS092Parser::BuildDocument()
 std::unique_ptr<TParser> CreateParser(TFeedType type, std::string_view data)
 {
     switch (type) {
-    case TFeedType::xtRSS091: return std::make_unique<TRSS091Parser>(data);
-    case TFeedType::xtRSS092: return std::make_unique<TRSS092Parser>(data);
-    case TFeedType::xtRSS20: return std::make_unique<TRSS20Parser>(data);
-    case TFeedType::xtPodcast: return std::make_unique<TPodcastParser>(data);
-    default: return nullptr;
+    case TFeedType::xtRSS091:
+        return std::make_unique<TRSS091Parser>(data);
+    case TFeedType::xtRSS092:
+        return std::make_unique<TRSS092Parser>(data);
+    case TFeedType::xtRSS20:
+        return std::make_unique<TRSS20Parser>(data);
+    case TFeedType::xtPodcast:
+        return std::make_unique<TPodcastParser>(data);
+    default:
+        return nullptr;
     }
 }
 
@@ -471,10 +524,14 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
     std::unique_ptr<TFeed> feed = std::move(source->m_feedInfos);
     TFeedItemClass items = std::move(source->m_feedItems);
     switch (type) {
-    case TFeedType::xtRSS091: return std::make_unique<TRSS091Parser>(std::move(feed), std::move(items));
-    case TFeedType::xtRSS092: return std::make_unique<TRSS092Parser>(std::move(feed), std::move(items));
-    case TFeedType::xtPodcast: return std::make_unique<TPodcastParser>(std::move(feed), std::move(items));
-    default: return std::make_unique<TRSS20Parser>(std::move(feed), std::move(items));
+    case TFeedType::xtRSS091:
+        return std::make_unique<TRSS091Parser>(std::move(feed), std::move(items));
+    case TFeedType::xtRSS092:
+        return std::make_unique<TRSS092Parser>(std::move(feed), std::move(items));
+    case TFeedType::xtPodcast:
+        return std::make_unique<TPodcastParser>(std::move(feed), std::move(items));
+    default:
+        return std::make_unique<TRSS20Parser>(std::move(feed), std::move(items));
     }
 }
 

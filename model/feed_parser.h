@@ -35,6 +35,12 @@ TFeedType DetectFeedType(std::string_view xml);
 bool NeedsCDATA(std::string_view text);
 /// Removes every character below code 33 from both ends.
 std::string_view TrimControl(std::string_view text);
+/// Position of the first character that XML 1.0 cannot carry at all, not even as a
+/// reference (control characters other than tab and line ends, U+FFFE, U+FFFF), or npos.
+std::size_t FindXmlForbidden(std::string_view text);
+/// The text without those characters. The writers drop them: a file holding one could not
+/// be read back past it (pasted text, a form feed from a PDF, brings them in).
+std::string WithoutXmlForbidden(std::string_view text);
 
 /// Base of the four feed parsers: owns the model of one feed and writes it.
 class TParser
@@ -63,15 +69,15 @@ protected:
     virtual void ReadItems() = 0;
     virtual std::unique_ptr<TFeed> ReadChannel() = 0;
     virtual void BuildDocument() = 0;
-    virtual XmlNodeId AddElement(std::string_view name, std::string_view text, XmlNodeId parent) = 0;
+    virtual XmlNodeId AddElement(std::string_view name, std::string_view text,
+                                 XmlNodeId parent) = 0;
     virtual XmlNodeId AddCDATAElement(std::string_view name, std::string_view text,
                                       XmlNodeId parent) = 0;
 
     XmlWriteDocument m_document;
 
 private:
-    friend std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source,
-                                                  TFeedType type);
+    friend std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedType type);
     std::unique_ptr<TFeed> m_feedInfos;
     TFeedItemClass m_feedItems;
 };
@@ -93,6 +99,9 @@ protected:
     XmlNodeId AddCDATAElement(std::string_view name, std::string_view text,
                               XmlNodeId parent) override;
 
+    /// The text itself, or a copy without the characters XML cannot carry.
+    std::string_view XmlSafe(std::string_view text);
+    void AddModelAttribute(XmlNodeId element, std::string_view name, std::string_view value);
     /// A text element as CDATA section or plain text, by NeedsCDATA.
     XmlNodeId AddTextElement(std::string_view name, std::string_view text, XmlNodeId parent);
     /// Declaration, stylesheet instruction and root; returns the root.
@@ -110,7 +119,7 @@ protected:
     void buildOldRss(bool rss091);
 
 private:
-    std::deque<std::string> m_dateTexts; // generated texts the document points into
+    std::deque<std::string> m_generatedTexts; // texts made here that the document points into
     std::string m_styleSheetData;
     std::unique_ptr<TFeed> m_readChannel;
     std::vector<std::unique_ptr<TFeedItem>> m_readItems;

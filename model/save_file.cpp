@@ -27,8 +27,8 @@ namespace {
 
 [[noreturn]] void readFailure(const std::string &fileName, const char *what, int error)
 {
-    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht " + what + " werden: " +
-                     std::strerror(error));
+    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht " + what +
+                     " werden: " + std::strerror(error));
 }
 
 std::string randomSuffix()
@@ -81,7 +81,9 @@ void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    struct stat old {};
+    struct stat old
+    {
+    };
     if (::stat(target.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     if (::fsync(fd) != 0)

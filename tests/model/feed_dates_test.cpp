@@ -13,8 +13,7 @@ namespace tz = castrel::test;
 
 namespace {
 
-TDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int ms = 0)
+TDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
 {
     return EncodeDateTime({year, month, day, hour, minute, second, ms});
 }
@@ -35,7 +34,7 @@ constexpr double kSecond = 1.0 / 86400;
 TEST(FeedDates, ZoneIsTheCurrentOffset)
 {
     const std::pair<const char *, int> cases[] = {
-        {tz::kWinterBerlin, 60},   {tz::kSummerBerlin, 120}, {tz::kWinterNewYork, -300},
+        {tz::kWinterBerlin, 60},    {tz::kSummerBerlin, 120}, {tz::kWinterNewYork, -300},
         {tz::kSummerNewYork, -240}, {tz::kIndia, 330},        {tz::kUtc, 0},
     };
     for (const auto &[zone, minutes] : cases) {
@@ -134,8 +133,8 @@ TEST(FeedDates, RFC822ToDateTime)
     };
     for (const Case &c : cases) {
         ScopedTimeZone scoped(c.zone);
-        EXPECT_EQ(partsText(RFC822ToDateTime(c.text)), c.expected) << c.zone << " \"" << c.text
-                                                                   << '"';
+        EXPECT_EQ(partsText(RFC822ToDateTime(c.text)), c.expected)
+            << c.zone << " \"" << c.text << '"';
     }
 }
 

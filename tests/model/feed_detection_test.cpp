@@ -163,9 +163,10 @@ TEST(FeedParser, TheNewDocumentsOfEveryType)
               "  <channel />\r\n</rss>");
     EXPECT_EQ(NewFeedText(TFeedType::xtAtom),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<feed />");
-    EXPECT_EQ(NewFeedText(TFeedType::xtRDF),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rdf:RDF xmlns:rdf=\"http://www.w3.org/"
-              "1999/02/22-rdf-syntax-ns#\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" />");
+    EXPECT_EQ(
+        NewFeedText(TFeedType::xtRDF),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rdf:RDF xmlns:rdf=\"http://www.w3.org/"
+        "1999/02/22-rdf-syntax-ns#\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" />");
     EXPECT_EQ(DetectFeedType(NewFeedText(TFeedType::xtAtom)), TFeedType::xtAtom);
     EXPECT_EQ(DetectFeedType(NewFeedText(TFeedType::xtRDF)), TFeedType::xtRDF);
 }

@@ -66,7 +66,11 @@ TEST(FeedItemClass, Operations)
         {"exchange with itself", "abc", [](auto &l) { l.Exchange(1, 1); }, "abc"},
         {"move down", "abcd", [](auto &l) { l.Move(0, 2); }, "bcad"},
         {"move up", "abcd", [](auto &l) { l.Move(3, 1); }, "adbc"},
-        {"delete many", "abcde", [](auto &l) { l.DeleteMany({3, 0, 3, 1}); }, "ce"},
+        {"delete many", "abcde",
+         [](auto &l) {
+             l.DeleteMany({3, 0, 3, 1});
+         },
+         "ce"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +97,11 @@ TEST(FeedItemClass, IndexErrorsNameTheIndexAndChangeNothing)
         {"Exchange first index", [](auto &l) { l.Exchange(5, 0); }, "(5)"},
         {"Exchange second index", [](auto &l) { l.Exchange(0, 3); }, "(3)"},
         {"Move", [](auto &l) { l.Move(0, 3); }, "(3)"},
-        {"DeleteMany", [](auto &l) { l.DeleteMany({0, 7}); }, "(7)"},
+        {"DeleteMany",
+         [](auto &l) {
+             l.DeleteMany({0, 7});
+         },
+         "(7)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,9 +158,9 @@ TEST(FeedModel, AssigningCategoriesCopiesThem)
 TEST(FeedModel, StrFeedTypeTexts)
 {
     const std::pair<TFeedType, const char *> cases[] = {
-        {TFeedType::xtRSS091, "RSS 0.91"}, {TFeedType::xtRSS092, "RSS 0.92"},
-        {TFeedType::xtRSS20, "RSS 2.0"},   {TFeedType::xtPodcast, "Podcast"},
-        {TFeedType::xtAtom, "Atom"},       {TFeedType::xtRDF, "RDF"},
+        {TFeedType::xtRSS091, "RSS 0.91"},   {TFeedType::xtRSS092, "RSS 0.92"},
+        {TFeedType::xtRSS20, "RSS 2.0"},     {TFeedType::xtPodcast, "Podcast"},
+        {TFeedType::xtAtom, "Atom"},         {TFeedType::xtRDF, "RDF"},
         {TFeedType::xtUnknown, "Unbekannt"},
     };
     for (const auto &[type, text] : cases) {
@@ -167,9 +175,9 @@ TEST(FeedModel, StrFeedTypeTexts)
 TEST(FeedModel, StrToSkipDay)
 {
     const std::pair<const char *, int> cases[] = {
-        {"Monday", 0},  {"Tuesday", 1},  {"Wednesday", 2}, {"Thursday", 3}, {"Friday", 4},
-        {"Saturday", 5}, {"Sunday", 6},  {"sunday", 6},    {"SUNDAY", 6},   {"mOnDaY", 0},
-        {"Sun", -1},    {"", -1},        {" Monday", -1},  {"Monday ", -1}, {"Montag", -1},
+        {"Monday", 0},    {"Tuesday", 1},  {"Wednesday", 2}, {"Thursday", 3}, {"Friday", 4},
+        {"Saturday", 5},  {"Sunday", 6},   {"sunday", 6},    {"SUNDAY", 6},   {"mOnDaY", 0},
+        {"Sun", -1},      {"", -1},        {" Monday", -1},  {"Monday ", -1}, {"Montag", -1},
         {"sdMonday", -1}, {"Mondayx", -1},
     };
     for (const auto &[name, ordinal] : cases)

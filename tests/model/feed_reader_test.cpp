@@ -56,7 +56,10 @@ struct ItemCase
     const char *expected;
 };
 
-std::string flag(bool value) { return value ? "true" : "false"; }
+std::string flag(bool value)
+{
+    return value ? "true" : "false";
+}
 
 std::string joined(const TCategoryList &list)
 {
@@ -66,7 +69,10 @@ std::string joined(const TCategoryList &list)
     return out;
 }
 
-std::string days(const TSkipDays &set) { return set.to_string(); }
+std::string days(const TSkipDays &set)
+{
+    return set.to_string();
+}
 
 std::string hours(const TSkipHours &set)
 {
@@ -78,7 +84,10 @@ std::string hours(const TSkipHours &set)
     return out;
 }
 
-std::string date(TDateTime value) { return value == 0 ? "0" : DateTimeToRFC822(value); }
+std::string date(TDateTime value)
+{
+    return value == 0 ? "0" : DateTimeToRFC822(value);
+}
 
 } // namespace
 
@@ -89,25 +98,25 @@ TEST_F(FeedReader, ChannelFields)
         {"<title> \n Titel \t</title>", [](auto &f) { return f.Title; }, " \n Titel \t"},
         {"<description>\n\t  Text mit  Blanks \r\n</description>",
          [](auto &f) { return f.Description; }, "Text mit  Blanks"},
-        {"<description>\xC2\xA0" "x\xC2\xA0</description>", [](auto &f) { return f.Description; },
-         "\xC2\xA0x\xC2\xA0"},
-        {"<title>Erster</title><title>Zweiter</title>", [](auto &f) { return f.Title; },
-         "Erster"},
+        {"<description>\xC2\xA0"
+         "x\xC2\xA0</description>",
+         [](auto &f) { return f.Description; }, "\xC2\xA0x\xC2\xA0"},
+        {"<title>Erster</title><title>Zweiter</title>", [](auto &f) { return f.Title; }, "Erster"},
         {"<title/>", [](auto &f) { return f.Title; }, ""},
         {"<link>http://a</link>", [](auto &f) { return f.Link; }, "http://a"},
         {"<dc:link>http://dc</dc:link>", [](auto &f) { return f.Link; }, "http://dc"},
         {"<dc:link>http://dc</dc:link><link>http://a</link>", [](auto &f) { return f.Link; },
          "http://a"},
-        {"<language>de</language><dc:language>en</dc:language>",
-         [](auto &f) { return f.Language; }, "de"},
+        {"<language>de</language><dc:language>en</dc:language>", [](auto &f) { return f.Language; },
+         "de"},
         {"<language/><dc:language>en</dc:language>", [](auto &f) { return f.Language; }, ""},
         {"<dc:language>en</dc:language>", [](auto &f) { return f.Language; }, "en"},
         {"<Language>de</Language>", [](auto &f) { return f.Language; }, ""},
         {"<image><url>u</url><title>t</title><link>l</link><width>88</width><height>31"
          "</height><description> d </description></image>",
          [](auto &f) {
-             return f.ImageURL + "|" + f.ImageTitle + "|" + f.ImageLink + "|" + f.ImageWidth +
-                    "|" + f.ImageHeight + "|" + f.ImageDescription;
+             return f.ImageURL + "|" + f.ImageTitle + "|" + f.ImageLink + "|" + f.ImageWidth + "|" +
+                    f.ImageHeight + "|" + f.ImageDescription;
          },
          "u|t|l|88|31|d"},
         {"<image><title>ohne url</title></image><image><url>zweites</url></image>",
@@ -136,8 +145,8 @@ TEST_F(FeedReader, ChannelFields)
         // Only the first skipHours element counts.
         {"<skipHours><hour>1</hour></skipHours><skipHours><hour>2</hour></skipHours>",
          [](auto &f) { return hours(f.SkipHours); }, "1 "},
-        {"<skipHours><x><hour>3</hour></x></skipHours>",
-         [](auto &f) { return hours(f.SkipHours); }, ""},
+        {"<skipHours><x><hour>3</hour></x></skipHours>", [](auto &f) { return hours(f.SkipHours); },
+         ""},
         {"<itunes:author>a</itunes:author><itunes:keywords>k</itunes:keywords>"
          "<itunes:subtitle>s</itunes:subtitle><itunes:summary>&lt;b&gt;</itunes:summary>",
          [](auto &f) {
@@ -156,8 +165,8 @@ TEST_F(FeedReader, ChannelFields)
          [](auto &f) { return flag(f.PodcastBlock) + flag(f.PodcastExplicit); }, "truetrue"},
         {"<itunes:block>Yes</itunes:block><itunes:explicit>clean</itunes:explicit>",
          [](auto &f) { return flag(f.PodcastBlock) + flag(f.PodcastExplicit); }, "falsefalse"},
-        {"<itunes:explicit> yes</itunes:explicit>",
-         [](auto &f) { return flag(f.PodcastExplicit); }, "false"},
+        {"<itunes:explicit> yes</itunes:explicit>", [](auto &f) { return flag(f.PodcastExplicit); },
+         "false"},
         {"<unbekannt>x</unbekannt><title>T</title>", [](auto &f) { return f.Title; }, "T"},
         {"<x><title>tief</title></x>", [](auto &f) { return f.Title; }, ""},
     };
@@ -247,8 +256,7 @@ TEST_F(FeedReader, ItemsAreFoundAnywhereInDocumentOrder)
 
 TEST_F(FeedReader, FirstChannelAnywhere)
 {
-    const TFeed &feed =
-        channel("");
+    const TFeed &feed = channel("");
     EXPECT_EQ(feed.Title, "");
     TParser &nested = open("<rss version=\"0.92\"><wrapper><channel><title>innen</title>"
                            "</channel></wrapper><channel><title>außen</title></channel></rss>");
@@ -296,10 +304,9 @@ TEST_F(FeedReader, StyleSheetFromTheLastTopLevelInstruction)
         {"", ""},
     };
     for (const auto &[instructions, styleSheet] : cases) {
-        const TFeed &feed =
-            open(std::string("<?xml version=\"1.0\"?>") + instructions +
-                 "<rss version=\"2.0\"><channel/></rss>")
-                .FeedInfos();
+        const TFeed &feed = open(std::string("<?xml version=\"1.0\"?>") + instructions +
+                                 "<rss version=\"2.0\"><channel/></rss>")
+                                .FeedInfos();
         EXPECT_EQ(feed.StyleSheet, styleSheet) << instructions;
     }
     // After the root element counts too; inside it does not.
@@ -342,7 +349,7 @@ TEST_F(FeedReader, HourThatIsNoIntegerMakesTheFeedUnreadable)
 TEST_F(FeedReader, HourTextToInteger)
 {
     const std::pair<const char *, long long> cases[] = {
-        {"0", 0},   {"23", 23}, {"  7", 7},   {"-1", -1},  {"+3", 3},  {"$1F", 31},
+        {"0", 0},    {"23", 23},  {"  7", 7},   {"-1", -1},   {"+3", 3},  {"$1F", 31},
         {"x10", 16}, {"X10", 16}, {"0x10", 16}, {"0X1a", 26}, {"007", 7}, {"-$2", -2},
     };
     for (const auto &[text, value] : cases)

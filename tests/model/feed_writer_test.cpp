@@ -293,16 +293,67 @@ TEST(FeedWriter, EmptyFeedsOfEachFormat)
                   "    <description />\r\n  </channel>\r\n</rss>");
 }
 
+TEST(FeedWriter, CharactersXmlCannotCarryAreDropped)
+{
+    TFeedParser parser;
+    ASSERT_EQ(parser.NewFeed(TFeedType::xtPodcast), 0);
+    TParser &feed = parser.Items(0);
+    feed.FeedInfos().Title = "Seite\f1\x0B";
+    feed.FeedInfos().PodcastCategory = "Kat\x01"
+                                       "egorie";
+    feed.FeedInfos().StyleSheet = "a\x02.xsl";
+    for (int i = 0; i < 3; ++i) {
+        auto entry = std::make_unique<TFeedItem>();
+        entry->Title = "Eintrag " + std::to_string(i) + "\x1F";
+        entry->Description = "\x01<p>Absatz\x08 \xEF\xBF\xBF\xEF\xBF\xBE\xEF\xBF\xBD</p>\x02";
+        entry->EnclosureURL = "http://x/\x03"
+                              "a.mp3";
+        entry->Category = {"K\x04=http://d\x05"};
+        feed.FeedItems().Add(std::move(entry));
+    }
+    const std::string text = feed.SaveToString();
+    EXPECT_NE(text.find("<title>Seite1</title>"), std::string::npos);
+    EXPECT_NE(text.find("<![CDATA[<p>Absatz \xEF\xBF\xBD</p>]]>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<itunes:category text=\"Kategorie\" />"), std::string::npos);
+    EXPECT_NE(text.find("href=\"a.xsl\""), std::string::npos);
+    EXPECT_NE(text.find("url=\"http://x/a.mp3\""), std::string::npos);
+    EXPECT_NE(text.find("<category domain=\"http://d\">K</category>"), std::string::npos);
+    // The file reads back completely.
+    ASSERT_EQ(parser.OpenData(text), 1);
+    ASSERT_EQ(parser.Items(1).FeedItems().Count(), 3);
+    EXPECT_EQ(parser.Items(1).FeedItems().Items(2).Title, "Eintrag 2");
+    // The model itself keeps what it holds.
+    EXPECT_EQ(feed.FeedInfos().Title, "Seite\f1\x0B");
+    EXPECT_EQ(WithoutXmlForbidden("a\tb\nc\rd\x7F\xC2\x85"), "a\tb\nc\rd\x7F\xC2\x85");
+}
+
 TEST(NeedsCDATA, Rule)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"", false},          {"plain", false},      {"<", false},         {">", false},
-        {"&", false},         {";", false},          {"<b>", true},        {"a<b", false},
-        {"x > y", false},     {"a<b>c", true},       {"&lt;", true},       {"&lt;b&gt;", true},
-        {"a;&b", false},      {"&<;", false},        {"<&>", false},       {"<&>;", false},
-        {"&x<y;>", false},    {"><", false},         {"&amp; <b>", true},  {"Fish & Chips", false},
-        {"Tom & Jerry <b>live</b>", false}, {"Tom &amp; Jerry <b>live</b>", true},
-        {"a > b < c", false}, {"R&D; <", true},
+        {"", false},
+        {"plain", false},
+        {"<", false},
+        {">", false},
+        {"&", false},
+        {";", false},
+        {"<b>", true},
+        {"a<b", false},
+        {"x > y", false},
+        {"a<b>c", true},
+        {"&lt;", true},
+        {"&lt;b&gt;", true},
+        {"a;&b", false},
+        {"&<;", false},
+        {"<&>", false},
+        {"<&>;", false},
+        {"&x<y;>", false},
+        {"><", false},
+        {"&amp; <b>", true},
+        {"Fish & Chips", false},
+        {"Tom & Jerry <b>live</b>", false},
+        {"Tom &amp; Jerry <b>live</b>", true},
+        {"a > b < c", false},
+        {"R&D; <", true},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(NeedsCDATA(text), expected) << '"' << text << '"';
@@ -352,8 +403,8 @@ TEST_F(Saving, SaveToStreamGivesTheBytesOfSaveToFile)
 TEST_F(Saving, ReplacesAnExistingFileAndKeepsItsPermissions)
 {
     test::writeFile(path("feed.xml"), std::string(10000, 'x'));
-    fs::permissions(path("feed.xml"), fs::perms::owner_read | fs::perms::owner_write |
-                                          fs::perms::group_read);
+    fs::permissions(path("feed.xml"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     feed().SaveToFile(path("feed.xml"));
     EXPECT_EQ(test::readFile(path("feed.xml")), feed().SaveToString());
     EXPECT_EQ(fs::status(path("feed.xml")).permissions() & fs::perms::all,

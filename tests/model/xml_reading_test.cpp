@@ -64,11 +64,20 @@ TEST_F(XmlReading, EncodingsNamedInTheDeclaration)
         const char *utf8;
     };
     const Case cases[] = {
-        {"UTF-8", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC", "Grüße €"},
-        {"ISO-8859-1", "Gr\xFC\xDF" "e", "Grüße"},
+        {"UTF-8",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC",
+         "Grüße €"},
+        {"ISO-8859-1",
+         "Gr\xFC\xDF"
+         "e",
+         "Grüße"},
         {"iso-8859-1", "\xC4\xD6\xDC", "ÄÖÜ"},
         {"ISO-8859-15", "\xA4 \xFC", "€ ü"},
-        {"windows-1252", "\x80 \x84" "Zitat\x93 \xFC", "€ „Zitat“ ü"},
+        {"windows-1252",
+         "\x80 \x84"
+         "Zitat\x93 \xFC",
+         "€ „Zitat“ ü"},
     };
     for (const Case &c : cases) {
         const std::string declaration =
@@ -83,10 +92,9 @@ TEST_F(XmlReading, UnicodeInputs)
         "<rss version=\"2.0\"><channel><title>&#228;&#x20AC;</title></channel></rss>";
     // UTF-8 is the default, with or without a byte-order mark.
     EXPECT_EQ(open("\xEF\xBB\xBF" + body).FeedInfos().Title, "ä€");
-    EXPECT_EQ(open("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body)
-                  .FeedInfos()
-                  .Title,
-              "ä€");
+    EXPECT_EQ(
+        open("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body).FeedInfos().Title,
+        "ä€");
     for (bool littleEndian : {true, false}) {
         const std::string bytes =
             utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + body, littleEndian);
@@ -158,16 +166,17 @@ TEST_F(XmlReading, ManyReferencesInTextAndAttributes)
 TEST_F(XmlReading, AllNinetySixLatin1NamesAreKnown)
 {
     const char *names[] = {
-        "nbsp", "iexcl", "cent", "pound", "curren", "yen", "brvbar", "sect", "uml", "copy",
-        "ordf", "laquo", "not", "shy", "reg", "macr", "deg", "plusmn", "sup2", "sup3", "acute",
-        "micro", "para", "middot", "cedil", "sup1", "ordm", "raquo", "frac14", "frac12", "frac34",
-        "iquest", "Agrave", "Aacute", "Acirc", "Atilde", "Auml", "Aring", "AElig", "Ccedil",
-        "Egrave", "Eacute", "Ecirc", "Euml", "Igrave", "Iacute", "Icirc", "Iuml", "ETH", "Ntilde",
-        "Ograve", "Oacute", "Ocirc", "Otilde", "Ouml", "times", "Oslash", "Ugrave", "Uacute",
-        "Ucirc", "Uuml", "Yacute", "THORN", "szlig", "agrave", "aacute", "acirc", "atilde",
-        "auml", "aring", "aelig", "ccedil", "egrave", "eacute", "ecirc", "euml", "igrave",
-        "iacute", "icirc", "iuml", "eth", "ntilde", "ograve", "oacute", "ocirc", "otilde", "ouml",
-        "divide", "oslash", "ugrave", "uacute", "ucirc", "uuml", "yacute", "thorn", "yuml"};
+        "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",
+        "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn",
+        "sup2",   "sup3",   "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",
+        "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute", "Acirc",  "Atilde",
+        "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave",
+        "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde",
+        "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",
+        "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+        "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",
+        "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
+        "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
     ASSERT_EQ(std::size(names), 96u);
     std::string markup, expected;
     for (std::size_t i = 0; i < std::size(names); ++i) {
@@ -273,18 +282,23 @@ TEST_F(HostileInput, ExternalEntitiesAndDtdsAreNeverLoaded)
 {
     const std::string url = secretUrl();
     const std::string documents[] = {
-        "<!DOCTYPE rss SYSTEM \"" + url + "\"><rss version=\"2.0\"><channel><title>&x;</title>"
-        "</channel></rss>",
-        "<!DOCTYPE rss [<!ENTITY x SYSTEM \"" + url + "\">]><rss version=\"2.0\"><channel>"
-        "<title>&x;</title></channel></rss>",
-        "<!DOCTYPE rss [<!ENTITY % p SYSTEM \"" + url + "\"> %p;]><rss version=\"2.0\">"
-        "<channel><title>t</title></channel></rss>",
-        "<!DOCTYPE rss [<!ENTITY % p SYSTEM \"" + url + "\"> <!ENTITY % q \"<!ENTITY x '%p;'>\">"
-        " %q;]><rss version=\"2.0\"><channel><title>&x;</title></channel></rss>",
+        "<!DOCTYPE rss SYSTEM \"" + url +
+            "\"><rss version=\"2.0\"><channel><title>&x;</title>"
+            "</channel></rss>",
+        "<!DOCTYPE rss [<!ENTITY x SYSTEM \"" + url +
+            "\">]><rss version=\"2.0\"><channel>"
+            "<title>&x;</title></channel></rss>",
+        "<!DOCTYPE rss [<!ENTITY % p SYSTEM \"" + url +
+            "\"> %p;]><rss version=\"2.0\">"
+            "<channel><title>t</title></channel></rss>",
+        "<!DOCTYPE rss [<!ENTITY % p SYSTEM \"" + url +
+            "\"> <!ENTITY % q \"<!ENTITY x '%p;'>\">"
+            " %q;]><rss version=\"2.0\"><channel><title>&x;</title></channel></rss>",
         "<!DOCTYPE rss [<!ENTITY x SYSTEM \"http://127.0.0.1:9/x\">]><rss version=\"2.0\">"
         "<channel><title>&x;</title></channel></rss>",
         "<rss version=\"2.0\" xmlns:xi=\"http://www.w3.org/2001/XInclude\"><channel><title>"
-        "<xi:include href=\"" + url + "\" parse=\"text\"/></title></channel></rss>",
+        "<xi:include href=\"" +
+            url + "\" parse=\"text\"/></title></channel></rss>",
         "<!DOCTYPE rss SYSTEM \"/etc/passwd\"><rss version=\"2.0\"><channel><title>t</title>"
         "</channel></rss>",
     };
@@ -331,9 +345,10 @@ TEST_F(HostileInput, DeepNestingIsReadUpToTheLimit)
 TEST_F(HostileInput, HugeAttributeAndText)
 {
     const std::string big(11 * 1024 * 1024, 'a');
-    TParser &feed = open("<rss version=\"2.0\"><channel><title>T</title><item><title>E</title>"
-                         "<enclosure url=\"" + big + "\"/></item><item><title>" + big +
-                         "</title></item></channel></rss>");
+    TParser &feed =
+        open("<rss version=\"2.0\"><channel><title>T</title><item><title>E</title>"
+             "<enclosure url=\"" +
+             big + "\"/></item><item><title>" + big + "</title></item></channel></rss>");
     EXPECT_EQ(feed.FeedInfos().Title, "T");
     ASSERT_GE(feed.FeedItems().Count(), 1);
     EXPECT_EQ(feed.FeedItems().Items(0).Title, "E");
@@ -345,7 +360,8 @@ TEST_F(HostileInput, InvalidBytesEndTheReading)
         "<rss version=\"2.0\"><channel><title>T</title><item><title>ok</title></item>"
         "<item><title>\xFF\xFE kaputt</title></item></channel></rss>",
         "<rss version=\"2.0\"><channel><title>T</title><item><title>ok</title></item>"
-        "<item><title>a\x01" "b</title></item></channel></rss>",
+        "<item><title>a\x01"
+        "b</title></item></channel></rss>",
         std::string("<rss version=\"2.0\"><channel><title>T</title><item><title>ok</title></item>"
                     "<item><title>a\0b</title></item></channel></rss>"s),
         "<rss version=\"2.0\"><channel><title>T</title><item><title>ok</title></item>"

@@ -41,7 +41,10 @@ void writeFile(const fs::path &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string data(const std::string &name) { return std::string(CASTREL_TEST_DATA) + "/" + name; }
+std::string data(const std::string &name)
+{
+    return std::string(CASTREL_TEST_DATA) + "/" + name;
+}
 
 class Tool : public ::testing::Test
 {
@@ -111,7 +114,8 @@ TEST_F(Tool, HelpPrintsTheInterface)
     const Result r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     for (const char *line :
-         {"castrel-feed type DATEI", "castrel-feed dump DATEI", "castrel-feed build MODELL.json AUSGABE",
+         {"castrel-feed type DATEI", "castrel-feed dump DATEI",
+          "castrel-feed build MODELL.json AUSGABE",
           "castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast]",
           "castrel-feed new rss091|rss092|rss20|podcast AUSGABE"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
@@ -142,11 +146,13 @@ TEST_F(Tool, ExitStatusAndMessages)
         {{"roundtrip", data("tool/atom.xml"), path("x.xml")}, 3, "Unbekannter Feed-Typ\n"},
         {{"dump", data("tool/model.json")}, 3, "Unbekannter Feed-Typ\n"},
         {{"dump", data("tool/bad-hour.xml")}, 1, "'5 ' ist kein gültiger Integerwert\n"},
-        {{"roundtrip", data("tool/bad-hour.xml"), path("x.xml")}, 1,
+        {{"roundtrip", data("tool/bad-hour.xml"), path("x.xml")},
+         1,
          "'5 ' ist kein gültiger Integerwert\n"},
         {{"dump", path("fehlt.xml")}, 1, "Die Datei \"" + path("fehlt.xml") + "\" kann nicht"},
         {{"type", path("fehlt.xml")}, 1, "Die Datei"},
-        {{"dump", m_dir.string()}, 1,
+        {{"dump", m_dir.string()},
+         1,
          "Die Datei \"" + m_dir.string() + "\" kann nicht gelesen werden: "},
         {{"new", "rss20", path("fehlt/x.xml")}, 1, "Die Datei \"" + path("fehlt/x.xml") + "\""},
         {{"roundtrip", data("sample-rss20.xml"), path("fehlt/x.xml")}, 1, "Die Datei"},
@@ -169,10 +175,8 @@ TEST_F(Tool, ExitStatusAndMessages)
 TEST_F(Tool, TypeNamesTheDetectedType)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {data("sample-rss20.xml"), "RSS 2.0\n"},
-        {data("sample-podcast.xml"), "Podcast\n"},
-        {data("all-fields/input.xml"), "Podcast\n"},
-        {data("tool/truncated.xml"), "RSS 0.92\n"},
+        {data("sample-rss20.xml"), "RSS 2.0\n"},     {data("sample-podcast.xml"), "Podcast\n"},
+        {data("all-fields/input.xml"), "Podcast\n"}, {data("tool/truncated.xml"), "RSS 0.92\n"},
         {data("tool/no-channel.xml"), "RSS 2.0\n"},
     };
     for (const auto &[file, text] : cases) {
@@ -294,8 +298,10 @@ TEST_F(Tool, BuildRejectsWhatItCannotUse)
 
 TEST_F(Tool, BuildWithAbsentFieldsWritesDefaults)
 {
-    for (const auto &[type, name] : {std::pair{"RSS 0.91", "rss091"}, {"RSS 0.92", "rss092"},
-                                     {"RSS 2.0", "rss20"}, {"Podcast", "podcast"}}) {
+    for (const auto &[type, name] : {std::pair{"RSS 0.91", "rss091"},
+                                     {"RSS 0.92", "rss092"},
+                                     {"RSS 2.0", "rss20"},
+                                     {"Podcast", "podcast"}}) {
         writeFile(path("model.json"), std::string(R"({"type": ")") + type + "\"}");
         ASSERT_EQ(run({"build", path("model.json"), path("built.xml")}).status, 0);
         ASSERT_EQ(run({"new", name, path("new.xml")}).status, 0);

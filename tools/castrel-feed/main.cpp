@@ -55,9 +55,18 @@ struct ExitError : std::runtime_error
     int code;
 };
 
-[[noreturn]] void usageError() { throw ExitError(kExitUsage, kUsage); }
-[[noreturn]] void unknownType() { throw ExitError(kExitUnknownType, kUnknownType); }
-[[noreturn]] void fail(const std::string &message) { throw ExitError(kExitFailure, message); }
+[[noreturn]] void usageError()
+{
+    throw ExitError(kExitUsage, kUsage);
+}
+[[noreturn]] void unknownType()
+{
+    throw ExitError(kExitUnknownType, kUnknownType);
+}
+[[noreturn]] void fail(const std::string &message)
+{
+    throw ExitError(kExitFailure, message);
+}
 
 // ---------------------------------------------------------------------------------------
 // Feed types on the command line and in JSON
@@ -119,7 +128,8 @@ TDateTime dateFromJson(const Json &value, const std::string &field)
                                      &p.day, &p.hour, &p.minute, &p.second, &consumed) == 6;
     if (!matched || static_cast<std::size_t>(consumed) != text.size() || text.size() != 19 ||
         !IsValidDateTime(p))
-        fail("Feld \"" + field + "\": \"" + text + "\" ist kein Datum der Form JJJJ-MM-TTTHH:MM:SS");
+        fail("Feld \"" + field + "\": \"" + text +
+             "\" ist kein Datum der Form JJJJ-MM-TTTHH:MM:SS");
     return EncodeDateTime(p);
 }
 

@@ -60,6 +60,28 @@ inline castrel::TFeedItem fullItem()
     return item;
 }
 
+/// Writes `seconds` of 8 kHz mono 16-bit silence as a WAV file; returns its bytes, or
+/// nothing when the file could not be written.
+inline QByteArray writeSilentWav(const QString &path, double seconds)
+{
+    const quint32 rate = 8000;
+    const auto dataBytes = static_cast<quint32>(rate * 2 * seconds);
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    wav.append(QByteArray(static_cast<qsizetype>(dataBytes), '\0'));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
+        return {};
+    return wav;
+}
+
 inline auto fields(const castrel::TFeedItem &i)
 {
     return std::tie(i.Title, i.Description, i.Link, i.Author, i.Comments, i.GUID, i.EnclosureURL, i.EnclosureSize,

@@ -8,6 +8,7 @@
 #include "feed_dates.h"
 #include "item_editor.h"
 #include "settings_store.h"
+#include "upload_assistant.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -439,6 +440,42 @@ private slots:
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
         QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools", "player", "recorder"}));
+    }
+
+    void uploadAssistantFillsTheEnclosure_data()
+    {
+        QTest::addColumn<TFeedType>("type");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("Podcast") << TFeedType::xtPodcast << "00:00:02";
+        QTest::newRow("RSS 2.0") << TFeedType::xtRSS20 << "";
+    }
+    void uploadAssistantFillsTheEnclosure()
+    {
+        QFETCH(TFeedType, type);
+        QFETCH(QString, duration);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Folge 3.wav"));
+        const QByteArray wav = writeSilentWav(path, 2);
+        QVERIFY(!wav.isEmpty());
+        openFeed(type);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        whenModal([&](QWidget *modal) {
+            auto *assistant = qobject_cast<TfrmUploadAssistant *>(modal);
+            if (!assistant) {
+                qobject_cast<QDialog *>(modal)->reject();
+                return;
+            }
+            assistant->SetFolderUrl(QStringLiteral("https://example.com/media"));
+            assistant->SetMediaFile(path);
+            assistant->findChild<QPushButton *>(QStringLiteral("btnApply"))->click();
+        });
+        QTest::mouseClick(control<QToolButton>(dialog, "btnUploadAssistent"), Qt::LeftButton);
+        QCOMPARE(text(dialog, "editEnclosureSize"), QString::number(wav.size()));
+        QVERIFY(text(dialog, "editEnclosureMIMEType").startsWith(QLatin1String("audio/")));
+        QCOMPARE(text(dialog, "editEnclosureURL"), QStringLiteral("https://example.com/media/Folge%203.wav"));
+        QCOMPARE(text(dialog, "editPodcastDuration"), duration);
     }
 
     void converterResultReplacesTheSize_data()

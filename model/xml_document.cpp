@@ -1,5 +1,7 @@
 #include "xml_document.h"
 
+#include <array>
+
 namespace castrel {
 
 namespace {
@@ -11,47 +13,96 @@ void appendIndent(std::string &out, int depth)
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
+// What a character becomes on writing: itself (0), one of the five entities (1 to 5), or
+// a line end (CR, LF) that texts write as CR LF. One table look-up per character keeps
+// the writer at memory speed on large feeds.
+enum : std::uint8_t { kPlain = 0, kCarriageReturn = 6, kLineFeed = 7 };
+constexpr std::string_view kEntities[] = {{}, "&quot;", "&amp;", "&apos;", "&lt;", "&gt;"};
+constexpr auto kCharClass = [] {
+    std::array<std::uint8_t, 256> table{};
+    table['"'] = 1;
+    table['&'] = 2;
+    table['\''] = 3;
+    table['<'] = 4;
+    table['>'] = 5;
+    table['\r'] = kCarriageReturn;
+    table['\n'] = kLineFeed;
+    return table;
+}();
+
 // Every line end of a text (LF, CR LF or a lone CR, as pasted text may hold) is written as
 // CR LF: a CR kept as it is would come back as an extra line break on reading.
 void appendTextLines(std::string &out, std::string_view text)
 {
-    std::size_t start = 0;
-    for (std::size_t i = text.find_first_of("\r\n"); i != std::string_view::npos;
-         i = text.find_first_of("\r\n", start)) {
-        AppendEscaped(out, text.substr(start, i - start));
-        out.append("\r\n");
-        start = i + (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1);
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const char *run = p;
+    for (; p != end; ++p) {
+        const std::uint8_t kind = kCharClass[static_cast<unsigned char>(*p)];
+        if (kind == kPlain)
+            continue;
+        out.append(run, static_cast<std::size_t>(p - run));
+        if (kind == kCarriageReturn || kind == kLineFeed) {
+            out.append("\r\n", 2);
+            if (kind == kCarriageReturn && p + 1 != end && p[1] == '\n')
+                ++p;
+        } else {
+            out.append(kEntities[kind]);
+        }
+        run = p + 1;
     }
-    AppendEscaped(out, text.substr(start));
+    out.append(run, static_cast<std::size_t>(end - run));
+}
+
+// An upper estimate of an element's written size without looking at the characters of
+// its texts (escapes and CR LF make the real size a little larger): the output buffer
+// is reserved once instead of growing and copying itself.
+template <typename Nodes, typename Attrs>
+std::size_t estimateElement(const Nodes &nodes, const Attrs &attrs, XmlNodeId id, std::size_t depth)
+{
+    const auto &node = nodes[id];
+    std::size_t size = 2 * node.name.size() + 6 + node.value.size();
+    for (std::uint32_t a = node.firstAttr; a != kNoAttr; a = attrs[a].next)
+        size += attrs[a].name.size() + attrs[a].value.size() + 4;
+    const std::size_t childIndent = 4 + 2 * depth;
+    for (XmlNodeId c = node.firstChild; c != kNoNode; c = nodes[c].next) {
+        const auto &child = nodes[c];
+        using Kind = XmlWriteDocument::Kind;
+        if (child.kind == Kind::Element)
+            size += childIndent + estimateElement(nodes, attrs, c, depth + 1);
+        else if (child.kind == Kind::CData)
+            size += childIndent + 12 + child.value.size();
+        else
+            size += child.value.size();
+    }
+    return size + 2 + 2 * depth;
 }
 } // namespace
 
 void AppendEscaped(std::string &out, std::string_view text)
 {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char *entity = nullptr;
-        switch (text[i]) {
-        case '"': entity = "&quot;"; break;
-        case '&': entity = "&amp;"; break;
-        case '\'': entity = "&apos;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        default: continue;
-        }
-        out.append(text.substr(start, i - start));
-        out.append(entity);
-        start = i + 1;
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const char *run = p;
+    for (; p != end; ++p) {
+        const std::uint8_t kind = kCharClass[static_cast<unsigned char>(*p)];
+        if (kind == kPlain || kind >= kCarriageReturn)
+            continue;
+        out.append(run, static_cast<std::size_t>(p - run));
+        out.append(kEntities[kind]);
+        run = p + 1;
     }
-    out.append(text.substr(start));
+    out.append(run, static_cast<std::size_t>(end - run));
 }
 
 void XmlWriteDocument::Clear()
 {
-    m_nodes.clear();
-    m_attrs.clear();
-    m_topLevel.clear();
-    m_lastAttr.clear();
+    // Released, not just emptied: the document of a large feed is as big as the file and
+    // nothing needs it once written.
+    m_nodes = {};
+    m_attrs = {};
+    m_topLevel = {};
+    m_lastAttr = {};
 }
 
 void XmlWriteDocument::Reserve(std::size_t nodes)
@@ -74,6 +125,14 @@ void XmlWriteDocument::append(XmlNodeId parent, XmlNodeId child)
     if (parent == kNoNode) {
         m_topLevel.push_back(child);
         return;
+    }
+    if (m_nodes[parent].kind == Kind::Element && m_nodes[parent].value.data() != nullptr) {
+        // A second child after a text kept on the element: the text becomes a node first.
+        const std::string_view text = m_nodes[parent].value;
+        m_nodes[parent].value = {};
+        const XmlNodeId textNode = newNode(Kind::Text, {}, text);
+        m_nodes[parent].firstChild = textNode;
+        m_nodes[parent].lastChild = textNode;
     }
     Node &p = m_nodes[parent];
     if (p.lastChild == kNoNode)
@@ -110,6 +169,14 @@ void XmlWriteDocument::AddAttribute(XmlNodeId element, std::string_view name,
 
 void XmlWriteDocument::AddText(XmlNodeId element, std::string_view text)
 {
+    // Nearly every element of a feed holds one text and nothing else: that text is kept on
+    // the element itself (an element's value is otherwise unused), which halves the nodes.
+    Node &node = m_nodes[element];
+    if (node.kind == Kind::Element && node.firstChild == kNoNode && node.value.data() == nullptr &&
+        text.data() != nullptr) {
+        node.value = text;
+        return;
+    }
     append(element, newNode(Kind::Text, {}, text));
 }
 
@@ -127,6 +194,15 @@ std::string XmlWriteDocument::Serialise() const
 
 void XmlWriteDocument::Serialise(std::string &out) const
 {
+    std::size_t estimate = 0;
+    for (XmlNodeId id : m_topLevel) {
+        const Node &node = m_nodes[id];
+        estimate += node.kind == Kind::Element ? estimateElement(m_nodes, m_attrs, id, 0)
+                                               : node.name.size() + node.value.size() + 7;
+    }
+    // Some room for escapes and line ends: pages never written stay unused.
+    out.reserve(out.size() + estimate + estimate / 8 + 256);
+
     bool first = true;
     for (XmlNodeId id : m_topLevel) {
         if (!first)
@@ -158,7 +234,15 @@ void XmlWriteDocument::writeElement(std::string &out, XmlNodeId id, int depth) c
         out.push_back('"');
     }
     if (node.firstChild == kNoNode) {
-        out.append(" />");
+        if (node.value.data() == nullptr) {
+            out.append(" />");
+            return;
+        }
+        out.push_back('>');
+        appendTextLines(out, node.value);
+        out.append("</");
+        out.append(node.name);
+        out.push_back('>');
         return;
     }
     out.push_back('>');

@@ -62,6 +62,9 @@ pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
 target_link_libraries(castrel_entry PUBLIC PkgConfig::TAGLIB)
 castrel_gui_library(castrel_preview PREFIX preview DIRS preview shell/feedtools
   LIBS castrel_base Qt6::WebEngineWidgets QScintilla::QScintilla)
+set(CASTREL_HOMEPAGE_URL "https://www.orvanta.de/castrel/" CACHE STRING
+    "Product home page opened by \"Castrel Homepage\"")
+target_compile_definitions(castrel_preview PRIVATE CASTREL_HOMEPAGE_URL="${CASTREL_HOMEPAGE_URL}")
 file(GLOB _webinfo_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/webinfo/*.cpp
      ${CMAKE_SOURCE_DIR}/shell/startpage/*.cpp)
 if(_webinfo_sources)

@@ -251,8 +251,12 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
     if (!ctxt)
         return XmlReadResult::Malformed;
     s.context = ctxt;
+    // XML_PARSE_HUGE lifts the 10 MB cap on one text or CDATA section (a description with
+    // an embedded image passes it), which otherwise ended the reading there and lost every
+    // later entry. The caps it lifts guard entity expansion, and no declared entity is
+    // ever expanded here; nesting stays limited (2048 levels).
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                XML_PARSE_NOCDATA * 0);
+                                XML_PARSE_HUGE);
     auto *sax = static_cast<xmlSAXHandler *>(xmlMalloc(sizeof(xmlSAXHandler)));
     *sax = makeHandler();
     xmlFree(ctxt->sax);

@@ -249,6 +249,21 @@ TEST_F(XmlReading, MismatchedTagEndsTheReading)
     EXPECT_EQ(feed.FeedItems().Count(), 1);
 }
 
+TEST_F(XmlReading, TextsLargerThanTenMegabytesAreRead)
+{
+    const std::string big(12 * 1024 * 1024, 'y');
+    TParser &feed =
+        open("<rss version=\"2.0\"><channel><item><title>vorher</title></item><item>"
+             "<description><![CDATA[" +
+             big + "]]></description><enclosure url=\"" + big + "\"/></item><item><title>" + big +
+             "</title></item><item><title>danach</title></item></channel></rss>");
+    ASSERT_EQ(feed.FeedItems().Count(), 4);
+    EXPECT_EQ(feed.FeedItems().Items(1).Description.size(), big.size());
+    EXPECT_EQ(feed.FeedItems().Items(1).EnclosureURL.size(), big.size());
+    EXPECT_EQ(feed.FeedItems().Items(2).Title.size(), big.size());
+    EXPECT_EQ(feed.FeedItems().Items(3).Title, "danach");
+}
+
 // ---------------------------------------------------------------------------------------
 // Hostile input: never another file, never the network, never a hang or a crash.
 

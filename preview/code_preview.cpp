@@ -4,12 +4,15 @@
 
 #include "preview_page.h"
 #include "shell/common/message_box.h"
+#include "shell/common/network.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -66,6 +69,8 @@ TfrmCodePreview::~TfrmCodePreview()
     m_ui->PreviewBrowser->stop();
     if (!m_previewFile.isEmpty())
         QFile::remove(m_previewFile);
+    if (!m_fetchedStyleSheet.isEmpty())
+        QFile::remove(m_fetchedStyleSheet);
 }
 
 QString TfrmCodePreview::defaultTemplatesDir()
@@ -147,18 +152,18 @@ void TfrmCodePreview::showFeed(const std::string &xml, const QString &previewFil
     m_ui->pmemoCode->setText(codeText(xml));
     m_ui->pmemoCode->setModified(false);
 
-    // A stylesheet named relative to the feed would be looked for beside the preview file;
-    // point the preview at the one beside the saved feed instead.
+    // The preview file carries the stylesheet as written. One given relative to the feed
+    // would be looked for beside the preview file and one on the web is not loaded into a
+    // local file, so the copy is written again with a reference the view can follow. A
+    // fetch from the web waits until the stylesheet page is shown.
     const QString reference = styleSheetReference(m_feedStyleSheet, m_feedFileName);
-    if (reference != m_feedStyleSheet && m_previewParser.Count() > 0) {
-        try {
-            m_previewParser.Items(0).FeedInfos().StyleSheet = reference.toStdString();
-            m_previewParser.Items(0).SaveToFile(m_previewFile.toStdString());
-        } catch (const std::exception &) {
-            // the caller's file stays; the browser then shows what it makes of it
-        }
-    }
-    loadPreviewFile();
+    const bool fromWeb = reference.startsWith(QLatin1String("http://")) ||
+                         reference.startsWith(QLatin1String("https://"));
+    m_feedStyleSheetPending = fromWeb && !stylesheetPage;
+    if (!m_feedStyleSheetPending && (fromWeb || reference != m_feedStyleSheet))
+        renderCopy(reference);
+    else
+        loadPreviewFile();
 
     m_ui->ViewPageControl->setCurrentWidget(stylesheetPage ? m_ui->BrowserTabSheet
                                                            : m_ui->CodeTabSheet);
@@ -175,6 +180,49 @@ void TfrmCodePreview::showEvent(QShowEvent *event)
 void TfrmCodePreview::ViewPageControlChange()
 {
     m_ui->btnCodeProof->setVisible(m_ui->ViewPageControl->currentWidget() == m_ui->CodeTabSheet);
+    if (m_feedStyleSheetPending &&
+        m_ui->ViewPageControl->currentWidget() == m_ui->BrowserTabSheet) {
+        m_feedStyleSheetPending = false;
+        renderCopy(styleSheetReference(m_feedStyleSheet, m_feedFileName));
+    }
+}
+
+QString TfrmCodePreview::previewReference(const QString &reference)
+{
+    if (!reference.startsWith(QLatin1String("http://")) &&
+        !reference.startsWith(QLatin1String("https://")))
+        return reference;
+    if (reference == m_fetchedFrom && QFileInfo::exists(m_fetchedStyleSheet))
+        return QUrl::fromLocalFile(m_fetchedStyleSheet).toString(QUrl::FullyEncoded);
+    const NetworkResult result =
+        WaitForReply(SharedNetwork().get(MakeNetworkRequest(QUrl(reference))), this);
+    if (!result.finished || result.status != 200 || result.body.isEmpty())
+        return reference; // the view then shows what it makes of the address
+    const QString copy =
+        QFileInfo(m_previewFile).absolutePath() + QStringLiteral("/kvt_preview_stylesheet.xsl");
+    QSaveFile file(copy);
+    if (!file.open(QIODevice::WriteOnly) || file.write(result.body) != result.body.size() ||
+        !file.commit())
+        return reference;
+    m_fetchedStyleSheet = copy;
+    m_fetchedFrom = reference;
+    return QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded);
+}
+
+bool TfrmCodePreview::renderCopy(const QString &reference)
+{
+    if (m_previewParser.Count() == 0)
+        return false;
+    castrel::TParser &copy = m_previewParser.Items(0);
+    copy.FeedInfos().StyleSheet = previewReference(reference).toStdString();
+    try {
+        copy.SaveToFile(m_previewFile.toStdString());
+    } catch (const std::exception &error) {
+        MessageBox::showError(this, QString::fromStdString(error.what()));
+        return false;
+    }
+    loadPreviewFile();
+    return true;
 }
 
 void TfrmCodePreview::btnCodeProofClick(bool checked)
@@ -221,27 +269,20 @@ void TfrmCodePreview::ShowStyleSheet()
 {
     if (m_previewParser.Count() == 0)
         return;
-    castrel::TFeed &copy = m_previewParser.Items(0).FeedInfos();
     // The first item is "Standard" whatever the templates are called.
+    QString reference;
     if (m_ui->cbStylesheet->currentIndex() > 0) {
         const QString path =
             m_templatesDir + m_ui->cbStylesheet->currentText() + QStringLiteral(".xsl");
         setStyleSheetLabel(path);
-        copy.StyleSheet = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString();
+        reference = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     } else if (!m_feedStyleSheet.isEmpty()) {
         setStyleSheetLabel(m_feedStyleSheet);
-        copy.StyleSheet = styleSheetReference(m_feedStyleSheet, m_feedFileName).toStdString();
+        reference = styleSheetReference(m_feedStyleSheet, m_feedFileName);
     } else {
         setStyleSheetLabel(tr("Standard"));
-        copy.StyleSheet.clear();
     }
-    try {
-        m_previewParser.Items(0).SaveToFile(m_previewFile.toStdString());
-    } catch (const std::exception &error) {
-        MessageBox::showError(this, QString::fromStdString(error.what()));
-        return;
-    }
-    loadPreviewFile();
+    renderCopy(reference);
 }
 
 void TfrmCodePreview::btnExportToHTMLClick()

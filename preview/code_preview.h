@@ -73,6 +73,12 @@ private:
     void OKButtonClick();
     void setStyleSheetLabel(const QString &text);
     void loadPreviewFile();
+    /// The address the preview file can use for a stylesheet reference. The web view loads
+    /// no stylesheet from the web into a local file, so one named by a web address is
+    /// fetched once and used from a copy beside the preview file.
+    QString previewReference(const QString &reference);
+    /// Writes the copy with the stylesheet reference and loads it.
+    bool renderCopy(const QString &reference);
 
     std::unique_ptr<Ui::TfrmCodePreview> m_ui;
     castrel::TFeedParser m_previewParser;
@@ -80,4 +86,7 @@ private:
     QString m_feedStyleSheet;
     QString m_feedFileName;
     QString m_previewFile;
+    QString m_fetchedStyleSheet;          // the local copy of a stylesheet from the web, if any
+    QString m_fetchedFrom;                // the address it came from
+    bool m_feedStyleSheetPending = false; // the opening left the fetch for the stylesheet page
 };

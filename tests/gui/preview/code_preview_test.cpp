@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineScript>
@@ -260,11 +262,61 @@ private slots:
         }
         {
             TfrmCodePreview dialog;
-            open(dialog, withStyleSheet(plain, "https://example.org/feed.xsl"));
+            open(dialog, withStyleSheet(plain, "http://127.0.0.1:1/feed.xsl"));
             QVERIFY(showStyleSheet(dialog, QStringLiteral("Standard")));
-            QVERIFY(readFile(previewPath()).find("href=\"https://example.org/feed.xsl\"") !=
+            QVERIFY(readFile(previewPath()).find("href=\"http://127.0.0.1:1/feed.xsl\"") !=
                     std::string::npos);
         }
+    }
+
+    // The view loads no stylesheet from the web into the local preview file; the dialog
+    // fetches it, once the stylesheet page is shown, and renders through the copy.
+    void styleSheetFromTheWebIsFetched()
+    {
+        QFile xsl(QStringLiteral(CASTREL_BIN_DIR "/Templates/Klassisch.xsl"));
+        QVERIFY(xsl.open(QIODevice::ReadOnly));
+        const QByteArray body = xsl.readAll();
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int requests = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                ++requests;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xsl\r\nConnection: "
+                              "close\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+        const std::string url =
+            "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/feed.xsl";
+        const QString copy = m_temp.filePath(QStringLiteral("kvt_preview_stylesheet.xsl"));
+        {
+            TfrmCodePreview dialog;
+            open(dialog, withStyleSheet(savedXml(readFile(podcastFixture())), url), false);
+            QCOMPARE(requests, 0); // nothing fetched for the code page
+            QSignalSpy loaded(browser(dialog), &QWebEngineView::loadFinished);
+            dialog.findChild<QTabWidget *>(QStringLiteral("ViewPageControl"))->setCurrentIndex(1);
+            QVERIFY(loaded.wait(30000));
+            QCOMPARE(requests, 1);
+            QVERIFY(QFile::exists(copy));
+            QCOMPARE(
+                dialog.findChild<ElidedLabel *>(QStringLiteral("lblStyleSheetFileName"))->text(),
+                QString::fromStdString(url));
+            QCOMPARE(
+                evaluate(browser(dialog), QStringLiteral("document.querySelectorAll('h1').length"))
+                    .toInt(),
+                1);
+            // "Anzeigen" on "Standard" uses the copy already fetched
+            QVERIFY(showStyleSheet(dialog, QStringLiteral("Standard")));
+            QCOMPARE(requests, 1);
+            QCOMPARE(evaluate(browser(dialog), QStringLiteral("document.title")).toString(),
+                     QStringLiteral("Werkstattfunk"));
+        }
+        QVERIFY(!QFile::exists(copy));
     }
 
     void pageAndWriteProtectionButton()

@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -393,6 +394,31 @@ private slots:
         code->setText(QStringLiteral("  Hallo <b>Welt</b>\n\n"));
         dialog.SaveItem(index);
         QCOMPARE(items().Items(index).Description, "Hallo <b>Welt</b>");
+    }
+
+    void codeEditorHasItsOwnContextMenu()
+    {
+        openFeed(TFeedType::xtRSS20);
+        TfrmItemEditor dialog;
+        auto *editor = control<TCodeEditor>(dialog, "CodeEditor");
+        QMenu *menu = editor->contextMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("CodeEditorContextMenu"));
+        QStringList texts;
+        for (QAction *action : menu->actions()) {
+            texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(texts, (QStringList{"Rückgängig", "-", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "-",
+                                     "Alles markieren"}));
+        editor->setText(QStringLiteral("abc <b>def</b>"));
+        editor->setSelection(0, 0, 0, 4);
+        menu->actions().at(5)->trigger(); // Löschen
+        QCOMPARE(editor->text(), QStringLiteral("<b>def</b>"));
+        menu->actions().at(0)->trigger(); // Rückgängig
+        QCOMPARE(editor->text(), QStringLiteral("abc <b>def</b>"));
+        menu->actions().at(7)->trigger(); // Alles markieren
+        QCOMPARE(editor->selectedText(), QStringLiteral("abc <b>def</b>"));
     }
 
     void linkButtonsActOnTheirFields()

@@ -147,6 +147,19 @@ private slots:
         QVERIFY(!stored.contains(QLatin1String("body")));
     }
 
+    void confirmedDialogStillGivesTheFormattedText()
+    {
+        open(QStringLiteral("<p>vorher</p>"));
+        toWysiwyg();
+        bool ok = false;
+        editor()->Evaluate(QStringLiteral("document.querySelector('p').textContent='nachher'; 1"), &ok, 10000);
+        QVERIFY(ok);
+        QTimer::singleShot(0, m_dialog.get(), [this] { control<QPushButton>(*m_dialog, "btnApply")->click(); });
+        QCOMPARE(m_dialog->exec(), int(QDialog::Accepted));
+        m_dialog->SaveItem(m_index);
+        QCOMPARE(QString::fromStdString(items().Items(m_index).Description), QStringLiteral("<p>nachher</p>"));
+    }
+
     void formattingTypedOnTheFormattedPageReachesTheSource()
     {
         open(QStringLiteral("<p>eins zwei</p>"));

@@ -257,6 +257,48 @@ private slots:
         QCOMPARE(browserTarget(), QStringLiteral("https://www.rssboard.org/rss-specification"));
     }
 
+    // With a browser registered for http addresses, the page goes to that program as one
+    // argument of its own, wherever the command wants it; without one, to the desktop.
+    void webPagesGoToTheRegisteredBrowser_data()
+    {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("%u inside the command") << "\"/opt/mein browser/web\" --new-window %u --fast"
+                                               << QStringList({"--new-window", "URL", "--fast"});
+        QTest::newRow("no field code") << "/opt/web -private" << QStringList({"-private", "URL"});
+    }
+
+    void webPagesGoToTheRegisteredBrowser()
+    {
+        QFETCH(QString, exec);
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config"))));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/applications"))));
+        QFile mimeapps(home.filePath(QStringLiteral("config/mimeapps.list")));
+        QVERIFY(mimeapps.open(QIODevice::WriteOnly));
+        mimeapps.write("[Default Applications]\nx-scheme-handler/http=testweb.desktop\n");
+        mimeapps.close();
+        QFile desktop(home.filePath(QStringLiteral("data/applications/testweb.desktop")));
+        QVERIFY(desktop.open(QIODevice::WriteOnly));
+        desktop.write("[Desktop Entry]\nType=Application\nName=Testweb\nExec=" + exec.toUtf8() +
+                      "\n");
+        desktop.close();
+
+        m_tools->reference();
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        qputenv("XDG_DATA_HOME", oldData);
+        QCOMPARE(m_launches.size(), 1);
+        QVERIFY(m_opened.isEmpty());
+        arguments.replace(arguments.indexOf(QStringLiteral("URL")),
+                          QStringLiteral("https://www.rssboard.org/rss-specification"));
+        QCOMPARE(m_launches.first().arguments, arguments);
+    }
+
     void helpOpensTheShippedPageThroughTheDesktop()
     {
         const QString help = FeedTools::helpFile();

@@ -488,7 +488,11 @@ void TfrmItemEditor::DHTMLEditorDisplayChanged()
     m_ui->btnSubscript->setChecked(state.subscript);
     m_ui->btnSuperscript->setChecked(state.superscript);
 
-    {
+    // While the user types a font name, the name is applied with every key; the answer
+    // must not replace what is being typed.
+    const bool typingFont = m_ui->cbFonts->hasFocus()
+                            || (m_ui->cbFonts->lineEdit() && m_ui->cbFonts->lineEdit()->hasFocus());
+    if (!typingFont) {
         const QSignalBlocker blocker(m_ui->cbFonts);
         const int font = m_ui->cbFonts->findText(state.fontName, Qt::MatchFixedString);
         m_ui->cbFonts->setCurrentIndex(state.fontName.isEmpty() ? -1 : font);

@@ -215,6 +215,28 @@ private slots:
         QVERIFY(!control<QToolButton>(*m_dialog, "btnBullets")->isChecked());
     }
 
+    void toolBarIsReadyRightAfterSwitching()
+    {
+        open(QStringLiteral("<p>Text</p>"));
+        toWysiwyg();
+        QTRY_VERIFY_WITH_TIMEOUT(control<QToolButton>(*m_dialog, "btnBold")->isEnabled(), 10000);
+        QVERIFY(control<QToolButton>(*m_dialog, "btnHyperlink")->isEnabled());
+    }
+
+    void typingAFontNameIsNotUndoneByTheCaretState()
+    {
+        open(QStringLiteral("<p id=\"p\">Text</p>"));
+        toWysiwyg();
+        selectAllIn(QStringLiteral("#p"));
+        auto *fonts = control<QComboBox>(*m_dialog, "cbFonts");
+        fonts->setFocus();
+        fonts->lineEdit()->selectAll();
+        QTest::keyClicks(fonts, QStringLiteral("Xyz"));
+        QTest::qWait(500);
+        QCOMPARE(fonts->currentText(), QStringLiteral("Xyz"));
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QLatin1String("face=\"Xyz\"")), 10000);
+    }
+
     void hyperlinkDialogSetsAndRemovesLinks()
     {
         open(QStringLiteral("<p id=\"p\">Seite</p>"));

@@ -1,8 +1,11 @@
 #include "xml_reader.h"
 
+#include "xml_guard.h"
+
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstring>
@@ -224,6 +227,22 @@ xmlSAXHandler makeHandler()
 
 std::once_flag libxmlInit;
 
+struct MemorySource
+{
+    const char *next;
+    std::size_t left;
+};
+
+int readMemory(void *context, char *buffer, int length)
+{
+    auto &source = *static_cast<MemorySource *>(context);
+    const std::size_t count = std::min(source.left, static_cast<std::size_t>(length < 0 ? 0 : length));
+    std::memcpy(buffer, source.next, count);
+    source.next += count;
+    source.left -= count;
+    return static_cast<int>(count);
+}
+
 } // namespace
 
 std::string_view LookupEntity(std::string_view name)
@@ -243,11 +262,16 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
         return XmlReadResult::Malformed;
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         data = data.substr(0, INT32_MAX);
+    data = data.substr(0, GuardedXmlLength(data)); // before a tag libxml2 would crawl through
 
     ReaderState s;
     s.handler = &handler;
-    xmlParserCtxtPtr ctxt =
-        xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size()));
+    // libxml2 reads the text piece by piece, as from a file, instead of copying all of it
+    // into its own buffer first: a large feed is not held twice, and the type detection,
+    // which stops at the root element, never touches the rest.
+    MemorySource source{data.data(), data.size()};
+    xmlParserCtxtPtr ctxt = xmlCreateIOParserCtxt(nullptr, nullptr, readMemory, nullptr,
+                                                  &source, XML_CHAR_ENCODING_NONE);
     if (!ctxt)
         return XmlReadResult::Malformed;
     s.context = ctxt;

@@ -3,10 +3,10 @@
 #include "ui_preview_code_preview.h"
 
 #include "preview_page.h"
+#include "shell/common/app_paths.h"
 #include "shell/common/message_box.h"
 #include "shell/common/network.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -75,7 +75,7 @@ TfrmCodePreview::~TfrmCodePreview()
 
 QString TfrmCodePreview::defaultTemplatesDir()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Templates/");
+    return AppDataDir() + QStringLiteral("/Templates/");
 }
 
 QStringList TfrmCodePreview::templateNames(const QString &dir)

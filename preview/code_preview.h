@@ -46,7 +46,7 @@ public:
     castrel::TFeedParser &previewParser() { return m_previewParser; }
     QString previewFile() const { return m_previewFile; }
 
-    /// The program's template folder: "Templates" beside the executable.
+    /// The program's template folder: "Templates" beside the program (or in its data folder).
     static QString defaultTemplatesDir();
     /// The names of the *.xsl files in a folder, without extension, sorted by name.
     static QStringList templateNames(const QString &dir);

@@ -4,12 +4,12 @@
 #include "settings/settings_store.h"
 #include "shell/common/app_commands.h"
 #include "shell/common/app_info.h"
+#include "shell/common/app_paths.h"
 #include "shell/common/browser.h"
 #include "shell/common/document_state.h"
 #include "shell/common/message_box.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -39,13 +39,8 @@ QString FeedTools::linkTag(const QString &title, const QString &fileName)
 
 QString FeedTools::helpFile()
 {
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
-    if (QFileInfo::exists(beside))
-        return beside;
-    // An installed program keeps its help in the shared data folder.
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                  QStringLiteral("castrel/help/index.html"));
+    const QString file = AppDataDir() + QStringLiteral("/help/index.html");
+    return QFileInfo::exists(file) ? file : QString();
 }
 
 QString FeedTools::homepageUrl()

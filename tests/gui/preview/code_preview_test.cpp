@@ -592,6 +592,17 @@ private slots:
         QVERIFY(html.endsWith(QStringLiteral("</html>\r\n")));
         QCOMPARE(html.count(QLatin1Char('\n')), html.count(QStringLiteral("\r\n")));
         QCOMPARE(html.count(QLatin1Char('\r')), html.count(QStringLiteral("\r\n")));
+
+        // a browser reads the file back as the same page
+        QWebEngineView reader;
+        QSignalSpy loaded(&reader, &QWebEngineView::loadFinished);
+        reader.setUrl(QUrl::fromLocalFile(target));
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(evaluate(&reader, QStringLiteral("document.title")).toString(),
+                 QStringLiteral("Werkstattfunk"));
+        QVERIFY(evaluate(&reader, QStringLiteral("document.body.innerText"))
+                    .toString()
+                    .contains(QStringLiteral("Lötstation")));
     }
 
     // Not a check: tools/screenshots-preview.sh sets CASTREL_SCREENSHOT_DIR to take the

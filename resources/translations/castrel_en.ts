@@ -1459,6 +1459,10 @@ Copy the code to the clipboard now for further use?</translation>
         <source>Der formatierte Text konnte nicht gelesen werden. Die Seite &quot;Code/Text&quot; zeigt den Text, wie er vor dem Wechsel war.</source>
         <translation>The formatted text could not be read. The &quot;Code/Text&quot; page shows the text as it was before the switch.</translation>
     </message>
+    <message>
+        <source>Der HTML-Editor konnte den Text nicht laden. Die Seite &quot;Code/Text&quot; behält ihn unverändert.</source>
+        <translation>The HTML editor could not load the text. The &quot;Code/Text&quot; page keeps it unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -215,9 +217,11 @@ private slots:
 
     void openStartPageTurnsEnglishAtOnce()
     {
-        TfrmStartpage page;
-        page.show();
-        page.LoadWelcomePage();
+        QMdiArea area;
+        area.show();
+        TfrmStartpage &page = *ShowStartPage(&area);
+        QMdiSubWindow *window = area.subWindowList().value(0);
+        QVERIFY(window);
         auto *view = qobject_cast<QWebEngineView *>(page.browser());
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Willkommen bei Castrel"), 20000);
         QCOMPARE(page.windowTitle(), QStringLiteral("Startseite"));
@@ -227,6 +231,7 @@ private slots:
         QVERIFY(LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
         ReloadOpenWindows();
         QCOMPARE(page.windowTitle(), QStringLiteral("Start Page"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Start Page"));
         QCOMPARE(page.browser()->accessibleName(), QStringLiteral("Welcome page"));
         QCOMPARE(QCoreApplication::translate("TIamSystem", "de"), QStringLiteral("en"));
         QVERIFY(TfrmStartpage::WelcomePagePath().endsWith(QLatin1String("/Iam/Welcome_en.html")));

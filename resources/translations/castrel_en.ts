@@ -76,6 +76,14 @@ Copy the code to the clipboard now for further use?</translation>
         <source>Fehler beim Öffnen der Anwendung!</source>
         <translation>Error opening the application!</translation>
     </message>
+    <message>
+        <source>Die Hilfe ist nicht installiert. Erwartet wurde die Datei „%1“.</source>
+        <translation>The help is not installed. The file &quot;%1&quot; was expected.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe „%1“ konnte nicht geöffnet werden. Ist ein Webbrowser eingerichtet?</source>
+        <translation>The help &quot;%1&quot; could not be opened. Is a web browser set up?</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

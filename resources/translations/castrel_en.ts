@@ -424,7 +424,7 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
     <message>
         <source>&amp;Anzeigen</source>
-        <translation>&amp;Show</translation>
+        <translation>Sho&amp;w</translation>
     </message>
     <message>
         <source>Als &amp;HTML exportieren</source>
@@ -1329,7 +1329,7 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
     <message>
         <source>Link &amp;zur Quelle:</source>
-        <translation>Link &amp;to source:</translation>
+        <translation>Link to sou&amp;rce:</translation>
     </message>
     <message>
         <source>Ka&amp;tegorien:</source>
@@ -1357,7 +1357,7 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
     <message>
         <source>Datei&amp;größe:</source>
-        <translation>File &amp;size:</translation>
+        <translation>File si&amp;ze:</translation>
     </message>
     <message>
         <source>Bytes</source>

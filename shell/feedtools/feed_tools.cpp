@@ -129,9 +129,20 @@ void FeedTools::showCodePreview(bool stylesheetPage)
 
 void FeedTools::onlineHelp()
 {
+    // F1 that does nothing leaves the user guessing; say what is missing instead.
     const QString file = helpFile();
-    if (!file.isEmpty())
-        OpenWithDesktop(QUrl::fromLocalFile(file));
+    if (file.isEmpty()) {
+        MessageBox::warning(
+            m_mainWindow,
+            tr("Die Hilfe ist nicht installiert. Erwartet wurde die Datei „%1“.")
+                .arg(QDir::toNativeSeparators(AppDataDir() + QStringLiteral("/help/index.html"))));
+        return;
+    }
+    if (!OpenWithDesktop(QUrl::fromLocalFile(file)))
+        MessageBox::warning(
+            m_mainWindow,
+            tr("Die Hilfe „%1“ konnte nicht geöffnet werden. Ist ein Webbrowser eingerichtet?")
+                .arg(QDir::toNativeSeparators(file)));
 }
 
 void FeedTools::productHomepage()

@@ -308,6 +308,14 @@ private slots:
         QCOMPARE(m_opened.first(), QUrl::fromLocalFile(help));
         QVERIFY(m_launches.isEmpty());
         QCOMPARE(MessageBox::count(), 0);
+
+        // a desktop that cannot open it is reported, not silently ignored
+        m_launchResult = false;
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        m_tools->onlineHelp();
+        QCOMPARE(MessageBox::count(), 1);
+        QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
+        QVERIFY(MessageBox::lastText().contains(help));
     }
 
     void codePreviewOpensOnTheRequestedPage_data()

@@ -1,5 +1,7 @@
 #include "xml_reader.h"
 
+#include "xml_guard.h"
+
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -260,6 +262,7 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
         return XmlReadResult::Malformed;
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         data = data.substr(0, INT32_MAX);
+    data = data.substr(0, GuardedXmlLength(data)); // before a tag libxml2 would crawl through
 
     ReaderState s;
     s.handler = &handler;

@@ -369,6 +369,20 @@ TEST_F(HostileInput, HugeAttributeAndText)
     EXPECT_EQ(feed.FeedItems().Items(0).Title, "E");
 }
 
+TEST_F(HostileInput, TagWithCountlessAttributesEndsTheReadingQuickly)
+{
+    std::string tag = "<item";
+    for (int i = 0; i < 200000; ++i)
+        tag += " a" + std::to_string(i) + "=\"x\"";
+    tag += "><title>nie gelesen</title></item>";
+    TParser &feed = open("<rss version=\"2.0\"><channel><title>T</title><item><title>E</title>"
+                         "</item>" +
+                         tag + "</channel></rss>");
+    EXPECT_EQ(feed.FeedInfos().Title, "T");
+    ASSERT_EQ(feed.FeedItems().Count(), 1);
+    EXPECT_EQ(feed.FeedItems().Items(0).Title, "E");
+}
+
 TEST_F(HostileInput, InvalidBytesEndTheReading)
 {
     const std::string documents[] = {

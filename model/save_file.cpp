@@ -84,8 +84,14 @@ void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
     struct stat old
     {
     };
-    if (::stat(target.c_str(), &old) == 0)
+    if (::stat(target.c_str(), &old) == 0) {
+        // The new file takes the old one's place: same owner (where we may set it, as
+        // root may for another user's file) and same permissions.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Not permitted for an ordinary user; the file then belongs to them.
+        }
         ::fchmod(fd, old.st_mode & 07777);
+    }
     if (::fsync(fd) != 0)
         abandon(errno);
     if (::close(fd) != 0) {

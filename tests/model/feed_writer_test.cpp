@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace castrel;
 using castrel::test::ScopedTimeZone;
@@ -501,6 +503,21 @@ TEST_F(Saving, ReadOnlyFileIsNotReplaced)
     EXPECT_THROW(feed().SaveToFile(path("feed.xml")), EFeedError);
     EXPECT_EQ(test::readFile(path("feed.xml")), "alt");
     EXPECT_EQ(filesInDir(), 1u);
+}
+
+TEST_F(Saving, KeepsTheOwnerWhereItMay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    test::writeFile(path("feed.xml"), "alt");
+    ASSERT_EQ(::chown(path("feed.xml").c_str(), 65534, 65534), 0);
+    feed().SaveToFile(path("feed.xml"));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(path("feed.xml").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
 }
 
 TEST_F(Saving, SymbolicLinkIsFollowed)

@@ -10,8 +10,8 @@
 class QWidget;
 
 /// What the feed tools need of the open document window. The main window fills these in
-/// (they may capture the current TfrmEditor); an empty function means "no document open",
-/// and the feed commands then do nothing.
+/// (they may capture the current TfrmEditor). The feed commands do nothing while
+/// FeedParser holds no feed.
 struct FeedDocumentAccess
 {
     /// Copies the document window's controls into the model of FeedParser slot 0.

@@ -7,7 +7,9 @@
 #include "shell/common/message_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -363,6 +365,13 @@ private slots:
                     enabled << action->objectName();
             return enabled;
         };
+
+        // a right click in the text opens this menu, not the control's own
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                code->viewport()->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(code->viewport(), &click);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
 
         QVERIFY(proof->isChecked());
         QCOMPARE(enabledItems(), QStringList({"miCopy", "miSelectAll"}));

@@ -1,0 +1,71 @@
+// A small HTTP server on 127.0.0.1 for link checks and downloads. Paths:
+//   /ok 200, /redirect 302 to /ok, /missing 404, /empty 204, /hang never answers,
+//   anything registered with setBody() answers 200 with that body.
+#pragma once
+
+#include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class TestHttpServer : public QTcpServer
+{
+public:
+    TestHttpServer() { listen(QHostAddress::LocalHost, 0); }
+
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
+    void setBody(const QString &path, const QByteArray &body) { m_bodies.insert(path, body); }
+    QList<QByteArray> requests;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            QByteArray &buffer = m_buffers[socket];
+            buffer += socket->readAll();
+            if (!buffer.contains("\r\n\r\n"))
+                return;
+            requests << buffer;
+            const QList<QByteArray> first = buffer.left(buffer.indexOf("\r\n")).split(' ');
+            const QByteArray method = first.value(0);
+            const QString path = QString::fromLatin1(first.value(1));
+            buffer.clear();
+            QByteArray status = "200 OK";
+            QByteArray headers;
+            QByteArray body = "<html>ok</html>";
+            if (path == QLatin1String("/hang"))
+                return;
+            if (path == QLatin1String("/redirect")) {
+                status = "302 Found";
+                headers = "Location: /ok\r\n";
+                body.clear();
+            } else if (path == QLatin1String("/missing")) {
+                status = "404 Not Found";
+                body = "missing";
+            } else if (path == QLatin1String("/empty")) {
+                status = "204 No Content";
+                body.clear();
+            } else if (m_bodies.contains(path)) {
+                body = m_bodies.value(path);
+            } else if (path != QLatin1String("/ok")) {
+                status = "404 Not Found";
+            }
+            QByteArray response = "HTTP/1.1 " + status + "\r\n" + headers
+                                  + "Content-Length: " + QByteArray::number(body.size())
+                                  + "\r\nConnection: close\r\n\r\n";
+            if (method != "HEAD")
+                response += body;
+            socket->write(response);
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QHash<QString, QByteArray> m_bodies;
+};

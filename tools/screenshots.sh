@@ -1,0 +1,22 @@
+#!/bin/sh
+# Pictures of the editor's main window on each page, the settings dialog on each page and
+# the About dialog (main-*.png, settings-*.png, about.png), rendered headless.
+# Usage: tools/screenshots.sh OUTDIR [build dir]
+set -eu
+if [ $# -lt 1 ]; then
+    echo "usage: $0 OUTDIR [build dir]" >&2
+    exit 2
+fi
+out=$1
+build=${2:-build}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" XDG_DATA_HOME="$tmp/data"
+export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 TZ=Europe/Berlin LANG=de_DE.UTF-8
+export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox"
+
+cmake --build "$build" --target screenshots_test -j2 >/dev/null
+CASTREL_SCREENSHOT_DIR="$out" "$build/bin/screenshots_test" >/dev/null
+ls "$out"/main-*.png "$out"/settings-*.png "$out"/about.png

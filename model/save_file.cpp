@@ -131,10 +131,14 @@ std::string ReadWholeFile(const std::string &fileName)
     std::string data;
     std::error_code ec;
     const auto size = fs::file_size(fileName, ec);
-    if (!ec)
-        data.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
     std::size_t got = 0;
+    if (!ec && size > 0) {
+        // Straight into the string: a large feed is not copied once more on the way.
+        data.resize(static_cast<std::size_t>(size));
+        got = std::fread(data.data(), 1, data.size(), file);
+        data.resize(got);
+    }
+    char buffer[1 << 16];
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         data.append(buffer, got);
     // A folder opens like a file on Linux and fails only on reading (EISDIR).

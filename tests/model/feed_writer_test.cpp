@@ -1,5 +1,11 @@
 // The four writers byte for byte, the CDATA rule, and saving that never damages a file.
 
+// GCC 12 at -O2 reports a false -Wrestrict for short literals assigned to strings in the
+// inlined lambdas below (GCC bug 105329); it must be silenced before the headers.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include "feed_dates.h"
 #include "feed_parser.h"
 #include "test_support.h"

@@ -223,6 +223,19 @@ TEST_F(XmlReading, UndeclaredPrefixesAreNoError)
     EXPECT_EQ(feed.FeedItems().Items(0).Title, "D");
 }
 
+TEST_F(XmlReading, OldNetscapeDoctypeIsReadWithoutLoadingIt)
+{
+    TParser &feed =
+        open("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE rss PUBLIC \"-//Netscape "
+             "Communications//DTD RSS 0.91//EN\" \"http://127.0.0.1:9/rss-0.91.dtd\">\n<rss "
+             "version=\"0.91\"><channel><title>M&uuml;nchen &amp; mehr</title><item><link>http://a/"
+             "?x=1&amp;y=2</link></item></channel></rss>");
+    EXPECT_EQ(feed.FeedInfos().StrFeedType(), "RSS 0.91");
+    EXPECT_EQ(feed.FeedInfos().Title, "München & mehr");
+    ASSERT_EQ(feed.FeedItems().Count(), 1);
+    EXPECT_EQ(feed.FeedItems().Items(0).Link, "http://a/?x=1&y=2");
+}
+
 TEST_F(XmlReading, TruncatedFileKeepsWhatCameBefore)
 {
     const std::string whole =

@@ -326,6 +326,14 @@ TEST_F(Tool, RoundtripAndConversionsAreByteExact)
         EXPECT_TRUE(r.out.empty());
         EXPECT_EQ(readFile(path("out.xml")), readFile(data(expected))) << expected;
     }
+    // A written file reads back into a model that writes the same bytes again, even where
+    // a CDATA title comes back with the line break and indent around it (trimmed on writing).
+    for (const char *written :
+         {"all-fields/expected-rss091.xml", "all-fields/expected-rss092.xml",
+          "all-fields/expected-rss20.xml", "all-fields/expected-podcast.xml"}) {
+        ASSERT_EQ(run({"roundtrip", data(written), path("again.xml")}, "UTC0").status, 0);
+        EXPECT_EQ(readFile(path("again.xml")), readFile(data(written))) << written;
+    }
     // No generator is stamped: the example comes back exactly.
     ASSERT_EQ(run({"roundtrip", data("example-14-lines/input.xml"), path("out.xml")}).status, 0);
     EXPECT_EQ(readFile(path("out.xml")), readFile(data("example-14-lines/expected.xml")));
@@ -337,8 +345,7 @@ TEST_F(Tool, RoundtripOverwritesInPlace)
     ASSERT_EQ(run({"roundtrip", path("feed.xml"), path("feed.xml")}).status, 0);
     const std::string once = readFile(path("feed.xml"));
     ASSERT_EQ(run({"roundtrip", path("feed.xml"), path("feed.xml")}).status, 0);
-    // Titles are not trimmed, so only the second pass is a fixed point once no CDATA
-    // title grows; the sample has plain titles.
+    // The first pass writes the program's own layout; from then on a save changes nothing.
     EXPECT_EQ(readFile(path("feed.xml")), once);
 }
 

@@ -99,10 +99,15 @@ void XmlWriteDocument::Clear()
 {
     // Released, not just emptied: the document of a large feed is as big as the file and
     // nothing needs it once written.
-    m_nodes = {};
-    m_attrs = {};
-    m_topLevel = {};
-    m_lastAttr = {};
+    // (Assigning {} would pick the initializer-list assignment and keep the capacity.)
+    m_nodes.clear();
+    m_nodes.shrink_to_fit();
+    m_attrs.clear();
+    m_attrs.shrink_to_fit();
+    m_topLevel.clear();
+    m_topLevel.shrink_to_fit();
+    m_lastAttr.clear();
+    m_lastAttr.shrink_to_fit();
 }
 
 void XmlWriteDocument::Reserve(std::size_t nodes)

@@ -2,11 +2,13 @@
 
 #include "entry_resources.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -34,12 +36,19 @@ class TDHTMLPage : public QWebEnginePage
 public:
     using QWebEnginePage::QWebEnginePage;
 
+    /// The one file address the page may load besides documents given as text.
+    QUrl allowedFile;
+
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
-        return !isMainFrame || url.scheme() == QLatin1String("data") || url.toString() == QLatin1String("about:blank");
+        return !isMainFrame || url.scheme() == QLatin1String("data") || url.toString() == QLatin1String("about:blank")
+               || (!allowedFile.isEmpty() && url == allowedFile);
     }
 };
+
+// setHtml passes the document as an address, which the engine limits to 2 MB.
+constexpr qsizetype kLargeDocument = 1024 * 1024;
 
 } // namespace
 
@@ -74,8 +83,13 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
                          + readResource(QStringLiteral(":/entry/dhtml_editor.js")));
     page->scripts().insert(script);
 
-    connect(page, &QWebEnginePage::loadFinished, this, [this] { m_busy = false; });
+    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_busy = false;
+        m_loaded = ok;
+    });
 }
+
+TDHTMLEditor::~TDHTMLEditor() = default;
 
 const std::array<const char *, 18> &TDHTMLEditor::EnabledCommands()
 {
@@ -91,8 +105,26 @@ const std::array<const char *, 18> &TDHTMLEditor::EnabledCommands()
 void TDHTMLEditor::LoadSource(const QString &source)
 {
     m_busy = true;
+    m_loaded = false;
     m_state = TDHTMLState();
-    setHtml(source);
+    auto *editorPage = static_cast<TDHTMLPage *>(page());
+    const QByteArray utf8 = source.toUtf8();
+    if (utf8.size() < kLargeDocument) {
+        m_largeSource.reset();
+        editorPage->allowedFile.clear();
+        setHtml(source);
+        return;
+    }
+    m_largeSource = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/castrel-description-XXXXXX.html"));
+    // The byte-order mark tells the engine the encoding; it is not part of the document.
+    if (!m_largeSource->open() || m_largeSource->write("\xEF\xBB\xBF") != 3 || m_largeSource->write(utf8) != utf8.size()
+        || !m_largeSource->flush()) {
+        m_largeSource.reset();
+        m_busy = false;
+        return;
+    }
+    editorPage->allowedFile = QUrl::fromLocalFile(m_largeSource->fileName());
+    editorPage->load(editorPage->allowedFile);
 }
 
 bool TDHTMLEditor::WaitWhileBusy(int timeoutMs)

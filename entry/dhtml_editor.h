@@ -8,7 +8,9 @@
 #include <QWebEngineView>
 
 #include <array>
+#include <memory>
 
+class QTemporaryFile;
 class QWebChannel;
 
 /// What the editing commands report at the caret; sent on every selection change.
@@ -52,6 +54,7 @@ class TDHTMLEditor : public QWebEngineView
 
 public:
     explicit TDHTMLEditor(QWidget *parent = nullptr);
+    ~TDHTMLEditor() override;
 
     /// The command names whose enabled state TDHTMLState::enabled holds, in its order.
     static const std::array<const char *, 18> &EnabledCommands();
@@ -59,6 +62,8 @@ public:
     /// Replaces the whole document by `source`, parsed as HTML; busy until it is loaded.
     void LoadSource(const QString &source);
     bool Busy() const { return m_busy; }
+    /// False when the last document could not be loaded.
+    bool Loaded() const { return m_loaded; }
     /// Keeps the window responsive until the document is loaded. False when that did not
     /// happen within `timeoutMs`.
     bool WaitWhileBusy(int timeoutMs = 30000);
@@ -96,4 +101,7 @@ private:
     TDHTMLBridge *m_bridge = nullptr;
     TDHTMLState m_state;
     bool m_busy = false;
+    bool m_loaded = false;
+    /// Documents too large for setHtml go through this file.
+    std::unique_ptr<QTemporaryFile> m_largeSource;
 };

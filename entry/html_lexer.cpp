@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+
 using castrel::html::TokenKind;
 
 namespace {
@@ -96,16 +98,26 @@ QFont THtmlLexer::defaultFont(int style) const
     return font;
 }
 
-void THtmlLexer::styleText(int, int)
+void THtmlLexer::styleText(int start, int end)
 {
     QsciScintilla *ed = editor();
     if (!ed)
         return;
+    // The tokens depend on everything before them (an open comment or script), so the
+    // whole text is tokenized; only the requested range is styled, which keeps typing in
+    // a long description quick.
     const int length = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
     QByteArray bytes(length + 1, '\0');
     ed->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
     bytes.resize(length);
-    startStyling(0);
-    for (const auto &token : castrel::html::TokenizeHtml(std::string_view(bytes.constData(), bytes.size())))
-        setStyling(static_cast<int>(token.length), static_cast<int>(token.kind));
+    const auto tokens = castrel::html::TokenizeHtml(std::string_view(bytes.constData(), bytes.size()));
+    auto first = std::lower_bound(tokens.begin(), tokens.end(), static_cast<std::size_t>(start),
+                                  [](const castrel::html::Token &token, std::size_t position) {
+                                      return token.start + token.length <= position;
+                                  });
+    if (first == tokens.end())
+        return;
+    startStyling(static_cast<int>(first->start));
+    for (auto token = first; token != tokens.end() && token->start < static_cast<std::size_t>(end); ++token)
+        setStyling(static_cast<int>(token->length), static_cast<int>(token->kind));
 }

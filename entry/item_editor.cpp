@@ -396,8 +396,8 @@ QString TfrmItemEditor::DescriptionForSave()
         return TrimControls(m_ui->CodeEditor->text());
     // A document still loading has no body yet; waiting (bounded) keeps its text.
     m_ui->DHTMLEditor->WaitWhileBusy();
-    bool ok = false;
-    const QString body = m_ui->DHTMLEditor->BodyHtml(&ok);
+    bool ok = m_ui->DHTMLEditor->Loaded();
+    const QString body = ok ? m_ui->DHTMLEditor->BodyHtml(&ok) : QString();
     if (!ok) {
         MessageBox::warning(this, tr("Der formatierte Text konnte nicht gelesen werden. Es wird die Beschreibung "
                                      "gespeichert, wie sie zuletzt auf der Seite \"Code/Text\" stand."));
@@ -424,14 +424,17 @@ void TfrmItemEditor::CodeToHtml()
     setTransferring(false);
     if (!loaded)
         MessageBox::warning(this, tr("Der HTML-Editor hat den Text nicht innerhalb von 30 Sekunden geladen."));
+    else if (!m_ui->DHTMLEditor->Loaded())
+        MessageBox::warning(this, tr("Der HTML-Editor konnte den Text nicht laden. Die Seite \"Code/Text\" "
+                                     "behält ihn unverändert."));
 }
 
 void TfrmItemEditor::HtmlToCode()
 {
     setTransferring(true);
     m_ui->DHTMLEditor->WaitWhileBusy();
-    bool ok = false;
-    const QString body = m_ui->DHTMLEditor->BodyHtml(&ok);
+    bool ok = m_ui->DHTMLEditor->Loaded();
+    const QString body = ok ? m_ui->DHTMLEditor->BodyHtml(&ok) : QString();
     setTransferring(false);
     if (!ok) {
         // Keep the source as it was rather than replace it by nothing.

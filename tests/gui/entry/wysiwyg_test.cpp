@@ -147,6 +147,25 @@ private slots:
         QVERIFY(!stored.contains(QLatin1String("body")));
     }
 
+    void largeDescriptionsSurviveTheFormattedPage()
+    {
+        // Beyond the 2 MB the engine takes as an inline document.
+        QString large;
+        const QString filler(90, u'x');
+        for (int i = 0; i < 20000; ++i)
+            large += QStringLiteral("<p>%1 äöü € %2</p>").arg(i).arg(filler);
+        QVERIFY(large.toUtf8().size() > 2 * 1024 * 1024);
+        open(large);
+        // A box about a failed load is answered rather than left waiting for a user.
+        MessageBox::resetCount();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        toWysiwyg();
+        QCOMPARE(MessageBox::count(), 0);
+        toCode();
+        QCOMPARE(code()->text(), large);
+    }
+
     void confirmedDialogStillGivesTheFormattedText()
     {
         open(QStringLiteral("<p>vorher</p>"));

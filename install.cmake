@@ -102,11 +102,22 @@ if(CASTREL_BUILD_TESTS)
     message(WARNING "appstreamcli (appstream) not found: the AppStream data is not checked")
   endif()
 
-  # Installs into a scratch prefix and runs the installed programs from there.
+  # Installs into a scratch prefix and runs the installed programs from there: castrel-feed
+  # on a sample feed, the editor under Xvfb opening, saving (Ctrl+S) and quitting (Ctrl+Q).
   add_test(NAME install_tree
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh
-                   ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CASTREL_APP_ID} $<TARGET_EXISTS:castrel>)
-  set_tests_properties(install_tree PROPERTIES LABELS packaging TIMEOUT 300)
+                   ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CASTREL_APP_ID} $<TARGET_EXISTS:castrel> files)
+  # Watches where the installed editor looks for its welcome page, templates, help and
+  # language modules: in <prefix>/share/castrel, not beside the program.
+  add_test(NAME install_finds_resources
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh
+                   ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CASTREL_APP_ID} $<TARGET_EXISTS:castrel> lookups)
+  set_tests_properties(install_tree install_finds_resources PROPERTIES LABELS packaging TIMEOUT 300)
+  # The start page, the stylesheet preview, the help command and the language modules
+  # still look beside the program (applicationDirPath) instead of in AppDataDir(): the
+  # installed editor shows "file not found" for its welcome page. Enable this test when
+  # they use AppDataDir().
+  set_tests_properties(install_finds_resources PROPERTIES DISABLED TRUE)
 endif()
 
 # Debian package: `cpack -G DEB` in the build folder gives castrel_<version>_<arch>.deb.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, far from the build tree, and runs the
 # installed programs from there: they must find everything they need in the prefix.
-#   install_test.sh BUILD_DIR SOURCE_DIR APP_ID WITH_EDITOR(0|1)
+#   install_test.sh BUILD_DIR SOURCE_DIR APP_ID WITH_EDITOR(0|1) [MODE]
+# MODE "files" (the default) checks the installed tree, runs castrel-feed and lets the
+# editor open, save and quit; MODE "lookups" watches (strace) where the installed
+# editor looks for its welcome page, templates, help and language modules.
 set -euo pipefail
-build=$1 source=$2 app_id=$3 with_editor=$4
+build=$1 source=$2 app_id=$3 with_editor=$4 mode=${5:-files}
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 work=$scratch/work
 mkdir -p "$work"
@@ -16,7 +18,66 @@ export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratc
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+export QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox"
+editor_pid='' xvfb_pid=''
+stop_own_processes() {
+    if [ -n "$editor_pid" ]; then kill "$editor_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    editor_pid='' xvfb_pid=''
+}
+trap 'stop_own_processes; rm -rf "$scratch"' EXIT
+
+# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.5
+    done
+}
+stopped() { ! kill -0 "$1" 2>/dev/null; }
+newer_than_stamp() { [ "$1" -nt stamp ]; }
+
+
+# Starts an X server without a screen and points DISPLAY at it.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display.txt" >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_for 20 test -s "$scratch/display.txt" || return 1
+    export DISPLAY=":$(cat "$scratch/display.txt")"
+    # CI sets the offscreen platform for the window tests; here the program needs the X server.
+    export QT_QPA_PLATFORM=xcb
+}
+# Waits for the editor's main window and prints its id (the X server is ours alone).
+# The splash window carries the same title: the main window is the one at least 700
+# pixels wide (its smallest size is 740 x 640, the splash is 400 x 350).
+main_window() {
+    local deadline=$((SECONDS + 120)) id width
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        for id in $(xdotool search --onlyvisible --name '^Orvanta Castrel$' 2>/dev/null); do
+            width=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
+            if [ "${width:-0}" -ge 700 ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.5
+    done
+}
+# Gives the window the keyboard: no window manager runs to do it.
+focus() {
+    xdotool mousemove --window "$1" 20 20 2>/dev/null || true
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+}
+
 failures=0
+finish() {
+    [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
+    echo "all $mode checks passed"
+    exit 0
+}
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 installed() { [ -f "$prefix/$1" ] && pass "installed $1" || fail "not installed: $1"; }
@@ -26,6 +87,41 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || {
     echo "FAIL: cmake --install" >&2
     exit 1
 }
+
+if [ "$mode" = lookups ]; then
+    # Where the installed editor looks for what it ships: in <prefix>/share/castrel, never
+    # beside the program in <prefix>/bin (the build tree's layout). Run without a file,
+    # so that the start page loads the welcome page.
+    if [ "$with_editor" != 1 ]; then
+        echo "the editor is not part of this build: nothing to check"
+        finish
+    fi
+    for need in strace Xvfb xdotool; do
+        command -v "$need" >/dev/null || { fail "this check needs $need"; finish; }
+    done
+    start_xvfb || { fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"; finish; }
+    cd "$work"
+    strace -f -qq -e trace=%file -o trace.txt "$prefix/bin/castrel" >editor.log 2>&1 &
+    editor_pid=$!
+    window=$(main_window)
+    [ -n "$window" ] || { fail "the installed editor showed no main window"; cat editor.log >&2; finish; }
+    # Give the start page time to load, then quit (no feed is open: no question).
+    sleep 8
+    focus "$window"
+    xdotool key --clearmodifiers ctrl+q
+    wait_for 60 stopped "$editor_pid" || fail "the editor was still running a minute after Ctrl+Q"
+    stop_own_processes
+    data=$prefix/share/castrel
+    if grep -E "\"$data/Iam/Welcome[^\"]*\.html\"" trace.txt | grep -qv ENOENT; then
+        pass "the welcome page is read from share/castrel"
+    else
+        fail "the welcome page was not read from share/castrel"
+    fi
+    beside=$(grep -oE "\"$prefix/bin/(Iam|Templates|help|castrel\.[A-Z]+)[^\"]*\"" trace.txt | sort -u || true)
+    [ -z "$beside" ] && pass "nothing is looked for beside the installed program" \
+        || fail "the installed editor looks for its files beside itself: $(echo $beside)"
+    finish
+fi
 
 # --- the command-line tool -----------------------------------------------------------
 tool=$prefix/bin/castrel-feed
@@ -77,8 +173,7 @@ fi
 
 if [ "$with_editor" != 1 ]; then
     echo "the editor is not part of this build: only castrel-feed was checked"
-    [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
-    exit 0
+    finish
 fi
 
 # --- the editor's files ----------------------------------------------------------------
@@ -128,7 +223,7 @@ if command -v update-mime-database >/dev/null; then
     mkdir -p mime/packages
     cp "$prefix/share/mime/packages/$app_id.xml" mime/packages/
     [ -f /usr/share/mime/packages/freedesktop.org.xml ] && cp /usr/share/mime/packages/freedesktop.org.xml mime/packages/
-    if update-mime-database "$work/mime" 2>mime.log && ! grep -q . mime.log; then
+    if XDG_DATA_HOME=$work update-mime-database "$work/mime" 2>mime.log && ! grep -q . mime.log; then
         pass "MIME rules compile"
         if command -v gio >/dev/null && [ -f mime/packages/freedesktop.org.xml ]; then
             cp feed.xml feed
@@ -146,5 +241,71 @@ if command -v update-mime-database >/dev/null; then
     fi
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
-echo "all install checks passed"
+# --- the installed editor: open a feed, save it, quit ---------------------------------
+# Driven like a user would: a real X server without a screen (Xvfb) and key presses
+# (xdotool), since the offscreen platform takes no input from outside the program.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    if start_xvfb; then
+        cp "$source/tests/data/sample-rss20.xml" edit.xml
+        touch -d '2001-01-01 00:00' edit.xml stamp
+        # Started through PATH from the scratch prefix, as the desktop entry does.
+        (cd "$work" && PATH="$prefix/bin:/usr/bin:/bin" QT_QPA_PLATFORM=xcb exec castrel "$work/edit.xml") \
+            >editor.log 2>&1 &
+        editor_pid=$!
+        window=$(main_window)
+        if [ -z "$window" ]; then
+            fail "the installed editor showed no main window within 120 s"
+            cat editor.log >&2
+        else
+            pass "the installed editor opened its main window"
+            # The feed is open once the window is up; press Ctrl+S until the file is written.
+            saved=no
+            for _ in 1 2 3 4 5 6 7 8 9 10; do
+                focus "$window"
+                xdotool key --clearmodifiers ctrl+s
+                if wait_for 6 newer_than_stamp edit.xml; then saved=yes; break; fi
+            done
+            if [ "$saved" = yes ]; then
+                pass "Ctrl+S saved the feed"
+                "$tool" dump "$source/tests/data/sample-rss20.xml" | grep -v '"Generator"\|"lastBuildDate"' >before.json
+                "$tool" dump edit.xml | grep -v '"Generator"\|"lastBuildDate"' >after.json || true
+                if diff -u before.json after.json >saved.diff; then
+                    pass "the saved feed holds what was opened"
+                else
+                    fail "the saved feed differs from the opened one:"
+                    cat saved.diff >&2
+                fi
+            else
+                fail "Ctrl+S did not save the feed within a minute"
+            fi
+            # Quitting asks whether to save whenever a feed is open: answer "Nein", it was saved.
+            focus "$window"
+            xdotool key --clearmodifiers ctrl+q
+            question=''
+            other_window() {
+                question=$(xdotool search --onlyvisible --pid "$editor_pid" --name '.' 2>/dev/null \
+                           | grep -vx "$window" | head -n1) && [ -n "$question" ]
+            }
+            if wait_for 30 other_window; then
+                focus "$question"
+                xdotool key --clearmodifiers alt+n
+            fi
+            if wait_for 60 stopped "$editor_pid"; then
+                status=0
+                wait "$editor_pid" || status=$?
+                editor_pid=''
+                [ "$status" -eq 0 ] && pass "Ctrl+Q ended the editor (exit 0)" \
+                    || { fail "the editor ended with exit status $status"; cat editor.log >&2; }
+            else
+                fail "the editor was still running a minute after Ctrl+Q"
+            fi
+        fi
+    else
+        fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    fi
+    stop_own_processes
+else
+    echo "skipped: running the editor needs Xvfb and xdotool"
+fi
+
+finish

@@ -2,11 +2,13 @@
 
 #include "entry_resources.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -66,7 +68,6 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
     // lives in a world of its own and is not affected.
     page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     page->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
-    setContextMenuPolicy(Qt::NoContextMenu);
 
     m_bridge = new TDHTMLBridge(this);
     m_channel = new QWebChannel(this);
@@ -218,6 +219,33 @@ void TDHTMLEditor::RemoveLink()
 {
     bool ok = false;
     Evaluate(QStringLiteral("castrelEditor.removeLink()"), &ok, 5000);
+}
+
+void TDHTMLEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    const QList<QAction *> editing = {
+        pageAction(QWebEnginePage::Undo),  pageAction(QWebEnginePage::Redo),
+        pageAction(QWebEnginePage::Cut),   pageAction(QWebEnginePage::Copy),
+        pageAction(QWebEnginePage::Paste), pageAction(QWebEnginePage::PasteAndMatchStyle),
+        pageAction(QWebEnginePage::SelectAll),
+    };
+    bool lastWasSeparator = true;
+    for (QAction *action : menu->actions()) {
+        const bool keep = editing.contains(action) || (action->isSeparator() && !lastWasSeparator);
+        if (!keep)
+            menu->removeAction(action);
+        else
+            lastWasSeparator = action->isSeparator();
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TDHTMLEditor::applyState(const QVariantMap &map)

@@ -94,6 +94,11 @@ signals:
     /// The selection or the formatting at the caret changed; State() holds the new values.
     void DisplayChanged();
 
+protected:
+    /// The engine's editing menu (undo, clipboard, select all) without its page commands
+    /// such as reload, which would throw the edited document away.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void applyState(const QVariantMap &map);
 

@@ -20,6 +20,7 @@
 #include "upload_assistant.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -297,6 +298,16 @@ void TfrmItemEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TfrmItemEditor::closeEvent(QCloseEvent *event)
+{
+    // Not while the description is on its way between the pages.
+    if (m_transferring) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TfrmItemEditor::ShowGeneralPage()

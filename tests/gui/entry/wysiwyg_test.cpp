@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QWebEnginePage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -254,6 +256,26 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(fonts->currentText(), QStringLiteral("Xyz"));
         QTRY_VERIFY_WITH_TIMEOUT(body().contains(QLatin1String("face=\"Xyz\"")), 10000);
+    }
+
+    void contextMenuOffersEditingOnly()
+    {
+        open(QStringLiteral("<p>Kontext</p>"));
+        toWysiwyg();
+        selectAllIn(QStringLiteral("p"));
+        QWidget *surface = editor()->focusProxy() ? editor()->focusProxy() : editor();
+        const QPoint inText(30, 15);
+        QTest::mousePress(surface, Qt::RightButton, {}, inText);
+        QTest::mouseRelease(surface, Qt::RightButton, {}, inText);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr, 10000);
+        QList<QAction *> actions = menu->actions();
+        menu->close();
+        QVERIFY(actions.contains(editor()->pageAction(QWebEnginePage::Copy)));
+        QVERIFY(actions.contains(editor()->pageAction(QWebEnginePage::Paste)));
+        QVERIFY(!actions.contains(editor()->pageAction(QWebEnginePage::Reload)));
+        QVERIFY(!actions.contains(editor()->pageAction(QWebEnginePage::Back)));
+        QVERIFY(!actions.contains(editor()->pageAction(QWebEnginePage::ViewSource)));
     }
 
     void hyperlinkDialogSetsAndRemovesLinks()

@@ -144,11 +144,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Shared libraries are found by dpkg-shlibdeps; listed here is what the program loads
-# at run time without linking it: the WebEngine helper process and the SVG icon plugins.
+# Shared libraries are found by dpkg-shlibdeps (Debian's WebEngine symbols bring in its
+# helper process too); listed here is what the program loads without linking it: the
+# SVG icon plugins, and the MIME database that its rules extend.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET castrel)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin, libqt6svg6, shared-mime-info")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, shared-mime-info")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, desktop-file-utils")
 endif()
 set(CPACK_SOURCE_GENERATOR TXZ)

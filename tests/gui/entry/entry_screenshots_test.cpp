@@ -6,6 +6,7 @@
 #include "dhtml_editor.h"
 #include "item_editor.h"
 #include "settings_store.h"
+#include "upload_assistant.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -108,6 +109,19 @@ private slots:
         QVERIFY(changed.wait(10000));
         QTest::qWait(1500);
         save(dialog, QStringLiteral("entry-wysiwyg.png"));
+    }
+
+    void uploadAssistant()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Folge 12.wav"));
+        QVERIFY(!writeSilentWav(path, 2465.0 / 60).isEmpty());
+        TfrmUploadAssistant assistant(true);
+        assistant.SetFolderUrl(QStringLiteral("https://example.com/podcast/"));
+        assistant.SetMediaFile(path);
+        assistant.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&assistant));
+        save(assistant, QStringLiteral("entry-upload-assistant.png"));
     }
 
     void converter()

@@ -32,7 +32,7 @@ protected:
             requests << buffer;
             const QList<QByteArray> first = buffer.left(buffer.indexOf("\r\n")).split(' ');
             const QByteArray method = first.value(0);
-            const QString path = QString::fromLatin1(first.value(1));
+            const QString path = QString::fromLatin1(first.value(1)).section(QLatin1Char('?'), 0, 0);
             buffer.clear();
             QByteArray status = "200 OK";
             QByteArray headers;

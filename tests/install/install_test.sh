@@ -101,7 +101,9 @@ if [ "$mode" = lookups ]; then
     done
     start_xvfb || { fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"; finish; }
     cd "$work"
-    strace -f -qq -e trace=%file -o trace.txt "$prefix/bin/castrel" >editor.log 2>&1 &
+    # An English system, so that the language module is looked for too.
+    LANG=en_US.UTF-8 LC_ALL='' LC_MESSAGES='' LANGUAGE='' \
+        strace -f -qq -e trace=%file -o trace.txt "$prefix/bin/castrel" >editor.log 2>&1 &
     editor_pid=$!
     window=$(main_window)
     [ -n "$window" ] || { fail "the installed editor showed no main window"; cat editor.log >&2; finish; }
@@ -116,6 +118,13 @@ if [ "$mode" = lookups ]; then
         pass "the welcome page is read from share/castrel"
     else
         fail "the welcome page was not read from share/castrel"
+    fi
+    if grep -q 'castrel\.EN' trace.txt; then
+        grep -F "\"$data/castrel.EN\"" trace.txt | grep -qv ENOENT \
+            && pass "the English language module is read from share/castrel" \
+            || fail "the English language module was not read from share/castrel"
+    else
+        echo "note: the editor looked for no language module"
     fi
     beside=$(grep -oE "\"$prefix/bin/(Iam|Templates|help|castrel\.[A-Z]+)[^\"]*\"" trace.txt | sort -u || true)
     [ -z "$beside" ] && pass "nothing is looked for beside the installed program" \

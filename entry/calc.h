@@ -40,7 +40,8 @@ namespace castrel::entry {
 /// `sizeText` with every "." removed, read as a number in `locale`, times 1024 per step of
 /// `unitIndex` (0 = kilobytes ... 3 = terabytes), in the general format with up to 15
 /// significant digits. Empty text when the size is not a number.
-QString ConvertSizeToBytes(const QString &sizeText, int unitIndex, const QLocale &locale = QLocale());
+QString ConvertSizeToBytes(const QString &sizeText, int unitIndex,
+                           const QLocale &locale = QLocale());
 
 /// A value in the general format: up to 15 significant digits, the locale's decimal
 /// separator, no grouping; scientific ("1,5E15") from 1E15 upwards and below 0.00001.

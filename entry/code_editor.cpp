@@ -3,9 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-TCodeEditor::TCodeEditor(QWidget *parent) : QsciScintilla(parent)
-{
-}
+TCodeEditor::TCodeEditor(QWidget *parent) : QsciScintilla(parent) {}
 
 void TCodeEditor::contextMenuEvent(QContextMenuEvent *event)
 {

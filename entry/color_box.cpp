@@ -23,7 +23,8 @@ QIcon swatch(const QColor &color)
 TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
 {
     customColorDialog = [this](const QColor &initial) {
-        return QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), this, tr("Farbe wählen"));
+        return QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), this,
+                                      tr("Farbe wählen"));
     };
     setIconSize(QSize(16, 12));
     addItem(swatch(QColor(Qt::black)), tr("Benutzerdefiniert..."), QColor(Qt::black));
@@ -102,7 +103,8 @@ void TColorBox::SetCurrentColor(const QColor &color)
 void TColorBox::onActivated(int index)
 {
     if (index == 0) {
-        const QColor chosen = customColorDialog ? customColorDialog(itemData(0).value<QColor>()) : QColor();
+        const QColor chosen =
+            customColorDialog ? customColorDialog(itemData(0).value<QColor>()) : QColor();
         if (!chosen.isValid())
             return;
         setCustomColor(chosen);

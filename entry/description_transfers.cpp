@@ -55,23 +55,27 @@ QString DecodeCharRefs(const QString &text, QString *error)
         if (reference.startsWith(u'x') || reference.startsWith(u'X')) {
             const QString digits = reference.mid(1);
             // toULongLong would also take a sign or blanks; a reference has only digits.
-            ok = !digits.isEmpty()
-                 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return isxdigit(c.unicode()) && c.unicode() < 128; });
+            ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return isxdigit(c.unicode()) && c.unicode() < 128;
+            });
             if (ok)
                 code = digits.toULongLong(&ok, 16);
         } else {
-            ok = !reference.isEmpty()
-                 && std::all_of(reference.begin(), reference.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+            ok =
+                !reference.isEmpty() && std::all_of(reference.begin(), reference.end(),
+                                                    [](QChar c) { return c >= u'0' && c <= u'9'; });
             if (ok)
                 code = reference.toULongLong(&ok, 10);
         }
         if (!ok) {
             if (error)
-                *error = QCoreApplication::translate("TfrmItemEditor", "'%1' ist kein gültiger Integerwert")
+                *error = QCoreApplication::translate("TfrmItemEditor",
+                                                     "'%1' ist kein gültiger Integerwert")
                              .arg(reference);
             return text;
         }
-        const bool isCharacter = code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        const bool isCharacter =
+            code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
         if (isCharacter) {
             const char32_t ucs4 = static_cast<char32_t>(code);
             result.append(QString::fromUcs4(&ucs4, 1));

@@ -44,8 +44,9 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
-        return !isMainFrame || url.scheme() == QLatin1String("data") || url.toString() == QLatin1String("about:blank")
-               || (!allowedFile.isEmpty() && url == allowedFile);
+        return !isMainFrame || url.scheme() == QLatin1String("data") ||
+               url.toString() == QLatin1String("about:blank") ||
+               (!allowedFile.isEmpty() && url == allowedFile);
     }
 };
 
@@ -80,8 +81,8 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
     script.setInjectionPoint(QWebEngineScript::DocumentReady);
     script.setWorldId(kWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js"))
-                         + readResource(QStringLiteral(":/entry/dhtml_editor.js")));
+    script.setSourceCode(readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) +
+                         readResource(QStringLiteral(":/entry/dhtml_editor.js")));
     page->scripts().insert(script);
 
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
@@ -95,10 +96,10 @@ TDHTMLEditor::~TDHTMLEditor() = default;
 const std::array<const char *, 18> &TDHTMLEditor::EnabledCommands()
 {
     static const std::array<const char *, 18> commands = {
-        "bold",          "italic",        "underline",         "strikeThrough",       "justifyLeft",
-        "justifyCenter", "justifyRight",  "justifyFull",       "insertOrderedList",   "insertUnorderedList",
-        "outdent",       "indent",        "subscript",         "superscript",         "fontName",
-        "fontSize",      "foreColor",     "createLink",
+        "bold",          "italic",       "underline",   "strikeThrough",     "justifyLeft",
+        "justifyCenter", "justifyRight", "justifyFull", "insertOrderedList", "insertUnorderedList",
+        "outdent",       "indent",       "subscript",   "superscript",       "fontName",
+        "fontSize",      "foreColor",    "createLink",
     };
     return commands;
 }
@@ -116,10 +117,11 @@ void TDHTMLEditor::LoadSource(const QString &source)
         setHtml(source);
         return;
     }
-    m_largeSource = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/castrel-description-XXXXXX.html"));
+    m_largeSource = std::make_unique<QTemporaryFile>(
+        QDir::tempPath() + QStringLiteral("/castrel-description-XXXXXX.html"));
     // The byte-order mark tells the engine the encoding; it is not part of the document.
-    if (!m_largeSource->open() || m_largeSource->write("\xEF\xBB\xBF") != 3 || m_largeSource->write(utf8) != utf8.size()
-        || !m_largeSource->flush()) {
+    if (!m_largeSource->open() || m_largeSource->write("\xEF\xBB\xBF") != 3 ||
+        m_largeSource->write(utf8) != utf8.size() || !m_largeSource->flush()) {
         m_largeSource.reset();
         m_busy = false;
         return;
@@ -174,8 +176,8 @@ QVariant TDHTMLEditor::Evaluate(const QString &script, bool *ok, int timeoutMs)
 QString TDHTMLEditor::BodyHtml(bool *ok, int timeoutMs)
 {
     bool arrived = false;
-    const QVariant value =
-        Evaluate(QStringLiteral("document.body ? document.body.outerHTML : ''"), &arrived, timeoutMs);
+    const QVariant value = Evaluate(QStringLiteral("document.body ? document.body.outerHTML : ''"),
+                                    &arrived, timeoutMs);
     if (ok)
         *ok = arrived && value.isValid();
     return value.toString();
@@ -189,9 +191,10 @@ QString TDHTMLEditor::JsString(const QString &text)
 
 void TDHTMLEditor::ExecCommand(const QString &command, const QString &value)
 {
-    page()->runJavaScript(QStringLiteral("window.castrelEditor && castrelEditor.exec(%1, %2)")
-                              .arg(JsString(command), value.isNull() ? QStringLiteral("null") : JsString(value)),
-                          kWorld);
+    page()->runJavaScript(
+        QStringLiteral("window.castrelEditor && castrelEditor.exec(%1, %2)")
+            .arg(JsString(command), value.isNull() ? QStringLiteral("null") : JsString(value)),
+        kWorld);
 }
 
 void TDHTMLEditor::RequestState()
@@ -202,7 +205,8 @@ void TDHTMLEditor::RequestState()
 QString TDHTMLEditor::CurrentLink()
 {
     bool ok = false;
-    const QVariant value = Evaluate(QStringLiteral("window.castrelEditor ? castrelEditor.currentLink() : null"), &ok, 5000);
+    const QVariant value = Evaluate(
+        QStringLiteral("window.castrelEditor ? castrelEditor.currentLink() : null"), &ok, 5000);
     if (!ok || value.isNull() || !value.isValid())
         return QString();
     const QString link = value.toString();
@@ -227,9 +231,9 @@ void TDHTMLEditor::contextMenuEvent(QContextMenuEvent *event)
     if (!menu)
         return;
     const QList<QAction *> editing = {
-        pageAction(QWebEnginePage::Undo),  pageAction(QWebEnginePage::Redo),
-        pageAction(QWebEnginePage::Cut),   pageAction(QWebEnginePage::Copy),
-        pageAction(QWebEnginePage::Paste), pageAction(QWebEnginePage::PasteAndMatchStyle),
+        pageAction(QWebEnginePage::Undo),      pageAction(QWebEnginePage::Redo),
+        pageAction(QWebEnginePage::Cut),       pageAction(QWebEnginePage::Copy),
+        pageAction(QWebEnginePage::Paste),     pageAction(QWebEnginePage::PasteAndMatchStyle),
         pageAction(QWebEnginePage::SelectAll),
     };
     bool lastWasSeparator = true;
@@ -252,7 +256,8 @@ void TDHTMLEditor::applyState(const QVariantMap &map)
 {
     TDHTMLState state;
     const QVariantList enabled = map.value(QStringLiteral("enabled")).toList();
-    for (std::size_t i = 0; i < state.enabled.size() && i < static_cast<std::size_t>(enabled.size()); ++i)
+    for (std::size_t i = 0;
+         i < state.enabled.size() && i < static_cast<std::size_t>(enabled.size()); ++i)
         state.enabled[i] = enabled.at(static_cast<qsizetype>(i)).toBool();
     state.bold = map.value(QStringLiteral("bold")).toBool();
     state.italic = map.value(QStringLiteral("italic")).toBool();
@@ -277,7 +282,8 @@ void TDHTMLEditor::applyState(const QVariantMap &map)
     if (open >= 0 && close > open) {
         const QStringList parts = color.mid(open + 1, close - open - 1).split(u',');
         if (parts.size() >= 3)
-            state.foreColor = QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
+            state.foreColor = QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(),
+                                     parts[2].trimmed().toInt());
     } else if (QColor::isValidColorName(color)) {
         state.foreColor = QColor::fromString(color);
     }

@@ -26,7 +26,13 @@ struct TDHTMLState
     bool unorderedList = false;
     bool subscript = false;
     bool superscript = false;
-    enum Alignment { AlignNone, AlignLeft, AlignCenter, AlignRight, AlignFull } alignment = AlignNone;
+    enum Alignment {
+        AlignNone,
+        AlignLeft,
+        AlignCenter,
+        AlignRight,
+        AlignFull
+    } alignment = AlignNone;
     QString fontName;
     /// 1 to 7 from the nearest <font size>, 0 when the text has no size of its own.
     int fontSize = 0;

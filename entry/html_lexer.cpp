@@ -16,9 +16,7 @@ constexpr int kStyleCount = static_cast<int>(TokenKind::UnknownTag) + 1;
 
 } // namespace
 
-THtmlLexer::THtmlLexer(QObject *parent) : QsciLexerCustom(parent)
-{
-}
+THtmlLexer::THtmlLexer(QObject *parent) : QsciLexerCustom(parent) {}
 
 const char *THtmlLexer::language() const
 {
@@ -28,8 +26,9 @@ const char *THtmlLexer::language() const
 QString THtmlLexer::description(int style) const
 {
     static const char *const names[kStyleCount] = {
-        "Bracket",       "DefaultText",        "HtmlKeyword", "HtmlTag",   "HtmlComment",   "HtmlAttribute",
-        "HtmlAttributeValue", "PerlScript",    "ScriptTag",   "ScriptContent", "SpecialChars", "UnknownTag",
+        "Bracket",     "DefaultText",   "HtmlKeyword",        "HtmlTag",
+        "HtmlComment", "HtmlAttribute", "HtmlAttributeValue", "PerlScript",
+        "ScriptTag",   "ScriptContent", "SpecialChars",       "UnknownTag",
     };
     if (style < 0 || style >= kStyleCount)
         return {};
@@ -108,9 +107,11 @@ void THtmlLexer::styleText(int start, int end)
     // a long description quick.
     const int length = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
     QByteArray bytes(length + 1, '\0');
-    ed->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
+    ed->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1),
+                      bytes.data());
     bytes.resize(length);
-    const auto tokens = castrel::html::TokenizeHtml(std::string_view(bytes.constData(), bytes.size()));
+    const auto tokens =
+        castrel::html::TokenizeHtml(std::string_view(bytes.constData(), bytes.size()));
     auto first = std::lower_bound(tokens.begin(), tokens.end(), static_cast<std::size_t>(start),
                                   [](const castrel::html::Token &token, std::size_t position) {
                                       return token.start + token.length <= position;
@@ -118,6 +119,7 @@ void THtmlLexer::styleText(int start, int end)
     if (first == tokens.end())
         return;
     startStyling(static_cast<int>(first->start));
-    for (auto token = first; token != tokens.end() && token->start < static_cast<std::size_t>(end); ++token)
+    for (auto token = first; token != tokens.end() && token->start < static_cast<std::size_t>(end);
+         ++token)
         setStyling(static_cast<int>(token->length), static_cast<int>(token->kind));
 }

@@ -9,26 +9,26 @@ namespace castrel::html {
 namespace {
 
 constexpr std::string_view kElements[] = {
-    "a",        "abbr",     "acronym",  "address",    "applet",   "area",     "article",
-    "aside",    "audio",    "b",        "base",       "basefont", "bdi",      "bdo",
-    "bgsound",  "big",      "blink",    "blockquote", "body",     "br",       "button",
-    "canvas",   "caption",  "center",   "cite",       "code",     "col",      "colgroup",
-    "data",     "datalist", "dd",       "del",        "details",  "dfn",      "dialog",
-    "dir",      "div",      "dl",       "dt",         "em",       "embed",    "fieldset",
-    "figcaption", "figure", "font",     "footer",     "form",     "frame",    "frameset",
-    "h1",       "h2",       "h3",       "h4",         "h5",       "h6",       "head",
-    "header",   "hgroup",   "hr",       "html",       "i",        "iframe",   "ilayer",
-    "img",      "input",    "ins",      "isindex",    "kbd",      "label",    "layer",
-    "legend",   "li",       "link",     "listing",    "main",     "map",      "mark",
-    "marquee",  "menu",     "meta",     "meter",      "multicol", "nav",      "nobr",
-    "noembed",  "noframes", "nolayer",  "noscript",   "object",   "ol",       "optgroup",
-    "option",   "output",   "p",        "param",      "picture",  "plaintext", "pre",
-    "progress", "q",        "rp",       "rt",         "ruby",     "s",        "samp",
-    "script",   "section",  "select",   "small",      "source",   "span",     "strike",
-    "strong",   "style",    "sub",      "summary",    "sup",      "table",    "tbody",
-    "td",       "template", "textarea", "tfoot",      "th",       "thead",    "time",
-    "title",    "tr",       "track",    "tt",         "u",        "ul",       "var",
-    "video",    "wbr",
+    "a",          "abbr",     "acronym",  "address",    "applet",   "area",      "article",
+    "aside",      "audio",    "b",        "base",       "basefont", "bdi",       "bdo",
+    "bgsound",    "big",      "blink",    "blockquote", "body",     "br",        "button",
+    "canvas",     "caption",  "center",   "cite",       "code",     "col",       "colgroup",
+    "data",       "datalist", "dd",       "del",        "details",  "dfn",       "dialog",
+    "dir",        "div",      "dl",       "dt",         "em",       "embed",     "fieldset",
+    "figcaption", "figure",   "font",     "footer",     "form",     "frame",     "frameset",
+    "h1",         "h2",       "h3",       "h4",         "h5",       "h6",        "head",
+    "header",     "hgroup",   "hr",       "html",       "i",        "iframe",    "ilayer",
+    "img",        "input",    "ins",      "isindex",    "kbd",      "label",     "layer",
+    "legend",     "li",       "link",     "listing",    "main",     "map",       "mark",
+    "marquee",    "menu",     "meta",     "meter",      "multicol", "nav",       "nobr",
+    "noembed",    "noframes", "nolayer",  "noscript",   "object",   "ol",        "optgroup",
+    "option",     "output",   "p",        "param",      "picture",  "plaintext", "pre",
+    "progress",   "q",        "rp",       "rt",         "ruby",     "s",         "samp",
+    "script",     "section",  "select",   "small",      "source",   "span",      "strike",
+    "strong",     "style",    "sub",      "summary",    "sup",      "table",     "tbody",
+    "td",         "template", "textarea", "tfoot",      "th",       "thead",     "time",
+    "title",      "tr",       "track",    "tt",         "u",        "ul",        "var",
+    "video",      "wbr",
 };
 
 char lower(char c)
@@ -98,8 +98,8 @@ private:
         length = std::min(length, remaining());
         if (length == 0)
             return;
-        if (!m_tokens.empty() && m_tokens.back().kind == kind
-            && m_tokens.back().start + m_tokens.back().length == m_pos)
+        if (!m_tokens.empty() && m_tokens.back().kind == kind &&
+            m_tokens.back().start + m_tokens.back().length == m_pos)
             m_tokens.back().length += length;
         else
             m_tokens.push_back({kind, m_pos, length});
@@ -110,7 +110,8 @@ private:
     void emitUntil(TokenKind kind, std::string_view terminator, std::size_t skip)
     {
         const std::size_t found = m_text.find(terminator, m_pos + skip);
-        const std::size_t end = found == std::string_view::npos ? m_text.size() : found + terminator.size();
+        const std::size_t end =
+            found == std::string_view::npos ? m_text.size() : found + terminator.size();
         emit(kind, end - m_pos);
     }
 
@@ -178,7 +179,9 @@ private:
         std::string lowered(name);
         std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
         const bool rawText = lowered == "script" || lowered == "style";
-        emit(rawText ? TokenKind::ScriptTag : IsHtmlKeyword(name) ? TokenKind::HtmlKeyword : TokenKind::UnknownTag,
+        emit(rawText               ? TokenKind::ScriptTag
+             : IsHtmlKeyword(name) ? TokenKind::HtmlKeyword
+                                   : TokenKind::UnknownTag,
              name.size());
         const bool selfClosed = lexAttributes();
         if (rawText && !closing && !selfClosed)
@@ -209,9 +212,9 @@ private:
                 lexAttributeValue();
             } else {
                 std::size_t end = m_pos;
-                while (end < m_text.size() && !isSpace(m_text[end]) && m_text[end] != '='
-                       && m_text[end] != '>' && m_text[end] != '<'
-                       && !(m_text[end] == '/' && end + 1 < m_text.size() && m_text[end + 1] == '>'))
+                while (end < m_text.size() && !isSpace(m_text[end]) && m_text[end] != '=' &&
+                       m_text[end] != '>' && m_text[end] != '<' &&
+                       !(m_text[end] == '/' && end + 1 < m_text.size() && m_text[end + 1] == '>'))
                     ++end;
                 emit(TokenKind::HtmlAttribute, end - m_pos);
             }
@@ -231,7 +234,8 @@ private:
             return;
         }
         std::size_t end = m_pos;
-        while (end < m_text.size() && !isSpace(m_text[end]) && m_text[end] != '>' && m_text[end] != '<')
+        while (end < m_text.size() && !isSpace(m_text[end]) && m_text[end] != '>' &&
+               m_text[end] != '<')
             ++end;
         emit(TokenKind::HtmlAttributeValue, end - m_pos);
     }
@@ -241,8 +245,8 @@ private:
     {
         std::size_t end = m_pos;
         while (end < m_text.size()) {
-            if (m_text[end] == '<' && end + 1 < m_text.size() && m_text[end + 1] == '/'
-                && startsWithNoCase(m_text, end + 2, name))
+            if (m_text[end] == '<' && end + 1 < m_text.size() && m_text[end + 1] == '/' &&
+                startsWithNoCase(m_text, end + 2, name))
                 break;
             ++end;
         }
@@ -262,7 +266,8 @@ bool IsHtmlKeyword(std::string_view name)
         return false;
     std::string lowered(name);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
-    return std::find(std::begin(kElements), std::end(kElements), std::string_view(lowered)) != std::end(kElements);
+    return std::find(std::begin(kElements), std::end(kElements), std::string_view(lowered)) !=
+           std::end(kElements);
 }
 
 std::vector<Token> TokenizeHtml(std::string_view text)

@@ -4,7 +4,8 @@
 
 #include <QPushButton>
 
-TfrmHyperlink::TfrmHyperlink(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::TfrmHyperlink>())
+TfrmHyperlink::TfrmHyperlink(QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmHyperlink>())
 {
     m_ui->setupUi(this);
     connect(m_ui->btnOK, &QPushButton::clicked, this, [this] {

@@ -102,7 +102,8 @@ TfrmItemEditor::TfrmItemEditor(QWidget *parent)
     setupToolBars();
 
     // Links look like links.
-    for (QLineEdit *edit : {m_ui->editFeedItemLink, m_ui->editComments, m_ui->editSourceURL, m_ui->editEnclosureURL}) {
+    for (QLineEdit *edit : {m_ui->editFeedItemLink, m_ui->editComments, m_ui->editSourceURL,
+                            m_ui->editEnclosureURL}) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Text, QColor(0, 0, 255));
         edit->setPalette(palette);
@@ -150,7 +151,10 @@ TFeedType TfrmItemEditor::FeedType()
 
 castrel::TFeedItem &TfrmItemEditor::item(int index) const
 {
-    return DocumentState().FeedParser.Items(DocumentState().ActiveFeedIndex).FeedItems().Items(index);
+    return DocumentState()
+        .FeedParser.Items(DocumentState().ActiveFeedIndex)
+        .FeedItems()
+        .Items(index);
 }
 
 void TfrmItemEditor::setupCodeEditor()
@@ -199,7 +203,8 @@ void TfrmItemEditor::setupCodeEditor()
 void TfrmItemEditor::updateGutterWidth()
 {
     // 22 pixels, wider only when the paragraph numbers would not fit.
-    const QString digits = QString(QString::number(std::max(1, m_ui->CodeEditor->lines())).size(), u'9');
+    const QString digits =
+        QString(QString::number(std::max(1, m_ui->CodeEditor->lines())).size(), u'9');
     const int needed = QFontMetrics(THtmlLexer::editorFont()).horizontalAdvance(digits) + 6;
     m_ui->CodeEditor->setMarginWidth(0, std::max(22, needed));
 }
@@ -210,8 +215,9 @@ void TfrmItemEditor::setupToolBars()
     for (const QString &family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family))
             families.append(family);
-    std::sort(families.begin(), families.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(families.begin(), families.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     families.removeDuplicates();
     const QSignalBlocker blockFonts(m_ui->cbFonts);
     m_ui->cbFonts->addItems(families);
@@ -227,24 +233,35 @@ void TfrmItemEditor::connectHandlers()
     connect(m_ui->btnApply, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    connect(m_ui->BitBtn8, &QToolButton::clicked, this, [this] { checkUrlOf(m_ui->editFeedItemLink); });
-    connect(m_ui->btnOpenLink1, &QToolButton::clicked, this, [this] { openLinkOf(m_ui->editFeedItemLink); });
-    connect(m_ui->BitBtn6, &QToolButton::clicked, this, [this] { pasteInto(m_ui->editFeedItemLink); });
+    connect(m_ui->BitBtn8, &QToolButton::clicked, this,
+            [this] { checkUrlOf(m_ui->editFeedItemLink); });
+    connect(m_ui->btnOpenLink1, &QToolButton::clicked, this,
+            [this] { openLinkOf(m_ui->editFeedItemLink); });
+    connect(m_ui->BitBtn6, &QToolButton::clicked, this,
+            [this] { pasteInto(m_ui->editFeedItemLink); });
     connect(m_ui->BitBtn3, &QToolButton::clicked, this, [this] { checkUrlOf(m_ui->editComments); });
     connect(m_ui->BitBtn2, &QToolButton::clicked, this, [this] { openLinkOf(m_ui->editComments); });
-    connect(m_ui->BitBtn4, &QToolButton::clicked, this, [this] { checkUrlOf(m_ui->editSourceURL); });
-    connect(m_ui->BitBtn5, &QToolButton::clicked, this, [this] { openLinkOf(m_ui->editSourceURL); });
-    connect(m_ui->BitBtn7, &QToolButton::clicked, this, [this] { pasteInto(m_ui->editEnclosureURL); });
+    connect(m_ui->BitBtn4, &QToolButton::clicked, this,
+            [this] { checkUrlOf(m_ui->editSourceURL); });
+    connect(m_ui->BitBtn5, &QToolButton::clicked, this,
+            [this] { openLinkOf(m_ui->editSourceURL); });
+    connect(m_ui->BitBtn7, &QToolButton::clicked, this,
+            [this] { pasteInto(m_ui->editEnclosureURL); });
 
     connect(m_ui->btnCreateGUID, &QToolButton::clicked, this, &TfrmItemEditor::btnCreateGUIDClick);
     connect(m_ui->btnDateNow, &QPushButton::clicked, this, &TfrmItemEditor::btnDateNowClick);
     connect(m_ui->btnCalc, &QToolButton::clicked, this, &TfrmItemEditor::btnCalcClick);
-    connect(m_ui->btnUploadAssistent, &QToolButton::clicked, this, &TfrmItemEditor::btnUploadAssistentClick);
-    connect(m_ui->btnOpenExtPlayer, &QToolButton::clicked, this, &TfrmItemEditor::btnOpenExtPlayerClick);
-    connect(m_ui->btnOpenExtRecorder, &QToolButton::clicked, this, &TfrmItemEditor::btnOpenExtRecorderClick);
+    connect(m_ui->btnUploadAssistent, &QToolButton::clicked, this,
+            &TfrmItemEditor::btnUploadAssistentClick);
+    connect(m_ui->btnOpenExtPlayer, &QToolButton::clicked, this,
+            &TfrmItemEditor::btnOpenExtPlayerClick);
+    connect(m_ui->btnOpenExtRecorder, &QToolButton::clicked, this,
+            &TfrmItemEditor::btnOpenExtRecorderClick);
 
-    connect(m_ui->EditorPageControl, &QTabWidget::currentChanged, this, &TfrmItemEditor::EditorPageControlChange);
-    connect(m_ui->DHTMLEditor, &TDHTMLEditor::DisplayChanged, this, &TfrmItemEditor::DHTMLEditorDisplayChanged);
+    connect(m_ui->EditorPageControl, &QTabWidget::currentChanged, this,
+            &TfrmItemEditor::EditorPageControlChange);
+    connect(m_ui->DHTMLEditor, &TDHTMLEditor::DisplayChanged, this,
+            &TfrmItemEditor::DHTMLEditorDisplayChanged);
 
     const struct
     {
@@ -281,13 +298,16 @@ void TfrmItemEditor::connectHandlers()
     });
     connect(m_ui->cbFontSize, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            m_ui->DHTMLEditor->ExecCommand(QStringLiteral("fontSize"), m_ui->cbFontSize->itemText(index).left(1));
+            m_ui->DHTMLEditor->ExecCommand(QStringLiteral("fontSize"),
+                                           m_ui->cbFontSize->itemText(index).left(1));
     });
-    connect(m_ui->cbFontColor, &TColorBox::colorChosen, this,
-            [this](const QColor &color) { m_ui->DHTMLEditor->ExecCommand(QStringLiteral("foreColor"), color.name()); });
+    connect(m_ui->cbFontColor, &TColorBox::colorChosen, this, [this](const QColor &color) {
+        m_ui->DHTMLEditor->ExecCommand(QStringLiteral("foreColor"), color.name());
+    });
     for (QComboBox *combo : {static_cast<QComboBox *>(m_ui->cbFonts), m_ui->cbFontSize,
                              static_cast<QComboBox *>(m_ui->cbFontColor)})
-        connect(combo, &QComboBox::activated, m_ui->DHTMLEditor, [this] { m_ui->DHTMLEditor->setFocus(); });
+        connect(combo, &QComboBox::activated, m_ui->DHTMLEditor,
+                [this] { m_ui->DHTMLEditor->setFocus(); });
 }
 
 void TfrmItemEditor::keyPressEvent(QKeyEvent *event)
@@ -350,7 +370,8 @@ void TfrmItemEditor::LoadItem(int index)
         categories.append(categoryLine(fromModel(category)));
     m_ui->memoCategories->setPlainText(categories.join(u'\n'));
 
-    const QDateTime shown = entry.pubDate != 0 ? fromModelDate(entry.pubDate) : QDateTime::currentDateTime();
+    const QDateTime shown =
+        entry.pubDate != 0 ? fromModelDate(entry.pubDate) : QDateTime::currentDateTime();
     m_ui->dtpDate->setDate(shown.date());
     m_ui->dtpTime->setTime(shown.time());
     m_ui->chbDate->setChecked(entry.pubDate != 0);
@@ -384,7 +405,8 @@ void TfrmItemEditor::SaveItem(int index)
     entry.Comments = toModel(m_ui->editComments->text());
     entry.SourceName = toModel(m_ui->editSourceName->text());
     entry.SourceURL = toModel(m_ui->editSourceURL->text());
-    entry.pubDate = m_ui->chbDate->isChecked() ? toModelDate(m_ui->dtpDate->date(), m_ui->dtpTime->time()) : 0;
+    entry.pubDate =
+        m_ui->chbDate->isChecked() ? toModelDate(m_ui->dtpDate->date(), m_ui->dtpTime->time()) : 0;
     entry.Description = toModel(description);
     entry.Category.clear();
     for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))
@@ -410,8 +432,9 @@ QString TfrmItemEditor::DescriptionForSave()
     bool ok = m_ui->DHTMLEditor->Loaded();
     const QString body = ok ? m_ui->DHTMLEditor->BodyHtml(&ok) : QString();
     if (!ok) {
-        MessageBox::warning(this, tr("Der formatierte Text konnte nicht gelesen werden. Es wird die Beschreibung "
-                                     "gespeichert, wie sie zuletzt auf der Seite \"Code/Text\" stand."));
+        MessageBox::warning(
+            this, tr("Der formatierte Text konnte nicht gelesen werden. Es wird die Beschreibung "
+                     "gespeichert, wie sie zuletzt auf der Seite \"Code/Text\" stand."));
         return TrimControls(m_ui->CodeEditor->text());
     }
     return StripBodyTags(body);
@@ -434,10 +457,12 @@ void TfrmItemEditor::CodeToHtml()
     loaded = m_ui->DHTMLEditor->WaitWhileBusy() && m_ui->DHTMLEditor->WaitWhileBusy();
     setTransferring(false);
     if (!loaded)
-        MessageBox::warning(this, tr("Der HTML-Editor hat den Text nicht innerhalb von 30 Sekunden geladen."));
+        MessageBox::warning(
+            this, tr("Der HTML-Editor hat den Text nicht innerhalb von 30 Sekunden geladen."));
     else if (!m_ui->DHTMLEditor->Loaded())
-        MessageBox::warning(this, tr("Der HTML-Editor konnte den Text nicht laden. Die Seite \"Code/Text\" "
-                                     "behält ihn unverändert."));
+        MessageBox::warning(
+            this, tr("Der HTML-Editor konnte den Text nicht laden. Die Seite \"Code/Text\" "
+                     "behält ihn unverändert."));
 }
 
 void TfrmItemEditor::HtmlToCode()
@@ -449,8 +474,9 @@ void TfrmItemEditor::HtmlToCode()
     setTransferring(false);
     if (!ok) {
         // Keep the source as it was rather than replace it by nothing.
-        MessageBox::warning(this, tr("Der formatierte Text konnte nicht gelesen werden. Die Seite \"Code/Text\" "
-                                     "zeigt den Text, wie er vor dem Wechsel war."));
+        MessageBox::warning(
+            this, tr("Der formatierte Text konnte nicht gelesen werden. Die Seite \"Code/Text\" "
+                     "zeigt den Text, wie er vor dem Wechsel war."));
         return;
     }
     m_ui->CodeEditor->setText(RemoveIndent(StripBodyTags(body)));
@@ -480,11 +506,11 @@ void TfrmItemEditor::DHTMLEditorDisplayChanged()
 {
     const TDHTMLState &state = m_ui->DHTMLEditor->State();
     QWidget *const enabledControls[] = {
-        m_ui->btnBold,         m_ui->btnItalic,         m_ui->btnUnderline,      m_ui->btnStrikeOut,
-        m_ui->btnAlignLeft,    m_ui->btnAlignCenter,    m_ui->btnAlignRight,     m_ui->btnAlignFull,
-        m_ui->btnNumbering,    m_ui->btnBullets,        m_ui->btnIndentDecrease, m_ui->btnIndentIncrease,
-        m_ui->btnSubscript,    m_ui->btnSuperscript,    m_ui->cbFonts,           m_ui->cbFontSize,
-        m_ui->cbFontColor,     m_ui->btnHyperlink,
+        m_ui->btnBold,      m_ui->btnItalic,      m_ui->btnUnderline,      m_ui->btnStrikeOut,
+        m_ui->btnAlignLeft, m_ui->btnAlignCenter, m_ui->btnAlignRight,     m_ui->btnAlignFull,
+        m_ui->btnNumbering, m_ui->btnBullets,     m_ui->btnIndentDecrease, m_ui->btnIndentIncrease,
+        m_ui->btnSubscript, m_ui->btnSuperscript, m_ui->cbFonts,           m_ui->cbFontSize,
+        m_ui->cbFontColor,  m_ui->btnHyperlink,
     };
     for (std::size_t i = 0; i < state.enabled.size(); ++i)
         enabledControls[i]->setEnabled(state.enabled[i]);
@@ -504,8 +530,8 @@ void TfrmItemEditor::DHTMLEditorDisplayChanged()
 
     // While the user types a font name, the name is applied with every key; the answer
     // must not replace what is being typed.
-    const bool typingFont = m_ui->cbFonts->hasFocus()
-                            || (m_ui->cbFonts->lineEdit() && m_ui->cbFonts->lineEdit()->hasFocus());
+    const bool typingFont = m_ui->cbFonts->hasFocus() ||
+                            (m_ui->cbFonts->lineEdit() && m_ui->cbFonts->lineEdit()->hasFocus());
     if (!typingFont) {
         const QSignalBlocker blocker(m_ui->cbFonts);
         const int font = m_ui->cbFonts->findText(state.fontName, Qt::MatchFixedString);
@@ -515,7 +541,8 @@ void TfrmItemEditor::DHTMLEditorDisplayChanged()
     }
     {
         const QSignalBlocker blocker(m_ui->cbFontSize);
-        m_ui->cbFontSize->setCurrentIndex(state.fontSize >= 1 && state.fontSize <= 7 ? state.fontSize - 1 : -1);
+        m_ui->cbFontSize->setCurrentIndex(
+            state.fontSize >= 1 && state.fontSize <= 7 ? state.fontSize - 1 : -1);
     }
     m_ui->cbFontColor->SetCurrentColor(state.foreColor);
 }

@@ -20,12 +20,15 @@ namespace {
 
 QSettings assistantStore()
 {
-    return QSettings(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
+    return QSettings(QString::fromLatin1(kSettingsOrganization),
+                     QString::fromLatin1(kSettingsApplication));
 }
 
 // Beside the program's other values, in a group of its own.
-const QString kFolderUrlKey = QString::fromLatin1(kSettingsGroup) + QStringLiteral("/UploadAssistant/FolderURL");
-const QString kFolderKey = QString::fromLatin1(kSettingsGroup) + QStringLiteral("/UploadAssistant/MediaFolder");
+const QString kFolderUrlKey =
+    QString::fromLatin1(kSettingsGroup) + QStringLiteral("/UploadAssistant/FolderURL");
+const QString kFolderKey =
+    QString::fromLatin1(kSettingsGroup) + QStringLiteral("/UploadAssistant/MediaFolder");
 
 } // namespace
 
@@ -54,7 +57,8 @@ TMediaFileInfo ReadMediaFileInfo(const QString &path)
     TMediaFileInfo info;
     const QFileInfo file(path);
     if (!file.exists() || !file.isFile() || !file.isReadable()) {
-        info.error = QCoreApplication::translate("TfrmUploadAssistant", "Die Datei \"%1\" kann nicht gelesen werden.")
+        info.error = QCoreApplication::translate("TfrmUploadAssistant",
+                                                 "Die Datei \"%1\" kann nicht gelesen werden.")
                          .arg(QDir::toNativeSeparators(path));
         return info;
     }
@@ -99,14 +103,16 @@ TfrmUploadAssistant::~TfrmUploadAssistant() = default;
 
 void TfrmUploadAssistant::browse()
 {
-    QSettings store(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
+    QSettings store(QString::fromLatin1(kSettingsOrganization),
+                    QString::fromLatin1(kSettingsApplication));
     QString folder = store.value(kFolderKey).toString();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Mediendatei wählen"), folder,
-        tr("Audio- und Videodateien (*.mp3 *.m4a *.m4b *.aac *.ogg *.oga *.opus *.flac *.wav *.mp4 *.m4v *.mov);;"
-           "Alle Dateien (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Mediendatei wählen"), folder,
+                                     tr("Audio- und Videodateien (*.mp3 *.m4a *.m4b *.aac *.ogg "
+                                        "*.oga *.opus *.flac *.wav *.mp4 *.m4v *.mov);;"
+                                        "Alle Dateien (*)"));
     if (path.isEmpty())
         return;
     store.setValue(kFolderKey, QFileInfo(path).absolutePath());
@@ -123,9 +129,10 @@ void TfrmUploadAssistant::SetMediaFile(const QString &path)
     m_ui->lblMessage->setVisible(!ok);
     m_ui->lblSizeValue->setText(ok ? tr("%1 Bytes").arg(m_info.size) : QString());
     m_ui->lblTypeValue->setText(ok ? m_info.mimeType : QString());
-    m_ui->lblDurationValue->setText(!ok                      ? QString()
-                                    : m_info.duration.isEmpty() ? tr("unbekannt (die Datei nennt keine Spieldauer)")
-                                                                : m_info.duration);
+    m_ui->lblDurationValue->setText(!ok ? QString()
+                                    : m_info.duration.isEmpty()
+                                        ? tr("unbekannt (die Datei nennt keine Spieldauer)")
+                                        : m_info.duration);
     m_ui->btnApply->setEnabled(ok);
     updateUrl();
 }
@@ -144,7 +151,8 @@ QString TfrmUploadAssistant::Url() const
 void TfrmUploadAssistant::updateUrl()
 {
     const QString url = Url();
-    m_ui->lblUrlValue->setText(url.isEmpty() ? tr("(keine Ordner-Adresse angegeben: die URL bleibt unverändert)") : url);
+    m_ui->lblUrlValue->setText(
+        url.isEmpty() ? tr("(keine Ordner-Adresse angegeben: die URL bleibt unverändert)") : url);
 }
 
 void TfrmUploadAssistant::accept()

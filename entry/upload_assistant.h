@@ -14,10 +14,10 @@ class TfrmUploadAssistant;
 /// What a media file says about itself.
 struct TMediaFileInfo
 {
-    qint64 size = -1;    ///< bytes, -1 when the file could not be read
-    QString mimeType;    ///< from the content, the file name only when the content says nothing
-    QString duration;    ///< "HH:MM:SS" from the audio or video header, empty when unknown
-    QString error;       ///< why the file could not be read, empty on success
+    qint64 size = -1; ///< bytes, -1 when the file could not be read
+    QString mimeType; ///< from the content, the file name only when the content says nothing
+    QString duration; ///< "HH:MM:SS" from the audio or video header, empty when unknown
+    QString error;    ///< why the file could not be read, empty on success
 };
 
 /// Size, MIME type and playing time of the file at `path`.

@@ -31,9 +31,11 @@ class EntryScreenshotsTest : public QObject
     static TFeedItem sample()
     {
         TFeedItem item = fullItem();
-        item.Description = "<p>In dieser Folge geht es um <b>Dateigrößen</b> und ihre Umrechnung.</p>\n"
-                           "<!-- Shownotes -->\n<ul>\n<li><a href=\"https://example.com/bytes\">Bytes &amp; Bits</a></li>\n"
-                           "<li>Kilo&shy;byte = 1024&nbsp;Bytes</li>\n</ul>";
+        item.Description =
+            "<p>In dieser Folge geht es um <b>Dateigrößen</b> und ihre Umrechnung.</p>\n"
+            "<!-- Shownotes -->\n<ul>\n<li><a href=\"https://example.com/bytes\">Bytes &amp; "
+            "Bits</a></li>\n"
+            "<li>Kilo&shy;byte = 1024&nbsp;Bytes</li>\n</ul>";
         item.Category = {"Technik=", "Podcast=https://example.com/tags", "Wissen="};
         return item;
     }
@@ -88,9 +90,11 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         TFeedItem item = sample();
-        item.Description = "<p style=\"text-align: center\"><font size=\"5\" color=\"#000080\"><b>Folge 12: Über "
-                           "Größen</b></font></p>\n<p>Heute geht es um <i>Kilobytes</i>, <u>Megabytes</u> und "
-                           "<a href=\"https://example.com\">Umrechner</a>.</p>\n<ol><li>Bytes</li><li>Bits</li></ol>";
+        item.Description =
+            "<p style=\"text-align: center\"><font size=\"5\" color=\"#000080\"><b>Folge 12: Über "
+            "Größen</b></font></p>\n<p>Heute geht es um <i>Kilobytes</i>, <u>Megabytes</u> und "
+            "<a "
+            "href=\"https://example.com\">Umrechner</a>.</p>\n<ol><li>Bytes</li><li>Bits</li></ol>";
         const int index = addItem(item);
         TfrmItemEditor dialog;
         dialog.LoadItem(index);
@@ -101,11 +105,12 @@ private slots:
         auto *editor = dialog.findChild<TDHTMLEditor *>(QStringLiteral("DHTMLEditor"));
         QSignalSpy changed(editor, &TDHTMLEditor::DisplayChanged);
         bool ok = false;
-        editor->Evaluate(QStringLiteral("(function(){var n=document.querySelector('b').firstChild;"
-                                        "var r=document.createRange();r.setStart(n,4);r.collapse(true);"
-                                        "var s=getSelection();s.removeAllRanges();s.addRange(r);"
-                                        "castrelEditor.notify();return 1;})()"),
-                         &ok, 10000);
+        editor->Evaluate(
+            QStringLiteral("(function(){var n=document.querySelector('b').firstChild;"
+                           "var r=document.createRange();r.setStart(n,4);r.collapse(true);"
+                           "var s=getSelection();s.removeAllRanges();s.addRange(r);"
+                           "castrelEditor.notify();return 1;})()"),
+            &ok, 10000);
         QVERIFY(changed.wait(10000));
         QTest::qWait(1500);
         save(dialog, QStringLiteral("entry-wysiwyg.png"));

@@ -72,7 +72,8 @@ inline QByteArray writeSilentWav(const QString &path, double seconds)
     out.writeRawData("RIFF", 4);
     out << quint32(36 + dataBytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
+        << quint16(16);
     out.writeRawData("data", 4);
     out << dataBytes;
     wav.append(QByteArray(static_cast<qsizetype>(dataBytes), '\0'));
@@ -84,10 +85,10 @@ inline QByteArray writeSilentWav(const QString &path, double seconds)
 
 inline auto fields(const castrel::TFeedItem &i)
 {
-    return std::tie(i.Title, i.Description, i.Link, i.Author, i.Comments, i.GUID, i.EnclosureURL, i.EnclosureSize,
-                    i.EnclosureType, i.SourceName, i.SourceURL, i.GUIDIsPermaLink, i.pubDate, i.Category,
-                    i.PodcastAuthor, i.PodcastBlock, i.PodcastDuration, i.PodcastExplicit, i.PodcastKeywords,
-                    i.PodcastSubtitle, i.PodcastSummary);
+    return std::tie(i.Title, i.Description, i.Link, i.Author, i.Comments, i.GUID, i.EnclosureURL,
+                    i.EnclosureSize, i.EnclosureType, i.SourceName, i.SourceURL, i.GUIDIsPermaLink,
+                    i.pubDate, i.Category, i.PodcastAuthor, i.PodcastBlock, i.PodcastDuration,
+                    i.PodcastExplicit, i.PodcastKeywords, i.PodcastSubtitle, i.PodcastSummary);
 }
 
 inline bool sameItem(const castrel::TFeedItem &a, const castrel::TFeedItem &b)

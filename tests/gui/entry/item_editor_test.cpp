@@ -33,8 +33,7 @@ Q_DECLARE_METATYPE(castrel::TFeedType)
 
 namespace {
 
-template <typename T>
-T *control(QWidget &dialog, const char *name)
+template <typename T> T *control(QWidget &dialog, const char *name)
 {
     T *widget = dialog.findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -97,7 +96,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Folge 12: Über Größen"));
         QCOMPARE(text(dialog, "editFeedItemTitle"), QStringLiteral("Folge 12: Über Größen"));
         QCOMPARE(text(dialog, "editEnclosureSize"), QStringLiteral("24986239"));
-        QCOMPARE(control<QPlainTextEdit>(dialog, "memoCategories")->toPlainText(), QStringLiteral("Business\nTech=tagdomain"));
+        QCOMPARE(control<QPlainTextEdit>(dialog, "memoCategories")->toPlainText(),
+                 QStringLiteral("Business\nTech=tagdomain"));
         const bool podcast = type == TFeedType::xtPodcast;
         QCOMPARE(text(dialog, "editPodcastAuthor"), podcast ? QStringLiteral("Anna") : QString());
         QCOMPARE(control<QPlainTextEdit>(dialog, "memoPodcastSummary")->toPlainText(),
@@ -129,7 +129,8 @@ private slots:
         setText(dialog, "editPodcastAuthor", "PA");
         setText(dialog, "editPodcastSubtitle", "PS");
         setText(dialog, "editPodcastKeywords", "PK");
-        control<QPlainTextEdit>(dialog, "memoPodcastSummary")->setPlainText(QStringLiteral("  Sum\n"));
+        control<QPlainTextEdit>(dialog, "memoPodcastSummary")
+            ->setPlainText(QStringLiteral("  Sum\n"));
         control<QCheckBox>(dialog, "chbPodcastExplicit")->setChecked(true);
         control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(true);
         control<QsciScintilla>(dialog, "CodeEditor")->setText(QStringLiteral("\n  <i>x</i>  \n"));
@@ -188,7 +189,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Folge 12: Über Größen"));
         whenModal([](QWidget *) {});
         QTimer::singleShot(50, &dialog, [&dialog] {
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel")),
+                              Qt::LeftButton);
         });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(sameItem(items().Items(index), original));
@@ -217,14 +219,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("saved");
         QTest::newRow("domain kept, empty domain shown bare")
-            << QStringList{"Business", "Tech=tagdomain", "Misc="} << "Business\nTech=tagdomain\nMisc"
-            << "Business\nTech=tagdomain\nMisc" << QStringList{"Business=", "Tech=tagdomain", "Misc="};
-        QTest::newRow("empty line becomes =") << QStringList{} << "" << "a\n\nb"
-                                              << QStringList{"a=", "=", "b="};
-        QTest::newRow("only the first = splits") << QStringList{"a=b=c", "=x"} << "a=b=c\n=x" << "a=b=c\n=x"
-                                                 << QStringList{"a=b=c", "=x"};
-        QTest::newRow("final line break adds no entry") << QStringList{} << "" << "Kultur\n" << QStringList{"Kultur="};
-        QTest::newRow("empty memo stores none") << QStringList{"x"} << "x" << "" << QStringList{};
+            << QStringList{"Business", "Tech=tagdomain", "Misc="}
+            << "Business\nTech=tagdomain\nMisc"
+            << "Business\nTech=tagdomain\nMisc"
+            << QStringList{"Business=", "Tech=tagdomain", "Misc="};
+        QTest::newRow("empty line becomes =") << QStringList{} << ""
+                                              << "a\n\nb" << QStringList{"a=", "=", "b="};
+        QTest::newRow("only the first = splits") << QStringList{"a=b=c", "=x"} << "a=b=c\n=x"
+                                                 << "a=b=c\n=x" << QStringList{"a=b=c", "=x"};
+        QTest::newRow("final line break adds no entry") << QStringList{} << ""
+                                                        << "Kultur\n"
+                                                        << QStringList{"Kultur="};
+        QTest::newRow("empty memo stores none") << QStringList{"x"} << "x"
+                                                << "" << QStringList{};
     }
     void categoriesFollowTheMemoRules()
     {
@@ -274,7 +281,8 @@ private slots:
         control<QTimeEdit>(dialog, "dtpTime")->setTime(QTime(14, 30));
         dialog.SaveItem(index);
         const auto parts = castrel::DecodeDateTime(items().Items(index).pubDate);
-        QCOMPARE(QDateTime(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second)),
+        QCOMPARE(QDateTime(QDate(parts.year, parts.month, parts.day),
+                           QTime(parts.hour, parts.minute, parts.second)),
                  QDateTime(QDate(2008, 3, 3), QTime(14, 30)));
     }
 
@@ -290,7 +298,8 @@ private slots:
         control<QCheckBox>(dialog, "chbDate")->setChecked(false);
         QTest::mouseClick(control<QPushButton>(dialog, "btnDateNow"), Qt::LeftButton);
         QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate::currentDate());
-        QVERIFY(qAbs(control<QTimeEdit>(dialog, "dtpTime")->time().secsTo(QTime::currentTime())) < 5);
+        QVERIFY(qAbs(control<QTimeEdit>(dialog, "dtpTime")->time().secsTo(QTime::currentTime())) <
+                5);
         QVERIFY(!control<QCheckBox>(dialog, "chbDate")->isChecked());
     }
 
@@ -302,7 +311,8 @@ private slots:
         dialog.LoadItem(index);
         auto *check = control<QCheckBox>(dialog, "chbGUIDIsPermaLink");
         check->setChecked(true);
-        const QRegularExpression form(QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+        const QRegularExpression form(
+            QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
         QTest::mouseClick(control<QToolButton>(dialog, "btnCreateGUID"), Qt::LeftButton);
         const QString first = text(dialog, "editGUID");
         QTest::mouseClick(control<QToolButton>(dialog, "btnCreateGUID"), Qt::LeftButton);
@@ -347,9 +357,12 @@ private slots:
         openFeed(type);
         TfrmItemEditor dialog;
         auto *pages = control<QTabWidget>(dialog, "PageControl");
-        QCOMPARE(pages->tabText(pages->indexOf(control<QWidget>(dialog, "tsFeedItemEnclosure"))), enclosureCaption);
-        QCOMPARE(pages->isTabVisible(pages->indexOf(control<QWidget>(dialog, "tsPodcast"))), podcast);
-        for (const char *name : {"lblPodcastDuration", "lblPodcastDurationFormat", "editPodcastDuration"})
+        QCOMPARE(pages->tabText(pages->indexOf(control<QWidget>(dialog, "tsFeedItemEnclosure"))),
+                 enclosureCaption);
+        QCOMPARE(pages->isTabVisible(pages->indexOf(control<QWidget>(dialog, "tsPodcast"))),
+                 podcast);
+        for (const char *name :
+             {"lblPodcastDuration", "lblPodcastDurationFormat", "editPodcastDuration"})
             QCOMPARE(!control<QWidget>(dialog, name)->isHidden(), podcast);
         for (const char *name : {"lblCategories", "memoCategories", "lblCategoryInfo"})
             QCOMPARE(control<QWidget>(dialog, name)->isEnabled(), categories);
@@ -409,8 +422,8 @@ private slots:
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(texts, (QStringList{"Rückgängig", "-", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "-",
-                                     "Alles markieren"}));
+        QCOMPARE(texts, (QStringList{"Rückgängig", "-", "Ausschneiden", "Kopieren", "Einfügen",
+                                     "Löschen", "-", "Alles markieren"}));
         editor->setText(QStringLiteral("abc <b>def</b>"));
         editor->setSelection(0, 0, 0, 4);
         menu->actions().at(5)->trigger(); // Löschen
@@ -441,7 +454,8 @@ private slots:
         QTest::mouseClick(control<QToolButton>(dialog, "BitBtn5"), Qt::LeftButton);
         SetDesktopOpener({});
         SetBrowserLauncher({});
-        QCOMPARE(opened, (QStringList{"https://example.com/folge12", "https://example.com/folge12#kommentare",
+        QCOMPARE(opened, (QStringList{"https://example.com/folge12",
+                                      "https://example.com/folge12#kommentare",
                                       "https://example.org/feed.xml"}));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("https://example.net/ünïcode"));
@@ -457,12 +471,18 @@ private slots:
         openFeed(TFeedType::xtPodcast);
         TfrmItemEditor dialog;
         QStringList calls;
-        AppCommands::instance().showSettingsPage = [&calls](QWidget *, const QString &page) { calls.append(page); };
+        AppCommands::instance().showSettingsPage = [&calls](QWidget *, const QString &page) {
+            calls.append(page);
+        };
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
         QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools"}));
-        AppCommands::instance().openExternalPlayer = [&calls](QWidget *) { calls.append(QStringLiteral("player")); };
-        AppCommands::instance().openExternalRecorder = [&calls](QWidget *) { calls.append(QStringLiteral("recorder")); };
+        AppCommands::instance().openExternalPlayer = [&calls](QWidget *) {
+            calls.append(QStringLiteral("player"));
+        };
+        AppCommands::instance().openExternalRecorder = [&calls](QWidget *) {
+            calls.append(QStringLiteral("recorder"));
+        };
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
         QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools", "player", "recorder"}));
@@ -500,7 +520,8 @@ private slots:
         QTest::mouseClick(control<QToolButton>(dialog, "btnUploadAssistent"), Qt::LeftButton);
         QCOMPARE(text(dialog, "editEnclosureSize"), QString::number(wav.size()));
         QVERIFY(text(dialog, "editEnclosureMIMEType").startsWith(QLatin1String("audio/")));
-        QCOMPARE(text(dialog, "editEnclosureURL"), QStringLiteral("https://example.com/media/Folge%203.wav"));
+        QCOMPARE(text(dialog, "editEnclosureURL"),
+                 QStringLiteral("https://example.com/media/Folge%203.wav"));
         QCOMPARE(text(dialog, "editPodcastDuration"), duration);
     }
 

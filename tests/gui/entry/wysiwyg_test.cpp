@@ -13,11 +13,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QWebEnginePage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWebEnginePage>
 
 using castrel::TFeedItem;
 using castrel::TFeedType;
@@ -25,8 +25,7 @@ using namespace entrytest;
 
 namespace {
 
-template <typename T>
-T *control(QWidget &dialog, const char *name)
+template <typename T> T *control(QWidget &dialog, const char *name)
 {
     T *widget = dialog.findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -68,13 +67,14 @@ class WysiwygTest : public QObject
     {
         QSignalSpy changed(editor(), &TDHTMLEditor::DisplayChanged);
         bool ok = false;
-        editor()->Evaluate(QStringLiteral("(function(){var n=document.querySelector(%1);"
-                                          "while(n.firstChild)n=n.firstChild;var r=document.createRange();"
-                                          "r.setStart(n,%2);r.collapse(true);var s=getSelection();"
-                                          "s.removeAllRanges();s.addRange(r);castrelEditor.notify();return 1;})()")
-                               .arg(TDHTMLEditor::JsString(selector))
-                               .arg(offset),
-                           &ok, 10000);
+        editor()->Evaluate(
+            QStringLiteral("(function(){var n=document.querySelector(%1);"
+                           "while(n.firstChild)n=n.firstChild;var r=document.createRange();"
+                           "r.setStart(n,%2);r.collapse(true);var s=getSelection();"
+                           "s.removeAllRanges();s.addRange(r);castrelEditor.notify();return 1;})()")
+                .arg(TDHTMLEditor::JsString(selector))
+                .arg(offset),
+            &ok, 10000);
         QVERIFY(ok);
         QVERIFY(changed.wait(10000));
         // Several notifications may be queued; take the state after the last one.
@@ -86,11 +86,12 @@ class WysiwygTest : public QObject
     {
         QSignalSpy changed(editor(), &TDHTMLEditor::DisplayChanged);
         bool ok = false;
-        editor()->Evaluate(QStringLiteral("(function(){var r=document.createRange();"
-                                          "r.selectNodeContents(document.querySelector(%1));var s=getSelection();"
-                                          "s.removeAllRanges();s.addRange(r);castrelEditor.notify();return 1;})()")
-                               .arg(TDHTMLEditor::JsString(selector)),
-                           &ok, 10000);
+        editor()->Evaluate(
+            QStringLiteral("(function(){var r=document.createRange();"
+                           "r.selectNodeContents(document.querySelector(%1));var s=getSelection();"
+                           "s.removeAllRanges();s.addRange(r);castrelEditor.notify();return 1;})()")
+                .arg(TDHTMLEditor::JsString(selector)),
+            &ok, 10000);
         QVERIFY(ok);
         QVERIFY(changed.wait(10000));
         while (changed.wait(300)) {
@@ -173,12 +174,15 @@ private slots:
         open(QStringLiteral("<p>vorher</p>"));
         toWysiwyg();
         bool ok = false;
-        editor()->Evaluate(QStringLiteral("document.querySelector('p').textContent='nachher'; 1"), &ok, 10000);
+        editor()->Evaluate(QStringLiteral("document.querySelector('p').textContent='nachher'; 1"),
+                           &ok, 10000);
         QVERIFY(ok);
-        QTimer::singleShot(0, m_dialog.get(), [this] { control<QPushButton>(*m_dialog, "btnApply")->click(); });
+        QTimer::singleShot(0, m_dialog.get(),
+                           [this] { control<QPushButton>(*m_dialog, "btnApply")->click(); });
         QCOMPARE(m_dialog->exec(), int(QDialog::Accepted));
         m_dialog->SaveItem(m_index);
-        QCOMPARE(QString::fromStdString(items().Items(m_index).Description), QStringLiteral("<p>nachher</p>"));
+        QCOMPARE(QString::fromStdString(items().Items(m_index).Description),
+                 QStringLiteral("<p>nachher</p>"));
     }
 
     void formattingTypedOnTheFormattedPageReachesTheSource()
@@ -218,7 +222,8 @@ private slots:
         QVERIFY(bold->isChecked());
         QVERIFY(bold->isEnabled());
         for (const char *name : aligns)
-            QCOMPARE(control<QToolButton>(*m_dialog, name)->isChecked(), QByteArray(name) == "btnAlignCenter");
+            QCOMPARE(control<QToolButton>(*m_dialog, name)->isChecked(),
+                     QByteArray(name) == "btnAlignCenter");
         QCOMPARE(size->currentIndex(), -1);
 
         caretInto(QStringLiteral("#s font"));
@@ -268,7 +273,8 @@ private slots:
         QTest::mousePress(surface, Qt::RightButton, {}, inText);
         QTest::mouseRelease(surface, Qt::RightButton, {}, inText);
         QMenu *menu = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr, 10000);
         QList<QAction *> actions = menu->actions();
         menu->close();
         QVERIFY(actions.contains(editor()->pageAction(QWebEnginePage::Copy)));
@@ -284,11 +290,14 @@ private slots:
         toWysiwyg();
         selectAllIn(QStringLiteral("#p"));
         answerHyperlinkDialog([](TfrmHyperlink *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("editAddress"))->setText(QStringLiteral("https://example.com/a?b=1&c=2"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("editAddress"))
+                ->setText(QStringLiteral("https://example.com/a?b=1&c=2"));
             dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         });
         QTest::mouseClick(control<QToolButton>(*m_dialog, "btnHyperlink"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QLatin1String("<a href=\"https://example.com/a?b=1&amp;c=2\">Seite</a>")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QLatin1String(
+                                     "<a href=\"https://example.com/a?b=1&amp;c=2\">Seite</a>")),
+                                 10000);
 
         caretInto(QStringLiteral("a"), 2);
         QCOMPARE(editor()->CurrentLink(), QStringLiteral("https://example.com/a?b=1&c=2"));
@@ -315,8 +324,8 @@ private slots:
         QStringList sizes;
         for (int i = 0; i < size->count(); ++i)
             sizes.append(size->itemText(i));
-        QCOMPARE(sizes, (QStringList{"1  (  8 pt)", "2  (10 pt)", "3  (12 pt)", "4  (14 pt)", "5  (18 pt)",
-                                     "6  (24 pt)", "7  (36 pt)"}));
+        QCOMPARE(sizes, (QStringList{"1  (  8 pt)", "2  (10 pt)", "3  (12 pt)", "4  (14 pt)",
+                                     "5  (18 pt)", "6  (24 pt)", "7  (36 pt)"}));
         QCOMPARE(size->currentIndex(), -1);
     }
 };

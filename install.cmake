@@ -113,11 +113,6 @@ if(CASTREL_BUILD_TESTS)
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh
                    ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CASTREL_APP_ID} $<TARGET_EXISTS:castrel> lookups)
   set_tests_properties(install_tree install_finds_resources PROPERTIES LABELS packaging TIMEOUT 300)
-  # The start page, the stylesheet preview, the help command and the language modules
-  # still look beside the program (applicationDirPath) instead of in AppDataDir(): the
-  # installed editor shows "file not found" for its welcome page. Enable this test when
-  # they use AppDataDir().
-  set_tests_properties(install_finds_resources PROPERTIES DISABLED TRUE)
 endif()
 
 # Debian package: `cpack -G DEB` in the build folder gives castrel_<version>_<arch>.deb.

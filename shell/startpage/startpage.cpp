@@ -1,8 +1,9 @@
 #include "startpage.h"
 
+#include "app_paths.h"
+
 #include "ui_webinfo_startpage.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -117,7 +118,7 @@ QWidget *TfrmStartpage::browser() const
 
 QString TfrmStartpage::WelcomePagePath()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString folder = AppDataDir() + QLatin1Char('/');
     //: The welcome page beside the program; a language module names its own copy of the page.
     const QString page = folder + tr("Iam/Welcome.html");
     if (QFileInfo::exists(page))

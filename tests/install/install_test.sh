@@ -126,7 +126,9 @@ if [ "$mode" = lookups ]; then
     else
         echo "note: the editor looked for no language module"
     fi
-    beside=$(grep -oE "\"$prefix/bin/(Iam|Templates|help|castrel\.[A-Z]+)[^\"]*\"" trace.txt | sort -u || true)
+    # AppDataDir() itself asks whether bin/ holds those folders (the build tree's layout);
+    # what must not happen is a file looked for in them, or a module beside the program.
+    beside=$(grep -oE "\"$prefix/bin/((Iam|Templates|help)/[^\"]+|castrel\.[A-Z]+)\"" trace.txt | sort -u || true)
     [ -z "$beside" ] && pass "nothing is looked for beside the installed program" \
         || fail "the installed editor looks for its files beside itself: $(echo $beside)"
     finish

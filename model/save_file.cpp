@@ -11,6 +11,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -20,6 +21,22 @@ namespace castrel {
 namespace fs = std::filesystem;
 
 namespace {
+// A large file is read into fresh memory a page fault at a time; transparent huge pages
+// (where the system grants them on request) cut the faults that dominate on virtual machines.
+void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kWorthIt = 8u << 20;
+    if (size < kWorthIt)
+        return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 [[noreturn]] void fail(const std::string &fileName, const std::string &reason)
 {
     throw EFeedError("Die Datei \"" + fileName + "\" kann nicht gespeichert werden: " + reason);
@@ -134,6 +151,8 @@ std::string ReadWholeFile(const std::string &fileName)
     std::size_t got = 0;
     if (!ec && size > 0) {
         // Straight into the string: a large feed is not copied once more on the way.
+        data.reserve(static_cast<std::size_t>(size));
+        adviseHugePages(data.data(), data.capacity());
         data.resize(static_cast<std::size_t>(size));
         got = std::fread(data.data(), 1, data.size(), file);
         data.resize(got);

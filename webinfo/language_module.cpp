@@ -1,5 +1,7 @@
 #include "language_module.h"
 
+#include "app_paths.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -51,6 +53,15 @@ std::unique_ptr<QTranslator> &currentModule()
 QString programPathOr(const QString &programPath)
 {
     return programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath;
+}
+
+// The modules lie with the program's other shipped files (beside it in the build tree,
+// in <prefix>/share/castrel once installed) and keep the program file's name.
+QString modulePathOr(const QString &programPath)
+{
+    if (!programPath.isEmpty())
+        return programPath;
+    return AppDataDir() + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 QString overrideValue(QSettings::Scope scope, const QString &programPath)
@@ -109,7 +120,7 @@ QStringList LanguageModuleCandidates(const QString &programPath, const QString &
 
 bool LoadLanguageModule(const QString &abbreviation, const QString &programPath)
 {
-    for (const QString &candidate : LanguageModuleCandidates(programPathOr(programPath), abbreviation)) {
+    for (const QString &candidate : LanguageModuleCandidates(modulePathOr(programPath), abbreviation)) {
         auto module = std::make_unique<TLanguageModule>();
         if (module->loadFile(candidate)) {
             SwapResourceModule(module.release());

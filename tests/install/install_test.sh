@@ -107,10 +107,25 @@ if [ "$mode" = lookups ]; then
     editor_pid=$!
     window=$(main_window)
     [ -n "$window" ] || { fail "the installed editor showed no main window"; cat editor.log >&2; finish; }
-    # Give the start page time to load, then quit (no feed is open: no question).
+    # Give the start page time to load; then a new feed (Ctrl+N) and its code preview
+    # (Alt+C), whose stylesheet list comes from the Templates folder.
     sleep 8
     focus "$window"
+    xdotool key --clearmodifiers ctrl+n
+    sleep 3
+    focus "$window"
+    xdotool key --clearmodifiers alt+c
+    sleep 8
+    xdotool key --clearmodifiers Escape
+    sleep 2
+    # Quit; a feed is open, so the program asks whether to save it: "Nein".
+    focus "$window"
     xdotool key --clearmodifiers ctrl+q
+    sleep 3
+    for question in $(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window"); do
+        focus "$question"
+        xdotool key --clearmodifiers alt+n
+    done
     wait_for 60 stopped "$editor_pid" || fail "the editor was still running a minute after Ctrl+Q"
     stop_own_processes
     data=$prefix/share/castrel
@@ -118,6 +133,11 @@ if [ "$mode" = lookups ]; then
         pass "the welcome page is read from share/castrel"
     else
         fail "the welcome page was not read from share/castrel"
+    fi
+    if grep -E "\"$data/Templates/?\"" trace.txt | grep -qv ENOENT; then
+        pass "the stylesheet templates are listed from share/castrel"
+    else
+        fail "the stylesheet templates were not listed from share/castrel"
     fi
     if grep -q 'castrel\.EN' trace.txt; then
         grep -F "\"$data/castrel.EN\"" trace.txt | grep -qv ENOENT \

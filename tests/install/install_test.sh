@@ -107,34 +107,42 @@ if [ "$mode" = lookups ]; then
     editor_pid=$!
     window=$(main_window)
     [ -n "$window" ] || { fail "the installed editor showed no main window"; cat editor.log >&2; finish; }
-    # Give the start page time to load; then a new feed (Ctrl+N) and its code preview
+    data=$prefix/share/castrel
+    read_welcome() { grep -E "\"$data/Iam/Welcome[^\"]*\.html\"" trace.txt | grep -qv ENOENT; }
+    listed_templates() { grep -E "\"$data/Templates/?\"" trace.txt | grep -qv ENOENT; }
+    # The start page loads the welcome page; then a new feed (Ctrl+N) and its code preview
     # (Alt+C), whose stylesheet list comes from the Templates folder.
-    sleep 8
+    wait_for 90 read_welcome || true
     focus "$window"
     xdotool key --clearmodifiers ctrl+n
-    sleep 3
-    focus "$window"
-    xdotool key --clearmodifiers alt+c
-    sleep 8
+    for _ in 1 2 3 4 5 6; do
+        focus "$window"
+        xdotool key --clearmodifiers alt+c
+        if wait_for 10 listed_templates; then break; fi
+    done
+    sleep 2
     xdotool key --clearmodifiers Escape
     sleep 2
     # Quit; a feed is open, so the program asks whether to save it: "Nein".
     focus "$window"
     xdotool key --clearmodifiers ctrl+q
-    sleep 3
-    for question in $(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window"); do
+    question=''
+    other_window() {
+        question=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" | head -n1) \
+            && [ -n "$question" ]
+    }
+    if wait_for 30 other_window; then
         focus "$question"
         xdotool key --clearmodifiers alt+n
-    done
+    fi
     wait_for 60 stopped "$editor_pid" || fail "the editor was still running a minute after Ctrl+Q"
     stop_own_processes
-    data=$prefix/share/castrel
-    if grep -E "\"$data/Iam/Welcome[^\"]*\.html\"" trace.txt | grep -qv ENOENT; then
+    if read_welcome; then
         pass "the welcome page is read from share/castrel"
     else
         fail "the welcome page was not read from share/castrel"
     fi
-    if grep -E "\"$data/Templates/?\"" trace.txt | grep -qv ENOENT; then
+    if listed_templates; then
         pass "the stylesheet templates are listed from share/castrel"
     else
         fail "the stylesheet templates were not listed from share/castrel"

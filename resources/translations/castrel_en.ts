@@ -47,6 +47,37 @@
     </message>
 </context>
 <context>
+    <name>CoreMessages</name>
+    <message>
+        <source>Unbekannter Feed-Typ</source>
+        <translation>Unknown feed type</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Streams!</source>
+        <translation>Error loading the stream!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Listenindex überschreitet das Maximum (%1)</source>
+        <translation>List index exceeds the maximum (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gespeichert werden: Schreibfehler</source>
+        <translation>The file &quot;%1&quot; cannot be saved: write error</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gespeichert werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedTools</name>
     <message>
         <source>Sie müssen den Feed zuerst speichern, damit dieser einen Dateinamen erhält!</source>

@@ -51,8 +51,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        if (index.column() == TEntryListModel::ColTitle
-            && !(option.state & QStyle::State_Selected)) {
+        if (index.column() == TEntryListModel::ColTitle &&
+            !(option.state & QStyle::State_Selected)) {
             painter->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
         }
         QStyledItemDelegate::paint(painter, option, index);
@@ -134,9 +134,7 @@ QString logoExtension(const QString &urlText)
 } // namespace
 
 TfrmEditor::TfrmEditor(int tag, QWidget *parent)
-    : QWidget(parent)
-    , m_ui(std::make_unique<Ui::TfrmEditor>())
-    , m_tag(tag)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TfrmEditor>()), m_tag(tag)
 {
     InitBaseResources();
     m_ui->setupUi(this);
@@ -145,7 +143,8 @@ TfrmEditor::TfrmEditor(int tag, QWidget *parent)
     setupPropertyPages();
 
     m_firstShow = true;
-    connect(m_ui->dxTabContainerDockSite1, &QTabWidget::currentChanged, this, &TfrmEditor::updateCaption);
+    connect(m_ui->dxTabContainerDockSite1, &QTabWidget::currentChanged, this,
+            &TfrmEditor::updateCaption);
     updateCaption();
 
     // The categories of RSS 0.91 and 0.92 are not written: nothing to edit there.
@@ -242,31 +241,57 @@ void TfrmEditor::setupPropertyPages()
     m_ui->clbFeedSkipHours->setWrapping(true);
     for (QListWidget *list : {m_ui->clbFeedSkipDays, m_ui->clbFeedSkipHours})
         for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            list->item(i)->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled |
+                                    Qt::ItemIsSelectable);
 
-    connect(m_ui->cbFeedLanguage, &QComboBox::currentTextChanged, this, &TfrmEditor::cbFeedLanguageChange);
-    connect(m_ui->BitBtn8, &QToolButton::clicked, this, [this] { CheckUrl(m_ui->editFeedLink->text(), this); });
-    connect(m_ui->BitBtn6, &QToolButton::clicked, this, [this] { CheckUrl(m_ui->editFeedLogoURL->text(), this); });
-    connect(m_ui->BitBtn7, &QToolButton::clicked, this, [this] { CheckUrl(m_ui->editFeedLogoLink->text(), this); });
-    connect(m_ui->BitBtn1, &QToolButton::clicked, this, [this] { CheckUrl(m_ui->editPodcastLogo->text(), this); });
-    connect(m_ui->btnOpenLink1, &QToolButton::clicked, this, [this] { OpenInBrowser(m_ui->editFeedLink->text(), this); });
-    connect(m_ui->btnOpenLink2, &QToolButton::clicked, this, [this] { OpenInBrowser(m_ui->editFeedLogoURL->text(), this); });
-    connect(m_ui->btnOpenLink3, &QToolButton::clicked, this, [this] { OpenInBrowser(m_ui->editFeedLogoLink->text(), this); });
-    connect(m_ui->BitBtn2, &QToolButton::clicked, this, [this] { OpenInBrowser(m_ui->editPodcastLogo->text(), this); });
+    connect(m_ui->cbFeedLanguage, &QComboBox::currentTextChanged, this,
+            &TfrmEditor::cbFeedLanguageChange);
+    connect(m_ui->BitBtn8, &QToolButton::clicked, this,
+            [this] { CheckUrl(m_ui->editFeedLink->text(), this); });
+    connect(m_ui->BitBtn6, &QToolButton::clicked, this,
+            [this] { CheckUrl(m_ui->editFeedLogoURL->text(), this); });
+    connect(m_ui->BitBtn7, &QToolButton::clicked, this,
+            [this] { CheckUrl(m_ui->editFeedLogoLink->text(), this); });
+    connect(m_ui->BitBtn1, &QToolButton::clicked, this,
+            [this] { CheckUrl(m_ui->editPodcastLogo->text(), this); });
+    connect(m_ui->btnOpenLink1, &QToolButton::clicked, this,
+            [this] { OpenInBrowser(m_ui->editFeedLink->text(), this); });
+    connect(m_ui->btnOpenLink2, &QToolButton::clicked, this,
+            [this] { OpenInBrowser(m_ui->editFeedLogoURL->text(), this); });
+    connect(m_ui->btnOpenLink3, &QToolButton::clicked, this,
+            [this] { OpenInBrowser(m_ui->editFeedLogoLink->text(), this); });
+    connect(m_ui->BitBtn2, &QToolButton::clicked, this,
+            [this] { OpenInBrowser(m_ui->editPodcastLogo->text(), this); });
     connect(m_ui->btnGetFeedLogo, &QPushButton::clicked, this, &TfrmEditor::btnGetFeedLogoClick);
-    connect(m_ui->btnGetFeedLogoSize, &QPushButton::clicked, this, &TfrmEditor::btnGetFeedLogoSizeClick);
+    connect(m_ui->btnGetFeedLogoSize, &QPushButton::clicked, this,
+            &TfrmEditor::btnGetFeedLogoSizeClick);
     connect(m_ui->btnDateNow, &QPushButton::clicked, this, &TfrmEditor::btnDateNowClick);
 
-    const QList<QWidget *> helpFields = {
-        m_ui->editFeedTitle,      m_ui->editFeedLink,           m_ui->memoFeedDescription,
-        m_ui->cbFeedLanguage,     m_ui->memoFeedCategories,     m_ui->editFeedCopyright,
-        m_ui->dtpDate,            m_ui->dtpTime,                m_ui->editFeedStyleSheet,
-        m_ui->editFeedLogoURL,    m_ui->editFeedLogoLink,       m_ui->editFeedLogoTitle,
-        m_ui->memoFeedLogoDescription, m_ui->editFeedLogoWidth, m_ui->editFeedLogoHeight,
-        m_ui->clbFeedSkipDays,    m_ui->clbFeedSkipHours,       m_ui->editFeedWebMaster,
-        m_ui->editFeedManagingEditor, m_ui->editPodcastAuthor,  m_ui->editPodcastLogo,
-        m_ui->editPodcastSubtitle, m_ui->memoPodcastSummary,    m_ui->editPodcastKeywords,
-        m_ui->cbPodcastCategory};
+    const QList<QWidget *> helpFields = {m_ui->editFeedTitle,
+                                         m_ui->editFeedLink,
+                                         m_ui->memoFeedDescription,
+                                         m_ui->cbFeedLanguage,
+                                         m_ui->memoFeedCategories,
+                                         m_ui->editFeedCopyright,
+                                         m_ui->dtpDate,
+                                         m_ui->dtpTime,
+                                         m_ui->editFeedStyleSheet,
+                                         m_ui->editFeedLogoURL,
+                                         m_ui->editFeedLogoLink,
+                                         m_ui->editFeedLogoTitle,
+                                         m_ui->memoFeedLogoDescription,
+                                         m_ui->editFeedLogoWidth,
+                                         m_ui->editFeedLogoHeight,
+                                         m_ui->clbFeedSkipDays,
+                                         m_ui->clbFeedSkipHours,
+                                         m_ui->editFeedWebMaster,
+                                         m_ui->editFeedManagingEditor,
+                                         m_ui->editPodcastAuthor,
+                                         m_ui->editPodcastLogo,
+                                         m_ui->editPodcastSubtitle,
+                                         m_ui->memoPodcastSummary,
+                                         m_ui->editPodcastKeywords,
+                                         m_ui->cbPodcastCategory};
     for (QWidget *w : helpFields) {
         w->installEventFilter(this);
         if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
@@ -280,68 +305,91 @@ QString helpTextFor(const QString &name)
 {
     static const QHash<QString, const char *> texts = {
         {QStringLiteral("editFeedTitle"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Geben Sie hier einen aussagekräftigen Namen für Ihren Feed ein. "
-                                         "Beispiel: \"Neuigkeiten aus dem Tierpark Birkenau\".")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier einen aussagekräftigen Namen für Ihren Feed ein. "
+                           "Beispiel: \"Neuigkeiten aus dem Tierpark Birkenau\".")},
         {QStringLiteral("editFeedLink"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Geben Sie bitte die Adresse Ihrer Website an, auf der auch der Feed "
-                                         "veröffentlicht werden soll. Geben Sie NICHT die Adresse des Feeds ein!")},
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Geben Sie bitte die Adresse Ihrer Website an, auf der auch der Feed "
+             "veröffentlicht werden soll. Geben Sie NICHT die Adresse des Feeds ein!")},
         {QStringLiteral("memoFeedDescription"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Beschreiben Sie mit wenigen Worten, worüber Ihr Feed handelt.")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Beschreiben Sie mit wenigen Worten, worüber Ihr Feed handelt.")},
         {QStringLiteral("cbFeedLanguage"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Bitte geben Sie die Sprache an, in der Ihre Einträge verfasst werden. "
-                                         "Beispiel: \"de-de\" für Deutsch (Deutschland)")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Bitte geben Sie die Sprache an, in der Ihre Einträge verfasst werden. "
+                           "Beispiel: \"de-de\" für Deutsch (Deutschland)")},
         {QStringLiteral("memoFeedCategories"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Damit Feed-Reader Ihren Feed einer oder mehreren Kategorien zuordnen "
-                                         "kann, sollten Sie eine oder mehrere Kategorien angeben. Z.B.: \"Business\"")},
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Damit Feed-Reader Ihren Feed einer oder mehreren Kategorien zuordnen "
+             "kann, sollten Sie eine oder mehrere Kategorien angeben. Z.B.: \"Business\"")},
         {QStringLiteral("editFeedCopyright"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "In diesem Feld können Sie urheberrechtliche Informationen angeben. "
-                                         "Beispiel: \"Copyright 2024 Muster Medien GmbH\"")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "In diesem Feld können Sie urheberrechtliche Informationen angeben. "
+                           "Beispiel: \"Copyright 2024 Muster Medien GmbH\"")},
         {QStringLiteral("dtpDate"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Geben Sie hier das Veröffentlichungsdatum Ihres Feeds an.")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier das Veröffentlichungsdatum Ihres Feeds an.")},
         {QStringLiteral("editFeedStyleSheet"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Falls Sie ein Stylesheet verwenden, geben Sie hier die URL zum "
-                                         "Stylesheet an.")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Falls Sie ein Stylesheet verwenden, geben Sie hier die URL zum "
+                           "Stylesheet an.")},
         {QStringLiteral("editFeedLogoURL"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Geben Sie bitte die komplette URL zu Ihrem Logo an. z.B.: "
-                                         "https://www.example.com/bilder/logo.png")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie bitte die komplette URL zu Ihrem Logo an. z.B.: "
+                           "https://www.example.com/bilder/logo.png")},
         {QStringLiteral("editFeedLogoTitle"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Geben Sie hier eine kurze Beschreibung des Logos an, falls das Logo "
-                                         "nicht angezeigt werden kann")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier eine kurze Beschreibung des Logos an, falls das Logo "
+                           "nicht angezeigt werden kann")},
         {QStringLiteral("memoFeedLogoDescription"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Sofern der Feed als HTML angezeigt wird, würde dieser Text um das Bild "
-                                         "herum angezeigt werden")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Sofern der Feed als HTML angezeigt wird, würde dieser Text um das Bild "
+                           "herum angezeigt werden")},
         {QStringLiteral("editFeedLogoWidth"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Die Breite des Bildes in Pixel. z.B.: 144. Sollten Sie nicht wissen, "
-                                         "wie breit Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Breite des Bildes in Pixel. z.B.: 144. Sollten Sie nicht wissen, "
+                           "wie breit Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
         {QStringLiteral("editFeedLogoHeight"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Die Höhe des Bildes in Pixel. z.B.: 200. Sollten Sie nicht wissen, "
-                                         "wie hoch Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Höhe des Bildes in Pixel. z.B.: 200. Sollten Sie nicht wissen, "
+                           "wie hoch Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
         {QStringLiteral("clbFeedSkipDays"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Wenn Sie nicht möchten, dass Ihr Feed an bestimmten Tagen abgerufen "
-                                         "werden kann, dann geben Sie hier bitte die entsprechenden Wochentage an")},
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Wenn Sie nicht möchten, dass Ihr Feed an bestimmten Tagen abgerufen "
+             "werden kann, dann geben Sie hier bitte die entsprechenden Wochentage an")},
         {QStringLiteral("clbFeedSkipHours"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Wenn Sie nicht möchten, dass Ihr Feed zu bestimmten Uhrzeiten "
-                                         "abgerufen werden kann, dann geben Sie hier bitte die entsprechenden "
-                                         "Uhrzeiten an")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Wenn Sie nicht möchten, dass Ihr Feed zu bestimmten Uhrzeiten "
+                           "abgerufen werden kann, dann geben Sie hier bitte die entsprechenden "
+                           "Uhrzeiten an")},
         {QStringLiteral("editFeedWebMaster"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Die Email-Adresse des Webmasters ermöglicht Ihren Lesern Kontakt mit "
-                                         "diesem aufzunehmen. Beispiel: \"webmaster@example.com (Erika "
-                                         "Mustermann)\"")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Email-Adresse des Webmasters ermöglicht Ihren Lesern Kontakt mit "
+                           "diesem aufzunehmen. Beispiel: \"webmaster@example.com (Erika "
+                           "Mustermann)\"")},
         {QStringLiteral("editFeedManagingEditor"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Damit Ihre Leser Kontakt mit der Redaktion aufnehmen können, sollten "
-                                         "Sie hier eine dafür bestimmte Email-Adresse angeben")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Damit Ihre Leser Kontakt mit der Redaktion aufnehmen können, sollten "
+                           "Sie hier eine dafür bestimmte Email-Adresse angeben")},
         {QStringLiteral("editPodcastAuthor"),
          QT_TRANSLATE_NOOP("TfrmEditor", "Bitte geben Sie hier den Autor des Podcasts ein")},
         {QStringLiteral("editPodcastSubtitle"),
          QT_TRANSLATE_NOOP("TfrmEditor", "Ein kurzer Untertitel für Ihren Podcast")},
         {QStringLiteral("memoPodcastSummary"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Hier können Sie eine kurze Beschreibung Ihres Podcast angeben")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Hier können Sie eine kurze Beschreibung Ihres Podcast angeben")},
         {QStringLiteral("editPodcastKeywords"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Geben Sie hier Suchwörter für iTunes an, damit man Einträge in "
-                                         "abonierten Podcasts leichter finden kann")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier Suchwörter für iTunes an, damit man Einträge in "
+                           "abonierten Podcasts leichter finden kann")},
         {QStringLiteral("cbPodcastCategory"),
-         QT_TRANSLATE_NOOP("TfrmEditor", "Geben Sie hier bitte eine Kategorie an, die thematisch zu Ihrem "
-                                         "Podcast passt")},
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier bitte eine Kategorie an, die thematisch zu Ihrem "
+                           "Podcast passt")},
     };
     QString key = name;
     if (key == QLatin1String("dtpTime"))
@@ -351,7 +399,8 @@ QString helpTextFor(const QString &name)
     else if (key == QLatin1String("editPodcastLogo"))
         key = QStringLiteral("editFeedLogoURL");
     const auto it = texts.constFind(key);
-    return it == texts.constEnd() ? QString() : QCoreApplication::translate("TfrmEditor", it.value());
+    return it == texts.constEnd() ? QString()
+                                  : QCoreApplication::translate("TfrmEditor", it.value());
 }
 
 } // namespace
@@ -360,7 +409,8 @@ bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         QObject *field = watched;
-        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && qobject_cast<QComboBox *>(edit->parent()))
+        if (auto *edit = qobject_cast<QLineEdit *>(watched);
+            edit && qobject_cast<QComboBox *>(edit->parent()))
             field = edit->parent();
         if (field == m_ui->lvFeedItems || field == m_ui->lvFeedItemsList) {
             if (event->type() == QEvent::FocusIn)
@@ -421,7 +471,8 @@ bool TfrmEditor::isPodcast()
 void TfrmEditor::updateCaption()
 {
     const int index = m_ui->dxTabContainerDockSite1->currentIndex();
-    m_ui->InfoCaption->setText(index >= 0 ? m_ui->dxTabContainerDockSite1->tabText(index) : QString());
+    m_ui->InfoCaption->setText(index >= 0 ? m_ui->dxTabContainerDockSite1->tabText(index)
+                                          : QString());
 }
 
 QString TfrmEditor::InfoCaptionText() const
@@ -495,9 +546,10 @@ void TfrmEditor::UpdateStatusTexts()
         return;
     castrel::TParser &parser = state.FeedParser.Items(state.ActiveFeedIndex);
     main->SetStatusText(0, state.FeedOrigin == foLocal ? tr("Lokal") : tr("Neu"));
-    main->SetStatusText(1, tr("Feed Typ:") + QLatin1Char(' ')
-                               + QString::fromStdString(parser.FeedInfos().StrFeedType()));
-    main->SetStatusText(2, tr("Einträge:") + QLatin1Char(' ') + QString::number(parser.FeedItems().Count()));
+    main->SetStatusText(1, tr("Feed Typ:") + QLatin1Char(' ') +
+                               QString::fromStdString(parser.FeedInfos().StrFeedType()));
+    main->SetStatusText(2, tr("Einträge:") + QLatin1Char(' ') +
+                               QString::number(parser.FeedItems().Count()));
 }
 
 void TfrmEditor::ShowFeed()
@@ -525,9 +577,11 @@ void TfrmEditor::ShowFeed()
     m_ui->editFeedManagingEditor->setText(QString::fromStdString(f.managingEditor));
     m_ui->editFeedStyleSheet->setText(QString::fromStdString(f.StyleSheet));
     for (int k = 0; k < 7; ++k)
-        m_ui->clbFeedSkipDays->item(k)->setCheckState(f.SkipDays.test(static_cast<std::size_t>(k)) ? Qt::Checked : Qt::Unchecked);
+        m_ui->clbFeedSkipDays->item(k)->setCheckState(
+            f.SkipDays.test(static_cast<std::size_t>(k)) ? Qt::Checked : Qt::Unchecked);
     for (int k = 0; k < 24; ++k)
-        m_ui->clbFeedSkipHours->item(k)->setCheckState(f.SkipHours.test(static_cast<std::size_t>(k)) ? Qt::Checked : Qt::Unchecked);
+        m_ui->clbFeedSkipHours->item(k)->setCheckState(
+            f.SkipHours.test(static_cast<std::size_t>(k)) ? Qt::Checked : Qt::Unchecked);
     m_ui->editFeedLogoURL->setText(QString::fromStdString(f.ImageURL));
     m_ui->editFeedLogoLink->setText(QString::fromStdString(f.ImageLink));
     m_ui->editFeedLogoTitle->setText(QString::fromStdString(f.ImageTitle));
@@ -540,7 +594,8 @@ void TfrmEditor::ShowFeed()
         m_ui->editPodcastKeywords->setText(QString::fromStdString(f.PodcastKeywords));
         m_ui->editPodcastSubtitle->setText(QString::fromStdString(f.PodcastSubtitle));
         const QString category = QString::fromStdString(f.PodcastCategory);
-        if (m_ui->cbPodcastCategory->findText(category, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+        if (m_ui->cbPodcastCategory->findText(category,
+                                              Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
             m_ui->cbPodcastCategory->addItem(category);
         m_ui->cbPodcastCategory->setCurrentText(category);
         m_ui->memoPodcastSummary->setPlainText(QString::fromStdString(f.PodcastSummary));
@@ -582,7 +637,8 @@ void TfrmEditor::StoreFeedProperties()
     f.managingEditor = m_ui->editFeedManagingEditor->text().toStdString();
     f.Category.clear();
     for (const QString &line : memoLines(m_ui->memoFeedCategories->toPlainText()))
-        f.Category.push_back((line.contains(QLatin1Char('=')) ? line : line + QLatin1Char('=')).toStdString());
+        f.Category.push_back(
+            (line.contains(QLatin1Char('=')) ? line : line + QLatin1Char('=')).toStdString());
     f.Generator = AppInfo::generator().toStdString();
     f.SkipHours.reset();
     for (int k = 0; k < 24; ++k)
@@ -649,7 +705,8 @@ void TfrmEditor::MarkRequiredFields(bool on)
     TDocumentState &state = DocumentState();
     if (state.FeedParser.Count() == 0)
         return;
-    ApplyRequiredFields(this, RequiredChannelLabels(state.FeedParser.Items(0).FeedInfos().FeedType), on);
+    ApplyRequiredFields(this, RequiredChannelLabels(state.FeedParser.Items(0).FeedInfos().FeedType),
+                        on);
 }
 
 // --- entry list
@@ -687,7 +744,8 @@ void TfrmEditor::selectRows(const QList<int> &rows)
     QItemSelectionModel *sm = m_ui->lvFeedItems->selectionModel();
     sm->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!rows.isEmpty()) {
-        sm->setCurrentIndex(m_model->index(rows.first(), TEntryListModel::ColTitle), QItemSelectionModel::NoUpdate);
+        sm->setCurrentIndex(m_model->index(rows.first(), TEntryListModel::ColTitle),
+                            QItemSelectionModel::NoUpdate);
         m_ui->lvFeedItems->scrollTo(m_model->index(rows.first(), TEntryListModel::ColTitle));
     }
 }
@@ -744,8 +802,7 @@ void TfrmEditor::DeleteSelectedEntries()
     if (rows.isEmpty())
         return;
     if (MessageBox::warning(this, tr("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"),
-                            QMessageBox::Yes | QMessageBox::Cancel)
-        != QMessageBox::Yes)
+                            QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
         return;
     const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
     m_model->deleteRows(rows);
@@ -829,7 +886,8 @@ void TfrmEditor::btnGetFeedLogoClick()
     const QImage image = reader.read();
     QFile::remove(fileName);
     if (image.isNull()) {
-        MessageBox::showError(this, tr("Das Logo kann nicht angezeigt werden: %1").arg(reader.errorString()));
+        MessageBox::showError(
+            this, tr("Das Logo kann nicht angezeigt werden: %1").arg(reader.errorString()));
         return;
     }
     m_ui->imgFeedLogo->setPixmap(QPixmap::fromImage(image));
@@ -839,8 +897,9 @@ void TfrmEditor::btnGetFeedLogoSizeClick()
 {
     const QPixmap logo = m_ui->imgFeedLogo->pixmap();
     if (logo.isNull()) {
-        MessageBox::information(this, tr("Sie müssen erst das Logo herunterladen, damit die Größe "
-                                         "ausgelesen werden kann!"),
+        MessageBox::information(this,
+                                tr("Sie müssen erst das Logo herunterladen, damit die Größe "
+                                   "ausgelesen werden kann!"),
                                 QMessageBox::Ok);
         return;
     }

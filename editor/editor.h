@@ -20,7 +20,13 @@ class QItemSelection;
 class QMenu;
 
 /// The pages of the document window, in tab order.
-enum class TEditorPage { dpCurrentNews, dpFeedProperties, dpFeedLogo, dpPodcastProperties, dpFeedOptions };
+enum class TEditorPage {
+    dpCurrentNews,
+    dpFeedProperties,
+    dpFeedLogo,
+    dpPodcastProperties,
+    dpFeedOptions
+};
 
 class TfrmEditor : public QWidget
 {

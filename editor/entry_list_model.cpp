@@ -14,11 +14,9 @@ using castrel::TFeedItem;
 using castrel::TFeedItemClass;
 
 TEntryListModel::TEntryListModel(QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_feedIcon(QStringLiteral(":/icons/feed.svg"))
-    , m_enclosureIcon(QStringLiteral(":/icons/enclosure.svg"))
-{
-}
+    : QAbstractTableModel(parent), m_feedIcon(QStringLiteral(":/icons/feed.svg")),
+      m_enclosureIcon(QStringLiteral(":/icons/enclosure.svg"))
+{}
 
 TFeedItemClass *TEntryListModel::items() const
 {

@@ -3,10 +3,10 @@
 #include "settings_store.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
@@ -179,11 +179,10 @@ QString unprotect(const QString &stored)
         return stored;
     QByteArray plain(data.size() - overhead, '\0');
     const auto *nonce = reinterpret_cast<const unsigned char *>(data.constData());
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
-                                   nonce + crypto_secretbox_NONCEBYTES,
-                                   static_cast<unsigned long long>(data.size() - crypto_secretbox_NONCEBYTES),
-                                   nonce, reinterpret_cast<const unsigned char *>(key.constData()))
-        != 0)
+    if (crypto_secretbox_open_easy(
+            reinterpret_cast<unsigned char *>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
+            static_cast<unsigned long long>(data.size() - crypto_secretbox_NONCEBYTES), nonce,
+            reinterpret_cast<const unsigned char *>(key.constData())) != 0)
         return stored;
     return QString::fromUtf8(plain);
 }

@@ -18,8 +18,7 @@ QPointer<TfrmSettings> g_instance;
 }
 
 TfrmSettings::TfrmSettings(QWidget *parent)
-    : QDialog(parent)
-    , m_ui(std::make_unique<Ui::TfrmSettings>())
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmSettings>())
 {
     InitBaseResources();
     m_ui->setupUi(this);
@@ -119,8 +118,9 @@ void TfrmSettings::ControlsToSettings()
     s.ShowWelcomeDialog = m_ui->cbShowWelcomeBrowser->isChecked();
     s.ExtRecorder = m_ui->editExtRecorder->text();
     s.ExtPlayer = m_ui->editExtPlayer->text();
-    s.DefaultFormat = m_ui->cbDefaultFormat->currentIndex() >= 0 ? m_ui->cbDefaultFormat->currentText()
-                                                                 : QString();
+    s.DefaultFormat = m_ui->cbDefaultFormat->currentIndex() >= 0
+                          ? m_ui->cbDefaultFormat->currentText()
+                          : QString();
     s.FeedTemplate = m_ui->editFeedTemplate->text();
 }
 
@@ -139,8 +139,8 @@ void TfrmSettings::showEvent(QShowEvent *event)
 void TfrmSettings::keyPressEvent(QKeyEvent *event)
 {
     // Neither button is the default or cancel button: Enter and Escape do not close.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-        || event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

@@ -54,13 +54,13 @@ void LoadSettings()
     const TSettings defaults;
     TSettings &s = Settings();
     s.ShowReqFields = readBool(store, QStringLiteral("ShowReqFields"), defaults.ShowReqFields);
-    s.ExternalFeedValidation = readBool(store, QStringLiteral("ExternalFeedValidation"),
-                                        defaults.ExternalFeedValidation);
+    s.ExternalFeedValidation =
+        readBool(store, QStringLiteral("ExternalFeedValidation"), defaults.ExternalFeedValidation);
     s.ValidatorURL = readString(store, QStringLiteral("ValidatorURL"), defaults.ValidatorURL);
     s.ShowGridLines = readBool(store, QStringLiteral("ShowGridLines"), defaults.ShowGridLines);
     s.LVViewStyle = readInt(store, QStringLiteral("LVViewStyle"), defaults.LVViewStyle);
-    s.ShowWelcomeDialog = readBool(store, QStringLiteral("ShowWelcomeDialog"),
-                                   defaults.ShowWelcomeDialog);
+    s.ShowWelcomeDialog =
+        readBool(store, QStringLiteral("ShowWelcomeDialog"), defaults.ShowWelcomeDialog);
     s.UseProxy = readBool(store, QStringLiteral("Proxy/Use"), defaults.UseProxy);
     s.ProxyBasicAuthentication = readBool(store, QStringLiteral("Proxy/BasicAuthentication"),
                                           defaults.ProxyBasicAuthentication);
@@ -110,7 +110,8 @@ void SaveSettings()
     store.setValue(QStringLiteral("LVViewStyle"), QString::number(s.LVViewStyle));
     store.setValue(QStringLiteral("ShowWelcomeDialog"), boolText(s.ShowWelcomeDialog));
     store.setValue(QStringLiteral("Proxy/Use"), boolText(s.UseProxy));
-    store.setValue(QStringLiteral("Proxy/BasicAuthentication"), boolText(s.ProxyBasicAuthentication));
+    store.setValue(QStringLiteral("Proxy/BasicAuthentication"),
+                   boolText(s.ProxyBasicAuthentication));
     store.setValue(QStringLiteral("Proxy/Host"), s.ProxyHost);
     store.setValue(QStringLiteral("Proxy/Port"), QString::number(s.ProxyPort));
     store.setValue(QStringLiteral("Proxy/Username"), s.ProxyUsername);
@@ -128,8 +129,8 @@ void SaveSettings()
     store.sync();
     if (store.status() != QSettings::NoError)
         throw std::runtime_error(
-            QCoreApplication::translate("Settings",
-                                        "Die Einstellungen konnten nicht in \"%1\" geschrieben werden.")
+            QCoreApplication::translate(
+                "Settings", "Die Einstellungen konnten nicht in \"%1\" geschrieben werden.")
                 .arg(store.fileName())
                 .toStdString());
 }

@@ -7,9 +7,7 @@
 
 #include <QMouseEvent>
 
-TfrmAbout::TfrmAbout(QWidget *parent)
-    : QDialog(parent)
-    , m_ui(std::make_unique<Ui::TfrmAbout>())
+TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::TfrmAbout>())
 {
     InitBaseResources();
     m_ui->setupUi(this);
@@ -26,9 +24,9 @@ TfrmAbout::~TfrmAbout() = default;
 
 bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-        && (watched == m_ui->lblHomepage || watched == m_ui->OrvantaLogo)) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        (watched == m_ui->lblHomepage || watched == m_ui->OrvantaLogo)) {
         OpenInBrowser(AppInfo::homepage(), this);
         return true;
     }

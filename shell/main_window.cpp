@@ -67,9 +67,7 @@ TfrmMain *TfrmMain::instance()
     return g_mainWindow;
 }
 
-TfrmMain::TfrmMain(QWidget *parent)
-    : QMainWindow(parent)
-    , m_ui(std::make_unique<Ui::TfrmMain>())
+TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
 {
     InitBaseResources();
     m_ui->setupUi(this);
@@ -122,7 +120,9 @@ TfrmMain::TfrmMain(QWidget *parent)
 #endif
 
     AppCommands &commands = AppCommands::instance();
-    commands.showSettingsPage = [](QWidget *parent, const QString &page) { ShowSettingsDialog(parent, page); };
+    commands.showSettingsPage = [](QWidget *parent, const QString &page) {
+        ShowSettingsDialog(parent, page);
+    };
     commands.openExternalPlayer = [this](QWidget *) { m_ui->actOpenExtPlayer->trigger(); };
     commands.openExternalRecorder = [this](QWidget *) { m_ui->actOpenExtRecorder->trigger(); };
 
@@ -162,10 +162,14 @@ void TfrmMain::connectActions()
 {
     Ui::TfrmMain &ui = *m_ui;
     connect(ui.actNew, &QAction::triggered, this, &TfrmMain::actNewExecute);
-    connect(ui.actNewRSS20, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtRSS20); });
-    connect(ui.actNewRSS091, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtRSS091); });
-    connect(ui.actNewRSS092, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtRSS092); });
-    connect(ui.actNewPodcast, &QAction::triggered, this, [this] { newFeedCommand(TFeedType::xtPodcast); });
+    connect(ui.actNewRSS20, &QAction::triggered, this,
+            [this] { newFeedCommand(TFeedType::xtRSS20); });
+    connect(ui.actNewRSS091, &QAction::triggered, this,
+            [this] { newFeedCommand(TFeedType::xtRSS091); });
+    connect(ui.actNewRSS092, &QAction::triggered, this,
+            [this] { newFeedCommand(TFeedType::xtRSS092); });
+    connect(ui.actNewPodcast, &QAction::triggered, this,
+            [this] { newFeedCommand(TFeedType::xtPodcast); });
     connect(ui.actOpen, &QAction::triggered, this, &TfrmMain::actOpenExecute);
     connect(ui.actClearMruFiles, &QAction::triggered, this, &TfrmMain::ClearRecentFiles);
     connect(ui.actSave, &QAction::triggered, this, [this] {
@@ -189,12 +193,16 @@ void TfrmMain::connectActions()
                 e->ShowPage(p);
         };
     };
-    connect(ui.actShowFeedProperties, &QAction::triggered, this, page(TEditorPage::dpFeedProperties));
+    connect(ui.actShowFeedProperties, &QAction::triggered, this,
+            page(TEditorPage::dpFeedProperties));
     connect(ui.actShowFeedLogoProperties, &QAction::triggered, this, page(TEditorPage::dpFeedLogo));
     connect(ui.actShowFeedOptions, &QAction::triggered, this, page(TEditorPage::dpFeedOptions));
-    connect(ui.actShowPodcastProperties, &QAction::triggered, this, page(TEditorPage::dpPodcastProperties));
-    connect(ui.actShowRequiredFields, &QAction::toggled, this, &TfrmMain::actShowRequiredFieldsExecute);
-    connect(ui.actSettings, &QAction::triggered, this, [this] { ShowSettingsDialog(this, QStringLiteral("tsGeneral")); });
+    connect(ui.actShowPodcastProperties, &QAction::triggered, this,
+            page(TEditorPage::dpPodcastProperties));
+    connect(ui.actShowRequiredFields, &QAction::toggled, this,
+            &TfrmMain::actShowRequiredFieldsExecute);
+    connect(ui.actSettings, &QAction::triggered, this,
+            [this] { ShowSettingsDialog(this, QStringLiteral("tsGeneral")); });
     connect(ui.actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
 #ifdef CASTREL_HAVE_FEED_TOOLS
     connect(ui.actPublishFeed, &QAction::triggered, this, [this] {
@@ -219,11 +227,14 @@ void TfrmMain::connectActions()
     connect(ui.actOpenExtPlayer, &QAction::triggered, m_feedTools, &FeedTools::openExtPlayer);
     connect(ui.actOpenExtRecorder, &QAction::triggered, m_feedTools, &FeedTools::openExtRecorder);
 #else
-    connect(ui.actProductHomepage, &QAction::triggered, this, [this] { OpenInBrowser(AppInfo::homepage(), this); });
-    connect(ui.actReference, &QAction::triggered, this, [this] { OpenInBrowser(AppInfo::rssReference(), this); });
+    connect(ui.actProductHomepage, &QAction::triggered, this,
+            [this] { OpenInBrowser(AppInfo::homepage(), this); });
+    connect(ui.actReference, &QAction::triggered, this,
+            [this] { OpenInBrowser(AppInfo::rssReference(), this); });
 #endif
 #ifdef CASTREL_HAVE_IAM
-    connect(ui.actOnlineUpdate, &QAction::triggered, this, [this] { m_iam->CheckForUpdates(this); });
+    connect(ui.actOnlineUpdate, &QAction::triggered, this,
+            [this] { m_iam->CheckForUpdates(this); });
 #endif
 }
 
@@ -292,15 +303,19 @@ void TfrmMain::setupStatusBar()
 
 void TfrmMain::setupRecentMenus()
 {
-    connect(m_ui->miRecentFiles, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(m_ui->miRecentFiles); });
+    connect(m_ui->miRecentFiles, &QMenu::aboutToShow, this,
+            [this] { rebuildRecentMenu(m_ui->miRecentFiles); });
     m_recentToolMenu = new QMenu(this);
     m_recentToolMenu->setObjectName(QStringLiteral("pmRecentFiles"));
-    connect(m_recentToolMenu, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(m_recentToolMenu); });
-    if (auto *open = qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actOpen))) {
+    connect(m_recentToolMenu, &QMenu::aboutToShow, this,
+            [this] { rebuildRecentMenu(m_recentToolMenu); });
+    if (auto *open =
+            qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actOpen))) {
         open->setMenu(m_recentToolMenu);
         open->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    if (auto *newButton = qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actNew))) {
+    if (auto *newButton =
+            qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actNew))) {
         newButton->setMenu(m_ui->pmNew);
         newButton->setPopupMode(QToolButton::MenuButtonPopup);
     }
@@ -319,7 +334,8 @@ void TfrmMain::rebuildRecentMenu(QMenu *menu)
     const QFontMetrics metrics(menu->font());
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, 300);
+        const QString shown =
+            metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, 300);
         QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         action->setObjectName(QStringLiteral("actMRUFileOpen%1").arg(i));
         action->setToolTip(path);
@@ -583,7 +599,8 @@ bool TfrmMain::OpenFeedFile(const QString &path)
     const QByteArray data = file.readAll();
     file.close();
     TDocumentState &state = DocumentState();
-    const int index = state.FeedParser.OpenData(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    const int index = state.FeedParser.OpenData(
+        std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     if (index < 0) {
         MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
         return false;
@@ -599,17 +616,18 @@ bool TfrmMain::OpenFeedFile(const QString &path)
         int archiveIndex = -1;
         if (archiveFile.open(QIODevice::ReadOnly)) {
             const QByteArray archiveData = archiveFile.readAll();
-            archiveIndex = state.FeedParser.OpenData(
-                std::string_view(archiveData.constData(), static_cast<std::size_t>(archiveData.size())));
+            archiveIndex = state.FeedParser.OpenData(std::string_view(
+                archiveData.constData(), static_cast<std::size_t>(archiveData.size())));
         }
         // An archive that cannot be read is left alone: it is neither shown nor rewritten.
         if (archiveIndex != 1) {
             state.HasArchive = false;
-            MessageBox::warning(this,
-                                tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
-                                   "nicht verändert.")
-                                    .arg(QDir::toNativeSeparators(archivePath)),
-                                QMessageBox::Ok);
+            MessageBox::warning(
+                this,
+                tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
+                   "nicht verändert.")
+                    .arg(QDir::toNativeSeparators(archivePath)),
+                QMessageBox::Ok);
         }
     }
     state.ActiveFeedIndex = index;

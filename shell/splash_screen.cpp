@@ -11,8 +11,8 @@
 #include <QThread>
 
 TSplashScreen::TSplashScreen(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_ui(std::make_unique<Ui::TSplashScreen>())
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::TSplashScreen>())
 {
     InitBaseResources();
     m_ui->setupUi(this);

@@ -59,8 +59,8 @@ int RunCastrel(int &argc, char **argv)
     // The desktop entry's name: Wayland desktops match the window to the menu entry by it.
     QApplication::setDesktopFileName(QStringLiteral("de.orvanta.Castrel"));
     // Installed, the theme holds the menu's icon; in the build tree the built-in one stands in.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("de.orvanta.Castrel"), QIcon(QStringLiteral(":/icons/castrel.svg"))));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.orvanta.Castrel"),
+                                                 QIcon(QStringLiteral(":/icons/castrel.svg"))));
 
     std::unique_ptr<TfrmMain> mainWindow;
     std::unique_ptr<TfrmSettings> settingsDialog;

@@ -31,7 +31,8 @@ DesktopOpener &openerHook()
 QString defaultHttpDesktopFile()
 {
     QStringList lists;
-    for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    for (const QString &dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
         lists << dir + QStringLiteral("/mimeapps.list");
     for (const QString &dir :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
@@ -52,8 +53,8 @@ QString defaultHttpDesktopFile()
                 continue;
             const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1);
             for (const QString &entry : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-                const QString desktop = QStandardPaths::locate(
-                    QStandardPaths::ApplicationsLocation, entry.trimmed());
+                const QString desktop =
+                    QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry.trimmed());
                 if (!desktop.isEmpty())
                     return desktop;
             }
@@ -157,8 +158,8 @@ bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
         // started comes down to.
         MessageBox::critical(
             parent,
-            QCoreApplication::translate("Browser",
-                                        "Fehler Nr. %1 beim Aufruf von \"%2\" über den externen Browser.")
+            QCoreApplication::translate(
+                "Browser", "Fehler Nr. %1 beim Aufruf von \"%2\" über den externen Browser.")
                 .arg(2)
                 .arg(urlOrPath),
             QMessageBox::Cancel);
@@ -172,13 +173,14 @@ bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
     if (url.isValid() && !urlOrPath.trimmed().isEmpty() && OpenWithDesktop(url))
         return true;
     // 31: "no application is associated", the shell's answer for what could not be opened.
-    MessageBox::critical(parent,
-                         QCoreApplication::translate(
-                             "Browser",
-                             "Fehler Nr. %1 beim Aufruf (via Shell) von \"%2\" über den externen Browser.")
-                             .arg(31)
-                             .arg(urlOrPath),
-                         QMessageBox::Cancel);
+    MessageBox::critical(
+        parent,
+        QCoreApplication::translate(
+            "Browser",
+            "Fehler Nr. %1 beim Aufruf (via Shell) von \"%2\" über den externen Browser.")
+            .arg(31)
+            .arg(urlOrPath),
+        QMessageBox::Cancel);
     return false;
 }
 

@@ -34,9 +34,9 @@ bool DigitKeyOnly(const QString &typedText)
     if (typedText.isEmpty())
         return true; // cursor keys, Home, End and the like carry no text
     for (const QChar c : typedText) {
-        const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\b')
-                        || c == QLatin1Char('\r') || c == QLatin1Char('\n')
-                        || c == QChar(0x7f); // Delete
+        const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                        c == QLatin1Char('\b') || c == QLatin1Char('\r') ||
+                        c == QLatin1Char('\n') || c == QChar(0x7f); // Delete
         if (!ok)
             return false;
     }

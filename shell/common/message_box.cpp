@@ -79,7 +79,7 @@ MessageBox::Button MessageBox::ask(QWidget *parent, QMessageBox::Icon icon, cons
     if (!clicked)
         return QMessageBox::NoButton;
     return box.standardButton(clicked) != QMessageBox::NoButton ? box.standardButton(clicked)
-                                                                 : static_cast<Button>(result);
+                                                                : static_cast<Button>(result);
 }
 
 MessageBox::Button MessageBox::information(QWidget *parent, const QString &text, Buttons buttons,

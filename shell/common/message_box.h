@@ -13,7 +13,8 @@ public:
     using Button = QMessageBox::StandardButton;
     using Buttons = QMessageBox::StandardButtons;
 
-    static Button information(QWidget *parent, const QString &text, Buttons buttons = QMessageBox::Ok,
+    static Button information(QWidget *parent, const QString &text,
+                              Buttons buttons = QMessageBox::Ok,
                               Button defaultButton = QMessageBox::NoButton);
     static Button warning(QWidget *parent, const QString &text, Buttons buttons = QMessageBox::Ok,
                           Button defaultButton = QMessageBox::NoButton);

@@ -45,7 +45,8 @@ QNetworkRequest MakeNetworkRequest(const QUrl &url)
 void SetNetworkProxy(const QString &host, int port, bool basicAuthentication, const QString &user,
                      const QString &password)
 {
-    QNetworkProxy proxy(QNetworkProxy::HttpProxy, host, static_cast<quint16>(qBound(0, port, 65535)));
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy, host,
+                        static_cast<quint16>(qBound(0, port, 65535)));
     if (basicAuthentication) {
         proxy.setUser(user);
         proxy.setPassword(password);
@@ -95,8 +96,9 @@ NetworkResult WaitForReply(QNetworkReply *reply, QWidget *parent, int timeoutMs)
             progress = new QProgressDialog(parent);
             progress->setObjectName(QStringLiteral("networkProgress"));
             progress->setWindowTitle(QCoreApplication::translate("Network", "Verbindung"));
-            progress->setLabelText(QCoreApplication::translate("Network", "Warte auf Antwort von %1 ...")
-                                       .arg(reply->url().host()));
+            progress->setLabelText(
+                QCoreApplication::translate("Network", "Warte auf Antwort von %1 ...")
+                    .arg(reply->url().host()));
             progress->setCancelButtonText(QCoreApplication::translate("Network", "Abbrechen"));
             progress->setRange(0, 0);
             progress->setMinimumDuration(0);
@@ -122,10 +124,11 @@ NetworkResult WaitForReply(QNetworkReply *reply, QWidget *parent, int timeoutMs)
         QObject::disconnect(reply, nullptr, &loop, nullptr);
         reply->abort();
         result.error = QNetworkReply::OperationCanceledError;
-        result.errorString = result.timedOut
-                                 ? QCoreApplication::translate("Network", "Zeitüberschreitung beim Warten auf %1")
-                                       .arg(reply->url().toString())
-                                 : QCoreApplication::translate("Network", "Vorgang abgebrochen");
+        result.errorString =
+            result.timedOut
+                ? QCoreApplication::translate("Network", "Zeitüberschreitung beim Warten auf %1")
+                      .arg(reply->url().toString())
+                : QCoreApplication::translate("Network", "Vorgang abgebrochen");
     }
     reply->deleteLater();
     return result;
@@ -145,12 +148,14 @@ bool CheckUrl(const QString &url, QWidget *parent)
 {
     if (IsUrlReachable(url, parent)) {
         MessageBox::information(
-            parent, QCoreApplication::translate("Network", "Erfolg! Die angegebene URL ist erreichbar!"),
+            parent,
+            QCoreApplication::translate("Network", "Erfolg! Die angegebene URL ist erreichbar!"),
             QMessageBox::Ok);
         return true;
     }
     MessageBox::critical(
-        parent, QCoreApplication::translate("Network", "Fehler! Die angegebene URL ist nicht erreichbar!"),
+        parent,
+        QCoreApplication::translate("Network", "Fehler! Die angegebene URL ist nicht erreichbar!"),
         QMessageBox::Cancel);
     return false;
 }

@@ -28,7 +28,7 @@ struct NetworkResult
     bool finished = false;  ///< the request ended on its own (not cancelled or timed out)
     bool cancelled = false; ///< the user pressed Cancel
     bool timedOut = false;
-    int status = 0;         ///< the final HTTP status after redirects, 0 when none came
+    int status = 0; ///< the final HTTP status after redirects, 0 when none came
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorString;
     QByteArray body;

@@ -9,13 +9,13 @@ QStringList RequiredChannelLabels(TFeedType type)
 {
     switch (type) {
     case TFeedType::xtRSS091:
-        return {QStringLiteral("lblFeedTitle"),   QStringLiteral("lblFeedDescription"),
-                QStringLiteral("lblFeedLink"),    QStringLiteral("lblFeedLogoURL"),
+        return {QStringLiteral("lblFeedTitle"),     QStringLiteral("lblFeedDescription"),
+                QStringLiteral("lblFeedLink"),      QStringLiteral("lblFeedLogoURL"),
                 QStringLiteral("lblFeedLogoTitle"), QStringLiteral("lblFeedLogoLink"),
                 QStringLiteral("lblFeedLanguage")};
     case TFeedType::xtRSS092:
-        return {QStringLiteral("lblFeedTitle"),   QStringLiteral("lblFeedDescription"),
-                QStringLiteral("lblFeedLink"),    QStringLiteral("lblFeedLogoURL"),
+        return {QStringLiteral("lblFeedTitle"),     QStringLiteral("lblFeedDescription"),
+                QStringLiteral("lblFeedLink"),      QStringLiteral("lblFeedLogoURL"),
                 QStringLiteral("lblFeedLogoTitle"), QStringLiteral("lblFeedLogoLink")};
     case TFeedType::xtRSS20:
     case TFeedType::xtPodcast:

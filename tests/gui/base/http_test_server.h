@@ -32,7 +32,8 @@ protected:
             requests << buffer;
             const QList<QByteArray> first = buffer.left(buffer.indexOf("\r\n")).split(' ');
             const QByteArray method = first.value(0);
-            const QString path = QString::fromLatin1(first.value(1)).section(QLatin1Char('?'), 0, 0);
+            const QString path =
+                QString::fromLatin1(first.value(1)).section(QLatin1Char('?'), 0, 0);
             buffer.clear();
             QByteArray status = "200 OK";
             QByteArray headers;
@@ -54,9 +55,9 @@ protected:
             } else if (path != QLatin1String("/ok")) {
                 status = "404 Not Found";
             }
-            QByteArray response = "HTTP/1.1 " + status + "\r\n" + headers
-                                  + "Content-Length: " + QByteArray::number(body.size())
-                                  + "\r\nConnection: close\r\n\r\n";
+            QByteArray response = "HTTP/1.1 " + status + "\r\n" + headers +
+                                  "Content-Length: " + QByteArray::number(body.size()) +
+                                  "\r\nConnection: close\r\n\r\n";
             if (method != "HEAD")
                 response += body;
             socket->write(response);

@@ -73,11 +73,13 @@ void NetworkTest::link_check_judges_the_final_status()
     QCOMPARE(CheckUrl(url, nullptr), reachable);
     QCOMPARE(MessageBox::count(), 1); // one message, never a second one
     if (reachable) {
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("Erfolg! Die angegebene URL ist erreichbar!"));
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("Erfolg! Die angegebene URL ist erreichbar!"));
         QCOMPARE(MessageBox::lastIcon(), QMessageBox::Information);
         QCOMPARE(MessageBox::lastButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     } else {
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("Fehler! Die angegebene URL ist nicht erreichbar!"));
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("Fehler! Die angegebene URL ist nicht erreichbar!"));
         QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
         QCOMPARE(MessageBox::lastButtons(), QMessageBox::StandardButtons(QMessageBox::Cancel));
     }
@@ -99,7 +101,9 @@ void NetworkTest::a_request_that_never_ends_times_out()
     SetNetworkWaitTimes(10000, 300);
     QElapsedTimer timer;
     timer.start();
-    const NetworkResult result = WaitForReply(SharedNetwork().get(MakeNetworkRequest(QUrl(m_server.url(QStringLiteral("/hang"))))), nullptr);
+    const NetworkResult result = WaitForReply(
+        SharedNetwork().get(MakeNetworkRequest(QUrl(m_server.url(QStringLiteral("/hang"))))),
+        nullptr);
     SetNetworkWaitTimes(700, -1);
     QVERIFY(result.timedOut);
     QVERIFY(!result.finished);
@@ -114,7 +118,8 @@ void NetworkTest::a_waiting_request_can_be_cancelled()
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && progress->isVisible()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(w);
+                progress && progress->isVisible()) {
                 sawProgress = true;
                 if (auto *button = progress->findChild<QPushButton *>())
                     button->click();
@@ -130,7 +135,8 @@ void NetworkTest::a_waiting_request_can_be_cancelled()
     poll.stop();
     SetNetworkWaitTimes(700, -1);
     QVERIFY(sawProgress);
-    QCOMPARE(MessageBox::lastText(), QStringLiteral("Fehler! Die angegebene URL ist nicht erreichbar!"));
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Fehler! Die angegebene URL ist nicht erreichbar!"));
 }
 
 void NetworkTest::browser_arguments_keep_the_address_whole_data()
@@ -139,14 +145,17 @@ void NetworkTest::browser_arguments_keep_the_address_whole_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QStringList>("expected");
     const QString evil = QStringLiteral("https://example.com/a b\"; rm -rf ~ &x=1");
-    QTest::newRow("no placeholder: appended") << "/usr/bin/firefox --new-window" << evil
-                                              << QStringList{"/usr/bin/firefox", "--new-window", evil};
+    QTest::newRow("no placeholder: appended")
+        << "/usr/bin/firefox --new-window" << evil
+        << QStringList{"/usr/bin/firefox", "--new-window", evil};
     QTest::newRow("quoted placeholder") << "\"/opt/my browser/run\" \"%1\" --flag" << evil
                                         << QStringList{"/opt/my browser/run", evil, "--flag"};
-    QTest::newRow("second placeholder stays") << "browser %1 %1" << "http://x/"
-                                              << QStringList{"browser", "http://x/", "%1"};
-    QTest::newRow("placeholder inside an option") << "browser --url=%1" << "http://x/"
-                                                  << QStringList{"browser", "--url=http://x/"};
+    QTest::newRow("second placeholder stays")
+        << "browser %1 %1"
+        << "http://x/" << QStringList{"browser", "http://x/", "%1"};
+    QTest::newRow("placeholder inside an option")
+        << "browser --url=%1"
+        << "http://x/" << QStringList{"browser", "--url=http://x/"};
 }
 
 void NetworkTest::browser_arguments_keep_the_address_whole()
@@ -164,8 +173,9 @@ void NetworkTest::browser_command_comes_from_the_desktop_default()
     QDir().mkpath(m_dir.filePath(QStringLiteral("data/applications")));
     QFile list(m_dir.filePath(QStringLiteral("config/mimeapps.list")));
     QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("[Added Associations]\nx-scheme-handler/http=other.desktop;\n"
-               "[Default Applications]\nx-scheme-handler/http=missing.desktop;testbrowser.desktop;\n");
+    list.write(
+        "[Added Associations]\nx-scheme-handler/http=other.desktop;\n"
+        "[Default Applications]\nx-scheme-handler/http=missing.desktop;testbrowser.desktop;\n");
     list.close();
     QFile desktop(m_dir.filePath(QStringLiteral("data/applications/testbrowser.desktop")));
     QVERIFY(desktop.open(QIODevice::WriteOnly));
@@ -214,8 +224,10 @@ void NetworkTest::digit_filter_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("digits and junk") << "12a%" << "12";
-    QTest::newRow("apostrophe and minus") << "'-7" << "7";
+    QTest::newRow("digits and junk") << "12a%"
+                                     << "12";
+    QTest::newRow("apostrophe and minus") << "'-7"
+                                          << "7";
 }
 
 void NetworkTest::digit_filter()

@@ -36,7 +36,10 @@ private slots:
     void dialog_cancel_changes_nothing();
 
 private:
-    QSettings store() const { return QSettings(QStringLiteral("Orvanta"), QStringLiteral("Castrel")); }
+    QSettings store() const
+    {
+        return QSettings(QStringLiteral("Orvanta"), QStringLiteral("Castrel"));
+    }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -75,14 +78,30 @@ void SettingsTest::stored_values_are_read_leniently_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("expected");
-    QTest::newRow("port not a number") << "Proxy/Port" << "abc" << "ProxyPort" << 0;
-    QTest::newRow("port decimal") << "Proxy/Port" << "8080" << "ProxyPort" << 8080;
-    QTest::newRow("grid lines 2 is true") << "ShowGridLines" << "2" << "ShowGridLines" << 1;
-    QTest::newRow("grid lines 0") << "ShowGridLines" << "0" << "ShowGridLines" << 0;
-    QTest::newRow("grid lines junk keeps default") << "ShowGridLines" << "ja" << "ShowGridLines" << 1;
-    QTest::newRow("view style empty keeps default") << "LVViewStyle" << "" << "LVViewStyle" << 3;
-    QTest::newRow("view style list") << "LVViewStyle" << "2" << "LVViewStyle" << 2;
-    QTest::newRow("required fields -1 is true") << "ShowReqFields" << "-1" << "ShowReqFields" << 1;
+    QTest::newRow("port not a number") << "Proxy/Port"
+                                       << "abc"
+                                       << "ProxyPort" << 0;
+    QTest::newRow("port decimal") << "Proxy/Port"
+                                  << "8080"
+                                  << "ProxyPort" << 8080;
+    QTest::newRow("grid lines 2 is true") << "ShowGridLines"
+                                          << "2"
+                                          << "ShowGridLines" << 1;
+    QTest::newRow("grid lines 0") << "ShowGridLines"
+                                  << "0"
+                                  << "ShowGridLines" << 0;
+    QTest::newRow("grid lines junk keeps default") << "ShowGridLines"
+                                                   << "ja"
+                                                   << "ShowGridLines" << 1;
+    QTest::newRow("view style empty keeps default") << "LVViewStyle"
+                                                    << ""
+                                                    << "LVViewStyle" << 3;
+    QTest::newRow("view style list") << "LVViewStyle"
+                                     << "2"
+                                     << "LVViewStyle" << 2;
+    QTest::newRow("required fields -1 is true") << "ShowReqFields"
+                                                << "-1"
+                                                << "ShowReqFields" << 1;
 }
 
 void SettingsTest::stored_values_are_read_leniently()
@@ -140,7 +159,8 @@ void SettingsTest::recent_files_keep_their_order_and_all_entries()
         QSettings s = store();
         // Written by hand: more than five, and more than ten so that text order differs.
         for (int i = 0; i < 12; ++i)
-            s.setValue(QStringLiteral("1.2/MRUFiles/File%1").arg(i), QStringLiteral("/feeds/f%1.xml").arg(i));
+            s.setValue(QStringLiteral("1.2/MRUFiles/File%1").arg(i),
+                       QStringLiteral("/feeds/f%1.xml").arg(i));
     }
     LoadSettings();
     QCOMPARE(RecentFiles().size(), 12);
@@ -152,7 +172,8 @@ void SettingsTest::an_empty_recent_list_removes_the_old_values()
 {
     RecentFiles() = {QStringLiteral("/a.xml"), QStringLiteral("/b.xml"), QStringLiteral("/c.xml")};
     SaveSettings();
-    QCOMPARE(store().value(QStringLiteral("1.2/MRUFiles/File2")).toString(), QStringLiteral("/c.xml"));
+    QCOMPARE(store().value(QStringLiteral("1.2/MRUFiles/File2")).toString(),
+             QStringLiteral("/c.xml"));
     RecentFiles().clear();
     SaveSettings();
     QSettings s = store();
@@ -174,7 +195,8 @@ void SettingsTest::proxy_password_is_never_stored_in_clear()
     // The key lives in a file only its owner can read.
     QFile key(PasswordProtection::keyFilePath());
     QVERIFY(key.exists());
-    QCOMPARE(key.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(key.permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
 
     // Sealing twice gives different texts (fresh nonce) that both open.
@@ -194,7 +216,8 @@ void SettingsTest::unreadable_protected_values_are_taken_unchanged_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::newRow("plain value of an earlier version") << "alt123";
-    QTest::newRow("damaged sealed value") << "sodium:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+    QTest::newRow("damaged sealed value")
+        << "sodium:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
     QTest::newRow("not base64") << "sodium:!!!";
 }
 
@@ -211,7 +234,8 @@ void SettingsTest::unreadable_protected_values_are_taken_unchanged()
 void SettingsTest::proxy_is_applied_only_when_switched_on()
 {
     int applied = 0;
-    auto connection = connect(&SettingsEvents::instance(), &SettingsEvents::applied, this, [&] { ++applied; });
+    auto connection =
+        connect(&SettingsEvents::instance(), &SettingsEvents::applied, this, [&] { ++applied; });
     {
         QSettings s = store();
         s.setValue(QStringLiteral("1.2/Proxy/Use"), QStringLiteral("0"));
@@ -230,7 +254,8 @@ void SettingsTest::dialog_proxy_box_enables_its_group()
     dialog.show();
     auto *proxy = dialog.findChild<QCheckBox *>(QStringLiteral("chbProxy"));
     const QStringList group = {QStringLiteral("editProxyHost"), QStringLiteral("editProxyPort"),
-                               QStringLiteral("cbUseBasicAuth"), QStringLiteral("editProxyUserName"),
+                               QStringLiteral("cbUseBasicAuth"),
+                               QStringLiteral("editProxyUserName"),
                                QStringLiteral("editProxyPassword")};
     for (const QString &name : group)
         QVERIFY2(!dialog.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
@@ -240,7 +265,8 @@ void SettingsTest::dialog_proxy_box_enables_its_group()
     proxy->click();
     QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editProxyHost"))->isEnabled());
     // Features this program has not stay disabled.
-    for (const char *name : {"rbValidatorIntern", "editValidatorURL", "btnOpenFTPProfiles", "editFeedTemplate"})
+    for (const char *name :
+         {"rbValidatorIntern", "editValidatorURL", "btnOpenFTPProfiles", "editFeedTemplate"})
         QVERIFY(!dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
 }
 
@@ -270,9 +296,15 @@ void SettingsTest::dialog_default_format_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("other letter case") << "rss 0.92" << "RSS 0.92" << "RSS 0.92";
-    QTest::newRow("podcast") << "Podcast" << "Podcast" << "Podcast";
-    QTest::newRow("unknown") << "Atom" << "" << "";
+    QTest::newRow("other letter case") << "rss 0.92"
+                                       << "RSS 0.92"
+                                       << "RSS 0.92";
+    QTest::newRow("podcast") << "Podcast"
+                             << "Podcast"
+                             << "Podcast";
+    QTest::newRow("unknown") << "Atom"
+                             << ""
+                             << "";
 }
 
 void SettingsTest::dialog_default_format()

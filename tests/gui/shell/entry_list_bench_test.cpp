@@ -37,7 +37,8 @@ void EntryListBench::open_and_show_against_dump()
     usePrivateSettings(dir.filePath(QStringLiteral("config")));
     Settings().ShowWelcomeDialog = false;
     const int runs = qEnvironmentVariableIntValue("CASTREL_BENCH_RUNS") > 0
-                         ? qEnvironmentVariableIntValue("CASTREL_BENCH_RUNS") : 3;
+                         ? qEnvironmentVariableIntValue("CASTREL_BENCH_RUNS")
+                         : 3;
 
     QList<qint64> editorMs, dumpMs, moveMs, deleteMs;
     TfrmMain main;
@@ -81,7 +82,8 @@ void EntryListBench::open_and_show_against_dump()
     const double ratio = double(median(editorMs)) / double(std::max<qint64>(1, median(dumpMs)));
     qInfo("castrel-feed dump: %lld ms, editor open and show: %lld ms, ratio %.2f (goal <= 2)",
           median(dumpMs), median(editorMs), ratio);
-    qInfo("move 1,000 selected entries: %lld ms, delete them: %lld ms", median(moveMs), median(deleteMs));
+    qInfo("move 1,000 selected entries: %lld ms, delete them: %lld ms", median(moveMs),
+          median(deleteMs));
 }
 
 QTEST_MAIN(EntryListBench)

@@ -72,7 +72,8 @@ void EntryListTest::cleanup()
 
 void EntryListTest::openWithTitles(const QStringList &titles)
 {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>";
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>";
     for (const QString &t : titles)
         xml += "<item><title>" + t.toUtf8() + "</title></item>";
     xml += "</channel></rss>";
@@ -122,7 +123,9 @@ void EntryListTest::add_puts_a_new_entry_on_top()
     QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 4"));
     TEntryListModel *model = editor->entryModel();
     for (int row = 0; row < 4; ++row)
-        QCOMPARE(model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(), row + 1);
+        QCOMPARE(
+            model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+            row + 1);
 }
 
 void EntryListTest::delete_asks_first_data()
@@ -144,7 +147,8 @@ void EntryListTest::delete_asks_first()
     MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
     button("ToolButton4")->click();
     QCOMPARE(MessageBox::count(), 1);
-    QCOMPARE(MessageBox::lastText(), QStringLiteral("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"));
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"));
     QCOMPARE(titles(), remaining);
     QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: %1").arg(remaining.size()));
     // Nothing selected: no question at all.
@@ -159,12 +163,17 @@ void EntryListTest::moves_carry_the_selection_data()
     QTest::addColumn<bool>("up");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QList<int>>("selectedAfter");
-    QTest::newRow("up rows 3 and 4") << QList<int>{2, 3} << true << QStringList{"1", "3", "4", "2", "5"} << QList<int>{1, 2};
-    QTest::newRow("down rows 1 and 3") << QList<int>{0, 2} << false << QStringList{"2", "1", "4", "3", "5"} << QList<int>{1, 3};
+    QTest::newRow("up rows 3 and 4")
+        << QList<int>{2, 3} << true << QStringList{"1", "3", "4", "2", "5"} << QList<int>{1, 2};
+    QTest::newRow("down rows 1 and 3")
+        << QList<int>{0, 2} << false << QStringList{"2", "1", "4", "3", "5"} << QList<int>{1, 3};
     // A block already at the edge stays where it is instead of trading places inside.
-    QTest::newRow("up the top two") << QList<int>{0, 1} << true << QStringList{"1", "2", "3", "4", "5"} << QList<int>{0, 1};
-    QTest::newRow("down the last two") << QList<int>{3, 4} << false << QStringList{"1", "2", "3", "4", "5"} << QList<int>{3, 4};
-    QTest::newRow("up top and middle") << QList<int>{0, 3} << true << QStringList{"1", "2", "4", "3", "5"} << QList<int>{0, 2};
+    QTest::newRow("up the top two")
+        << QList<int>{0, 1} << true << QStringList{"1", "2", "3", "4", "5"} << QList<int>{0, 1};
+    QTest::newRow("down the last two")
+        << QList<int>{3, 4} << false << QStringList{"1", "2", "3", "4", "5"} << QList<int>{3, 4};
+    QTest::newRow("up top and middle")
+        << QList<int>{0, 3} << true << QStringList{"1", "2", "4", "3", "5"} << QList<int>{0, 2};
 }
 
 void EntryListTest::moves_carry_the_selection()
@@ -181,8 +190,12 @@ void EntryListTest::moves_carry_the_selection()
     QCOMPARE(editor->selectedRows(), selectedAfter);
     TEntryListModel *model = editor->entryModel();
     for (int row = 0; row < 5; ++row) {
-        QCOMPARE(model->data(model->index(row, TEntryListModel::ColTitle), Qt::DisplayRole).toString(), order[row]);
-        QCOMPARE(model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(), row + 1);
+        QCOMPARE(
+            model->data(model->index(row, TEntryListModel::ColTitle), Qt::DisplayRole).toString(),
+            order[row]);
+        QCOMPARE(
+            model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+            row + 1);
     }
 }
 
@@ -202,12 +215,14 @@ void EntryListTest::select_all_and_clear()
 void EntryListTest::rows_show_icon_number_title_and_date()
 {
     const QString path = m_dir->filePath(QStringLiteral("rows.xml"));
-    writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>"
-                    "<item><title>Ohne</title></item>"
-                    "<item><title>Mitternacht</title><pubDate>Fri, 15 Mar 2024 00:00:00 +0100</pubDate>"
-                    "<enclosure url=\"http://x/a.mp3\" length=\"1\" type=\"audio/mpeg\"/></item>"
-                    "<item><title>Morgens</title><pubDate>Fri, 15 Mar 2024 07:05:09 +0100</pubDate></item>"
-                    "</channel></rss>");
+    writeFile(
+        path,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>"
+        "<item><title>Ohne</title></item>"
+        "<item><title>Mitternacht</title><pubDate>Fri, 15 Mar 2024 00:00:00 +0100</pubDate>"
+        "<enclosure url=\"http://x/a.mp3\" length=\"1\" type=\"audio/mpeg\"/></item>"
+        "<item><title>Morgens</title><pubDate>Fri, 15 Mar 2024 07:05:09 +0100</pubDate></item>"
+        "</channel></rss>");
     QVERIFY(m_main->OpenFeedFile(path));
     TEntryListModel *model = m_main->editor()->entryModel();
     auto text = [model](int row, int column) {
@@ -215,16 +230,24 @@ void EntryListTest::rows_show_icon_number_title_and_date()
     };
     QCOMPARE(text(0, TEntryListModel::ColDate), QStringLiteral("-"));
     const QLocale locale;
-    QCOMPARE(text(1, TEntryListModel::ColDate), locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat));
-    QCOMPARE(text(2, TEntryListModel::ColDate), locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                    + locale.toString(QTime(7, 5, 9), QLocale::LongFormat));
+    QCOMPARE(text(1, TEntryListModel::ColDate),
+             locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat));
+    QCOMPARE(text(2, TEntryListModel::ColDate),
+             locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat) + QLatin1Char(' ') +
+                 locale.toString(QTime(7, 5, 9), QLocale::LongFormat));
     QCOMPARE(text(0, TEntryListModel::ColIcon), QString());
-    const QIcon plain = model->data(model->index(0, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
-    const QIcon clip = model->data(model->index(1, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
+    const QIcon plain =
+        model->data(model->index(0, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
+    const QIcon clip =
+        model->data(model->index(1, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
     QVERIFY(!plain.isNull() && !clip.isNull());
     QVERIFY(plain.pixmap(20).toImage() != clip.pixmap(20).toImage());
-    QCOMPARE(model->headerData(TEntryListModel::ColTitle, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Titel"));
-    QCOMPARE(model->headerData(TEntryListModel::ColNumber, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("#"));
+    QCOMPARE(
+        model->headerData(TEntryListModel::ColTitle, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Titel"));
+    QCOMPARE(
+        model->headerData(TEntryListModel::ColNumber, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("#"));
 }
 
 void EntryListTest::views_and_grid_lines()
@@ -237,7 +260,9 @@ void EntryListTest::views_and_grid_lines()
     QCOMPARE(Settings().LVViewStyle, 2);
     QVERIFY(list->isVisible() && !report->isVisible());
     TEntryListModel *model = editor->entryModel();
-    QVERIFY(!model->data(model->index(0, TEntryListModel::ColTitle), Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!model->data(model->index(0, TEntryListModel::ColTitle), Qt::DecorationRole)
+                 .value<QIcon>()
+                 .isNull());
     button("tbViews")->click();
     QCOMPARE(Settings().LVViewStyle, 3);
     QVERIFY(report->isVisible() && !list->isVisible());
@@ -251,18 +276,22 @@ void EntryListTest::views_and_grid_lines()
     editor->findChild<QAction *>(QStringLiteral("mitShowList"))->trigger();
     MessageBox::setNextAnswer(QMessageBox::No);
     m_main->findChild<QAction *>(QStringLiteral("actNewRSS20"))->trigger();
-    QVERIFY(!m_main->editor()->findChild<QAction *>(QStringLiteral("miShowGridLines"))->isChecked());
+    QVERIFY(
+        !m_main->editor()->findChild<QAction *>(QStringLiteral("miShowGridLines"))->isChecked());
     m_main->editor()->ShowCurrentEntries();
-    QVERIFY(m_main->editor()->findChild<QListView *>(QStringLiteral("lvFeedItemsList"))->isVisible());
+    QVERIFY(
+        m_main->editor()->findChild<QListView *>(QStringLiteral("lvFeedItemsList"))->isVisible());
 }
 
 void EntryListTest::large_feed_operations()
 {
     const int count = 100000;
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>";
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>";
     xml.reserve(count * 64);
     for (int i = 0; i < count; ++i)
-        xml += "<item><title>E" + QByteArray::number(i) + "</title><pubDate>Fri, 15 Mar 2024 07:00:00 +0100</pubDate></item>";
+        xml += "<item><title>E" + QByteArray::number(i) +
+               "</title><pubDate>Fri, 15 Mar 2024 07:00:00 +0100</pubDate></item>";
     xml += "</channel></rss>";
     const QString path = m_dir->filePath(QStringLiteral("large.xml"));
     writeFile(path, xml);
@@ -292,7 +321,8 @@ void EntryListTest::large_feed_operations()
     QCOMPARE(items.Items(6).Title, std::string("E7"));
     TEntryListModel *model = editor->entryModel();
     QCOMPARE(model->rowCount(), count - 1000);
-    QCOMPARE(model->data(model->index(98999, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(), 99000);
+    QCOMPARE(model->data(model->index(98999, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+             99000);
 }
 
 QTEST_MAIN(EntryListTest)

@@ -28,9 +28,18 @@ private slots:
     void check_buttons_use_their_fields();
 
 private:
-    QLineEdit *edit(const char *name) const { return m_main->editor()->findChild<QLineEdit *>(QLatin1String(name)); }
-    QPushButton *push(const char *name) const { return m_main->editor()->findChild<QPushButton *>(QLatin1String(name)); }
-    QLabel *picture() const { return m_main->editor()->findChild<QLabel *>(QStringLiteral("imgFeedLogo")); }
+    QLineEdit *edit(const char *name) const
+    {
+        return m_main->editor()->findChild<QLineEdit *>(QLatin1String(name));
+    }
+    QPushButton *push(const char *name) const
+    {
+        return m_main->editor()->findChild<QPushButton *>(QLatin1String(name));
+    }
+    QLabel *picture() const
+    {
+        return m_main->editor()->findChild<QLabel *>(QStringLiteral("imgFeedLogo"));
+    }
 
     TestHttpServer m_server;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -106,8 +115,10 @@ void LogoDownloadTest::size_without_a_logo_asks_for_the_download()
     edit("editFeedLogoWidth")->setText(QStringLiteral("5"));
     MessageBox::setNextAnswer(QMessageBox::Ok);
     push("btnGetFeedLogoSize")->click();
-    QCOMPARE(MessageBox::lastText(),
-             QStringLiteral("Sie müssen erst das Logo herunterladen, damit die Größe ausgelesen werden kann!"));
+    QCOMPARE(
+        MessageBox::lastText(),
+        QStringLiteral(
+            "Sie müssen erst das Logo herunterladen, damit die Größe ausgelesen werden kann!"));
     QCOMPARE(edit("editFeedLogoWidth")->text(), QStringLiteral("5"));
     // An empty address does nothing at all.
     MessageBox::resetCount();
@@ -120,7 +131,8 @@ void LogoDownloadTest::failed_download_keeps_the_old_picture()
     edit("editFeedLogoURL")->setText(m_server.url(QStringLiteral("/img/logo.png")));
     push("btnGetFeedLogo")->click();
     QCOMPARE(picture()->pixmap().width(), 144);
-    const QStringList failing = {m_server.url(QStringLiteral("/missing")), m_server.url(QStringLiteral("/ok")),
+    const QStringList failing = {m_server.url(QStringLiteral("/missing")),
+                                 m_server.url(QStringLiteral("/ok")),
                                  QStringLiteral("http://127.0.0.1:1/logo.png")};
     for (const QString &url : failing) {
         edit("editFeedLogoURL")->setText(url);
@@ -142,7 +154,8 @@ void LogoDownloadTest::check_buttons_use_their_fields()
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Erfolg! Die angegebene URL ist erreichbar!"));
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     m_main->editor()->findChild<QToolButton *>(QStringLiteral("BitBtn7"))->click();
-    QCOMPARE(MessageBox::lastText(), QStringLiteral("Fehler! Die angegebene URL ist nicht erreichbar!"));
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Fehler! Die angegebene URL ist nicht erreichbar!"));
 
     QStringList opened;
     SetBrowserLauncher([&](const QString &, const QStringList &arguments) {

@@ -50,9 +50,10 @@ private slots:
     void help_text_follows_the_focus();
     void language_info_data();
     void language_info();
+    void closing_writes_settings_only_with_a_document();
 
 private:
-    template<typename T> T *child(const char *name) const
+    template <typename T> T *child(const char *name) const
     {
         T *w = m_main->findChild<T *>(QLatin1String(name));
         if (!w)
@@ -61,7 +62,8 @@ private:
     }
     QAction *action(const char *name) const { return child<QAction>(name); }
     QString writeFeed(const QString &name, const QByteArray &xml);
-    QByteArray expectedBytes(const QString &source, const std::function<void(castrel::TParser &)> &edit);
+    QByteArray expectedBytes(const QString &source,
+                             const std::function<void(castrel::TParser &)> &edit);
 
     QTemporaryDir m_scratch;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -103,7 +105,8 @@ QString MainWindowTest::writeFeed(const QString &name, const QByteArray &xml)
     return path;
 }
 
-QByteArray MainWindowTest::expectedBytes(const QString &source, const std::function<void(castrel::TParser &)> &edit)
+QByteArray MainWindowTest::expectedBytes(const QString &source,
+                                         const std::function<void(castrel::TParser &)> &edit)
 {
     castrel::TFeedParser parser;
     const int slot = parser.OpenFile(source.toStdString());
@@ -115,8 +118,13 @@ QByteArray MainWindowTest::expectedBytes(const QString &source, const std::funct
 
 void MainWindowTest::commands_follow_the_document_state()
 {
-    const char *documentCommands[] = {"actClose", "actSave", "actSaveAs", "actShowCodePreview",
-                                      "actShowStyleSheetPreview", "actBrowserPreview", "actPublishFeed"};
+    const char *documentCommands[] = {"actClose",
+                                      "actSave",
+                                      "actSaveAs",
+                                      "actShowCodePreview",
+                                      "actShowStyleSheetPreview",
+                                      "actBrowserPreview",
+                                      "actPublishFeed"};
     for (const char *name : documentCommands)
         QVERIFY2(!action(name)->isEnabled(), name);
     QVERIFY(!child<QMenu>("mnuFeed")->menuAction()->isVisible());
@@ -183,7 +191,8 @@ void MainWindowTest::new_feed_by_default_format()
 
 void MainWindowTest::edit_save_gives_the_written_bytes()
 {
-    const QString feed = copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"), QStringLiteral("news.xml"));
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"), QStringLiteral("news.xml"));
     const QByteArray expected = expectedBytes(feed, [](castrel::TParser &p) {
         p.FeedInfos().Title = "Neuer Titel – äöü";
         p.FeedInfos().PodcastAuthor = "Jemand Anderes";
@@ -191,8 +200,12 @@ void MainWindowTest::edit_save_gives_the_written_bytes()
     QVERIFY(m_main->OpenFeedFile(feed));
     QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpCurrentNews);
     QCOMPARE(m_main->statusText(0), QStringLiteral("Lokal"));
-    m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))->setText(QStringLiteral("Neuer Titel – äöü"));
-    m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editPodcastAuthor"))->setText(QStringLiteral("Jemand Anderes"));
+    m_main->editor()
+        ->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))
+        ->setText(QStringLiteral("Neuer Titel – äöü"));
+    m_main->editor()
+        ->findChild<QLineEdit *>(QStringLiteral("editPodcastAuthor"))
+        ->setText(QStringLiteral("Jemand Anderes"));
     action("actSave")->trigger();
     QCOMPARE(readAll(feed), expected);
     QCOMPARE(RecentFiles().value(0), feed);
@@ -206,9 +219,12 @@ void MainWindowTest::ask_for_save_answers_data()
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("written");
     QTest::newRow("no closes without saving") << int(QMessageBox::No) << QString() << true << false;
-    QTest::newRow("cancel keeps it open") << int(QMessageBox::Cancel) << QString() << false << false;
-    QTest::newRow("box closed keeps it open") << int(QMessageBox::NoButton) << QString() << false << false;
-    QTest::newRow("yes then save dialog cancelled keeps it open") << int(QMessageBox::Yes) << QString() << false << false;
+    QTest::newRow("cancel keeps it open")
+        << int(QMessageBox::Cancel) << QString() << false << false;
+    QTest::newRow("box closed keeps it open")
+        << int(QMessageBox::NoButton) << QString() << false << false;
+    QTest::newRow("yes then save dialog cancelled keeps it open")
+        << int(QMessageBox::Yes) << QString() << false << false;
     QTest::newRow("yes and saved closes") << int(QMessageBox::Yes) << "saved.xml" << true << true;
 }
 
@@ -233,7 +249,9 @@ void MainWindowTest::ask_for_save_answers()
 
 void MainWindowTest::failed_save_keeps_the_document_open()
 {
-    TfrmMain::saveFileHook() = [this] { return m_dir->filePath(QStringLiteral("no/such/folder/feed.xml")); };
+    TfrmMain::saveFileHook() = [this] {
+        return m_dir->filePath(QStringLiteral("no/such/folder/feed.xml"));
+    };
     action("actNewRSS20")->trigger();
     MessageBox::setNextAnswer(QMessageBox::Yes); // save?
     MessageBox::setNextAnswer(QMessageBox::Ok);  // the error
@@ -247,8 +265,9 @@ void MainWindowTest::failed_save_keeps_the_document_open()
 
 void MainWindowTest::unknown_files_leave_the_state_alone()
 {
-    const QString atom = writeFeed(QStringLiteral("atom.xml"),
-                                   "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"/>");
+    const QString atom =
+        writeFeed(QStringLiteral("atom.xml"),
+                  "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"/>");
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     QVERIFY(!m_main->OpenFeedFile(atom));
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Unbekannter Feed-Typ"));
@@ -265,7 +284,8 @@ void MainWindowTest::recent_files_hold_five_distinct_paths()
 {
     QStringList paths;
     for (int i = 0; i < 6; ++i)
-        paths << copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("f%1.xml").arg(i));
+        paths << copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"),
+                             QStringLiteral("f%1.xml").arg(i));
     for (const QString &path : paths) {
         MessageBox::setNextAnswer(QMessageBox::No);
         QVERIFY(m_main->AskForSave());
@@ -279,7 +299,8 @@ void MainWindowTest::recent_files_hold_five_distinct_paths()
     QCOMPARE(RecentFiles().first(), paths[2]);
     QCOMPARE(RecentFiles().count(paths[2]), 1);
     // News.xml and news.xml are two files here.
-    const QString upper = QString(paths[3]).replace(QStringLiteral("f3.xml"), QStringLiteral("F3.xml"));
+    const QString upper =
+        QString(paths[3]).replace(QStringLiteral("f3.xml"), QStringLiteral("F3.xml"));
     m_main->AddToRecentFiles(upper);
     QVERIFY(RecentFiles().contains(paths[3]));
     QVERIFY(RecentFiles().contains(upper));
@@ -300,7 +321,8 @@ void MainWindowTest::dropping_files_opens_the_first()
 {
     QList<QUrl> urls;
     for (int i = 0; i < 3; ++i)
-        urls << QUrl::fromLocalFile(copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("d%1.xml").arg(i)));
+        urls << QUrl::fromLocalFile(copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"),
+                                                QStringLiteral("d%1.xml").arg(i)));
     QMimeData data;
     data.setUrls(urls);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -315,11 +337,13 @@ void MainWindowTest::dropping_files_opens_the_first()
 
 void MainWindowTest::archive_is_read_refreshed_and_follows_save_as()
 {
-    const QString feed = copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
-    const QString archive = writeFeed(QStringLiteral("Archive_news.xml"),
-                                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
-                                      "<title>Altes Archiv</title><link>http://old/</link><description>d</description>"
-                                      "<item><title>Alt 1</title></item><item><title>Alt 2</title></item></channel></rss>");
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    const QString archive = writeFeed(
+        QStringLiteral("Archive_news.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
+        "<title>Altes Archiv</title><link>http://old/</link><description>d</description>"
+        "<item><title>Alt 1</title></item><item><title>Alt 2</title></item></channel></rss>");
     QVERIFY(m_main->OpenFeedFile(feed));
     QVERIFY(DocumentState().HasArchive);
     QCOMPARE(DocumentState().FeedParser.Count(), 2);
@@ -354,7 +378,8 @@ void MainWindowTest::archive_is_read_refreshed_and_follows_save_as()
     // The next feed without an archive reads and writes none.
     MessageBox::setNextAnswer(QMessageBox::No);
     QVERIFY(m_main->AskForSave());
-    const QString plain = copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("other/plain.xml"));
+    const QString plain =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("other/plain.xml"));
     QVERIFY(m_main->OpenFeedFile(plain));
     QVERIFY(!DocumentState().HasArchive);
     action("actSave")->trigger();
@@ -363,7 +388,8 @@ void MainWindowTest::archive_is_read_refreshed_and_follows_save_as()
 
 void MainWindowTest::empty_archive_is_ignored()
 {
-    const QString feed = copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
     const QString archive = writeFeed(QStringLiteral("Archive_news.xml"), QByteArray());
     QVERIFY(m_main->OpenFeedFile(feed));
     QVERIFY(!DocumentState().HasArchive);
@@ -387,7 +413,8 @@ void MainWindowTest::binding_round_trip()
         QStringLiteral("bind.xml"),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>"
         "<link>http://l/</link><description>  Text mit Rand\n</description><language>it</language>"
-        "<generator>Fremd 9</generator><itunes:author xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">A</itunes:author>"
+        "<generator>Fremd 9</generator><itunes:author "
+        "xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">A</itunes:author>"
         "</channel></rss>");
     QVERIFY(m_main->OpenFeedFile(feed));
     TfrmEditor *editor = m_main->editor();
@@ -403,9 +430,12 @@ void MainWindowTest::binding_round_trip()
         ->setPlainText(QStringLiteral("Business\nTech=tagdomain\n\nLetzte"));
     auto *days = editor->findChild<QListWidget *>(QStringLiteral("clbFeedSkipDays"));
     days->item(6)->setCheckState(Qt::Checked);
-    editor->findChild<QListWidget *>(QStringLiteral("clbFeedSkipHours"))->item(23)->setCheckState(Qt::Checked);
+    editor->findChild<QListWidget *>(QStringLiteral("clbFeedSkipHours"))
+        ->item(23)
+        ->setCheckState(Qt::Checked);
     // "Jetzt" without the box: the date stays out of the model.
-    QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btnDateNow")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btnDateNow")),
+                      Qt::LeftButton);
     editor->StoreFeedProperties();
     castrel::TFeed &f = DocumentState().FeedParser.Items(0).FeedInfos();
     QCOMPARE(f.Description, std::string("Text mit Rand"));
@@ -429,22 +459,27 @@ void MainWindowTest::binding_round_trip()
     // RSS 0.91 and 0.92 have no categories to edit.
     MessageBox::setNextAnswer(QMessageBox::No);
     action("actNewRSS091")->trigger();
-    QVERIFY(!m_main->editor()->findChild<QPlainTextEdit *>(QStringLiteral("memoFeedCategories"))->isEnabled());
+    QVERIFY(!m_main->editor()
+                 ->findChild<QPlainTextEdit *>(QStringLiteral("memoFeedCategories"))
+                 ->isEnabled());
 }
 
 void MainWindowTest::podcast_fields_only_for_podcasts()
 {
-    const QString feed = copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"), QStringLiteral("pod.xml"));
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"), QStringLiteral("pod.xml"));
     QVERIFY(m_main->OpenFeedFile(feed));
     QVERIFY(action("actShowPodcastProperties")->isVisible());
     TfrmEditor *editor = m_main->editor();
-    QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("editPodcastAuthor"))->text(), QStringLiteral("Grete Jürgensen"));
+    QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("editPodcastAuthor"))->text(),
+             QStringLiteral("Grete Jürgensen"));
     QCOMPARE(editor->findChild<QComboBox *>(QStringLiteral("cbPodcastCategory"))->currentText(),
              QStringLiteral("Society & Culture"));
     auto *summary = editor->findChild<QPlainTextEdit *>(QStringLiteral("memoPodcastSummary"));
     summary->setPlainText(QStringLiteral("  mit Rand \n"));
     editor->StoreFeedProperties();
-    QCOMPARE(DocumentState().FeedParser.Items(0).FeedInfos().PodcastSummary, std::string("  mit Rand \n"));
+    QCOMPARE(DocumentState().FeedParser.Items(0).FeedInfos().PodcastSummary,
+             std::string("  mit Rand \n"));
 }
 
 void MainWindowTest::required_fields_per_type_data()
@@ -491,10 +526,12 @@ void MainWindowTest::help_text_follows_the_focus()
     auto *help = child<QLabel>("lblHelp");
     auto *helpGroup = child<QWidget>("nbgHelp");
     editor->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))->setFocus();
-    QTRY_VERIFY(help->text().startsWith(QStringLiteral("Geben Sie hier einen aussagekräftigen Namen")));
+    QTRY_VERIFY(
+        help->text().startsWith(QStringLiteral("Geben Sie hier einen aussagekräftigen Namen")));
     QVERIFY(helpGroup->isVisible());
     editor->findChild<QLineEdit *>(QStringLiteral("editFeedLink"))->setFocus();
-    QTRY_VERIFY(help->text().startsWith(QStringLiteral("Geben Sie bitte die Adresse Ihrer Website an")));
+    QTRY_VERIFY(
+        help->text().startsWith(QStringLiteral("Geben Sie bitte die Adresse Ihrer Website an")));
     action("actShowCurrentNews")->trigger();
     editor->findChild<QWidget *>(QStringLiteral("lvFeedItems"))->setFocus();
     QTRY_COMPARE(help->text(), QString());
@@ -505,11 +542,16 @@ void MainWindowTest::language_info_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("upper case") << "DE-DE" << "Deutsch - Deutschland";
-    QTest::newRow("trailing blank") << "de-de " << "";
-    QTest::newRow("unknown") << "it" << "";
-    QTest::newRow("last item") << "es-es" << "Spanisch - Spanien";
-    QTest::newRow("austria") << "de-at" << "Deutsch - Österreich";
+    QTest::newRow("upper case") << "DE-DE"
+                                << "Deutsch - Deutschland";
+    QTest::newRow("trailing blank") << "de-de "
+                                    << "";
+    QTest::newRow("unknown") << "it"
+                             << "";
+    QTest::newRow("last item") << "es-es"
+                               << "Spanisch - Spanien";
+    QTest::newRow("austria") << "de-at"
+                             << "Deutsch - Österreich";
 }
 
 void MainWindowTest::language_info()
@@ -520,7 +562,31 @@ void MainWindowTest::language_info()
     auto *combo = m_main->editor()->findChild<QComboBox *>(QStringLiteral("cbFeedLanguage"));
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), typed);
-    QCOMPARE(m_main->editor()->findChild<QLabel *>(QStringLiteral("lblLanguageInfo"))->text(), shown);
+    QCOMPARE(m_main->editor()->findChild<QLabel *>(QStringLiteral("lblLanguageInfo"))->text(),
+             shown);
+}
+
+void MainWindowTest::closing_writes_settings_only_with_a_document()
+{
+    QSettings store(QStringLiteral("Orvanta"), QStringLiteral("Castrel"));
+    Settings().ExtPlayer = QStringLiteral("/usr/bin/spieler");
+    QVERIFY(m_main->close());
+    QVERIFY(!store.contains(QStringLiteral("1.2/ExtPlayer")));
+
+    m_main = std::make_unique<TfrmMain>();
+    m_main->show();
+    action("actNewRSS20")->trigger();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QVERIFY(!m_main->close());
+    QVERIFY(m_main->isVisible());
+    QVERIFY(m_main->hasDocument());
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("1.2/ExtPlayer")).toString(),
+             QStringLiteral("/usr/bin/spieler"));
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(m_main->close());
+    QVERIFY(!m_main->hasDocument());
 }
 
 QTEST_MAIN(MainWindowTest)

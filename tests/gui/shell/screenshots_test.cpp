@@ -52,7 +52,8 @@ void ScreenshotsTest::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     save(&main, QStringLiteral("main-empty.png"));
 
-    const QString feed = copyFixture(m_scratch, QStringLiteral("sample-podcast.xml"), QStringLiteral("kuestenpodcast.xml"));
+    const QString feed = copyFixture(m_scratch, QStringLiteral("sample-podcast.xml"),
+                                     QStringLiteral("kuestenpodcast.xml"));
     QVERIFY(main.OpenFeedFile(feed));
     TfrmEditor *editor = main.editor();
     QVERIFY(editor);

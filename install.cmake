@@ -15,8 +15,26 @@ set(CASTREL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/castrel)
 set(CASTREL_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(CASTREL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
+# Manual pages and the package's change log are installed compressed, as Debian wants.
+find_program(CASTREL_GZIP gzip REQUIRED)
+function(castrel_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "\"$1\" -9 -n -c \"$2\" > \"$3\"" gzip ${CASTREL_GZIP} ${source} ${output}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+set(_castrel_gz_dir ${CMAKE_BINARY_DIR}/packaging/gz)
+file(MAKE_DIRECTORY ${_castrel_gz_dir})
+foreach(page castrel castrel-feed)
+  castrel_gzip(${CASTREL_PACKAGING_DIR}/man/${page}.1 ${_castrel_gz_dir}/${page}.1.gz)
+endforeach()
+castrel_gzip(${CASTREL_PACKAGING_DIR}/changelog ${_castrel_gz_dir}/changelog.gz)
+add_custom_target(castrel_compressed_docs ALL DEPENDS
+  ${_castrel_gz_dir}/castrel.1.gz ${_castrel_gz_dir}/castrel-feed.1.gz ${_castrel_gz_dir}/changelog.gz)
+
 install(TARGETS castrel-feed RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CASTREL_PACKAGING_DIR}/man/castrel-feed.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${_castrel_gz_dir}/castrel-feed.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${_castrel_gz_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/castrel)
 
 # The data folder as the installed program sees it: relative to its own folder, so that
 # a prefix moved elsewhere still works, and as the configured absolute path.
@@ -57,7 +75,7 @@ endif()
 
 if(TARGET castrel)
   install(TARGETS castrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${CASTREL_PACKAGING_DIR}/man/castrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${_castrel_gz_dir}/castrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   # Welcome page, stylesheet templates, help and whatever else ships beside the program.
   if(EXISTS ${CMAKE_SOURCE_DIR}/resources/runtime)

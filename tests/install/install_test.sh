@@ -165,7 +165,7 @@ fi
 # --- the command-line tool -----------------------------------------------------------
 tool=$prefix/bin/castrel-feed
 installed bin/castrel-feed
-installed share/man/man1/castrel-feed.1
+installed share/man/man1/castrel-feed.1.gz
 [ -x "$tool" ] || fail "castrel-feed is not executable"
 
 # An installed program must not look into the build tree for its libraries.
@@ -217,7 +217,7 @@ fi
 
 # --- the editor's files ----------------------------------------------------------------
 installed bin/castrel
-installed share/man/man1/castrel.1
+installed share/man/man1/castrel.1.gz
 check_no_build_paths "$prefix/bin/castrel"
 data=$prefix/share/castrel
 # Everything shipped beside the program in the build tree lies in the data folder.

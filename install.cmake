@@ -46,8 +46,8 @@ if(TARGET castrel_base)
                         CASTREL_INSTALLED_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/castrel")
 endif()
 
-# The desktop files are built even without the editor, so that they are validated in
-# every build; they are installed only with the editor they describe.
+# The desktop files are made and validated in every build; they are installed only with
+# the editor they describe.
 configure_file(${CASTREL_PACKAGING_DIR}/${CASTREL_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${CASTREL_APP_ID}.metainfo.xml @ONLY)
 

@@ -206,6 +206,7 @@ void CheckLanguageOverride(const QString &programPath)
         return;
     user.setValue(path, QStringLiteral("ENU"));
     user.sync();
-    if (LoadLanguageModule(QLocale(QLocale::English, QLocale::UnitedStates), path))
+    // The key names the program file; the module is looked for where the modules lie.
+    if (LoadLanguageModule(QLocale(QLocale::English, QLocale::UnitedStates), programPath))
         ReloadOpenWindows();
 }

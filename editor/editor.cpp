@@ -239,6 +239,7 @@ void TfrmEditor::setupPropertyPages()
     InstallDigitKeyOnly(m_ui->editFeedLogoWidth);
     InstallDigitKeyOnly(m_ui->editFeedLogoHeight);
     m_ui->clbFeedSkipHours->setWrapping(true);
+    m_ui->layPreview->setAlignment(m_ui->imgFeedLogo, Qt::AlignTop);
     for (QListWidget *list : {m_ui->clbFeedSkipDays, m_ui->clbFeedSkipHours})
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled |

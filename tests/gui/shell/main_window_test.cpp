@@ -2,6 +2,7 @@
 // question, recent files, drop, the archive beside the feed and the document binding.
 #include "shell_test_support.h"
 
+#include "app_commands.h"
 #include "editor.h"
 #include "feed_dates.h"
 #include "feed_parser.h"
@@ -18,7 +19,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QtTest>
 
 using castrel::TFeedType;
@@ -51,6 +54,7 @@ private slots:
     void language_info_data();
     void language_info();
     void closing_writes_settings_only_with_a_document();
+    void settings_open_on_the_asked_page();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -587,6 +591,25 @@ void MainWindowTest::closing_writes_settings_only_with_a_document()
     MessageBox::setNextAnswer(QMessageBox::No);
     QVERIFY(m_main->close());
     QVERIFY(!m_main->hasDocument());
+}
+
+void MainWindowTest::settings_open_on_the_asked_page()
+{
+    QString shownPage;
+    auto closeDialog = [&shownPage] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("pcSettings"));
+        shownPage = tabs->currentWidget()->objectName();
+        dialog->reject();
+    };
+    QVERIFY(AppCommands::instance().showSettingsPage);
+    QTimer::singleShot(100, this, closeDialog);
+    AppCommands::instance().showSettingsPage(m_main.get(), QStringLiteral("tsExtTools"));
+    QCOMPARE(shownPage, QStringLiteral("tsExtTools"));
+    QTimer::singleShot(100, this, closeDialog);
+    action("actSettings")->trigger();
+    QCOMPARE(shownPage, QStringLiteral("tsGeneral"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -14,6 +14,10 @@
 #include "startpage.h"
 #define CASTREL_HAVE_STARTPAGE 1
 #endif
+#if __has_include("language_module.h")
+#include "language_module.h"
+#define CASTREL_HAVE_LANGUAGE_MODULES 1
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +60,10 @@ int RunCastrel(int &argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(AppInfo::version());
     InitBaseResources();
+#ifdef CASTREL_HAVE_LANGUAGE_MODULES
+    // Before the first window, so that every window is built in the chosen language.
+    ApplyStartupLanguage();
+#endif
     // The desktop entry's name: Wayland desktops match the window to the menu entry by it.
     QApplication::setDesktopFileName(QStringLiteral("de.orvanta.Castrel"));
     // Installed, the theme holds the menu's icon; in the build tree the built-in one stands in.
@@ -69,6 +77,10 @@ int RunCastrel(int &argc, char **argv)
 #endif
     {
         auto splash = std::make_unique<TSplashScreen>();
+#ifdef CASTREL_HAVE_LANGUAGE_MODULES
+        // A machine-wide English choice made by an administrator reaches each user once.
+        CheckLanguageOverride();
+#endif
         splash->show();
         splash->raise();
         splash->repaint();

@@ -205,6 +205,25 @@ void onReference(void *ctx, const xmlChar *)
 
 void ignoreMessage(void *, const char *, ...) {}
 
+// Encoding and input errors go to libxml2's generic handler, which prints them on
+// standard error; the reader reports a malformed text by its result instead. The
+// handler is per thread and put back afterwards.
+class QuietGenericErrors
+{
+public:
+    QuietGenericErrors() : m_handler(xmlGenericError), m_context(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, ignoreMessage);
+    }
+    ~QuietGenericErrors() { xmlSetGenericErrorFunc(m_context, m_handler); }
+    QuietGenericErrors(const QuietGenericErrors &) = delete;
+    QuietGenericErrors &operator=(const QuietGenericErrors &) = delete;
+
+private:
+    xmlGenericErrorFunc m_handler;
+    void *m_context;
+};
+
 xmlSAXHandler makeHandler()
 {
     xmlSAXHandler h;
@@ -264,6 +283,7 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
         data = data.substr(0, INT32_MAX);
     data = data.substr(0, GuardedXmlLength(data)); // before a tag libxml2 would crawl through
 
+    const QuietGenericErrors quiet;
     ReaderState s;
     s.handler = &handler;
     // libxml2 reads the text piece by piece, as from a file, instead of copying all of it

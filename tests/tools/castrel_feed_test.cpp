@@ -374,3 +374,31 @@ TEST_F(Tool, NewFeedsOfEachType)
         EXPECT_EQ(readFile(path("new.xml")), text) << type;
     }
 }
+
+// Inputs the fuzzer once caught misbehaving: a DTD whose entity declarations leaked
+// libxml2's stand-in document, and an encoding error that libxml2 printed on standard
+// error while the tool reported success. Only our own message may reach standard error.
+TEST_F(Tool, FuzzRegressionsStayQuiet)
+{
+    struct Case
+    {
+        const char *file;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"fuzz-regressions/dtd-entity-declarations-leak.xml", 3, "Unbekannter Feed-Typ\n"},
+        {"fuzz-regressions/encoding-error-on-stderr.xml", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const Result dump = run({"dump", data(c.file)});
+        EXPECT_EQ(dump.status, c.status);
+        EXPECT_EQ(dump.err, c.err);
+        const Result roundtrip = run({"roundtrip", data(c.file), path("out.xml")});
+        EXPECT_EQ(roundtrip.status, c.status);
+        EXPECT_EQ(roundtrip.err, c.err);
+    }
+    // What was read before the encoding error survives a save.
+    EXPECT_EQ(run({"type", path("out.xml")}).out, "RSS 2.0\n");
+}

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Pictures of the editor's main window on each page, the settings dialog on each page and
-# the About dialog (main-*.png, settings-*.png, about.png), rendered headless.
+# Pictures of every window of the editor, rendered headless: main window on each page,
+# settings dialog, About (main-*.png, settings-*.png, about.png), then entry editor,
+# converter, code and stylesheet preview, start page and the English program.
 # Usage: tools/screenshots.sh OUTDIR [build dir]
 set -eu
 if [ $# -lt 1 ]; then
@@ -20,3 +21,10 @@ export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox"
 cmake --build "$build" --target screenshots_test -j2 >/dev/null
 CASTREL_SCREENSHOT_DIR="$out" "$build/bin/screenshots_test" >/dev/null
 ls "$out"/main-*.png "$out"/settings-*.png "$out"/about.png
+
+# The other windows: entry editor and converter, code and stylesheet preview, start page
+# and the English program. Each script also works alone.
+here=$(dirname "$0")
+"$here/screenshots-entry.sh" "$out" "$build"
+"$here/screenshots-preview.sh" "$build" "$out"
+"$here/screenshots-webinfo.sh" "$build" "$out"

@@ -1,6 +1,7 @@
 #include "save_file.h"
 
 #include "feed_parser.h"
+#include "memory_advice.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +12,6 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -21,22 +21,6 @@ namespace castrel {
 namespace fs = std::filesystem;
 
 namespace {
-// A large file is read into fresh memory a page fault at a time; transparent huge pages
-// (where the system grants them on request) cut the faults that dominate on virtual machines.
-void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::size_t size)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t kWorthIt = 8u << 20;
-    if (size < kWorthIt)
-        return;
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
 [[noreturn]] void fail(const std::string &fileName, const std::string &reason)
 {
     throw EFeedError("Die Datei \"" + fileName + "\" kann nicht gespeichert werden: " + reason);
@@ -152,7 +136,7 @@ std::string ReadWholeFile(const std::string &fileName)
     if (!ec && size > 0) {
         // Straight into the string: a large feed is not copied once more on the way.
         data.reserve(static_cast<std::size_t>(size));
-        adviseHugePages(data.data(), data.capacity());
+        AdviseHugePages(data.data(), data.capacity());
         data.resize(static_cast<std::size_t>(size));
         got = std::fread(data.data(), 1, data.size(), file);
         data.resize(got);

@@ -1,11 +1,8 @@
 #include "xml_document.h"
 
-#include <array>
+#include "memory_advice.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include <array>
 
 namespace castrel {
 
@@ -21,23 +18,6 @@ void appendIndent(std::string &out, int depth)
 // What a character becomes on writing: itself (0), one of the five entities (1 to 5), or
 // a line end (CR, LF) that texts write as CR LF. One table look-up per character keeps
 // the writer at memory speed on large feeds.
-// Large buffers that are written once from start to end fault in a page at a time; asking
-// for transparent huge pages (where the system grants them on request) cuts the number of
-// faults, which dominate writing a large feed on virtual machines.
-void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::size_t size)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t kWorthIt = 8u << 20;
-    if (size < kWorthIt)
-        return;
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
 enum : std::uint8_t { kPlain = 0, kCarriageReturn = 6, kLineFeed = 7 };
 constexpr std::string_view kEntities[] = {{}, "&quot;", "&amp;", "&apos;", "&lt;", "&gt;"};
 constexpr auto kCharClass = [] {
@@ -136,7 +116,7 @@ void XmlWriteDocument::Reserve(std::size_t nodes)
 {
     m_nodes.reserve(nodes);
     m_lastAttr.reserve(nodes);
-    adviseHugePages(m_nodes.data(), m_nodes.capacity() * sizeof(Node));
+    AdviseHugePages(m_nodes.data(), m_nodes.capacity() * sizeof(Node));
 }
 
 XmlNodeId XmlWriteDocument::newNode(Kind kind, std::string_view name, std::string_view value)
@@ -230,7 +210,7 @@ void XmlWriteDocument::Serialise(std::string &out) const
     }
     // Some room for escapes and line ends: pages never written stay unused.
     out.reserve(out.size() + estimate + estimate / 8 + 256);
-    adviseHugePages(out.data() + out.size(), out.capacity() - out.size());
+    AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
 
     bool first = true;
     for (XmlNodeId id : m_topLevel) {

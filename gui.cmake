@@ -51,6 +51,9 @@ find_package(Qt6Keychain QUIET)
 
 castrel_gui_library(castrel_base PREFIX base DIRS settings shell/common
   LIBS PkgConfig::SODIUM)
+set(CASTREL_HOMEPAGE_URL "https://www.orvanta.de/castrel/" CACHE STRING
+    "Product home page opened by \"Castrel Homepage\" and shown in About")
+target_compile_definitions(castrel_base PRIVATE CASTREL_HOMEPAGE_URL="${CASTREL_HOMEPAGE_URL}")
 if(Qt6Keychain_FOUND)
   target_link_libraries(castrel_base PUBLIC qt6keychain)
   target_compile_definitions(castrel_base PUBLIC CASTREL_HAVE_KEYCHAIN)
@@ -62,9 +65,6 @@ pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
 target_link_libraries(castrel_entry PUBLIC PkgConfig::TAGLIB)
 castrel_gui_library(castrel_preview PREFIX preview DIRS preview shell/feedtools
   LIBS castrel_base Qt6::WebEngineWidgets QScintilla::QScintilla)
-set(CASTREL_HOMEPAGE_URL "https://www.orvanta.de/castrel/" CACHE STRING
-    "Product home page opened by \"Castrel Homepage\"")
-target_compile_definitions(castrel_preview PRIVATE CASTREL_HOMEPAGE_URL="${CASTREL_HOMEPAGE_URL}")
 file(GLOB _webinfo_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/webinfo/*.cpp
      ${CMAKE_SOURCE_DIR}/shell/startpage/*.cpp)
 if(_webinfo_sources)

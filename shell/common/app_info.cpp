@@ -21,7 +21,8 @@ QString generator()
 
 QString homepage()
 {
-    return QCoreApplication::translate("AppInfo", "https://www.orvanta.de/castrel/");
+    // A build option, so that a distributor can name the real page.
+    return QStringLiteral(CASTREL_HOMEPAGE_URL);
 }
 
 QString rssReference()

@@ -1,5 +1,7 @@
 #include "feed_tools.h"
 
+#include "shell/common/app_info.h"
+
 #include "preview/code_preview.h"
 #include "settings/settings_store.h"
 #include "shell/common/app_commands.h"
@@ -19,10 +21,6 @@
 
 #include <exception>
 #include <string>
-
-#ifndef CASTREL_HOMEPAGE_URL
-#define CASTREL_HOMEPAGE_URL "https://www.orvanta.de/castrel/"
-#endif
 
 FeedTools::FeedTools(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {}
 
@@ -45,7 +43,7 @@ QString FeedTools::helpFile()
 
 QString FeedTools::homepageUrl()
 {
-    return QStringLiteral(CASTREL_HOMEPAGE_URL);
+    return AppInfo::homepage();
 }
 
 QString FeedTools::tempDir()

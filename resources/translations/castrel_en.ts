@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
-    <name>AppInfo</name>
-    <message>
-        <source>https://www.orvanta.de/castrel/</source>
-        <translation>https://www.orvanta.de/castrel/</translation>
-    </message>
-</context>
-<context>
     <name>Browser</name>
     <message>
         <source>Fehler Nr. %1 beim Aufruf von &quot;%2&quot; über den externen Browser.</source>

@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "app_info.h"
+#include "core_messages.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -108,7 +109,9 @@ MessageBox::Button MessageBox::question(QWidget *parent, const QString &text, Bu
 
 void MessageBox::showError(QWidget *parent, const QString &text)
 {
-    critical(parent, text, QMessageBox::Ok);
+    // Errors that reach the standard error box mostly come from the feed core, whose
+    // texts are German whatever the interface language.
+    critical(parent, TranslatedCoreMessage(text), QMessageBox::Ok);
 }
 
 void MessageBox::setNextAnswer(Button answer)

@@ -108,6 +108,11 @@ Copy the code to the clipboard now for further use?</translation>
         <source>Die Hilfe „%1“ konnte nicht geöffnet werden. Ist ein Webbrowser eingerichtet?</source>
         <translation>The help &quot;%1&quot; could not be opened. Is a web browser set up?</translation>
     </message>
+    <message>
+        <source>help/index.html</source>
+        <extracomment>The help beside the program; a language module names its own copy of the help.</extracomment>
+        <translation>help/index_en.html</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -37,7 +37,8 @@ QString FeedTools::linkTag(const QString &title, const QString &fileName)
 
 QString FeedTools::helpFile()
 {
-    const QString file = AppDataDir() + QStringLiteral("/help/index.html");
+    //: The help beside the program; a language module names its own copy of the help.
+    const QString file = AppDataDir() + QLatin1Char('/') + tr("help/index.html");
     return QFileInfo::exists(file) ? file : QString();
 }
 

@@ -130,7 +130,8 @@ if(CASTREL_BUILD_TESTS)
   add_test(NAME install_finds_resources
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh
                    ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CASTREL_APP_ID} $<TARGET_EXISTS:castrel> lookups)
-  set_tests_properties(install_tree install_finds_resources PROPERTIES LABELS packaging TIMEOUT 300)
+  set_tests_properties(install_tree install_finds_resources PROPERTIES LABELS packaging TIMEOUT 300
+                       RUN_SERIAL TRUE)
 endif()
 
 # Debian package: `cpack -G DEB` in the build folder gives castrel_<version>_<arch>.deb.

@@ -1,12 +1,13 @@
 #include "editor.h"
 
+#include "shell/common/model_dates.h"
+
 #include "ui_shell_editor.h"
 
 #include "app_info.h"
 #include "browser.h"
 #include "document_state.h"
 #include "entry_list_model.h"
-#include "feed_dates.h"
 #include "feed_parser.h"
 #include "input_filters.h"
 #include "main_window.h"
@@ -86,12 +87,6 @@ QStringList memoLines(const QString &text)
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-QDateTime toQDateTime(castrel::TDateTime value)
-{
-    const castrel::DateTimeParts p = castrel::DecodeDateTime(value);
-    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second));
 }
 
 struct LanguageEntry
@@ -560,7 +555,7 @@ void TfrmEditor::ShowFeed()
     m_ui->editFeedTitle->setText(QString::fromStdString(f.Title));
     m_ui->editFeedLink->setText(QString::fromStdString(f.Link));
     m_ui->memoFeedDescription->setPlainText(trimmed(f.Description));
-    const QDateTime date = f.pubDate != 0 ? toQDateTime(f.pubDate) : QDateTime::currentDateTime();
+    const QDateTime date = f.pubDate != 0 ? ModelDateToQDateTime(f.pubDate) : QDateTime::currentDateTime();
     m_ui->chbDate->setChecked(f.pubDate != 0);
     m_ui->dtpDate->setDate(date.date());
     m_ui->dtpTime->setTime(date.time());
@@ -621,16 +616,7 @@ void TfrmEditor::StoreFeedProperties()
     f.ImageHeight = m_ui->editFeedLogoHeight->text().toStdString();
     f.Copyright = m_ui->editFeedCopyright->text().toStdString();
     if (m_ui->chbDate->isChecked()) {
-        const QDate d = m_ui->dtpDate->date();
-        const QTime t = m_ui->dtpTime->time();
-        castrel::DateTimeParts p;
-        p.year = d.year();
-        p.month = d.month();
-        p.day = d.day();
-        p.hour = t.hour();
-        p.minute = t.minute();
-        p.second = t.second();
-        f.pubDate = castrel::EncodeDateTime(p);
+        f.pubDate = ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time());
     } else {
         f.pubDate = 0;
     }

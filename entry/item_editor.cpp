@@ -1,5 +1,7 @@
 #include "item_editor.h"
 
+#include "shell/common/model_dates.h"
+
 #include "ui_entry_item_editor.h"
 
 #include "app_commands.h"
@@ -9,7 +11,6 @@
 #include "dhtml_editor.h"
 #include "document_state.h"
 #include "entry_resources.h"
-#include "feed_dates.h"
 #include "html_lexer.h"
 #include "hyperlink_dialog.h"
 #include "input_filters.h"
@@ -43,27 +44,6 @@ QString fromModel(const std::string &text)
 std::string toModel(const QString &text)
 {
     return text.toStdString();
-}
-
-QDateTime fromModelDate(castrel::TDateTime value)
-{
-    const auto parts = castrel::DecodeDateTime(value);
-    return QDateTime(QDate(parts.year, parts.month, parts.day),
-                     QTime(parts.hour, parts.minute, parts.second, parts.millisecond));
-}
-
-/// The whole days of `date` plus the time of day of `time`.
-castrel::TDateTime toModelDate(const QDate &date, const QTime &time)
-{
-    castrel::DateTimeParts parts;
-    parts.year = date.year();
-    parts.month = date.month();
-    parts.day = date.day();
-    parts.hour = time.hour();
-    parts.minute = time.minute();
-    parts.second = time.second();
-    parts.millisecond = time.msec();
-    return castrel::EncodeDateTime(parts);
 }
 
 /// How a stored category is shown: a name with an empty domain loses its "=".
@@ -371,7 +351,7 @@ void TfrmItemEditor::LoadItem(int index)
     m_ui->memoCategories->setPlainText(categories.join(u'\n'));
 
     const QDateTime shown =
-        entry.pubDate != 0 ? fromModelDate(entry.pubDate) : QDateTime::currentDateTime();
+        entry.pubDate != 0 ? ModelDateToQDateTime(entry.pubDate) : QDateTime::currentDateTime();
     m_ui->dtpDate->setDate(shown.date());
     m_ui->dtpTime->setTime(shown.time());
     m_ui->chbDate->setChecked(entry.pubDate != 0);
@@ -406,7 +386,7 @@ void TfrmItemEditor::SaveItem(int index)
     entry.SourceName = toModel(m_ui->editSourceName->text());
     entry.SourceURL = toModel(m_ui->editSourceURL->text());
     entry.pubDate =
-        m_ui->chbDate->isChecked() ? toModelDate(m_ui->dtpDate->date(), m_ui->dtpTime->time()) : 0;
+        m_ui->chbDate->isChecked() ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time()) : 0;
     entry.Description = toModel(description);
     entry.Category.clear();
     for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))

@@ -21,6 +21,7 @@
 #define CASTREL_HAVE_ITEM_EDITOR 1
 #endif
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -190,18 +191,19 @@ void TfrmEditor::setupEntryPage()
 
     m_viewsMenu = new QMenu(this);
     m_viewsMenu->setObjectName(QStringLiteral("pmViews"));
-    QAction *details = m_viewsMenu->addAction(tr("Details"));
+    QAction *details = m_viewsMenu->addAction(QString());
     details->setObjectName(QStringLiteral("miShowDetails"));
     QFont bold = details->font();
     bold.setBold(true);
     details->setFont(bold); // the menu's default item
-    QAction *listAction = m_viewsMenu->addAction(tr("Liste"));
+    QAction *listAction = m_viewsMenu->addAction(QString());
     listAction->setObjectName(QStringLiteral("mitShowList"));
     m_viewsMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction *grid = m_viewsMenu->addAction(tr("Gitternetzlinien anzeigen"));
+    QAction *grid = m_viewsMenu->addAction(QString());
     grid->setObjectName(QStringLiteral("miShowGridLines"));
     grid->setCheckable(true);
     m_ui->tbViews->setMenu(m_viewsMenu);
+    retranslateCodeTexts();
     connect(details, &QAction::triggered, this, [this] { SetViewStyle(3); });
     connect(listAction, &QAction::triggered, this, [this] { SetViewStyle(2); });
     connect(m_ui->tbViews, &QToolButton::clicked, this, [this] { SetViewStyle(3); });
@@ -422,6 +424,52 @@ bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QString TfrmEditor::helpTextForField(QObject *field) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field);
+        edit && qobject_cast<QComboBox *>(edit->parent()))
+        field = edit->parent();
+    return field ? helpTextFor(field->objectName()) : QString();
+}
+
+void TfrmEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The caption is the file name (or the main window's "untitled" text), not a form text.
+        const QString caption = windowTitle();
+        m_ui->retranslateUi(this);
+        setWindowTitle(caption);
+        retranslateCodeTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TfrmEditor::retranslateCodeTexts()
+{
+    const QList<QAction *> views = m_viewsMenu->actions();
+    for (QAction *action : views) {
+        if (action->objectName() == QLatin1String("miShowDetails"))
+            action->setText(tr("Details"));
+        else if (action->objectName() == QLatin1String("mitShowList"))
+            action->setText(tr("Liste"));
+        else if (action->objectName() == QLatin1String("miShowGridLines"))
+            action->setText(tr("Gitternetzlinien anzeigen"));
+    }
+    m_model->retranslateHeaders();
+    updateCaption();
+    cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
+    if (isVisible()) {
+        UpdateStatusTexts();
+        // A help text on show belongs to the field with the focus: show it in the new language.
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && isAncestorOf(focus)) {
+            const QString text = helpTextForField(focus);
+            if (!text.isEmpty())
+                ShowHelpText(text);
+        }
+    }
+}
+
 void TfrmEditor::ShowHelpText(const QString &text)
 {
     if (TfrmMain *main = TfrmMain::instance())
@@ -555,7 +603,8 @@ void TfrmEditor::ShowFeed()
     m_ui->editFeedTitle->setText(QString::fromStdString(f.Title));
     m_ui->editFeedLink->setText(QString::fromStdString(f.Link));
     m_ui->memoFeedDescription->setPlainText(trimmed(f.Description));
-    const QDateTime date = f.pubDate != 0 ? ModelDateToQDateTime(f.pubDate) : QDateTime::currentDateTime();
+    const QDateTime date =
+        f.pubDate != 0 ? ModelDateToQDateTime(f.pubDate) : QDateTime::currentDateTime();
     m_ui->chbDate->setChecked(f.pubDate != 0);
     m_ui->dtpDate->setDate(date.date());
     m_ui->dtpTime->setTime(date.time());

@@ -96,10 +96,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupEntryPage();
     void setupPropertyPages();
+    void retranslateCodeTexts();
+    QString helpTextForField(QObject *field) const;
     void updateCaption();
     void cbFeedLanguageChange(const QString &text);
     void btnGetFeedLogoClick();

@@ -101,6 +101,11 @@ QVariant TEntryListModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
+void TEntryListModel::retranslateHeaders()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 void TEntryListModel::reload()
 {
     beginResetModel();

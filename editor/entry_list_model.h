@@ -33,6 +33,9 @@ public:
     /// Returns the rows selected afterwards.
     QList<int> moveRows(const QList<int> &rows, bool up);
 
+    /// Tells the views that the column titles are to be read again (new language).
+    void retranslateHeaders();
+
     /// In list view the title column carries the icon.
     void setListMode(bool on);
 

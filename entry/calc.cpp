@@ -17,6 +17,13 @@ TfrmCalc::TfrmCalc(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui:
 
 TfrmCalc::~TfrmCalc() = default;
 
+void TfrmCalc::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
 void TfrmCalc::Reset()
 {
     m_ui->editFileSize->clear();

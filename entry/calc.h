@@ -28,6 +28,9 @@ public:
     int UnitIndex() const;
     void SetUnitIndex(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TfrmCalc> m_ui;
 };

@@ -27,49 +27,59 @@ TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
                                       tr("Farbe wählen"));
     };
     setIconSize(QSize(16, 12));
-    addItem(swatch(QColor(Qt::black)), tr("Benutzerdefiniert..."), QColor(Qt::black));
+    addColor(QT_TR_NOOP("Benutzerdefiniert..."), QColor(Qt::black));
 
     // Standard colours.
-    addColor(tr("Schwarz"), QColor(0, 0, 0));
-    addColor(tr("Kastanienbraun"), QColor(128, 0, 0));
-    addColor(tr("Grün"), QColor(0, 128, 0));
-    addColor(tr("Olivgrün"), QColor(128, 128, 0));
-    addColor(tr("Marineblau"), QColor(0, 0, 128));
-    addColor(tr("Purpur"), QColor(128, 0, 128));
-    addColor(tr("Blaugrün"), QColor(0, 128, 128));
-    addColor(tr("Grau"), QColor(128, 128, 128));
-    addColor(tr("Silber"), QColor(192, 192, 192));
-    addColor(tr("Rot"), QColor(255, 0, 0));
-    addColor(tr("Hellgrün"), QColor(0, 255, 0));
-    addColor(tr("Gelb"), QColor(255, 255, 0));
-    addColor(tr("Blau"), QColor(0, 0, 255));
-    addColor(tr("Fuchsie"), QColor(255, 0, 255));
-    addColor(tr("Aquamarin"), QColor(0, 255, 255));
-    addColor(tr("Weiß"), QColor(255, 255, 255));
+    addColor(QT_TR_NOOP("Schwarz"), QColor(0, 0, 0));
+    addColor(QT_TR_NOOP("Kastanienbraun"), QColor(128, 0, 0));
+    addColor(QT_TR_NOOP("Grün"), QColor(0, 128, 0));
+    addColor(QT_TR_NOOP("Olivgrün"), QColor(128, 128, 0));
+    addColor(QT_TR_NOOP("Marineblau"), QColor(0, 0, 128));
+    addColor(QT_TR_NOOP("Purpur"), QColor(128, 0, 128));
+    addColor(QT_TR_NOOP("Blaugrün"), QColor(0, 128, 128));
+    addColor(QT_TR_NOOP("Grau"), QColor(128, 128, 128));
+    addColor(QT_TR_NOOP("Silber"), QColor(192, 192, 192));
+    addColor(QT_TR_NOOP("Rot"), QColor(255, 0, 0));
+    addColor(QT_TR_NOOP("Hellgrün"), QColor(0, 255, 0));
+    addColor(QT_TR_NOOP("Gelb"), QColor(255, 255, 0));
+    addColor(QT_TR_NOOP("Blau"), QColor(0, 0, 255));
+    addColor(QT_TR_NOOP("Fuchsie"), QColor(255, 0, 255));
+    addColor(QT_TR_NOOP("Aquamarin"), QColor(0, 255, 255));
+    addColor(QT_TR_NOOP("Weiß"), QColor(255, 255, 255));
     // Extended colours.
-    addColor(tr("Dollargrün"), QColor(192, 220, 192));
-    addColor(tr("Himmelblau"), QColor(166, 202, 240));
-    addColor(tr("Creme"), QColor(255, 251, 240));
-    addColor(tr("Mittelgrau"), QColor(160, 160, 164));
+    addColor(QT_TR_NOOP("Dollargrün"), QColor(192, 220, 192));
+    addColor(QT_TR_NOOP("Himmelblau"), QColor(166, 202, 240));
+    addColor(QT_TR_NOOP("Creme"), QColor(255, 251, 240));
+    addColor(QT_TR_NOOP("Mittelgrau"), QColor(160, 160, 164));
     // System colours, as the desktop's palette has them now.
     const QPalette palette = QApplication::palette();
-    addColor(tr("Fenster"), palette.color(QPalette::Base));
-    addColor(tr("Fenstertext"), palette.color(QPalette::Text));
-    addColor(tr("Schaltfläche"), palette.color(QPalette::Button));
-    addColor(tr("Schaltflächentext"), palette.color(QPalette::ButtonText));
-    addColor(tr("Markierung"), palette.color(QPalette::Highlight));
-    addColor(tr("Markierter Text"), palette.color(QPalette::HighlightedText));
-    addColor(tr("Deaktivierter Text"), palette.color(QPalette::Disabled, QPalette::Text));
-    addColor(tr("Link"), palette.color(QPalette::Link));
-    addColor(tr("Tooltip"), palette.color(QPalette::ToolTipBase));
+    addColor(QT_TR_NOOP("Fenster"), palette.color(QPalette::Base));
+    addColor(QT_TR_NOOP("Fenstertext"), palette.color(QPalette::Text));
+    addColor(QT_TR_NOOP("Schaltfläche"), palette.color(QPalette::Button));
+    addColor(QT_TR_NOOP("Schaltflächentext"), palette.color(QPalette::ButtonText));
+    addColor(QT_TR_NOOP("Markierung"), palette.color(QPalette::Highlight));
+    addColor(QT_TR_NOOP("Markierter Text"), palette.color(QPalette::HighlightedText));
+    addColor(QT_TR_NOOP("Deaktivierter Text"), palette.color(QPalette::Disabled, QPalette::Text));
+    addColor(QT_TR_NOOP("Link"), palette.color(QPalette::Link));
+    addColor(QT_TR_NOOP("Tooltip"), palette.color(QPalette::ToolTipBase));
 
     setCurrentIndex(1);
     connect(this, &QComboBox::activated, this, &TColorBox::onActivated);
 }
 
-void TColorBox::addColor(const QString &name, const QColor &color)
+void TColorBox::addColor(const char *name, const QColor &color)
 {
-    addItem(swatch(color), name, color);
+    addItem(swatch(color), tr(name), color);
+    setItemData(count() - 1, QByteArray(name), SourceNameRole);
+}
+
+void TColorBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (int i = 0; i < count(); ++i)
+            setItemText(i, tr(itemData(i, SourceNameRole).toByteArray().constData()));
+    }
+    QComboBox::changeEvent(event);
 }
 
 QColor TColorBox::CurrentColor() const

@@ -26,8 +26,13 @@ public:
 signals:
     void colorChosen(const QColor &color);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    void addColor(const QString &name, const QColor &color);
+    // Each entry keeps its untranslated name so that a language change can rename it.
+    static constexpr int SourceNameRole = Qt::UserRole + 1;
+    void addColor(const char *name, const QColor &color);
     void setCustomColor(const QColor &color);
     void onActivated(int index);
 };

@@ -24,6 +24,13 @@ TfrmHyperlink::TfrmHyperlink(QWidget *parent)
 
 TfrmHyperlink::~TfrmHyperlink() = default;
 
+void TfrmHyperlink::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
 void TfrmHyperlink::SetAddress(const QString &url, bool inLink)
 {
     m_ui->editAddress->setText(url.isEmpty() && !inLink ? QStringLiteral("https://") : url);

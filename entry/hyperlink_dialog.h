@@ -25,6 +25,9 @@ public:
     QString Address() const;
     Result Choice() const { return m_choice; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TfrmHyperlink> m_ui;
     Result m_choice = Cancelled;

@@ -104,8 +104,7 @@ TfrmItemEditor::TfrmItemEditor(QWidget *parent)
     m_ui->lblCategoryInfo->setEnabled(categories);
 
     const bool podcast = type == TFeedType::xtPodcast;
-    const int enclosureTab = m_ui->PageControl->indexOf(m_ui->tsFeedItemEnclosure);
-    m_ui->PageControl->setTabText(enclosureTab, podcast ? tr("Audio/Video") : tr("Anhang"));
+    retranslateCodeTexts();
     m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->tsPodcast), podcast);
     m_ui->lblPodcastDuration->setVisible(podcast);
     m_ui->lblPodcastDurationFormat->setVisible(podcast);
@@ -164,20 +163,47 @@ void TfrmItemEditor::setupCodeEditor()
 
     m_codeMenu = new QMenu(this);
     m_codeMenu->setObjectName(QStringLiteral("CodeEditorContextMenu"));
-    auto add = [this](const char *name, const QString &text, auto slot) {
-        QAction *action = m_codeMenu->addAction(text);
+    auto add = [this](const char *name, auto slot) {
+        QAction *action = m_codeMenu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, m_ui->CodeEditor, slot);
     };
-    add("miUndo", tr("Rückgängig"), &QsciScintilla::undo);
+    add("miUndo", &QsciScintilla::undo);
     m_codeMenu->addSeparator();
-    add("miCut", tr("Ausschneiden"), &QsciScintilla::cut);
-    add("miCopy", tr("Kopieren"), &QsciScintilla::copy);
-    add("miPaste", tr("Einfügen"), &QsciScintilla::paste);
-    add("miDelete", tr("Löschen"), &QsciScintilla::removeSelectedText);
+    add("miCut", &QsciScintilla::cut);
+    add("miCopy", &QsciScintilla::copy);
+    add("miPaste", &QsciScintilla::paste);
+    add("miDelete", &QsciScintilla::removeSelectedText);
     m_codeMenu->addSeparator();
-    add("miSelectAll", tr("Alles markieren"), [this] { m_ui->CodeEditor->selectAll(true); });
+    add("miSelectAll", [this] { m_ui->CodeEditor->selectAll(true); });
     editor->setContextMenu(m_codeMenu);
+}
+
+void TfrmItemEditor::retranslateCodeTexts()
+{
+    const bool podcast = FeedType() == TFeedType::xtPodcast;
+    m_ui->PageControl->setTabText(m_ui->PageControl->indexOf(m_ui->tsFeedItemEnclosure),
+                                  podcast ? tr("Audio/Video") : tr("Anhang"));
+    const std::pair<const char *, QString> menuTexts[] = {
+        {"miUndo", tr("Rückgängig")}, {"miCut", tr("Ausschneiden")},
+        {"miCopy", tr("Kopieren")},   {"miPaste", tr("Einfügen")},
+        {"miDelete", tr("Löschen")},  {"miSelectAll", tr("Alles markieren")},
+    };
+    for (const auto &[name, text] : menuTexts)
+        if (QAction *action = m_codeMenu->findChild<QAction *>(QLatin1String(name)))
+            action->setText(text);
+}
+
+void TfrmItemEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The caption is the entry's title.
+        const QString caption = windowTitle();
+        m_ui->retranslateUi(this);
+        setWindowTitle(caption);
+        retranslateCodeTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TfrmItemEditor::updateGutterWidth()
@@ -385,8 +411,9 @@ void TfrmItemEditor::SaveItem(int index)
     entry.Comments = toModel(m_ui->editComments->text());
     entry.SourceName = toModel(m_ui->editSourceName->text());
     entry.SourceURL = toModel(m_ui->editSourceURL->text());
-    entry.pubDate =
-        m_ui->chbDate->isChecked() ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time()) : 0;
+    entry.pubDate = m_ui->chbDate->isChecked()
+                        ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
+                        : 0;
     entry.Description = toModel(description);
     entry.Category.clear();
     for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))

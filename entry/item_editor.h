@@ -52,11 +52,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     castrel::TFeedItem &item(int index) const;
     void setupCodeEditor();
     void setupToolBars();
+    void retranslateCodeTexts();
     void connectHandlers();
     void updateGutterWidth();
     void setTransferring(bool on);

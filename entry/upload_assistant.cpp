@@ -155,6 +155,19 @@ void TfrmUploadAssistant::updateUrl()
         url.isEmpty() ? tr("(keine Ordner-Adresse angegeben: die URL bleibt unverändert)") : url);
 }
 
+void TfrmUploadAssistant::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        // The result lines are composed texts: compose them again in the new language.
+        if (m_path.isEmpty())
+            updateUrl();
+        else
+            SetMediaFile(m_path);
+    }
+    QDialog::changeEvent(event);
+}
+
 void TfrmUploadAssistant::accept()
 {
     if (!m_info.error.isEmpty() || m_info.size < 0)

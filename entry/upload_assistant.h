@@ -45,6 +45,9 @@ public:
 
     void accept() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void browse();
     void updateUrl();

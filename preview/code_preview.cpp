@@ -59,7 +59,7 @@ TfrmCodePreview::TfrmCodePreview(QWidget *parent)
     connect(m_ui->CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setTemplatesDir(defaultTemplatesDir());
-    setStyleSheetLabel(tr("Standard"));
+    setStyleSheetLabel(QString());
     ViewPageControlChange();
 }
 
@@ -147,7 +147,7 @@ void TfrmCodePreview::showFeed(const std::string &xml, const QString &previewFil
     m_feedStyleSheet.clear();
     if (m_previewParser.OpenData(xml) == 0)
         m_feedStyleSheet = QString::fromStdString(m_previewParser.Items(0).FeedInfos().StyleSheet);
-    setStyleSheetLabel(m_feedStyleSheet.isEmpty() ? tr("Standard") : m_feedStyleSheet);
+    setStyleSheetLabel(m_feedStyleSheet);
 
     m_ui->pmemoCode->setText(codeText(xml));
     m_ui->pmemoCode->setModified(false);
@@ -255,8 +255,21 @@ void TfrmCodePreview::OKButtonClick()
 
 void TfrmCodePreview::setStyleSheetLabel(const QString &text)
 {
-    m_ui->lblStyleSheetFileName->setText(text);
-    m_ui->lblStyleSheetFileName->setToolTip(text);
+    m_styleSheetLabel = text;
+    const QString shown = text.isEmpty() ? tr("Standard") : text;
+    m_ui->lblStyleSheetFileName->setText(shown);
+    m_ui->lblStyleSheetFileName->setToolTip(shown);
+}
+
+void TfrmCodePreview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        setStyleSheetLabel(m_styleSheetLabel);
+        if (m_ui->cbStylesheet->count() > 0)
+            m_ui->cbStylesheet->setItemText(0, tr("Standard"));
+    }
+    QDialog::changeEvent(event);
 }
 
 void TfrmCodePreview::loadPreviewFile()
@@ -280,7 +293,7 @@ void TfrmCodePreview::ShowStyleSheet()
         setStyleSheetLabel(m_feedStyleSheet);
         reference = styleSheetReference(m_feedStyleSheet, m_feedFileName);
     } else {
-        setStyleSheetLabel(tr("Standard"));
+        setStyleSheetLabel(QString());
     }
     renderCopy(reference);
 }

@@ -65,12 +65,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void ViewPageControlChange();
     void btnCodeProofClick(bool checked);
     void btnExportToHTMLClick();
     void OKButtonClick();
+    /// The stylesheet shown above the preview; empty shows "Standard".
     void setStyleSheetLabel(const QString &text);
     void loadPreviewFile();
     /// The address the preview file can use for a stylesheet reference. The web view loads
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<Ui::TfrmCodePreview> m_ui;
     castrel::TFeedParser m_previewParser;
     QString m_templatesDir;
+    QString m_styleSheetLabel;
     QString m_feedStyleSheet;
     QString m_feedFileName;
     QString m_previewFile;

@@ -30,14 +30,15 @@ CodeView::CodeView(QWidget *parent) : QsciScintilla(parent), m_menu(new QMenu(th
     setReadOnly(true);
 
     m_menu->setObjectName(QStringLiteral("CodeEditorContextMenu"));
-    m_undo = m_menu->addAction(tr("Rückgängig"), this, &QsciScintilla::undo);
+    m_undo = m_menu->addAction(QString(), this, &QsciScintilla::undo);
     m_menu->addSeparator();
-    m_cut = m_menu->addAction(tr("Ausschneiden"), this, &QsciScintilla::cut);
-    m_copy = m_menu->addAction(tr("Kopieren"), this, &QsciScintilla::copy);
-    m_paste = m_menu->addAction(tr("Einfügen"), this, &QsciScintilla::paste);
-    m_delete = m_menu->addAction(tr("Löschen"), this, &QsciScintilla::removeSelectedText);
+    m_cut = m_menu->addAction(QString(), this, &QsciScintilla::cut);
+    m_copy = m_menu->addAction(QString(), this, &QsciScintilla::copy);
+    m_paste = m_menu->addAction(QString(), this, &QsciScintilla::paste);
+    m_delete = m_menu->addAction(QString(), this, &QsciScintilla::removeSelectedText);
     m_menu->addSeparator();
-    m_selectAll = m_menu->addAction(tr("Alles markieren"), this, [this] { selectAll(true); });
+    m_selectAll = m_menu->addAction(QString(), this, [this] { selectAll(true); });
+    retranslateMenu();
     m_undo->setObjectName(QStringLiteral("miUndo"));
     m_cut->setObjectName(QStringLiteral("miCut"));
     m_copy->setObjectName(QStringLiteral("miCopy"));
@@ -53,6 +54,23 @@ CodeView::CodeView(QWidget *parent) : QsciScintilla(parent), m_menu(new QMenu(th
     for (QAction *action : m_menu->actions())
         action->setShortcutContext(Qt::WidgetShortcut); // shown only; the view handles the keys
     connect(m_menu, &QMenu::aboutToShow, this, &CodeView::updateContextMenu);
+}
+
+void CodeView::retranslateMenu()
+{
+    m_undo->setText(tr("Rückgängig"));
+    m_cut->setText(tr("Ausschneiden"));
+    m_copy->setText(tr("Kopieren"));
+    m_paste->setText(tr("Einfügen"));
+    m_delete->setText(tr("Löschen"));
+    m_selectAll->setText(tr("Alles markieren"));
+}
+
+void CodeView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateMenu();
+    QsciScintilla::changeEvent(event);
 }
 
 void CodeView::updateContextMenu()

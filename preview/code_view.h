@@ -20,8 +20,10 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateMenu();
     QMenu *m_menu;
     QAction *m_undo;
     QAction *m_cut;

@@ -53,6 +53,13 @@ TfrmSettings::TfrmSettings(QWidget *parent)
 
 TfrmSettings::~TfrmSettings() = default;
 
+void TfrmSettings::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
 TfrmSettings *TfrmSettings::instance()
 {
     return g_instance;

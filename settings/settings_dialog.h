@@ -28,6 +28,7 @@ public:
     static void setInstance(TfrmSettings *dialog);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

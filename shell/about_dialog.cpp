@@ -12,7 +12,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<U
     InitBaseResources();
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_ui->lblVersion->setText(tr("Version") + QLatin1Char(' ') + AppInfo::version());
+    showVersion();
     m_ui->lblHomepage->setText(AppInfo::homepage());
     m_ui->lblHomepage->installEventFilter(this);
     m_ui->OrvantaLogo->installEventFilter(this);
@@ -21,6 +21,20 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<U
 }
 
 TfrmAbout::~TfrmAbout() = default;
+
+void TfrmAbout::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        showVersion();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TfrmAbout::showVersion()
+{
+    m_ui->lblVersion->setText(tr("Version") + QLatin1Char(' ') + AppInfo::version());
+}
 
 bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
 {

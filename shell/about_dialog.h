@@ -17,8 +17,10 @@ public:
     ~TfrmAbout() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showVersion();
     std::unique_ptr<Ui::TfrmAbout> m_ui;
 };

@@ -245,27 +245,29 @@ void TfrmMain::setupNavigation()
     {
         QToolButton *button;
         QAction *action;
-        QString text;
+        const char *text;
     };
+    // The buttons' own texts differ from their actions' texts in places.
     const Item items[] = {
-        {ui.nbiCurrentNews, ui.actShowCurrentNews, tr("Aktuelle Einträge")},
-        {ui.nbiArchive, ui.actShowArchive, tr("Archivierte Einträge")},
-        {ui.nbiFeedProperties, ui.actShowFeedProperties, tr("Feed-Eigenschaften")},
-        {ui.nbiFeedLogo, ui.actShowFeedLogoProperties, tr("Logo-Eigenschaften")},
-        {ui.nbiFeedOptions, ui.actShowFeedOptions, tr("Optionale Eigenschaften")},
-        {ui.nbiPodcastProperties, ui.actShowPodcastProperties, tr("Podcast-Eigenschaften")},
+        {ui.nbiCurrentNews, ui.actShowCurrentNews, QT_TR_NOOP("Aktuelle Einträge")},
+        {ui.nbiArchive, ui.actShowArchive, QT_TR_NOOP("Archivierte Einträge")},
+        {ui.nbiFeedProperties, ui.actShowFeedProperties, QT_TR_NOOP("Feed-Eigenschaften")},
+        {ui.nbiFeedLogo, ui.actShowFeedLogoProperties, QT_TR_NOOP("Logo-Eigenschaften")},
+        {ui.nbiFeedOptions, ui.actShowFeedOptions, QT_TR_NOOP("Optionale Eigenschaften")},
+        {ui.nbiPodcastProperties, ui.actShowPodcastProperties, QT_TR_NOOP("Podcast-Eigenschaften")},
     };
     for (const Item &item : items) {
         QToolButton *button = item.button;
         QAction *action = item.action;
-        const QString text = item.text;
+        const char *text = item.text;
         auto sync = [button, action, text] {
-            button->setText(text);
+            button->setText(tr(text));
             button->setIcon(action->icon());
             button->setEnabled(action->isEnabled());
             button->setVisible(action->isVisible());
         };
         sync();
+        m_navigationSync.push_back(sync);
         connect(action, &QAction::changed, button, sync);
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
     }
@@ -319,7 +321,6 @@ void TfrmMain::setupRecentMenus()
         newButton->setMenu(m_ui->pmNew);
         newButton->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    m_ui->actNew->setMenu(m_ui->pmNew);
     rebuildRecentMenu(m_ui->miRecentFiles);
 }
 
@@ -419,6 +420,30 @@ bool TfrmMain::event(QEvent *event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString caption = windowTitle();
+        m_ui->retranslateUi(this);
+        setWindowTitle(caption);
+        for (const auto &sync : m_navigationSync)
+            sync();
+        rebuildRecentMenu(m_ui->miRecentFiles);
+        rebuildRecentMenu(m_recentToolMenu);
+#ifdef CASTREL_HAVE_IAM
+        if (m_iam)
+            m_iam->Language = tr("de");
+#endif
+        // A new feed's caption is a text of the program; an opened one shows its file name.
+        if (m_documentWindow && DocumentState().FeedOrigin == foNew) {
+            m_documentWindow->setWindowTitle(tr("Unbenannt"));
+            if (TfrmEditor *e = editor())
+                e->setWindowTitle(tr("Unbenannt"));
+        }
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void TfrmMain::ActionListUpdate()

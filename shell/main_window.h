@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfrmMain;
@@ -71,6 +72,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -102,4 +104,6 @@ private:
     QString m_commandLineFile;
     bool m_firstShow = true;
     bool m_closingDocument = false;
+    // Copies each navigation button's text, icon and state from its action.
+    std::vector<std::function<void()>> m_navigationSync;
 };

@@ -23,6 +23,13 @@ TSplashScreen::TSplashScreen(QWidget *parent)
 
 TSplashScreen::~TSplashScreen() = default;
 
+void TSplashScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 void TSplashScreen::setMessage(const QString &text)
 {
     m_ui->PleaseWaitLabel->setText(text);

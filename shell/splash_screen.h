@@ -24,6 +24,9 @@ public:
     /// True where window opacity works (X11 and Windows; not offscreen or Wayland).
     static bool CanFadeIn();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TSplashScreen> m_ui;
 };

@@ -599,58 +599,6 @@ Copy the code to the clipboard now for further use?</translation>
         <translation>Language:</translation>
     </message>
     <message>
-        <source>de-de</source>
-        <translation>de-de</translation>
-    </message>
-    <message>
-        <source>de-ch</source>
-        <translation>de-ch</translation>
-    </message>
-    <message>
-        <source>de-at</source>
-        <translation>de-at</translation>
-    </message>
-    <message>
-        <source>de</source>
-        <translation>en</translation>
-    </message>
-    <message>
-        <source>en</source>
-        <translation>en</translation>
-    </message>
-    <message>
-        <source>en-us</source>
-        <translation>en-us</translation>
-    </message>
-    <message>
-        <source>en-ca</source>
-        <translation>en-ca</translation>
-    </message>
-    <message>
-        <source>en-gb</source>
-        <translation>en-gb</translation>
-    </message>
-    <message>
-        <source>en-au</source>
-        <translation>en-au</translation>
-    </message>
-    <message>
-        <source>fr-fr</source>
-        <translation>fr-fr</translation>
-    </message>
-    <message>
-        <source>fr-ca</source>
-        <translation>fr-ca</translation>
-    </message>
-    <message>
-        <source>fr-be</source>
-        <translation>fr-be</translation>
-    </message>
-    <message>
-        <source>es-es</source>
-        <translation>es-es</translation>
-    </message>
-    <message>
         <source>(pro Zeile eine Kategorie eingeben; für Tagging-Domains die Notation &quot;Kategorie=http://domain-url&quot; verwenden)</source>
         <translation>(enter one category per line; for tagging domains use the notation &quot;category=http://domain-url&quot;)</translation>
     </message>
@@ -749,70 +697,6 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>Kategorie:</source>
         <translation>Category:</translation>
-    </message>
-    <message>
-        <source>Arts</source>
-        <translation>Arts</translation>
-    </message>
-    <message>
-        <source>Business</source>
-        <translation>Business</translation>
-    </message>
-    <message>
-        <source>Comedy</source>
-        <translation>Comedy</translation>
-    </message>
-    <message>
-        <source>Education</source>
-        <translation>Education</translation>
-    </message>
-    <message>
-        <source>Games &amp; Hobbies</source>
-        <translation>Games &amp; Hobbies</translation>
-    </message>
-    <message>
-        <source>Government &amp; Organizations</source>
-        <translation>Government &amp; Organizations</translation>
-    </message>
-    <message>
-        <source>Health</source>
-        <translation>Health</translation>
-    </message>
-    <message>
-        <source>Kids &amp; Family</source>
-        <translation>Kids &amp; Family</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>Music</translation>
-    </message>
-    <message>
-        <source>News &amp; Politics</source>
-        <translation>News &amp; Politics</translation>
-    </message>
-    <message>
-        <source>Religion &amp; Spirituality</source>
-        <translation>Religion &amp; Spirituality</translation>
-    </message>
-    <message>
-        <source>Science &amp; Medicine</source>
-        <translation>Science &amp; Medicine</translation>
-    </message>
-    <message>
-        <source>Society &amp; Culture</source>
-        <translation>Society &amp; Culture</translation>
-    </message>
-    <message>
-        <source>Sports &amp; Recreation</source>
-        <translation>Sports &amp; Recreation</translation>
-    </message>
-    <message>
-        <source>Technology</source>
-        <translation>Technology</translation>
-    </message>
-    <message>
-        <source>TV &amp; Film</source>
-        <translation>TV &amp; Film</translation>
     </message>
     <message>
         <source>Sonstiges</source>
@@ -1789,22 +1673,6 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>Standard-Format beim Erstellen neuer Feeds:</source>
         <translation>Default format for new feeds:</translation>
-    </message>
-    <message>
-        <source>RSS 2.0</source>
-        <translation>RSS 2.0</translation>
-    </message>
-    <message>
-        <source>RSS 0.91</source>
-        <translation>RSS 0.91</translation>
-    </message>
-    <message>
-        <source>RSS 0.92</source>
-        <translation>RSS 0.92</translation>
-    </message>
-    <message>
-        <source>Podcast</source>
-        <translation>Podcast</translation>
     </message>
     <message>
         <source>Folgenden Feed als Vorlage für neue Feeds verwenden:</source>

@@ -1,5 +1,6 @@
 // The English language module: every text of the program translated, the built module in
 // step with the translation, and windows that change language in place.
+#include "../translation_check.h"
 #include "language_module.h"
 #include "settings_dialog.h"
 #include "startpage.h"
@@ -8,17 +9,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTabWidget>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -26,55 +27,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-
-struct TsMessage
-{
-    QString context;
-    QString source;
-    QString comment;
-    QString translation;
-    bool finished = true;
-};
-
-QList<TsMessage> readTs(const QString &fileName, QString *error)
-{
-    QList<TsMessage> messages;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    TsMessage message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            message = TsMessage{context, {}, {}, {}, true};
-        } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
-            message.comment = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
-                xml.readElementText();
-                continue;
-            }
-            message.finished = type.isEmpty();
-            message.translation = xml.readElementText();
-            messages << message;
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
 
 QSet<QString> placeholders(const QString &text)
 {
@@ -90,56 +42,6 @@ bool hasMnemonic(const QString &text)
     return QString(text).remove(QStringLiteral("&&")).contains(QLatin1Char('&'));
 }
 
-// Every text a user can see or hear on a window: captions, labels, buttons, tabs, list
-// entries, tool tips and accessible names.
-QStringList windowTexts(QWidget *window)
-{
-    QStringList texts{window->windowTitle()};
-    QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    widgets.prepend(window);
-    for (QWidget *w : widgets) {
-        texts << w->toolTip() << w->statusTip() << w->whatsThis() << w->accessibleName();
-        if (auto *label = qobject_cast<QLabel *>(w))
-            texts << label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            texts << button->text();
-        else if (auto *group = qobject_cast<QGroupBox *>(w))
-            texts << group->title();
-        else if (auto *line = qobject_cast<QLineEdit *>(w))
-            texts << line->placeholderText();
-        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                texts << tabs->tabText(i) << tabs->tabToolTip(i);
-        }
-        if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                texts << combo->itemText(i);
-        }
-        for (QAction *action : w->actions())
-            texts << action->text() << action->toolTip();
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
-// The texts of a window that are German sources with a different English translation.
-QStringList germanLeft(QWidget *window, const QList<TsMessage> &messages)
-{
-    QSet<QString> german;
-    for (const TsMessage &m : messages) {
-        if (m.translation != m.source)
-            german.insert(QString(m.source).remove(QLatin1Char('&')));
-    }
-    QStringList left;
-    for (const QString &text : windowTexts(window)) {
-        if (german.contains(QString(text).remove(QLatin1Char('&'))))
-            left << text;
-    }
-    return left;
-}
-
-
-const QString TsFile = QStringLiteral(CASTREL_SOURCE_DIR "/resources/translations/castrel_en.ts");
 const QString Module = QStringLiteral(CASTREL_BIN_DIR "/castrel.EN");
 
 } // namespace
@@ -193,18 +95,21 @@ private slots:
         }
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY2(missing.isEmpty(),
-                 qPrintable(QStringLiteral("not yet in castrel_en.ts (run tools/update-translations.sh):\n")
-                            + missing.join(QLatin1Char('\n'))));
+                 qPrintable(QStringLiteral(
+                                "not yet in castrel_en.ts (run tools/update-translations.sh):\n") +
+                            missing.join(QLatin1Char('\n'))));
     }
 
     void builtModuleAnswersEveryMessage()
     {
         QTranslator module;
-        QVERIFY2(module.load(Module, QString(), QStringLiteral("\x01"), QStringLiteral("")), qPrintable(Module));
+        QVERIFY2(module.load(Module, QString(), QStringLiteral("\x01"), QStringLiteral("")),
+                 qPrintable(Module));
         QString error;
         QStringList faults;
         for (const TsMessage &m : readTs(TsFile, &error)) {
-            const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8(), comment = m.comment.toUtf8();
+            const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8(),
+                             comment = m.comment.toUtf8();
             QString answer = module.translate(context.constData(), source.constData(),
                                               m.comment.isEmpty() ? nullptr : comment.constData());
             if (answer.isEmpty()) // left out of the module because it reads the same
@@ -228,7 +133,8 @@ private slots:
         QVERIFY(TfrmStartpage::WelcomePagePath().endsWith(QLatin1String("/Iam/Welcome.html")));
 
         // The module beside this test program is the one beside the editor.
-        QVERIFY(LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
+        QVERIFY(
+            LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
         ReloadOpenWindows();
         QCOMPARE(page.windowTitle(), QStringLiteral("Start Page"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Start Page"));
@@ -247,7 +153,8 @@ private slots:
             TfrmSettings german;
             QVERIFY(!germanLeft(&german, messages).isEmpty()); // the check sees German
         }
-        QVERIFY(LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
+        QVERIFY(
+            LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
         TfrmSettings dialog;
         dialog.SelectPage(QStringLiteral("tsGeneral"));
         dialog.show();
@@ -266,9 +173,10 @@ private slots:
 
     void englishWelcomePageShipsBesideTheGermanOne()
     {
-        QVERIFY(LoadLanguageModule(QStringLiteral("EN"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
-        const QString english = QStringLiteral(CASTREL_BIN_DIR "/")
-                                + QCoreApplication::translate("TfrmStartpage", "Iam/Welcome.html");
+        QVERIFY(
+            LoadLanguageModule(QStringLiteral("EN"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
+        const QString english = QStringLiteral(CASTREL_BIN_DIR "/") +
+                                QCoreApplication::translate("TfrmStartpage", "Iam/Welcome.html");
         QVERIFY2(QFileInfo::exists(english), qPrintable(english));
         QFile file(english);
         QVERIFY(file.open(QIODevice::ReadOnly));

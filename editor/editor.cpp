@@ -235,6 +235,7 @@ void TfrmEditor::setupPropertyPages()
 {
     InstallDigitKeyOnly(m_ui->editFeedLogoWidth);
     InstallDigitKeyOnly(m_ui->editFeedLogoHeight);
+    SetUpDatePickers(m_ui->dtpDate, m_ui->dtpTime);
     m_ui->clbFeedSkipHours->setWrapping(true);
     m_ui->layPreview->setAlignment(m_ui->imgFeedLogo, Qt::AlignTop);
     for (QListWidget *list : {m_ui->clbFeedSkipDays, m_ui->clbFeedSkipHours})

@@ -92,8 +92,7 @@ TfrmItemEditor::TfrmItemEditor(QWidget *parent)
         edit->setFont(font);
     }
     InstallDigitKeyOnly(m_ui->editEnclosureSize);
-    // Feeds may carry dates far in the past; the picker must not clamp them silently.
-    m_ui->dtpDate->setMinimumDate(QDate(100, 1, 1));
+    SetUpDatePickers(m_ui->dtpDate, m_ui->dtpTime);
 
     MarkRequiredFields(Settings().ShowReqFields);
 

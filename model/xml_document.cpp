@@ -193,6 +193,23 @@ void XmlWriteDocument::AddCData(XmlNodeId element, std::string_view text)
     append(element, newNode(Kind::CData, {}, text));
 }
 
+// The bytes written so far, and where they go once enough have gathered. Checked between
+// elements only: the appends of names and texts stay plain string appends.
+struct XmlWriteDocument::Output
+{
+    std::string &bytes;
+    const XmlSink *sink = nullptr; // none: everything stays in bytes
+    std::size_t chunkSize = 0;
+
+    void FlushWhenFull()
+    {
+        if (sink != nullptr && bytes.size() >= chunkSize) {
+            (*sink)(bytes);
+            bytes.clear(); // keeps the capacity: the next piece fills the same pages
+        }
+    }
+};
+
 std::string XmlWriteDocument::Serialise() const
 {
     std::string out;
@@ -211,7 +228,24 @@ void XmlWriteDocument::Serialise(std::string &out) const
     // Some room for escapes and line ends: pages never written stay unused.
     out.reserve(out.size() + estimate + estimate / 8 + 256);
     AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
+    Output output{out};
+    writeTopLevel(output);
+}
 
+void XmlWriteDocument::Serialise(const XmlSink &sink, std::size_t chunkSize) const
+{
+    std::string buffer;
+    // A piece ends after the element that fills it: room for a typical last element.
+    buffer.reserve(chunkSize + chunkSize / 8 + 256);
+    Output output{buffer, &sink, chunkSize};
+    writeTopLevel(output);
+    if (!buffer.empty())
+        sink(buffer);
+}
+
+void XmlWriteDocument::writeTopLevel(Output &output) const
+{
+    std::string &out = output.bytes;
     bool first = true;
     for (XmlNodeId id : m_topLevel) {
         if (!first)
@@ -225,13 +259,14 @@ void XmlWriteDocument::Serialise(std::string &out) const
             out.append(node.value);
             out.append("?>");
         } else {
-            writeElement(out, id, 0);
+            writeElement(output, id, 0);
         }
     }
 }
 
-void XmlWriteDocument::writeElement(std::string &out, XmlNodeId id, int depth) const
+void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) const
 {
+    std::string &out = output.bytes;
     const Node &node = m_nodes[id];
     out.push_back('<');
     out.append(node.name);
@@ -262,7 +297,8 @@ void XmlWriteDocument::writeElement(std::string &out, XmlNodeId id, int depth) c
         switch (child.kind) {
         case Kind::Element:
             appendIndent(out, depth + 1);
-            writeElement(out, c, depth + 1);
+            writeElement(output, c, depth + 1);
+            output.FlushWhenFull();
             break;
         case Kind::Text:
             appendTextLines(out, child.value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ namespace castrel {
 
 using XmlNodeId = std::uint32_t;
 constexpr XmlNodeId kNoNode = 0xffffffffu;
+
+/// Receives serialised bytes piece by piece, in order.
+using XmlSink = std::function<void(std::string_view bytes)>;
 
 /// Holds views of the texts it is given: they must outlive the serialisation.
 class XmlWriteDocument
@@ -31,6 +35,10 @@ public:
     /// Appends the document's bytes to out.
     void Serialise(std::string &out) const;
     std::string Serialise() const;
+    /// The same bytes, handed to the sink whenever about chunkSize of them have gathered
+    /// (a single longer text makes a longer piece): a large feed's output then never sits
+    /// in memory as a whole.
+    void Serialise(const XmlSink &sink, std::size_t chunkSize) const;
 
 private:
     struct Node
@@ -48,9 +56,11 @@ private:
         std::string_view name, value;
         std::uint32_t next;
     };
+    struct Output;
     XmlNodeId newNode(Kind kind, std::string_view name, std::string_view value);
     void append(XmlNodeId parent, XmlNodeId child);
-    void writeElement(std::string &out, XmlNodeId id, int depth) const;
+    void writeTopLevel(Output &out) const;
+    void writeElement(Output &out, XmlNodeId id, int depth) const;
 
     std::vector<Node> m_nodes;
     std::vector<Attr> m_attrs;

@@ -41,9 +41,9 @@ std::string randomSuffix()
         suffix.push_back(digits[generator() % 36]);
     return suffix;
 }
-} // namespace
 
-void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
+// A symbolic link is replaced by way of its target, so that the link itself survives.
+fs::path resolvedTarget(const std::string &fileName)
 {
     std::error_code ec;
     fs::path target(fileName);
@@ -52,63 +52,129 @@ void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
         if (!ec)
             target = resolved;
     }
+    return target;
+}
+
+fs::path tempPathBeside(const fs::path &target)
+{
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tempName = ".";
     tempName.append(target.filename().string()).append(".castrel-").append(randomSuffix());
-    const fs::path temp = directory / tempName;
+    return directory / tempName;
+}
 
+#ifndef _WIN32
+// The new content beside the target until it takes the target's place. However saving
+// ends before that (a write error, or an error of whatever makes the content), the
+// half-written file is removed again: the folder never keeps a stray copy.
+class TempFile
+{
+public:
+    TempFile(const std::string &fileName, fs::path path)
+        : m_fileName(fileName), m_path(std::move(path))
+    {
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            fail(m_fileName, std::strerror(errno));
+    }
+    ~TempFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_renamed)
+            ::unlink(m_path.c_str());
+    }
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+
+    void Write(std::string_view bytes)
+    {
+        const char *data = bytes.data();
+        std::size_t left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, data, left);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                fail(m_fileName, std::strerror(errno));
+            }
+            data += written;
+            left -= static_cast<std::size_t>(written);
+        }
+    }
+
+    // Only a file that is complete on the disk may replace the old one.
+    void ReplaceTarget(const fs::path &target)
+    {
+        takeOverOwnerAndPermissions(target);
+        if (::fsync(m_fd) != 0)
+            fail(m_fileName, std::strerror(errno));
+        const int closed = ::close(m_fd);
+        m_fd = -1;
+        if (closed != 0)
+            fail(m_fileName, std::strerror(errno));
+        if (::rename(m_path.c_str(), target.c_str()) != 0)
+            fail(m_fileName, std::strerror(errno));
+        m_renamed = true;
+    }
+
+private:
+    void takeOverOwnerAndPermissions(const fs::path &target)
+    {
+        struct stat old
+        {
+        };
+        if (::stat(target.c_str(), &old) != 0)
+            return;
+        // The new file takes the old one's place: same owner (where we may set it, as
+        // root may for another user's file) and same permissions.
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0) {
+            // Not permitted for an ordinary user; the file then belongs to them.
+        }
+        ::fchmod(m_fd, old.st_mode & 07777);
+    }
+
+    const std::string &m_fileName;
+    fs::path m_path;
+    int m_fd = -1;
+    bool m_renamed = false;
+};
+#endif
+} // namespace
+
+void WriteFileAtomically(const std::string &fileName, std::string_view bytes)
+{
+    WriteFileAtomically(fileName, [bytes](const FileSink &sink) { sink(bytes); });
+}
+
+void WriteFileAtomically(const std::string &fileName,
+                         const std::function<void(const FileSink &sink)> &produce)
+{
+    const fs::path target = resolvedTarget(fileName);
+    const fs::path temp = tempPathBeside(target);
 #ifndef _WIN32
     // Replacing by rename needs only a writable folder; a file the user may not write
     // stays protected as it would be if it were overwritten in place.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
         fail(fileName, std::strerror(errno));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        fail(fileName, std::strerror(errno));
-    auto abandon = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        fail(fileName, std::strerror(error));
-    };
-    const char *data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            abandon(errno);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    struct stat old
-    {
-    };
-    if (::stat(target.c_str(), &old) == 0) {
-        // The new file takes the old one's place: same owner (where we may set it, as
-        // root may for another user's file) and same permissions.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Not permitted for an ordinary user; the file then belongs to them.
-        }
-        ::fchmod(fd, old.st_mode & 07777);
-    }
-    if (::fsync(fd) != 0)
-        abandon(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        fail(fileName, std::strerror(error));
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        fail(fileName, std::strerror(error));
-    }
+    TempFile file(fileName, temp);
+    produce([&file](std::string_view piece) { file.Write(piece); });
+    file.ReplaceTarget(target);
 #else
+    std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        try {
+            produce([&](std::string_view piece) {
+                out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                if (!out)
+                    fail(fileName, "Schreibfehler");
+            });
+        } catch (...) {
+            out.close();
+            fs::remove(temp, ec);
+            throw;
+        }
         out.flush();
         if (!out) {
             out.close();

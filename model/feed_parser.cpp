@@ -163,12 +163,28 @@ TParser::TParser(std::unique_ptr<TFeed> feed, TFeedItemClass items)
 
 TParser::~TParser() = default;
 
+namespace {
+// The written document points into the model and is as large as the file for a large
+// feed: it goes as soon as saving ends, also when saving fails.
+class DocumentRelease
+{
+public:
+    explicit DocumentRelease(XmlWriteDocument &document) : m_document(document) {}
+    ~DocumentRelease() { m_document.Clear(); }
+    DocumentRelease(const DocumentRelease &) = delete;
+    DocumentRelease &operator=(const DocumentRelease &) = delete;
+
+private:
+    XmlWriteDocument &m_document;
+};
+} // namespace
+
 void TParser::SaveToStream(std::string &stream)
 {
+    const DocumentRelease release(m_document);
     BuildDocument();
     stream.clear();
     m_document.Serialise(stream);
-    m_document.Clear();
 }
 
 std::string TParser::SaveToString()
@@ -178,11 +194,15 @@ std::string TParser::SaveToString()
     return out;
 }
 
-void TParser::SaveToFile(const std::string &fileName)
+void TParser::SaveToFile(const std::string &fileName, std::size_t chunkSize)
 {
-    std::string bytes;
-    SaveToStream(bytes);
-    WriteFileAtomically(fileName, bytes);
+    const DocumentRelease release(m_document);
+    // Built completely first: a text the format cannot carry ("]]>") is refused before the
+    // file is touched. The bytes then go to the disk piece by piece, so that they never
+    // sit in memory beside the model and the document as a whole.
+    BuildDocument();
+    WriteFileAtomically(fileName,
+                        [&](const FileSink &sink) { m_document.Serialise(sink, chunkSize); });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -42,6 +42,10 @@ std::size_t FindXmlForbidden(std::string_view text);
 /// be read back past it (pasted text, a form feed from a PDF, brings them in).
 std::string WithoutXmlForbidden(std::string_view text);
 
+/// How much of a file's bytes saving gathers before it hands them to the disk: large
+/// enough that writing costs few system calls, small beside a large feed.
+inline constexpr std::size_t kSaveChunkSize = 4u << 20;
+
 /// Base of the four feed parsers: owns the model of one feed and writes it.
 class TParser
 {
@@ -57,7 +61,8 @@ public:
     const TFeedItemClass &FeedItems() const { return m_feedItems; }
 
     /// Builds the document and replaces the file only once the new content is complete.
-    void SaveToFile(const std::string &fileName);
+    /// The bytes go to the disk in pieces of about chunkSize.
+    void SaveToFile(const std::string &fileName, std::size_t chunkSize = kSaveChunkSize);
     /// Builds the document and writes it into the buffer, which is emptied first.
     void SaveToStream(std::string &stream);
     std::string SaveToString();

@@ -8,11 +8,15 @@
 
 #include "feed_dates.h"
 #include "feed_parser.h"
+#include "save_file.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
@@ -368,6 +372,45 @@ TEST(NeedsCDATA, Rule)
 }
 
 // ---------------------------------------------------------------------------------------
+// Serialising in pieces
+
+// The pieces make the bytes of the whole text, and each is about one chunk: none may be
+// much larger (the output would sit in memory again) nor small but the last (a system
+// call per element).
+TEST(XmlWriteDocument, PiecesAreChunksOfTheWholeText)
+{
+    XmlWriteDocument document;
+    document.AddProcessingInstruction("xml", "version=\"1.0\"");
+    const XmlNodeId channel = document.AddElement("channel", document.AddElement("rss", kNoNode));
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i)
+        texts.push_back("Eintrag " + std::to_string(i) + " <b>fett</b> & mehr\nZeile zwei");
+    for (const std::string &text : texts) {
+        const XmlNodeId item = document.AddElement("item", channel);
+        document.AddText(document.AddElement("title", item), text);
+        document.AddCData(document.AddElement("description", item), text);
+    }
+    const std::string whole = document.Serialise();
+    // An entry with all its lines: the most a piece may run past its chunk.
+    const std::size_t largestItem = 300;
+    for (const std::size_t chunkSize : {std::size_t{1}, std::size_t{100}, std::size_t{4096},
+                                        whole.size() / 2, whole.size() + 1}) {
+        SCOPED_TRACE(chunkSize);
+        std::vector<std::string> pieces;
+        document.Serialise([&](std::string_view piece) { pieces.emplace_back(piece); }, chunkSize);
+        std::string joined;
+        for (const std::string &piece : pieces)
+            joined += piece;
+        EXPECT_EQ(joined, whole);
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            EXPECT_GE(pieces[i].size(), chunkSize) << "piece " << i;
+            EXPECT_LE(pieces[i].size(), chunkSize + largestItem) << "piece " << i;
+        }
+        EXPECT_EQ(pieces.size() == 1, chunkSize > whole.size());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Saving
 
 class Saving : public ::testing::Test
@@ -475,6 +518,131 @@ TEST_F(Saving, FailedWriteLeavesTheOldFileIntact)
     EXPECT_NE(message.find("kann nicht gespeichert werden"), std::string::npos) << message;
     EXPECT_EQ(test::readFile(path("feed.xml")), old);
     EXPECT_EQ(filesInDir(), 1u);
+}
+
+// A feed of many chunks' worth of entries with every field, to save in small pieces.
+void fillWithCopies(TFeedParser &parser, int copies)
+{
+    ASSERT_EQ(parser.OpenData(test::readFile(test::dataPath("all-fields/input.xml"))), 0);
+    TFeedItemClass &items = parser.Items(0).FeedItems();
+    const int originals = items.Count();
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int i = 0; i < originals; ++i)
+            items.Add(std::make_unique<TFeedItem>(items.Items(i)));
+    }
+}
+
+TEST_F(Saving, InPiecesGivesTheBytesOfSaveToString)
+{
+    ScopedTimeZone utc(test::kUtc);
+    const TFeedType writers[] = {TFeedType::xtRSS091, TFeedType::xtRSS092, TFeedType::xtRSS20,
+                                 TFeedType::xtPodcast};
+    for (const TFeedType type : writers) {
+        TFeedParser parser;
+        fillWithCopies(parser, 40);
+        parser.Convert(0, type);
+        TParser &feed = parser.Items(0);
+        const std::string expected = feed.SaveToString();
+        ASSERT_GT(expected.size(), 20000u);
+        for (const std::size_t chunkSize : {std::size_t{1}, std::size_t{1000}, kSaveChunkSize}) {
+            SCOPED_TRACE(StrFeedType(type) + ", pieces of " + std::to_string(chunkSize));
+            test::writeFile(path("feed.xml"), std::string(expected.size() * 2, 'o'));
+            feed.SaveToFile(path("feed.xml"), chunkSize);
+            EXPECT_EQ(test::readFile(path("feed.xml")), expected);
+            EXPECT_EQ(filesInDir(), 1u);
+        }
+    }
+}
+
+// Raises RLIMIT_FSIZE's soft limit for its lifetime: writes past it fail with EFBIG, even
+// for root, instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+};
+
+// Saving that fails once pieces are on the disk (or would be): the old file stays byte for
+// byte, a new name stays free, the half-written file is gone, the error is the one raised.
+TEST_F(Saving, FailureAfterTheFirstPiecesLeavesNoTrace)
+{
+    constexpr std::size_t kChunk = 1000;
+    struct Case
+    {
+        const char *name;
+        std::function<void(TParser &feed, const std::string &target)> save;
+        std::function<std::string(const std::string &target)> message;
+    };
+    const Case cases[] = {
+        {"\"]]>\" in the last entry",
+         [](TParser &feed, const std::string &target) {
+             TFeedItemClass &items = feed.FeedItems();
+             items.Items(items.Count() - 1).Description = "<p>a ]]> b</p>";
+             feed.SaveToFile(target, kChunk);
+         },
+         [](const std::string &) { return std::string(kCDataEndError); }},
+        {"file size limit after a few pieces",
+         [](TParser &feed, const std::string &target) {
+             const FileSizeLimit limit(5 * kChunk);
+             feed.SaveToFile(target, kChunk);
+         },
+         [](const std::string &target) {
+             return "Die Datei \"" + target +
+                    "\" kann nicht gespeichert werden: " + std::strerror(EFBIG);
+         }},
+        {"error of the content's maker after a piece",
+         [this](TParser &, const std::string &target) {
+             WriteFileAtomically(target, [&](const FileSink &sink) {
+                 sink(std::string(kChunk, 'n'));
+                 // Not vacuous: the piece is on the disk beside the target.
+                 const bool tempWritten =
+                     std::any_of(fs::directory_iterator(m_dir), fs::directory_iterator(),
+                                 [&](const fs::directory_entry &file) {
+                                     return file.path() != target &&
+                                            file.path().filename() != "feed.xml" &&
+                                            file.file_size() == kChunk;
+                                 });
+                 throw std::runtime_error(tempWritten ? "abgebrochen" : "kein Stück geschrieben");
+             });
+         },
+         [](const std::string &) { return std::string("abgebrochen"); }},
+    };
+    std::string old = "<?xml version=\"1.0\"?>\r\n<rss>alt</rss>";
+    old.append(3 * kChunk, 'o');
+    for (const Case &c : cases) {
+        for (const char *name : {"feed.xml", "neu.xml"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + name);
+            TFeedParser parser;
+            fillWithCopies(parser, 20);
+            test::writeFile(path("feed.xml"), old);
+            std::string message = "saved";
+            try {
+                c.save(parser.Items(0), path(name));
+            } catch (const std::exception &e) {
+                message = e.what();
+            }
+            EXPECT_EQ(message, c.message(path(name)));
+            EXPECT_EQ(test::readFile(path("feed.xml")), old);
+            EXPECT_EQ(filesInDir(), 1u);
+        }
+    }
 }
 
 TEST_F(Saving, UnwritablePlacesRaiseAFileError)

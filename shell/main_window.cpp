@@ -6,6 +6,7 @@
 #include "app_commands.h"
 #include "app_info.h"
 #include "browser.h"
+#include "busy_cursor.h"
 #include "document_state.h"
 #include "editor.h"
 #include "feed_parser.h"
@@ -621,6 +622,7 @@ bool TfrmMain::OpenFeedFile(const QString &path)
                                         .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
+    const BusyCursor busy;
     const QByteArray data = file.readAll();
     file.close();
     TDocumentState &state = DocumentState();
@@ -667,6 +669,7 @@ bool TfrmMain::writeDocument(const QString &path)
     if (!e)
         return false;
     try {
+        const BusyCursor busy;
         e->SaveFeedToFile(path);
         if (DocumentState().HasArchive)
             e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));

@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "app_info.h"
+#include "busy_cursor.h"
 #include "core_messages.h"
 
 #include <QAbstractButton>
@@ -75,6 +76,7 @@ MessageBox::Button MessageBox::ask(QWidget *parent, QMessageBox::Icon icon, cons
     // a Yes/No box closed otherwise answers "no choice".
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
+    const NormalCursor normal;
     const int result = box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (!clicked)

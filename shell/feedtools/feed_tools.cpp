@@ -1,13 +1,12 @@
 #include "feed_tools.h"
 
-#include "shell/common/app_info.h"
-
 #include "preview/code_preview.h"
 #include "settings/settings_store.h"
 #include "shell/common/app_commands.h"
 #include "shell/common/app_info.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/browser.h"
+#include "shell/common/busy_cursor.h"
 #include "shell/common/document_state.h"
 #include "shell/common/message_box.h"
 
@@ -113,16 +112,19 @@ void FeedTools::showCodePreview(bool stylesheetPage)
     if (m_document.storeFeedProperties)
         m_document.storeFeedProperties();
     const QString path = tempDir() + QStringLiteral("kvt_preview.xml");
-    std::string xml;
-    try {
-        castrel::TParser &parser = DocumentState().FeedParser.Items(0);
-        parser.SaveToStream(xml);
-        parser.SaveToFile(path.toStdString());
-    } catch (const std::exception &error) {
-        MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
-        return;
+    {
+        const BusyCursor busy;
+        std::string xml;
+        try {
+            castrel::TParser &parser = DocumentState().FeedParser.Items(0);
+            parser.SaveToStream(xml);
+            parser.SaveToFile(path.toStdString());
+        } catch (const std::exception &error) {
+            MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
+            return;
+        }
+        dialog.showFeed(xml, path, stylesheetPage, DocumentState().FeedFileName);
     }
-    dialog.showFeed(xml, path, stylesheetPage, DocumentState().FeedFileName);
     dialog.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -246,6 +247,17 @@ xmlSAXHandler makeHandler()
 
 std::once_flag libxmlInit;
 
+void initLibxml()
+{
+    std::call_once(libxmlInit, [] {
+        xmlInitParser();
+        entityTable();
+    });
+}
+
+// libxml2 counts the text in int.
+constexpr std::size_t kMaxXmlBytes = INT32_MAX;
+
 struct MemorySource
 {
     const char *next;
@@ -262,36 +274,429 @@ int readMemory(void *context, char *buffer, int length)
     return static_cast<int>(count);
 }
 
-} // namespace
-
-std::string_view LookupEntity(std::string_view name)
+// The held bytes of a text read in pieces, indexed by their unit in the whole text: one
+// byte per unit here, one UTF-16 unit in HeldUtf16. The same interface as the units of
+// xml_guard.cpp, so that the guard below reads like GuardedXmlLength.
+struct HeldBytes
 {
-    EntityTable &table = entityTable();
-    const int index = table.find(name);
-    return index < 0 ? std::string_view{} : std::string_view(table.values[static_cast<std::size_t>(index)]);
+    const char *data; // the unit at index first
+    std::size_t first;
+    std::size_t end;
+    std::size_t size() const { return end; }
+    char32_t operator[](std::size_t i) const { return static_cast<unsigned char>(data[i - first]); }
+    std::size_t find(char32_t c, std::size_t from) const
+    {
+        if (from >= end)
+            return std::string_view::npos;
+        const char *start = data + (from - first);
+        const void *hit = std::memchr(start, static_cast<int>(c), end - from);
+        return hit ? from + static_cast<std::size_t>(static_cast<const char *>(hit) - start)
+                   : std::string_view::npos;
+    }
+};
+
+struct HeldUtf16
+{
+    const char *data;
+    std::size_t first;
+    std::size_t end;
+    bool littleEndian;
+    std::size_t size() const { return end; }
+    char32_t operator[](std::size_t i) const
+    {
+        const auto a = static_cast<unsigned char>(data[2 * (i - first)]);
+        const auto b = static_cast<unsigned char>(data[2 * (i - first) + 1]);
+        return littleEndian ? a | (b << 8) : (a << 8) | b;
+    }
+    std::size_t find(char32_t c, std::size_t from) const
+    {
+        for (std::size_t i = from; i < end; ++i) {
+            if ((*this)[i] == c)
+                return i;
+        }
+        return std::string_view::npos;
+    }
+};
+
+template <typename Units> bool startsWith(const Units &u, std::size_t at, std::string_view text)
+{
+    if (at + text.size() > u.size())
+        return false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (u[at + k] != static_cast<unsigned char>(text[k]))
+            return false;
+    }
+    return true;
 }
 
-XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
+// The scan of GuardedXmlLength, resumable: a text read in pieces ends a piece anywhere, so
+// the state names the construct the scan is in. Where that scan would look ahead past the
+// units at hand (an opening like "<![CDATA[", a closing like "-->"), this one waits for
+// more; at the true end of the text nothing can be cut any more then, since a tag that is
+// cut needs far more units than the longest look ahead.
+class StreamingGuard
 {
-    std::call_once(libxmlInit, [] {
-        xmlInitParser();
-        entityTable();
-    });
-    if (data.empty())
-        return XmlReadResult::Malformed;
-    if (data.size() > static_cast<std::size_t>(INT32_MAX))
-        data = data.substr(0, INT32_MAX);
-    data = data.substr(0, GuardedXmlLength(data)); // before a tag libxml2 would crawl through
+public:
+    template <typename Units> void Advance(const Units &u)
+    {
+        while (m_state != State::Cut && step(u)) {
+        }
+    }
+    bool Cut() const { return m_state == State::Cut; }
+    /// The start of the tag to cut before.
+    std::size_t CutUnit() const { return m_tag; }
+    /// The first unit the scan may still look at or cut away.
+    std::size_t HeldFrom() const
+    {
+        const bool inStartTag = m_state == State::Markup || m_state == State::StartTag ||
+                                m_state == State::StartTagQuote || m_state == State::Cut;
+        return inStartTag ? m_tag : m_pos;
+    }
 
+private:
+    enum class State {
+        Text,
+        Markup, // just after "<", before knowing what it opens
+        Comment,
+        CData,
+        Instruction,
+        Doctype,
+        DoctypeQuote,
+        DoctypeComment,
+        DoctypeInstruction,
+        EndTag,
+        StartTag,
+        StartTagQuote,
+        Cut,
+    };
+    static constexpr std::size_t kLongestOpening = 9; // "<![CDATA["
+    static constexpr std::size_t npos = std::string_view::npos;
+
+    // Goes on by one construct or part of one; false when the units at hand are used up.
+    template <typename Units> bool step(const Units &u)
+    {
+        switch (m_state) {
+        case State::Text:
+            return seek(u, '<', State::Markup);
+        case State::Markup:
+            return open(u);
+        case State::Comment:
+        case State::DoctypeComment:
+            return seekPast(u, "-->");
+        case State::CData:
+            return seekPast(u, "]]>");
+        case State::Instruction:
+        case State::DoctypeInstruction:
+            return seekPast(u, "?>");
+        case State::Doctype:
+            return doctype(u);
+        case State::DoctypeQuote:
+            return seek(u, m_quote, State::Doctype, 1);
+        case State::EndTag:
+            return seek(u, '>', State::Text, 1);
+        case State::StartTag:
+            return startTag(u);
+        case State::StartTagQuote:
+            return seek(u, m_quote, State::StartTag, 1);
+        case State::Cut:
+            break;
+        }
+        return false;
+    }
+
+    // To the next c, then past it by skip units.
+    template <typename Units>
+    bool seek(const Units &u, char32_t c, State next, std::size_t skip = 0)
+    {
+        const std::size_t at = u.find(c, m_pos);
+        if (at == npos) {
+            m_pos = u.size();
+            return false;
+        }
+        if (next == State::Markup)
+            m_tag = at;
+        m_pos = at + skip;
+        m_state = next;
+        return true;
+    }
+
+    // Past the next closing text; comments and instructions inside a document type
+    // declaration go back to it.
+    template <typename Units> bool seekPast(const Units &u, std::string_view text)
+    {
+        for (std::size_t i = u.find(static_cast<unsigned char>(text[0]), m_pos); i != npos;
+             i = u.find(static_cast<unsigned char>(text[0]), i + 1)) {
+            if (i + text.size() > u.size()) {
+                m_pos = i;
+                return false;
+            }
+            if (startsWith(u, i, text)) {
+                m_pos = i + text.size();
+                const bool inDoctype =
+                    m_state == State::DoctypeComment || m_state == State::DoctypeInstruction;
+                m_state = inDoctype ? State::Doctype : State::Text;
+                return true;
+            }
+        }
+        m_pos = u.size();
+        return false;
+    }
+
+    template <typename Units> bool open(const Units &u)
+    {
+        if (u.size() - m_tag < kLongestOpening)
+            return false;
+        m_state = startsWith(u, m_tag, "<!--")        ? State::Comment
+                  : startsWith(u, m_tag, "<![CDATA[") ? State::CData
+                  : startsWith(u, m_tag, "<?")        ? State::Instruction
+                  : startsWith(u, m_tag, "<!")        ? State::Doctype
+                  : startsWith(u, m_tag, "</")        ? State::EndTag
+                                                      : State::StartTag;
+        switch (m_state) {
+        case State::Comment:
+            m_pos = m_tag + 4;
+            break;
+        case State::CData:
+            m_pos = m_tag + 9;
+            break;
+        case State::StartTag:
+            m_pos = m_tag + 1;
+            m_attributes = 0;
+            break;
+        default: // "<?", "<!" and "</"
+            m_pos = m_tag + 2;
+            m_brackets = 0;
+            break;
+        }
+        return true;
+    }
+
+    // The internal subset may hold quoted texts, comments and instructions with ">" in
+    // them.
+    template <typename Units> bool doctype(const Units &u)
+    {
+        for (; m_pos < u.size(); ++m_pos) {
+            const char32_t c = u[m_pos];
+            if (c == '"' || c == '\'') {
+                m_quote = c;
+                m_state = State::DoctypeQuote;
+                ++m_pos;
+                return true;
+            }
+            if (c == '<') {
+                if (u.size() - m_pos < 4)
+                    return false;
+                if (startsWith(u, m_pos, "<!--")) {
+                    m_state = State::DoctypeComment;
+                    m_pos += 4;
+                    return true;
+                }
+                if (startsWith(u, m_pos, "<?")) {
+                    m_state = State::DoctypeInstruction;
+                    m_pos += 2;
+                    return true;
+                }
+            } else if (c == '[') {
+                ++m_brackets;
+            } else if (c == ']') {
+                --m_brackets;
+            } else if (c == '>' && m_brackets <= 0) {
+                m_state = State::Text;
+                ++m_pos;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Each "=" outside a quoted value starts one attribute.
+    template <typename Units> bool startTag(const Units &u)
+    {
+        for (; m_pos < u.size(); ++m_pos) {
+            const char32_t c = u[m_pos];
+            if (c == '"' || c == '\'') {
+                m_quote = c;
+                m_state = State::StartTagQuote;
+                ++m_pos;
+                return true;
+            }
+            if (c == '=' && ++m_attributes > kMaxAttributesPerTag) {
+                m_state = State::Cut;
+                return false;
+            }
+            if (c == '>') {
+                m_state = State::Text;
+                ++m_pos;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    State m_state = State::Text;
+    std::size_t m_pos = 0; // the next unit to look at
+    std::size_t m_tag = 0; // the "<" of the markup the scan is in
+    std::size_t m_attributes = 0;
+    int m_brackets = 0;
+    char32_t m_quote = 0;
+};
+
+// The bytes of a source as libxml2 asks for them, cut where GuardedXmlLength cuts a text in
+// memory. Only what the guard has passed is handed out: the bytes of a start tag wait
+// until the tag has ended or has proved to carry too many attributes.
+class GuardedInput
+{
+public:
+    GuardedInput(XmlSource &source, std::size_t chunkSize)
+        : m_source(source), m_chunkSize(std::max<std::size_t>(chunkSize, 1)), m_buffer(m_chunkSize)
+    {}
+
+    /// True when the source holds no bytes at all.
+    bool Empty()
+    {
+        while (m_next == m_released && !m_finished)
+            refill();
+        return m_total == 0;
+    }
+
+    /// As many bytes as asked while there are any, like the text in memory: libxml2 then
+    /// sees the same reads from a file as from memory, whatever the size of the pieces.
+    std::size_t Read(char *out, std::size_t length)
+    {
+        std::size_t copied = 0;
+        while (copied < length) {
+            if (m_next == m_released) {
+                if (m_finished)
+                    break;
+                refill();
+                continue;
+            }
+            const std::size_t count = std::min(length - copied, m_released - m_next);
+            std::memcpy(out + copied, m_buffer.data() + m_next, count);
+            m_next += count;
+            copied += count;
+        }
+        return copied;
+    }
+
+private:
+    enum class Layout { Unknown, Bytes, Utf16LE, Utf16BE };
+
+    void refill()
+    {
+        // What the guard still holds moves to the front; everything before it is handed out.
+        std::memmove(m_buffer.data(), m_buffer.data() + m_released, m_filled - m_released);
+        m_base += m_released;
+        m_filled -= m_released;
+        m_next = m_released = 0;
+        if (m_filled == m_buffer.size())
+            m_buffer.resize(2 * m_buffer.size()); // a start tag longer than the buffer
+        // Never more than a piece at a time, also once the buffer has grown: the pieces end
+        // where they would without the tag that made it grow.
+        const std::size_t room =
+            std::min({m_buffer.size() - m_filled, m_chunkSize, kMaxXmlBytes - (m_base + m_filled)});
+        const std::size_t got = room == 0 ? 0 : m_source.Read(m_buffer.data() + m_filled, room);
+        m_filled += got;
+        m_total += got;
+        m_atEnd = got == 0;
+        scan();
+    }
+
+    void scan()
+    {
+        if (m_layout == Layout::Unknown) {
+            if (m_filled < 4 && !m_atEnd)
+                return;
+            detectLayout();
+        }
+        if (m_layout == Layout::Bytes) {
+            m_guard.Advance(HeldBytes{m_buffer.data(), m_base, m_base + m_filled});
+        } else {
+            // The units begin after the byte-order mark, which only the first piece holds.
+            const std::size_t from = std::max(m_base, m_skip);
+            m_guard.Advance(HeldUtf16{m_buffer.data() + (from - m_base), (from - m_skip) / 2,
+                                      (m_base + m_filled - m_skip) / 2,
+                                      m_layout == Layout::Utf16LE});
+        }
+        if (m_guard.Cut()) {
+            m_filled = m_released = byteOf(m_guard.CutUnit()) - m_base;
+            m_finished = true;
+        } else if (m_atEnd) {
+            m_released = m_filled;
+            m_finished = true;
+        } else {
+            m_released = byteOf(m_guard.HeldFrom()) - m_base;
+        }
+    }
+
+    // UTF-16 by its byte-order mark or by "<?" written in it, as GuardedXmlLength tells.
+    void detectLayout()
+    {
+        const auto byteAt = [&](std::size_t i) {
+            return i < m_filled ? static_cast<unsigned char>(m_buffer[i]) : 0x100;
+        };
+        const bool bomLE = byteAt(0) == 0xFF && byteAt(1) == 0xFE;
+        const bool bomBE = byteAt(0) == 0xFE && byteAt(1) == 0xFF;
+        const bool bareLE =
+            byteAt(0) == '<' && byteAt(1) == 0 && byteAt(2) == '?' && byteAt(3) == 0;
+        const bool bareBE =
+            byteAt(0) == 0 && byteAt(1) == '<' && byteAt(2) == 0 && byteAt(3) == '?';
+        m_layout = bomLE || bareLE   ? Layout::Utf16LE
+                   : bomBE || bareBE ? Layout::Utf16BE
+                                     : Layout::Bytes;
+        m_skip = bomLE || bomBE ? 2 : 0;
+    }
+
+    std::size_t byteOf(std::size_t unit) const
+    {
+        return m_layout == Layout::Bytes ? unit : m_skip + 2 * unit;
+    }
+
+    XmlSource &m_source;
+    std::size_t m_chunkSize;
+    std::vector<char> m_buffer;
+    std::size_t m_base = 0;     // the place of m_buffer[0] in the text
+    std::size_t m_next = 0;     // in m_buffer: the next byte for libxml2
+    std::size_t m_released = 0; // in m_buffer: the end of what the guard has passed
+    std::size_t m_filled = 0;   // in m_buffer: the end of what was read
+    std::size_t m_total = 0;
+    bool m_atEnd = false;
+    bool m_finished = false; // everything to hand out is released
+    Layout m_layout = Layout::Unknown;
+    std::size_t m_skip = 0; // the byte-order mark
+    StreamingGuard m_guard;
+};
+
+struct SourceInput
+{
+    GuardedInput bytes;
+    ReaderState *state;
+};
+
+// A failure of the source ends the reading like one of the handler: no event follows, and
+// the exception is passed on once libxml2 has cleaned up. libxml2 is not stopped from here:
+// that frees the input buffer it is filling; the failed read ends its input instead.
+int readSource(void *context, char *buffer, int length)
+{
+    auto &input = *static_cast<SourceInput *>(context);
+    try {
+        return static_cast<int>(
+            input.bytes.Read(buffer, static_cast<std::size_t>(std::max(length, 0))));
+    } catch (...) {
+        input.state->error = std::current_exception();
+        input.state->stopped = true;
+        return -1;
+    }
+}
+
+// libxml2 over the bytes the read callback hands out, piece by piece as from a file.
+XmlReadResult parse(ReaderState &s, XmlEventHandler &handler, xmlInputReadCallback read,
+                    void *input)
+{
     const QuietGenericErrors quiet;
-    ReaderState s;
     s.handler = &handler;
-    // libxml2 reads the text piece by piece, as from a file, instead of copying all of it
-    // into its own buffer first: a large feed is not held twice, and the type detection,
-    // which stops at the root element, never touches the rest.
-    MemorySource source{data.data(), data.size()};
-    xmlParserCtxtPtr ctxt = xmlCreateIOParserCtxt(nullptr, nullptr, readMemory, nullptr,
-                                                  &source, XML_CHAR_ENCODING_NONE);
+    xmlParserCtxtPtr ctxt =
+        xmlCreateIOParserCtxt(nullptr, nullptr, read, nullptr, input, XML_CHAR_ENCODING_NONE);
     if (!ctxt)
         return XmlReadResult::Malformed;
     s.context = ctxt;
@@ -299,8 +704,8 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
     // an embedded image passes it), which otherwise ended the reading there and lost every
     // later entry. The caps it lifts guard entity expansion, and no declared entity is
     // ever expanded here; nesting stays limited (2048 levels).
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                XML_PARSE_HUGE);
+    xmlCtxtUseOptions(ctxt,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
     auto *sax = static_cast<xmlSAXHandler *>(xmlMalloc(sizeof(xmlSAXHandler)));
     *sax = makeHandler();
     xmlFree(ctxt->sax);
@@ -329,6 +734,41 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
     if (s.stopped && handler.StopRequested())
         return XmlReadResult::Stopped;
     return wellFormed && !s.stopped ? XmlReadResult::Complete : XmlReadResult::Malformed;
+}
+
+} // namespace
+
+std::string_view LookupEntity(std::string_view name)
+{
+    EntityTable &table = entityTable();
+    const int index = table.find(name);
+    return index < 0 ? std::string_view{}
+                     : std::string_view(table.values[static_cast<std::size_t>(index)]);
+}
+
+XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
+{
+    initLibxml();
+    if (data.empty())
+        return XmlReadResult::Malformed;
+    data = data.substr(0, std::min(data.size(), kMaxXmlBytes));
+    data = data.substr(0, GuardedXmlLength(data)); // before a tag libxml2 would crawl through
+    // libxml2 reads the text piece by piece, as from a file, instead of copying all of it
+    // into its own buffer first: a large feed is not held twice, and the type detection,
+    // which stops at the root element, never touches the rest.
+    MemorySource source{data.data(), data.size()};
+    ReaderState s;
+    return parse(s, handler, readMemory, &source);
+}
+
+XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize)
+{
+    initLibxml();
+    ReaderState s;
+    SourceInput input{GuardedInput(source, chunkSize), &s};
+    if (input.bytes.Empty())
+        return XmlReadResult::Malformed;
+    return parse(s, handler, readSource, &input);
 }
 
 } // namespace castrel

@@ -44,6 +44,27 @@ enum class XmlReadResult {
 /// Exceptions thrown by the handler are passed on after the reader has cleaned up.
 XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler);
 
+/// Hands out the bytes of an XML text in order, as a file does.
+class XmlSource
+{
+public:
+    virtual ~XmlSource() = default;
+    /// Copies up to size of the next bytes into buffer and returns how many. 0 means the
+    /// end, and every later call returns 0 again. Raises when the bytes cannot be read.
+    virtual std::size_t Read(char *buffer, std::size_t size) = 0;
+};
+
+/// How much of a source the reader holds at a time: large enough that a file is read with
+/// few system calls, small beside a large feed, whose text is thus never held whole.
+inline constexpr std::size_t kXmlReadChunkSize = 1u << 20;
+
+/// ReadXml on the bytes of a source, with the same events and result as on all of them in
+/// one piece. Holds about chunkSize bytes at a time (more only for a start tag longer than
+/// that) and reads no further than the reading needs. An exception of the source is passed
+/// on like one of the handler.
+XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler,
+                      std::size_t chunkSize = kXmlReadChunkSize);
+
 /// The character (UTF-8) of an entity name: the XML five and the HTML Latin-1 names,
 /// exact match first, otherwise ignoring letter case. Empty when unknown.
 std::string_view LookupEntity(std::string_view name);

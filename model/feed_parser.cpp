@@ -6,6 +6,9 @@
 #include "xml_reader.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace castrel {
 
@@ -28,6 +31,32 @@ bool isFeedType(TFeedType type)
            type == TFeedType::xtRSS20 || type == TFeedType::xtPodcast;
 }
 
+// The feed type by the root element alone.
+TFeedType rootFeedType(std::string_view name, const XmlAttribute *attrs, std::size_t count)
+{
+    auto attribute = [&](std::string_view wanted) -> const std::string_view * {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (attrs[i].name == wanted)
+                return &attrs[i].value;
+        }
+        return nullptr;
+    };
+    if (name != "rss") {
+        return name == "rdf:RDF" ? TFeedType::xtRDF
+               : name == "feed"  ? TFeedType::xtAtom
+                                 : TFeedType::xtUnknown;
+    }
+    if (attribute("xmlns:itunes"))
+        return TFeedType::xtPodcast;
+    if (const std::string_view *version = attribute("version")) {
+        return *version == "2.0"    ? TFeedType::xtRSS20
+               : *version == "0.92" ? TFeedType::xtRSS092
+               : *version == "0.91" ? TFeedType::xtRSS091
+                                    : TFeedType::xtUnknown;
+    }
+    return TFeedType::xtUnknown;
+}
+
 // Stops at the root element's start tag: the type needs nothing else.
 class RootDetector final : public XmlEventHandler
 {
@@ -36,31 +65,59 @@ public:
 
     void StartElement(std::string_view name, const XmlAttribute *attrs, std::size_t count) override
     {
-        auto attribute = [&](std::string_view wanted) -> const std::string_view * {
-            for (std::size_t i = 0; i < count; ++i) {
-                if (attrs[i].name == wanted)
-                    return &attrs[i].value;
-            }
-            return nullptr;
-        };
-        if (name != "rss") {
-            type = name == "rdf:RDF" ? TFeedType::xtRDF
-                   : name == "feed"  ? TFeedType::xtAtom
-                                     : TFeedType::xtUnknown;
-        } else if (attribute("xmlns:itunes")) {
-            type = TFeedType::xtPodcast;
-        } else if (const std::string_view *version = attribute("version")) {
-            type = *version == "2.0"    ? TFeedType::xtRSS20
-                   : *version == "0.92" ? TFeedType::xtRSS092
-                   : *version == "0.91" ? TFeedType::xtRSS091
-                                        : TFeedType::xtUnknown;
-        }
+        type = rootFeedType(name, attrs, count);
         StopReading();
     }
     void EndElement() override {}
     void Characters(std::string_view) override {}
     void ProcessingInstruction(std::string_view, std::string_view) override {}
 };
+
+[[noreturn]] void fileFailure(const std::string &fileName, const char *what, int error)
+{
+    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht " + what +
+                     " werden: " + std::strerror(error));
+}
+
+// A file handed out piece by piece. The reader's buffer is the only one: stdio's own would
+// copy every byte once more.
+class FileSource final : public XmlSource
+{
+public:
+    explicit FileSource(const std::string &fileName)
+        : m_fileName(fileName), m_file(std::fopen(fileName.c_str(), "rb"))
+    {
+        if (!m_file)
+            fileFailure(fileName, "geöffnet", errno);
+        std::setvbuf(m_file, nullptr, _IONBF, 0);
+    }
+    ~FileSource() override { std::fclose(m_file); }
+    FileSource(const FileSource &) = delete;
+    FileSource &operator=(const FileSource &) = delete;
+
+    // A folder opens like a file on Linux and fails only here (EISDIR).
+    std::size_t Read(char *buffer, std::size_t size) override
+    {
+        const std::size_t got = std::fread(buffer, 1, size, m_file);
+        if (got < size && std::ferror(m_file))
+            fileFailure(m_fileName, "gelesen", errno);
+        return got;
+    }
+
+private:
+    std::string m_fileName;
+    std::FILE *m_file;
+};
+
+// Reading stops early at a malformed part, a cut tag or a root that is not RSS. A failure
+// in the rest of a file still makes it unreadable rather than a feed that ends early, so
+// the rest is read for that alone and not kept.
+void readToEnd(XmlSource &source)
+{
+    char scratch[1 << 16];
+    while (source.Read(scratch, sizeof scratch) > 0) {
+    }
+}
 
 // Reads the stream from its beginning to its end. False when reading failed; data then
 // holds what came before the failure. (Copying rdbuf() into another stream would hide a
@@ -208,9 +265,10 @@ void TParser::SaveToFile(const std::string &fileName, std::size_t chunkSize)
 // ---------------------------------------------------------------------------------------
 // TRSS20Parser: reading
 
-TRSS20Parser::TRSS20Parser(std::string_view data)
+TRSS20Parser::TRSS20Parser(std::string_view data) : TRSS20Parser(ReadFeed(data)) {}
+
+TRSS20Parser::TRSS20Parser(FeedReadResult read)
 {
-    FeedReadResult read = ReadFeed(data);
     m_readChannel = std::move(read.channel);
     m_readItems = std::move(read.items);
     SetFeedInfos(ReadChannel());
@@ -521,20 +579,28 @@ void TRSS092Parser::BuildDocument()
 // ---------------------------------------------------------------------------------------
 // TFeedParser
 
-std::unique_ptr<TParser> CreateParser(TFeedType type, std::string_view data)
+namespace {
+// The text in memory or what was read from a file.
+template <typename Input> std::unique_ptr<TParser> createParser(TFeedType type, Input &&input)
 {
     switch (type) {
     case TFeedType::xtRSS091:
-        return std::make_unique<TRSS091Parser>(data);
+        return std::make_unique<TRSS091Parser>(std::forward<Input>(input));
     case TFeedType::xtRSS092:
-        return std::make_unique<TRSS092Parser>(data);
+        return std::make_unique<TRSS092Parser>(std::forward<Input>(input));
     case TFeedType::xtRSS20:
-        return std::make_unique<TRSS20Parser>(data);
+        return std::make_unique<TRSS20Parser>(std::forward<Input>(input));
     case TFeedType::xtPodcast:
-        return std::make_unique<TPodcastParser>(data);
+        return std::make_unique<TPodcastParser>(std::forward<Input>(input));
     default:
         return nullptr;
     }
+}
+} // namespace
+
+std::unique_ptr<TParser> CreateParser(TFeedType type, std::string_view data)
+{
+    return createParser(type, data);
 }
 
 std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedType type)
@@ -584,9 +650,29 @@ int TFeedParser::OpenStream(std::istream &stream)
     throw EFeedError(kStreamError);
 }
 
-int TFeedParser::OpenFile(const std::string &fileName)
+int TFeedParser::OpenFile(const std::string &fileName, std::size_t chunkSize)
 {
-    return OpenData(ReadWholeFile(fileName));
+    FileSource file(fileName);
+    return OpenSource(file, chunkSize);
+}
+
+int TFeedParser::OpenSource(XmlSource &source, std::size_t chunkSize)
+{
+    // The type is judged on the way, so that the source is read only once: a large file is
+    // never held whole, and a pipe works as well.
+    TFeedType type = TFeedType::xtUnknown;
+    FeedReadResult read = ReadFeed(
+        source,
+        [&type](std::string_view name, const XmlAttribute *attrs, std::size_t count) {
+            type = rootFeedType(name, attrs, count);
+            return isFeedType(type);
+        },
+        chunkSize);
+    readToEnd(source);
+    if (!isFeedType(type))
+        return -1;
+    m_parsers.push_back(createParser(type, std::move(read)));
+    return Count() - 1;
 }
 
 std::string NewFeedText(TFeedType type)

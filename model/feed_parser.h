@@ -3,6 +3,7 @@
 
 #include "feed_model.h"
 #include "xml_document.h"
+#include "xml_reader.h"
 
 #include <deque>
 #include <functional>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace castrel {
+
+struct FeedReadResult;
 
 /// Errors of the feed layer (unreadable stream, unwritable file, "]]>" in a CDATA text,
 /// a skip hour that is not a number). what() is the text shown to the user.
@@ -93,6 +96,8 @@ class TRSS20Parser : public TParser
 public:
     /// Reads the feed text completely. A malformed text is read up to its error.
     explicit TRSS20Parser(std::string_view data);
+    /// Takes over what ReadFeed read.
+    explicit TRSS20Parser(FeedReadResult read);
     /// Takes over an existing model without reading anything.
     TRSS20Parser(std::unique_ptr<TFeed> feed, TFeedItemClass items);
 
@@ -171,8 +176,14 @@ public:
     /// Reads a feed; returns its slot, or -1 when it is not one of the four RSS types.
     int OpenStream(std::istream &stream);
     int OpenData(std::string_view data);
-    /// Reads a file; a file that cannot be opened raises EFeedError.
-    int OpenFile(const std::string &fileName);
+    /// Reads a file (name in UTF-8) piece by piece, about chunkSize bytes at a time; the
+    /// model is the same as OpenData gives for the file's bytes. Raises EFeedError when the
+    /// file cannot be opened or any of its bytes cannot be read, also after a malformed
+    /// part or a root that is not RSS; nothing is added then.
+    int OpenFile(const std::string &fileName, std::size_t chunkSize = kXmlReadChunkSize);
+    /// OpenFile for bytes from elsewhere: the source is read to its end whatever the text
+    /// holds, and its exceptions are passed on.
+    int OpenSource(XmlSource &source, std::size_t chunkSize = kXmlReadChunkSize);
     /// A new empty feed of the type; -1 for types that are not RSS.
     int NewFeed(TFeedType type);
     TParser &Items(int slot) { return *m_parsers.at(static_cast<std::size_t>(slot)); }

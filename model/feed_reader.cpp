@@ -120,12 +120,20 @@ class FeedBuilder final : public XmlEventHandler
 public:
     FeedReadResult result;
 
-    FeedBuilder() { result.channel = std::make_unique<TFeed>(); }
+    explicit FeedBuilder(const FeedRootFilter *acceptRoot = nullptr) : m_acceptRoot(acceptRoot)
+    {
+        result.channel = std::make_unique<TFeed>();
+    }
 
     void StartElement(std::string_view name, const XmlAttribute *attrs, std::size_t count) override
     {
-        if (m_frames.empty())
+        if (m_frames.empty()) {
+            if (m_acceptRoot && !(*m_acceptRoot)(name, attrs, count)) {
+                StopReading();
+                return;
+            }
             m_rootType = detectRoot(name, attrs, count);
+        }
         const Frame *parent = m_frames.empty() ? nullptr : &m_frames.back();
         Frame frame;
         if (name == "item") {
@@ -477,6 +485,7 @@ private:
             item.PodcastExplicit = open.explicitFlag == "yes";
     }
 
+    const FeedRootFilter *m_acceptRoot;
     std::vector<Frame> m_frames;
     std::vector<std::string *> m_active;
     // Deques: the active texts point into them while they grow.
@@ -543,6 +552,14 @@ FeedReadResult ReadFeed(std::string_view data)
 {
     FeedBuilder builder;
     ReadXml(data, builder);
+    builder.finish();
+    return std::move(builder.result);
+}
+
+FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot, std::size_t chunkSize)
+{
+    FeedBuilder builder(&acceptRoot);
+    ReadXml(source, builder, chunkSize);
     builder.finish();
     return std::move(builder.result);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "feed_model.h"
+#include "xml_reader.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,15 @@ struct FeedReadResult
 /// in document order. A malformed text is read up to its error. A skip hour that is not a
 /// number raises EFeedError.
 FeedReadResult ReadFeed(std::string_view data);
+
+/// Says at the root element whether the text is worth reading on.
+using FeedRootFilter =
+    std::function<bool(std::string_view name, const XmlAttribute *attributes, std::size_t count)>;
+
+/// ReadFeed on the bytes of a source, read in pieces of about chunkSize. When acceptRoot
+/// refuses the root element, reading stops there and the result is of no use.
+FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot,
+                        std::size_t chunkSize = kXmlReadChunkSize);
 
 /// Converts a skip hour text like the platform's integer conversion: leading blanks, a sign
 /// and "$", "x" or "0x" hexadecimal are accepted. Raises EFeedError otherwise.

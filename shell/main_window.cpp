@@ -622,12 +622,18 @@ bool TfrmMain::OpenFeedFile(const QString &path)
                                         .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    const BusyCursor busy;
-    const QByteArray data = file.readAll();
     file.close();
+    const BusyCursor busy;
     TDocumentState &state = DocumentState();
-    const int index = state.FeedParser.OpenData(
-        std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    int index = -1;
+    try {
+        index = state.FeedParser.OpenFile(QFile::encodeName(path).toStdString());
+    } catch (const std::exception &error) {
+        // A value the reader cannot take (an hour that is no number) or a read failure:
+        // said in a box, and nothing is opened.
+        MessageBox::showError(this, QString::fromUtf8(error.what()));
+        return false;
+    }
     if (index < 0) {
         MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
         return false;
@@ -635,31 +641,34 @@ bool TfrmMain::OpenFeedFile(const QString &path)
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     state.FeedFileName = fullPath;
     state.FeedOrigin = foLocal;
-    const QString archivePath = TfrmEditor::ArchivePathFor(fullPath);
-    const QFileInfo archive(archivePath);
-    state.HasArchive = archive.isFile() && archive.size() > 0;
-    if (state.HasArchive) {
-        QFile archiveFile(archivePath);
-        int archiveIndex = -1;
-        if (archiveFile.open(QIODevice::ReadOnly)) {
-            const QByteArray archiveData = archiveFile.readAll();
-            archiveIndex = state.FeedParser.OpenData(std::string_view(
-                archiveData.constData(), static_cast<std::size_t>(archiveData.size())));
-        }
-        // An archive that cannot be read is left alone: it is neither shown nor rewritten.
-        if (archiveIndex != 1) {
-            state.HasArchive = false;
-            MessageBox::warning(
-                this,
-                tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
-                   "nicht verändert.")
-                    .arg(QDir::toNativeSeparators(archivePath)),
-                QMessageBox::Ok);
-        }
-    }
+    state.HasArchive = openArchive(TfrmEditor::ArchivePathFor(fullPath));
     state.ActiveFeedIndex = index;
     openDocumentWindow(index, QFileInfo(fullPath).fileName());
     AddToRecentFiles(fullPath);
+    return true;
+}
+
+bool TfrmMain::openArchive(const QString &archivePath)
+{
+    const QFileInfo archive(archivePath);
+    if (!archive.isFile() || archive.size() == 0)
+        return false;
+    int archiveIndex = -1;
+    try {
+        archiveIndex =
+            DocumentState().FeedParser.OpenFile(QFile::encodeName(archivePath).toStdString());
+    } catch (const std::exception &) {
+        archiveIndex = -1;
+    }
+    // An archive that cannot be read is left alone: it is neither shown nor rewritten.
+    if (archiveIndex != 1) {
+        MessageBox::warning(this,
+                            tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
+                               "nicht verändert.")
+                                .arg(QDir::toNativeSeparators(archivePath)),
+                            QMessageBox::Ok);
+        return false;
+    }
     return true;
 }
 

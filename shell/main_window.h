@@ -91,6 +91,9 @@ private:
     void actShowRequiredFieldsExecute(bool checked);
     void openDocumentWindow(int index, const QString &caption);
     void closeDocument();
+    /// Reads the archive beside the feed into slot 1; warns and answers false when it is
+    /// there but not a readable feed.
+    bool openArchive(const QString &archivePath);
     bool writeDocument(const QString &path);
     QString runOpenDialog();
     QString runSaveDialog();

@@ -69,6 +69,10 @@
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2</translation>
+    </message>
 </context>
 <context>
     <name>FeedTools</name>

@@ -25,6 +25,8 @@ const TCoreMessage CoreMessages[] = {
      QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gespeichert werden: %2")},
     {R"re(^Die Datei "(.*)" kann nicht geöffnet werden: (.*)$)re",
      QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht geöffnet werden: %2")},
+    {R"re(^Die Datei "(.*)" kann nicht gelesen werden: (.*)$)re",
+     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gelesen werden: %2")},
 };
 
 } // namespace

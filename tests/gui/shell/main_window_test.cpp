@@ -282,6 +282,31 @@ void MainWindowTest::unknown_files_leave_the_state_alone()
     QVERIFY(!m_main->OpenFeedFile(m_dir->filePath(QStringLiteral("missing.xml"))));
     QVERIFY(MessageBox::lastText().contains(QLatin1String("missing.xml")));
     QVERIFY(!m_main->hasDocument());
+
+    // A value the reader refuses ends in a message, not in a crash of the program.
+    const QByteArray badHour = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+                               "<title>T</title><skipHours><hour>7a</hour></skipHours>"
+                               "</channel></rss>";
+    const QString broken = writeFeed(QStringLiteral("broken.xml"), badHour);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(!m_main->OpenFeedFile(broken));
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("'7a' ist kein gültiger Integerwert"));
+    QVERIFY(!m_main->hasDocument());
+    QCOMPARE(DocumentState().FeedParser.Count(), 0);
+
+    // The same in the archive beside a good feed: the feed opens, the archive is left alone.
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    const QString archive = TfrmEditor::ArchivePathFor(feed);
+    writeFile(archive, badHour);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QVERIFY(MessageBox::lastText().contains(QLatin1String("Archive_news.xml")));
+    QVERIFY(!DocumentState().HasArchive);
+    QCOMPARE(DocumentState().FeedParser.Count(), 1);
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    QVERIFY(m_main->AskForSave());
+    QCOMPARE(readAll(archive), badHour);
 }
 
 void MainWindowTest::recent_files_hold_five_distinct_paths()

@@ -27,6 +27,8 @@ private slots:
             << "The file \"/tmp/%2 b.xml\" cannot be saved: Permission denied";
         QTest::newRow("open") << "Die Datei \"/x/y.xml\" kann nicht geöffnet werden: No such file or directory"
                               << "The file \"/x/y.xml\" cannot be opened: No such file or directory";
+        QTest::newRow("read") << "Die Datei \"/x/y.xml\" kann nicht gelesen werden: Is a directory"
+                              << "The file \"/x/y.xml\" cannot be read: Is a directory";
         QTest::newRow("someone else's text") << "Opening and ending tag mismatch" << "Opening and ending tag mismatch";
     }
     void coreMessagesFollowTheLanguage()

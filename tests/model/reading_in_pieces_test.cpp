@@ -4,7 +4,6 @@
 
 #include "feed_parser.h"
 #include "test_support.h"
-#include "xml_guard.h"
 #include "xml_reader.h"
 
 #include <gtest/gtest.h>
@@ -214,9 +213,12 @@ std::vector<GuardCase> guardCases()
 TEST(ReadingInPieces, GivesTheEventsOfTheTextInMemory)
 {
     for (const GuardCase &c : guardCases()) {
-        // The fixture reaches both sides of the cut.
-        EXPECT_EQ(GuardedXmlLength(c.text) < c.text.size(), c.cut) << c.name;
         const std::string expected = readInMemory(c.text);
+        // The fixture reaches the cut: the tag with too many attributes never arrives.
+        // (That the other cases are read whole is pinned in xml_guard_test.cpp.)
+        if (c.cut) {
+            EXPECT_EQ(expected.find(" a256="), std::string::npos) << c.name;
+        }
         for (std::size_t chunkSize : kChunkSizes)
             EXPECT_EQ(readInPieces(c.text, chunkSize), expected)
                 << c.name << ", pieces of " << chunkSize;

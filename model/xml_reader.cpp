@@ -1,7 +1,5 @@
 #include "xml_reader.h"
 
-#include "xml_guard.h"
-
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -258,25 +256,8 @@ void initLibxml()
 // libxml2 counts the text in int.
 constexpr std::size_t kMaxXmlBytes = INT32_MAX;
 
-struct MemorySource
-{
-    const char *next;
-    std::size_t left;
-};
-
-int readMemory(void *context, char *buffer, int length)
-{
-    auto &source = *static_cast<MemorySource *>(context);
-    const std::size_t count = std::min(source.left, static_cast<std::size_t>(length < 0 ? 0 : length));
-    std::memcpy(buffer, source.next, count);
-    source.next += count;
-    source.left -= count;
-    return static_cast<int>(count);
-}
-
 // The held bytes of a text read in pieces, indexed by their unit in the whole text: one
-// byte per unit here, one UTF-16 unit in HeldUtf16. The same interface as the units of
-// xml_guard.cpp, so that the guard below reads like GuardedXmlLength.
+// byte per unit here, one UTF-16 unit in HeldUtf16. The guard below reads both alike.
 struct HeldBytes
 {
     const char *data; // the unit at index first
@@ -329,11 +310,15 @@ template <typename Units> bool startsWith(const Units &u, std::size_t at, std::s
     return true;
 }
 
-// The scan of GuardedXmlLength, resumable: a text read in pieces ends a piece anywhere, so
-// the state names the construct the scan is in. Where that scan would look ahead past the
-// units at hand (an opening like "<![CDATA[", a closing like "-->"), this one waits for
-// more; at the true end of the text nothing can be cut any more then, since a tag that is
-// cut needs far more units than the longest look ahead.
+// Finds the first start tag with more than kMaxAttributesPerTag attributes, so that the
+// reading ends before it: libxml2 checks each attribute of a tag against all earlier ones,
+// which takes minutes for a tag with hundreds of thousands. Comments, CDATA sections,
+// instructions, the document type declaration and quoted values are skipped, since a
+// "=" there starts no attribute. The scan is resumable, as a piece may end anywhere: the
+// state names the construct the scan is in. Where the scan would look ahead past the
+// units at hand (an opening like "<![CDATA[", a closing like "-->"), it waits for more;
+// at the true end of the text nothing can be cut any more then, since a tag that is cut
+// needs far more units than the longest look ahead.
 class StreamingGuard
 {
 public:
@@ -541,9 +526,9 @@ private:
     char32_t m_quote = 0;
 };
 
-// The bytes of a source as libxml2 asks for them, cut where GuardedXmlLength cuts a text in
-// memory. Only what the guard has passed is handed out: the bytes of a start tag wait
-// until the tag has ended or has proved to carry too many attributes.
+// The bytes of a source as libxml2 asks for them, cut before the first start tag with too
+// many attributes. Only what the guard has passed is handed out: the bytes of a start tag
+// wait until the tag has ended or has proved to carry too many attributes.
 class GuardedInput
 {
 public:
@@ -629,7 +614,8 @@ private:
         }
     }
 
-    // UTF-16 by its byte-order mark or by "<?" written in it, as GuardedXmlLength tells.
+    // UTF-16 by its byte-order mark or by "<?" written in it; otherwise one byte per
+    // character in what matters to the guard ("<", "=", quotes), as in UTF-8 and Latin-1.
     void detectLayout()
     {
         const auto byteAt = [&](std::size_t i) {
@@ -673,6 +659,25 @@ struct SourceInput
     ReaderState *state;
 };
 
+// A text in memory, handed out like a file, so that it takes the one way to libxml2 with
+// the guard in front.
+class MemorySource final : public XmlSource
+{
+public:
+    explicit MemorySource(std::string_view text) : m_rest(text) {}
+    std::size_t Read(char *buffer, std::size_t size) override
+    {
+        const std::size_t count = std::min(size, m_rest.size());
+        if (count > 0) // an empty view may have no data pointer at all
+            std::memcpy(buffer, m_rest.data(), count);
+        m_rest.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
 // A failure of the source ends the reading like one of the handler: no event follows, and
 // the exception is passed on once libxml2 has cleaned up. libxml2 is not stopped from here:
 // that frees the input buffer it is filling; the failed read ends its input instead.
@@ -689,14 +694,14 @@ int readSource(void *context, char *buffer, int length)
     }
 }
 
-// libxml2 over the bytes the read callback hands out, piece by piece as from a file.
-XmlReadResult parse(ReaderState &s, XmlEventHandler &handler, xmlInputReadCallback read,
-                    void *input)
+// libxml2 over the bytes the guard hands out, piece by piece as from a file.
+XmlReadResult parse(SourceInput &input, XmlEventHandler &handler)
 {
     const QuietGenericErrors quiet;
+    ReaderState &s = *input.state;
     s.handler = &handler;
-    xmlParserCtxtPtr ctxt =
-        xmlCreateIOParserCtxt(nullptr, nullptr, read, nullptr, input, XML_CHAR_ENCODING_NONE);
+    xmlParserCtxtPtr ctxt = xmlCreateIOParserCtxt(nullptr, nullptr, readSource, nullptr, &input,
+                                                  XML_CHAR_ENCODING_NONE);
     if (!ctxt)
         return XmlReadResult::Malformed;
     s.context = ctxt;
@@ -748,17 +753,11 @@ std::string_view LookupEntity(std::string_view name)
 
 XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
 {
-    initLibxml();
-    if (data.empty())
-        return XmlReadResult::Malformed;
-    data = data.substr(0, std::min(data.size(), kMaxXmlBytes));
-    data = data.substr(0, GuardedXmlLength(data)); // before a tag libxml2 would crawl through
-    // libxml2 reads the text piece by piece, as from a file, instead of copying all of it
-    // into its own buffer first: a large feed is not held twice, and the type detection,
-    // which stops at the root element, never touches the rest.
-    MemorySource source{data.data(), data.size()};
-    ReaderState s;
-    return parse(s, handler, readMemory, &source);
+    // Piece by piece, as from a file, instead of all of it into libxml2's own buffer first:
+    // a large feed is not held twice, and the type detection, which stops at the root
+    // element, never touches the rest.
+    MemorySource source(data);
+    return ReadXml(source, handler);
 }
 
 XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize)
@@ -768,7 +767,7 @@ XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t c
     SourceInput input{GuardedInput(source, chunkSize), &s};
     if (input.bytes.Empty())
         return XmlReadResult::Malformed;
-    return parse(s, handler, readSource, &input);
+    return parse(input, handler);
 }
 
 } // namespace castrel

@@ -40,6 +40,11 @@ enum class XmlReadResult {
     Stopped,   ///< the handler stopped it
 };
 
+/// The most attributes one start tag may carry; real feeds use a handful. A tag with more
+/// ends the reading before it, as a well-formedness error does: libxml2 would take minutes
+/// over one with hundreds of thousands.
+inline constexpr std::size_t kMaxAttributesPerTag = 256;
+
 /// Reads an XML text from its start; events before a well-formedness error stay delivered.
 /// Exceptions thrown by the handler are passed on after the reader has cleaned up.
 XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler);

@@ -755,9 +755,11 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
 {
     // Piece by piece, as from a file, instead of all of it into libxml2's own buffer first:
     // a large feed is not held twice, and the type detection, which stops at the root
-    // element, never touches the rest.
+    // element, never touches the rest. A short text gets a buffer of its own size, not of a
+    // whole piece: the events do not depend on the size of the pieces, and setting up a
+    // megabyte for every short text cost far more than reading it.
     MemorySource source(data);
-    return ReadXml(source, handler);
+    return ReadXml(source, handler, std::min(data.size(), kXmlReadChunkSize));
 }
 
 XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize)

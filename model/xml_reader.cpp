@@ -256,6 +256,12 @@ void initLibxml()
 // libxml2 counts the text in int.
 constexpr std::size_t kMaxXmlBytes = INT32_MAX;
 
+// The pieces of a text in memory: no system calls to save as for a file, and a piece stays
+// in the cache between its copy into the reader's buffer and libxml2's copy out of it.
+// Measured on OpenData: 64 KiB was faster than 1 MiB for 1,000 entries and as fast for
+// 100,000.
+constexpr std::size_t kMemoryPieceSize = 64 * 1024;
+
 // The held bytes of a text read in pieces, indexed by their unit in the whole text: one
 // byte per unit here, one UTF-16 unit in HeldUtf16. The guard below reads both alike.
 struct HeldBytes
@@ -755,11 +761,11 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
 {
     // Piece by piece, as from a file, instead of all of it into libxml2's own buffer first:
     // a large feed is not held twice, and the type detection, which stops at the root
-    // element, never touches the rest. A short text gets a buffer of its own size, not of a
-    // whole piece: the events do not depend on the size of the pieces, and setting up a
-    // megabyte for every short text cost far more than reading it.
+    // element, never touches the rest. The events do not depend on the size of the pieces,
+    // so they are as small as suits a text in memory, and a short text gets a buffer of its
+    // own size: setting up a megabyte for every short text cost far more than reading it.
     MemorySource source(data);
-    return ReadXml(source, handler, std::min(data.size(), kXmlReadChunkSize));
+    return ReadXml(source, handler, std::min(data.size(), kMemoryPieceSize));
 }
 
 XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize)

@@ -12,11 +12,7 @@ out=$1
 build=${2:-build}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" XDG_DATA_HOME="$tmp/data"
-export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 TZ=Europe/Berlin LANG=de_DE.UTF-8
-export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox"
+. "$(dirname "$0")/screenshots-env.sh"
 
 cmake --build "$build" --target entry_screenshots_test -j2 >/dev/null
 CASTREL_SCREENSHOT_DIR="$out" "$build/bin/entry_screenshots_test" >/dev/null 2>&1

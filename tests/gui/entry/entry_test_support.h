@@ -96,4 +96,13 @@ inline bool sameItem(const castrel::TFeedItem &a, const castrel::TFeedItem &b)
     return fields(a) == fields(b);
 }
 
+/// A control of a dialog by its object name; a missing one ends the test run.
+template <typename T> T *control(QWidget &dialog, const char *name)
+{
+    T *widget = dialog.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("control %s missing", name);
+    return widget;
+}
+
 } // namespace entrytest

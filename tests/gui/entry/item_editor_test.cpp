@@ -33,14 +33,6 @@ Q_DECLARE_METATYPE(castrel::TFeedType)
 
 namespace {
 
-template <typename T> T *control(QWidget &dialog, const char *name)
-{
-    T *widget = dialog.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("control %s missing", name);
-    return widget;
-}
-
 QString text(QWidget &dialog, const char *name)
 {
     return control<QLineEdit>(dialog, name)->text();

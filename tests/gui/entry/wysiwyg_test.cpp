@@ -23,18 +23,6 @@ using castrel::TFeedItem;
 using castrel::TFeedType;
 using namespace entrytest;
 
-namespace {
-
-template <typename T> T *control(QWidget &dialog, const char *name)
-{
-    T *widget = dialog.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("control %s missing", name);
-    return widget;
-}
-
-} // namespace
-
 class WysiwygTest : public QObject
 {
     Q_OBJECT

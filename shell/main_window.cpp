@@ -91,7 +91,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
 
 #ifdef CASTREL_HAVE_IAM
     m_iam = std::make_unique<TIamSystem>(QString::fromLatin1(TIamSystem::CastrelProductId),
-                                         AppInfo::version(), tr("de"));
+                                         AppInfo::version(), TIamSystem::InterfaceLanguage());
 #endif
 #ifdef CASTREL_HAVE_FEED_TOOLS
     m_feedTools = new FeedTools(this);
@@ -426,16 +426,14 @@ bool TfrmMain::event(QEvent *event)
 void TfrmMain::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString caption = windowTitle();
         m_ui->retranslateUi(this);
-        setWindowTitle(caption);
         for (const auto &sync : m_navigationSync)
             sync();
         rebuildRecentMenu(m_ui->miRecentFiles);
         rebuildRecentMenu(m_recentToolMenu);
 #ifdef CASTREL_HAVE_IAM
         if (m_iam)
-            m_iam->Language = tr("de");
+            m_iam->Language = TIamSystem::InterfaceLanguage();
 #endif
         // A new feed's caption is a text of the program; an opened one shows its file name.
         if (m_documentWindow && DocumentState().FeedOrigin == foNew) {

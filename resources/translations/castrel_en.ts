@@ -1612,10 +1612,6 @@ Copy the code to the clipboard now for further use?</translation>
         <translation>About...</translation>
     </message>
     <message>
-        <source>de</source>
-        <translation>en</translation>
-    </message>
-    <message>
         <source>Feed-Eigenschaften</source>
         <translation>Feed Properties</translation>
     </message>

@@ -1,6 +1,6 @@
 #include "save_file.h"
 
-#include "feed_parser.h"
+#include "feed_error.h"
 #include "memory_advice.h"
 
 #include <cerrno>
@@ -23,13 +23,19 @@ namespace fs = std::filesystem;
 namespace {
 [[noreturn]] void fail(const std::string &fileName, const std::string &reason)
 {
-    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht gespeichert werden: " + reason);
+    throw EFeedError(FeedErrorCode::FileSave, {fileName, reason});
 }
 
-[[noreturn]] void readFailure(const std::string &fileName, const char *what, int error)
+#ifdef _WIN32
+[[noreturn]] void writeFailure(const std::string &fileName)
 {
-    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht " + what +
-                     " werden: " + std::strerror(error));
+    throw EFeedError(FeedErrorCode::FileWrite, {fileName});
+}
+#endif
+
+[[noreturn]] void readFailure(const std::string &fileName, FeedErrorCode code, int error)
+{
+    throw EFeedError(code, {fileName, std::strerror(error)});
 }
 
 std::string randomSuffix()
@@ -168,7 +174,7 @@ void WriteFileAtomically(const std::string &fileName,
             produce([&](std::string_view piece) {
                 out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
                 if (!out)
-                    fail(fileName, "Schreibfehler");
+                    writeFailure(fileName);
             });
         } catch (...) {
             out.close();
@@ -179,7 +185,7 @@ void WriteFileAtomically(const std::string &fileName,
         if (!out) {
             out.close();
             fs::remove(temp, ec);
-            fail(fileName, "Schreibfehler");
+            writeFailure(fileName);
         }
     }
     fs::rename(temp, target, ec);
@@ -194,7 +200,7 @@ std::string ReadWholeFile(const std::string &fileName)
 {
     std::FILE *file = std::fopen(fileName.c_str(), "rb");
     if (!file)
-        readFailure(fileName, "geöffnet", errno);
+        readFailure(fileName, FeedErrorCode::FileOpen, errno);
     std::string data;
     std::error_code ec;
     const auto size = fs::file_size(fileName, ec);
@@ -214,7 +220,7 @@ std::string ReadWholeFile(const std::string &fileName)
     const int error = std::ferror(file) ? errno : 0;
     std::fclose(file);
     if (error != 0)
-        readFailure(fileName, "gelesen", error);
+        readFailure(fileName, FeedErrorCode::FileRead, error);
     return data;
 }
 

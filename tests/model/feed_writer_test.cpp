@@ -10,6 +10,7 @@
 #include "feed_parser.h"
 #include "save_file.h"
 #include "test_support.h"
+#include "xml_document.h"
 
 #include <gtest/gtest.h>
 

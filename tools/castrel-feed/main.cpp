@@ -2,6 +2,7 @@
 // feeds and for the tests that measure the engine.
 
 #include "feed_dates.h"
+#include "feed_fields.h"
 #include "feed_parser.h"
 #include "save_file.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 using namespace castrel;
@@ -134,72 +134,7 @@ TDateTime dateFromJson(const Json &value, const std::string &field)
 }
 
 // ---------------------------------------------------------------------------------------
-// The fields of TFeed and TFeedItem under their model names, in declared order
-
-template <typename Record>
-using Member = std::variant<std::string Record::*, bool Record::*, TDateTime Record::*,
-                            TCategoryList Record::*, TSkipDays Record::*, TSkipHours Record::*>;
-
-template <typename Record> struct Field
-{
-    const char *name;
-    Member<Record> member;
-};
-
-const std::vector<Field<TFeed>> kChannelFields = {
-    {"StyleSheet", &TFeed::StyleSheet},
-    {"Title", &TFeed::Title},
-    {"Description", &TFeed::Description},
-    {"Link", &TFeed::Link},
-    {"Language", &TFeed::Language},
-    {"ImageURL", &TFeed::ImageURL},
-    {"ImageTitle", &TFeed::ImageTitle},
-    {"ImageLink", &TFeed::ImageLink},
-    {"ImageWidth", &TFeed::ImageWidth},
-    {"ImageHeight", &TFeed::ImageHeight},
-    {"ImageDescription", &TFeed::ImageDescription},
-    {"Copyright", &TFeed::Copyright},
-    {"managingEditor", &TFeed::managingEditor},
-    {"webMaster", &TFeed::webMaster},
-    {"Generator", &TFeed::Generator},
-    {"pubDate", &TFeed::pubDate},
-    {"lastBuildDate", &TFeed::lastBuildDate},
-    {"Category", &TFeed::Category},
-    {"SkipDays", &TFeed::SkipDays},
-    {"SkipHours", &TFeed::SkipHours},
-    {"PodcastAuthor", &TFeed::PodcastAuthor},
-    {"PodcastBlock", &TFeed::PodcastBlock},
-    {"PodcastCategory", &TFeed::PodcastCategory},
-    {"PodcastImage", &TFeed::PodcastImage},
-    {"PodcastExplicit", &TFeed::PodcastExplicit},
-    {"PodcastKeywords", &TFeed::PodcastKeywords},
-    {"PodcastSubtitle", &TFeed::PodcastSubtitle},
-    {"PodcastSummary", &TFeed::PodcastSummary},
-};
-
-const std::vector<Field<TFeedItem>> kItemFields = {
-    {"Title", &TFeedItem::Title},
-    {"Description", &TFeedItem::Description},
-    {"Link", &TFeedItem::Link},
-    {"Author", &TFeedItem::Author},
-    {"Comments", &TFeedItem::Comments},
-    {"GUID", &TFeedItem::GUID},
-    {"EnclosureURL", &TFeedItem::EnclosureURL},
-    {"EnclosureSize", &TFeedItem::EnclosureSize},
-    {"EnclosureType", &TFeedItem::EnclosureType},
-    {"SourceName", &TFeedItem::SourceName},
-    {"SourceURL", &TFeedItem::SourceURL},
-    {"GUIDIsPermaLink", &TFeedItem::GUIDIsPermaLink},
-    {"pubDate", &TFeedItem::pubDate},
-    {"Category", &TFeedItem::Category},
-    {"PodcastAuthor", &TFeedItem::PodcastAuthor},
-    {"PodcastBlock", &TFeedItem::PodcastBlock},
-    {"PodcastDuration", &TFeedItem::PodcastDuration},
-    {"PodcastExplicit", &TFeedItem::PodcastExplicit},
-    {"PodcastKeywords", &TFeedItem::PodcastKeywords},
-    {"PodcastSubtitle", &TFeedItem::PodcastSubtitle},
-    {"PodcastSummary", &TFeedItem::PodcastSummary},
-};
+// The model's fields as JSON
 
 // Conversions of one value, chosen by the member's type.
 struct ToJson
@@ -289,10 +224,10 @@ struct FromJson
 };
 
 template <typename Record>
-Json recordToJson(const Record &record, const std::vector<Field<Record>> &fields)
+Json recordToJson(const Record &record, const std::vector<FeedField<Record>> &fields)
 {
     Json object = Json::object();
-    for (const Field<Record> &f : fields) {
+    for (const FeedField<Record> &f : fields) {
         object[f.name] =
             std::visit([&](auto member) { return ToJson{}(record.*member); }, f.member);
     }
@@ -300,14 +235,14 @@ Json recordToJson(const Record &record, const std::vector<Field<Record>> &fields
 }
 
 template <typename Record>
-void recordFromJson(Record &record, const Json &object, const std::vector<Field<Record>> &fields,
-                    const std::string &where)
+void recordFromJson(Record &record, const Json &object,
+                    const std::vector<FeedField<Record>> &fields, const std::string &where)
 {
     if (!object.is_object())
         fail("\"" + where + "\" muss ein JSON-Objekt sein");
     for (const auto &[key, value] : object.items()) {
-        const Field<Record> *found = nullptr;
-        for (const Field<Record> &f : fields) {
+        const FeedField<Record> *found = nullptr;
+        for (const FeedField<Record> &f : fields) {
             if (key == f.name)
                 found = &f;
         }
@@ -343,10 +278,10 @@ int commandDump(const std::string &fileName)
     const TParser &feed = openFeed(parser, fileName);
     Json items = Json::array();
     for (int i = 0; i < feed.FeedItems().Count(); ++i)
-        items.push_back(recordToJson(feed.FeedItems().Items(i), kItemFields));
+        items.push_back(recordToJson(feed.FeedItems().Items(i), ItemFields()));
     Json model = Json::object();
     model["type"] = feed.FeedInfos().StrFeedType();
-    model["channel"] = recordToJson(feed.FeedInfos(), kChannelFields);
+    model["channel"] = recordToJson(feed.FeedInfos(), ChannelFields());
     model["items"] = std::move(items);
     std::cout << model.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return kExitOk;
@@ -384,13 +319,13 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
         unknownType();
     TParser &feed = parser.Items(slot);
     if (model.contains("channel"))
-        recordFromJson(feed.FeedInfos(), model["channel"], kChannelFields, "channel");
+        recordFromJson(feed.FeedInfos(), model["channel"], ChannelFields(), "channel");
     if (model.contains("items")) {
         if (!model["items"].is_array())
             fail("\"items\" muss eine JSON-Liste sein");
         for (const Json &entry : model["items"]) {
             auto item = std::make_unique<TFeedItem>();
-            recordFromJson(*item, entry, kItemFields, "items");
+            recordFromJson(*item, entry, ItemFields(), "items");
             feed.FeedItems().Add(std::move(item));
         }
     }

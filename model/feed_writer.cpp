@@ -4,6 +4,7 @@
 #include "feed_error.h"
 #include "text_rules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace castrel {
@@ -15,6 +16,21 @@ namespace {
 constexpr std::array<const char *, 24> kHourTexts = {
     "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
     "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23"};
+// The position in a kept path's "[n]" (1 without one; 0 for anything else).
+std::uint32_t positionOf(std::string_view suffix)
+{
+    if (suffix.empty())
+        return 1;
+    if (suffix.size() < 3 || suffix.front() != '[' || suffix.back() != ']')
+        return 0;
+    std::uint32_t value = 0;
+    for (const char c : suffix.substr(1, suffix.size() - 2)) {
+        if (c < '0' || c > '9' || value > 100000000)
+            return 0;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
 } // namespace
 
 FeedWriter::FeedWriter(const TFeed &feed, const TFeedItemClass &items)
@@ -22,6 +38,13 @@ FeedWriter::FeedWriter(const TFeed &feed, const TFeedItemClass &items)
 {}
 
 XmlNodeId FeedWriter::AddElement(std::string_view name, std::string_view text, XmlNodeId parent)
+{
+    const XmlNodeId element = MakeElement(name, text, parent);
+    Keep(element, name);
+    return element;
+}
+
+XmlNodeId FeedWriter::MakeElement(std::string_view name, std::string_view text, XmlNodeId parent)
 {
     const XmlNodeId element = m_document.AddElement(name, parent);
     const std::string_view safe = XmlSafe(text);
@@ -38,6 +61,7 @@ XmlNodeId FeedWriter::AddCDATAElement(std::string_view name, std::string_view te
         throw EFeedError(FeedErrorCode::CDataEnd, {});
     const XmlNodeId element = m_document.AddElement(name, parent);
     m_document.AddCData(element, trimmedText);
+    Keep(element, name);
     return element;
 }
 
@@ -77,6 +101,19 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool podcast)
     if (podcast)
         m_document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
     m_document.AddAttribute(root, "version", version);
+    // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
+    // 0.92, the iTunes parts of a podcast in plain RSS 2.0 (whose root declares no iTunes
+    // namespace, and whose writer leaves out the podcast fields too).
+    m_noNamespaces = version != "2.0";
+    m_noItunes = version == "2.0" && !podcast && feed.FeedType == TFeedType::xtPodcast;
+    m_itunesPrefixes = {"itunes"};
+    if (const TKeptPlace *rss = feed.KeptParts.Find("rss")) {
+        for (const TKeptAttribute &a : rss->Attributes) {
+            if (NamePrefix(a.Name) == "xmlns" && a.Value == kPodcastNamespace)
+                m_itunesPrefixes.push_back(a.Name.substr(6));
+        }
+        KeepAttributes(root, rss);
+    }
     return root;
 }
 
@@ -92,6 +129,8 @@ void FeedWriter::AddImage(XmlNodeId channel)
 {
     const TFeed &feed = m_feed;
     const XmlNodeId image = m_document.AddElement("image", channel);
+    const TKeptPlace *kept = FindChildPlace("image", 0);
+    BeginKept(feed.KeptParts, "channel/image");
     AddElement("url", feed.ImageURL, image);
     AddElement("title", feed.ImageTitle, image);
     AddElement("link", feed.ImageLink, image);
@@ -101,6 +140,8 @@ void FeedWriter::AddImage(XmlNodeId channel)
         AddElement("height", feed.ImageHeight, image);
     if (!feed.ImageDescription.empty())
         AddTextElement("description", feed.ImageDescription, image);
+    BeginKept(feed.KeptParts, "channel");
+    KeepPlace(image, kept);
 }
 
 void FeedWriter::AddSkipTimes(XmlNodeId channel)
@@ -114,29 +155,41 @@ void FeedWriter::AddSkipTimes(XmlNodeId channel)
             return n;
         }();
         const XmlNodeId days = m_document.AddElement("skipDays", channel);
+        const TKeptPlace *kept = FindChildPlace("skipDays", 0);
+        BeginKept(feed.KeptParts, "channel/skipDays");
+        std::uint32_t index = 0;
         for (std::size_t d = 0; d < 7; ++d) {
             if (feed.SkipDays.test(d))
-                AddElement("day", names[d], days);
+                Keep(MakeElement("day", names[d], days), "day", ++index);
         }
+        BeginKept(feed.KeptParts, "channel");
+        KeepPlace(days, kept);
     }
     if (feed.SkipHours.any()) {
         const XmlNodeId hours = m_document.AddElement("skipHours", channel);
+        const TKeptPlace *kept = FindChildPlace("skipHours", 0);
+        BeginKept(feed.KeptParts, "channel/skipHours");
+        std::uint32_t index = 0;
         for (std::size_t h = 0; h < 24; ++h) {
             if (feed.SkipHours.test(h))
-                AddElement("hour", kHourTexts[h], hours);
+                Keep(MakeElement("hour", kHourTexts[h], hours), "hour", ++index);
         }
+        BeginKept(feed.KeptParts, "channel");
+        KeepPlace(hours, kept);
     }
 }
 
 void FeedWriter::AddCategories(const TCategoryList &categories, XmlNodeId parent)
 {
+    std::uint32_t index = 0;
     for (const std::string &entry : categories) {
         const std::string_view text(entry);
         const auto pos = text.find('=');
         const std::string_view name = text.substr(0, pos);
-        const XmlNodeId element = AddElement("category", name, parent);
+        const XmlNodeId element = MakeElement("category", name, parent);
         if (pos != std::string_view::npos && pos + 1 < text.size())
             AddModelAttribute(element, "domain", text.substr(pos + 1));
+        Keep(element, "category", ++index);
     }
 }
 
@@ -148,22 +201,168 @@ void FeedWriter::AddEnclosure(const TFeedItem &item, XmlNodeId parent)
     AddModelAttribute(enclosure, "url", item.EnclosureURL);
     AddModelAttribute(enclosure, "length", item.EnclosureSize);
     AddModelAttribute(enclosure, "type", item.EnclosureType);
+    Keep(enclosure, "enclosure");
 }
 
 void FeedWriter::AddSource(const TFeedItem &item, XmlNodeId parent)
 {
     if (item.SourceName.empty())
         return;
-    const XmlNodeId source = AddElement("source", item.SourceName, parent);
+    const XmlNodeId source = MakeElement("source", item.SourceName, parent);
     AddModelAttribute(source, "url", item.SourceURL);
+    Keep(source, "source");
 }
 
 void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
 {
     if (item.GUID.empty())
         return;
-    const XmlNodeId guid = AddElement("guid", item.GUID, parent);
+    const XmlNodeId guid = MakeElement("guid", item.GUID, parent);
     m_document.AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
+    Keep(guid, "guid");
+}
+
+void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::string_view),
+                         XmlNodeId parent)
+{
+    const TKeptPlace *kept = FindChildPlace(name, 0);
+    if (kept && !kept->Text.empty() && meaning(kept->Text) == flag)
+        AddElement(name, kept->Text, parent);
+    else if (flag)
+        AddElement(name, "yes", parent);
+}
+
+void FeedWriter::AddPodcastImage(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    if (feed.PodcastImage.empty())
+        return;
+    const TKeptPlace *kept = FindChildPlace("itunes:image", 0);
+    if (!kept || kept->ValueAttribute.empty()) {
+        AddElement("itunes:image", feed.PodcastImage, channel);
+        return;
+    }
+    const XmlNodeId image = m_document.AddElement("itunes:image", channel);
+    AddModelAttribute(image, kept->ValueAttribute, feed.PodcastImage);
+    KeepPlace(image, kept);
+}
+
+// ---------------------------------------------------------------------------------------
+// Kept parts
+
+void FeedWriter::BeginKept(const TKeptParts &parts, std::string_view parentPath)
+{
+    m_kept = parts.Empty() ? nullptr : &parts;
+    m_keptParent = parentPath;
+}
+
+const TKeptPlace *FeedWriter::FindChildPlace(std::string_view name, std::uint32_t index) const
+{
+    if (!m_kept)
+        return nullptr;
+    const std::size_t size = m_keptParent.size() + 1 + name.size();
+    for (const TKeptPlace &place : m_kept->Places()) {
+        const std::string_view path = place.Element;
+        if (path.size() < size || path[m_keptParent.size()] != '/' ||
+            path.substr(0, m_keptParent.size()) != m_keptParent ||
+            path.substr(m_keptParent.size() + 1, name.size()) != name)
+            continue;
+        if (positionOf(path.substr(size)) == std::max<std::uint32_t>(index, 1))
+            return &place;
+    }
+    return nullptr;
+}
+
+void FeedWriter::Keep(XmlNodeId element, std::string_view name, std::uint32_t index)
+{
+    if (m_kept)
+        KeepPlace(element, FindChildPlace(name, index));
+}
+
+void FeedWriter::KeepPlace(XmlNodeId element, const TKeptPlace *place)
+{
+    KeepAttributes(element, place);
+    KeepNodes(element, place);
+}
+
+void FeedWriter::KeepAttributes(XmlNodeId element, const TKeptPlace *place)
+{
+    if (!place)
+        return;
+    for (const TKeptAttribute &attribute : place->Attributes) {
+        if (Carries(attribute.Name))
+            AddModelAttribute(element, attribute.Name, attribute.Value);
+    }
+}
+
+void FeedWriter::KeepNodes(XmlNodeId element, const TKeptPlace *place)
+{
+    if (!place || place->NodeCount() == 0)
+        return;
+    if (!m_noNamespaces && !m_noItunes) {
+        m_document.AddRawNodes(element, place->NodesXml(), place->NodeEnds());
+        return;
+    }
+    for (std::size_t i = 0; i < place->NodeCount(); ++i) {
+        if (CarriesNode(place->Node(i)))
+            m_document.AddRawNodes(element, place->Node(i));
+    }
+}
+
+bool FeedWriter::Carries(std::string_view name) const
+{
+    const std::string_view prefix = NamePrefix(name);
+    if (m_noNamespaces)
+        return name != "xmlns" && (prefix.empty() || prefix == "xml");
+    if (m_noItunes) {
+        const std::string_view local = prefix == "xmlns" ? name.substr(6) : prefix;
+        for (const std::string &itunes : m_itunesPrefixes) {
+            if (local == itunes)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool FeedWriter::CarriesNode(std::string_view xml) const
+{
+    // Every element and attribute name in it: kept XML is our own form, in which texts and
+    // attribute values hold no "<" and no double quote.
+    for (std::size_t lt = xml.find('<'); lt != std::string_view::npos; lt = xml.find('<', lt + 1)) {
+        const std::string_view rest = xml.substr(lt);
+        if (rest.starts_with("<!--")) {
+            lt += rest.find("-->");
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            lt += rest.find("]]>");
+            continue;
+        }
+        if (rest.starts_with("<?")) {
+            lt += rest.find("?>");
+            continue;
+        }
+        if (rest.starts_with("</"))
+            continue;
+        const std::string_view tag = rest.substr(1, rest.find('>') - 1);
+        std::size_t pos = 0;
+        while (pos < tag.size()) {
+            const std::size_t end = tag.find_first_of(" \t\n=/", pos);
+            const std::string_view name = tag.substr(pos, end - pos);
+            if (!name.empty() && !Carries(name))
+                return false;
+            if (end == std::string_view::npos)
+                break;
+            pos = end + 1;
+            if (tag[end] == '=') { // skip the quoted value
+                const std::size_t close = tag.find('"', tag.find('"', pos) + 1);
+                if (close == std::string_view::npos)
+                    break;
+                pos = close + 1;
+            }
+        }
+    }
+    return true;
 }
 
 void FeedWriter::BuildRss20(bool podcast)
@@ -171,6 +370,9 @@ void FeedWriter::BuildRss20(bool podcast)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument("2.0", podcast);
     const XmlNodeId channel = m_document.AddElement("channel", root);
+    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    KeepAttributes(channel, keptChannel);
+    BeginKept(feed.KeptParts, "channel");
     auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
         if (!text.empty())
             AddElement(name, text, parent);
@@ -191,23 +393,26 @@ void FeedWriter::BuildRss20(bool podcast)
     AddCategories(feed.Category, channel);
     if (podcast) {
         optional("itunes:author", feed.PodcastAuthor, channel);
-        if (feed.PodcastBlock)
-            AddElement("itunes:block", "yes", channel);
-        if (feed.PodcastExplicit)
-            AddElement("itunes:explicit", "yes", channel);
-        optional("itunes:image", feed.PodcastImage, channel);
+        AddFlag("itunes:block", feed.PodcastBlock, BlockFlagFromText, channel);
+        AddFlag("itunes:explicit", feed.PodcastExplicit, ExplicitFlagFromText, channel);
+        AddPodcastImage(channel);
         optional("itunes:keywords", feed.PodcastKeywords, channel);
         optional("itunes:subtitle", feed.PodcastSubtitle, channel);
         optional("itunes:summary", feed.PodcastSummary, channel);
         if (!feed.PodcastCategory.empty()) {
             const XmlNodeId category = m_document.AddElement("itunes:category", channel);
             AddModelAttribute(category, "text", feed.PodcastCategory);
+            Keep(category, "itunes:category");
         }
     }
+    KeepNodes(channel, keptChannel);
     const TFeedItemClass &items = m_items;
     for (int i = 0; i < items.Count(); ++i) {
         const TFeedItem &item = items.Items(i);
         const XmlNodeId element = m_document.AddElement("item", channel);
+        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        KeepAttributes(element, keptItem);
+        BeginKept(item.KeptParts, "item");
         if (!item.Title.empty())
             AddTextElement("title", item.Title, element);
         if (!item.Description.empty())
@@ -222,15 +427,15 @@ void FeedWriter::BuildRss20(bool podcast)
         AddCategories(item.Category, element);
         if (podcast) {
             optional("itunes:author", item.PodcastAuthor, element);
-            if (item.PodcastBlock)
-                AddElement("itunes:block", "yes", element);
-            if (item.PodcastExplicit)
-                AddElement("itunes:explicit", "yes", element);
+            AddFlag("itunes:block", item.PodcastBlock, BlockFlagFromText, element);
+            AddFlag("itunes:explicit", item.PodcastExplicit, ExplicitFlagFromText, element);
             optional("itunes:duration", item.PodcastDuration, element);
             optional("itunes:keywords", item.PodcastKeywords, element);
             optional("itunes:subtitle", item.PodcastSubtitle, element);
             optional("itunes:summary", item.PodcastSummary, element);
         }
+        KeepNodes(element, keptItem);
+        EndKept();
     }
 }
 
@@ -239,6 +444,9 @@ void FeedWriter::BuildOldRss(bool rss091)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false);
     const XmlNodeId channel = m_document.AddElement("channel", root);
+    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    KeepAttributes(channel, keptChannel);
+    BeginKept(feed.KeptParts, "channel");
     auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
         if (!text.empty())
             AddElement(name, text, parent);
@@ -257,25 +465,31 @@ void FeedWriter::BuildOldRss(bool rss091)
     AddDateElement("pubDate", feed.pubDate, channel);
     AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
     AddSkipTimes(channel);
+    KeepNodes(channel, keptChannel);
     const TFeedItemClass &items = m_items;
     for (int i = 0; i < items.Count(); ++i) {
         const TFeedItem &item = items.Items(i);
         const XmlNodeId element = m_document.AddElement("item", channel);
+        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        KeepAttributes(element, keptItem);
+        BeginKept(item.KeptParts, "item");
         if (rss091) {
             AddTextElement("title", item.Title, element);
             AddElement("link", item.Link, element);
             if (!item.Description.empty())
                 AddTextElement("description", item.Description, element);
-            continue;
+        } else {
+            if (!item.Title.empty())
+                AddTextElement("title", item.Title, element);
+            if (!item.Description.empty())
+                AddTextElement("description", item.Description, element);
+            optional("link", item.Link, element);
+            AddSource(item, element);
+            AddEnclosure(item, element);
+            AddCategories(item.Category, element);
         }
-        if (!item.Title.empty())
-            AddTextElement("title", item.Title, element);
-        if (!item.Description.empty())
-            AddTextElement("description", item.Description, element);
-        optional("link", item.Link, element);
-        AddSource(item, element);
-        AddEnclosure(item, element);
-        AddCategories(item.Category, element);
+        KeepNodes(element, keptItem);
+        EndKept();
     }
 }
 

@@ -66,4 +66,31 @@ bool NeedsCDATA(std::string_view text)
     return false;
 }
 
+namespace {
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool ExplicitFlagFromText(std::string_view text)
+{
+    if (text == "yes")
+        return true;
+    const std::string_view word = TrimControl(text);
+    return equalsIgnoringCase(word, "true") || equalsIgnoringCase(word, "explicit");
+}
+
+bool BlockFlagFromText(std::string_view text)
+{
+    return text == "yes";
+}
+
 } // namespace castrel

@@ -19,4 +19,11 @@ std::size_t FindXmlForbidden(std::string_view text);
 /// be read back past it (pasted text, a form feed from a PDF, brings them in).
 std::string WithoutXmlForbidden(std::string_view text);
 
+/// The meaning of an itunes:explicit text: "yes" as the format began, and "true" (any
+/// case) and "explicit" as feeds write it today; anything else ("false", "clean", "no")
+/// leaves the flag clear.
+bool ExplicitFlagFromText(std::string_view text);
+/// The meaning of an itunes:block text: only "yes" sets it.
+bool BlockFlagFromText(std::string_view text);
+
 } // namespace castrel

@@ -238,7 +238,7 @@ void FeedWriter::AddPodcastImage(XmlNodeId channel)
     if (feed.PodcastImage.empty())
         return;
     const TKeptPlace *kept = FindChildPlace("itunes:image", 0);
-    if (!kept || kept->ValueAttribute.empty()) {
+    if (!kept || !IsXmlName(kept->ValueAttribute)) {
         AddElement("itunes:image", feed.PodcastImage, channel);
         return;
     }
@@ -290,7 +290,8 @@ void FeedWriter::KeepAttributes(XmlNodeId element, const TKeptPlace *place)
     if (!place)
         return;
     for (const TKeptAttribute &attribute : place->Attributes) {
-        if (Carries(attribute.Name))
+        // A name that is none (made by a program, not read) would break the file.
+        if (Carries(attribute.Name) && IsXmlName(attribute.Name))
             AddModelAttribute(element, attribute.Name, attribute.Value);
     }
 }

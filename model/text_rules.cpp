@@ -80,6 +80,21 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 }
 } // namespace
 
+bool IsXmlName(std::string_view name)
+{
+    if (name.empty())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool start =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+        const bool later = (c >= '0' && c <= '9') || c == '-' || c == '.';
+        if (!start && !(i > 0 && later))
+            return false;
+    }
+    return true;
+}
+
 bool ExplicitFlagFromText(std::string_view text)
 {
     if (text == "yes")

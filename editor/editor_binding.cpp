@@ -1,7 +1,7 @@
 // Copying between the channel's controls and the feed model.
 #include "editor.h"
 
-#include "ui_shell_editor.h"
+#include "ui_editor_document.h"
 
 #include "base/app_info.h"
 #include "base/model_dates.h"

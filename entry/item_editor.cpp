@@ -4,9 +4,7 @@
 
 #include "ui_entry_item_editor.h"
 
-#include "base/app_commands.h"
 #include "base/browser.h"
-#include "base/document_state.h"
 #include "base/input_filters.h"
 #include "base/message_box.h"
 #include "base/network.h"
@@ -72,8 +70,9 @@ QStringList memoLines(const QString &text)
 
 } // namespace
 
-TfrmItemEditor::TfrmItemEditor(QWidget *parent)
-    : QDialog(parent), m_ui((InitEntryResources(), std::make_unique<Ui::TfrmItemEditor>()))
+TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedType, QWidget *parent)
+    : QDialog(parent), m_ui((InitEntryResources(), std::make_unique<Ui::TfrmItemEditor>())),
+      m_items(items), m_feedType(feedType)
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -119,20 +118,9 @@ TfrmItemEditor::TfrmItemEditor(QWidget *parent)
 
 TfrmItemEditor::~TfrmItemEditor() = default;
 
-TFeedType TfrmItemEditor::FeedType()
-{
-    auto &parser = DocumentState().FeedParser;
-    if (parser.Count() == 0)
-        return TFeedType::xtUnknown;
-    return parser.Items(0).FeedInfos().FeedType;
-}
-
 castrel::TFeedItem &TfrmItemEditor::item(int index) const
 {
-    return DocumentState()
-        .FeedParser.Items(DocumentState().ActiveFeedIndex)
-        .FeedItems()
-        .Items(index);
+    return m_items.Items(index);
 }
 
 void TfrmItemEditor::setupCodeEditor()
@@ -603,20 +591,12 @@ void TfrmItemEditor::btnUploadAssistentClick()
 
 void TfrmItemEditor::btnOpenExtPlayerClick()
 {
-    auto &commands = AppCommands::instance();
-    if (commands.openExternalPlayer)
-        commands.openExternalPlayer(this);
-    else if (commands.showSettingsPage)
-        commands.showSettingsPage(this, QStringLiteral("tsExtTools"));
+    emit externalPlayerRequested();
 }
 
 void TfrmItemEditor::btnOpenExtRecorderClick()
 {
-    auto &commands = AppCommands::instance();
-    if (commands.openExternalRecorder)
-        commands.openExternalRecorder(this);
-    else if (commands.showSettingsPage)
-        commands.showSettingsPage(this, QStringLiteral("tsExtTools"));
+    emit externalRecorderRequested();
 }
 
 void TfrmItemEditor::checkUrlOf(QLineEdit *edit)

@@ -9,6 +9,7 @@
 #include "base/model_dates.h"
 #include "base/network.h"
 #include "base/required_fields.h"
+#include "base/retranslate.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
 #include "settings/settings_store.h"
@@ -126,9 +127,7 @@ void TfrmEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         // The caption is the file name (or the main window's "untitled" text), not a form text.
-        const QString caption = windowTitle();
-        m_ui->retranslateUi(this);
-        setWindowTitle(caption);
+        RetranslateKeepingCaption(*m_ui, this);
         retranslateCodeTexts();
     }
     QWidget::changeEvent(event);
@@ -163,12 +162,6 @@ void TfrmEditor::retranslateCodeTexts()
 castrel::TFeed &TfrmEditor::feed()
 {
     return m_document.FeedParser.Items(m_tag).FeedInfos();
-}
-
-castrel::TFeedItemClass &TfrmEditor::activeItems()
-{
-    TDocumentState &state = m_document;
-    return state.FeedParser.Items(state.ActiveFeedIndex).FeedItems();
 }
 
 bool TfrmEditor::isPodcast()

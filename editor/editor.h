@@ -126,7 +126,6 @@ private:
     void lvFeedItemsDblClick();
     void refreshRow(int row);
     castrel::TFeed &feed();
-    castrel::TFeedItemClass &activeItems();
     bool isPodcast();
 
     std::unique_ptr<Ui::TfrmEditor> m_ui;

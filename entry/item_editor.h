@@ -4,9 +4,11 @@
 #include "model/feed_model.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class TfrmItemEditor;
@@ -67,6 +69,8 @@ private:
     castrel::TFeedItem &item(int index) const;
     void setupCodeEditor();
     void setupToolBars();
+    /// The formatting bar's controls by the editing command whose enabled state they follow.
+    QList<std::pair<QString, QWidget *>> formattingControls() const;
     void retranslateCodeTexts();
     void connectHandlers();
     void updateGutterWidth();

@@ -35,20 +35,10 @@
 
 using castrel::TFeedType;
 
-namespace {
-QPointer<TfrmMain> g_mainWindow;
-}
-
-TfrmMain *TfrmMain::instance()
-{
-    return g_mainWindow;
-}
-
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
 {
     InitBaseResources();
     m_ui->setupUi(this);
-    g_mainWindow = this;
     setWindowTitle(AppInfo::title());
 
     TDocumentState &state = DocumentState();

@@ -439,7 +439,7 @@ private:
                                const XmlAttribute *attrs, std::size_t count)
     {
         TKeptPlace *place = nullptr;
-        const std::string_view element = path.substr(path.rfind('/') + 1);
+        const std::string_view element = std::string_view(path).substr(path.rfind('/') + 1);
         for (std::size_t i = 0; i < count; ++i) {
             if (readsAttribute(element.substr(0, element.find('[')), attrs[i].name))
                 continue;

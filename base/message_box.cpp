@@ -116,6 +116,11 @@ void MessageBox::showError(QWidget *parent, const QString &text)
     critical(parent, TranslatedCoreMessage(text), QMessageBox::Ok);
 }
 
+void MessageBox::showError(QWidget *parent, const std::exception &error)
+{
+    critical(parent, TranslatedCoreError(error), QMessageBox::Ok);
+}
+
 void MessageBox::setNextAnswer(Button answer)
 {
     log().answers.enqueue(answer);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <exception>
+
 class QWidget;
 
 class MessageBox
@@ -25,6 +27,8 @@ public:
                            Button defaultButton = QMessageBox::NoButton);
     /// The standard error box for failures a command does not handle itself.
     static void showError(QWidget *parent, const QString &text);
+    /// The standard error box for a failure of the feed core, translated by its code.
+    static void showError(QWidget *parent, const std::exception &error);
 
     // Test hooks. Queued answers are taken one per box, first in first out; a box
     // answered this way is never shown. Escape (closing the box) is Button::NoButton.

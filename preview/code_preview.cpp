@@ -218,7 +218,7 @@ bool TfrmCodePreview::renderCopy(const QString &reference)
     try {
         copy.SaveToFile(m_previewFile.toStdString());
     } catch (const std::exception &error) {
-        MessageBox::showError(this, QString::fromStdString(error.what()));
+        MessageBox::showError(this, error);
         return false;
     }
     loadPreviewFile();

@@ -160,7 +160,7 @@ void TfrmSettings::btnOKClick()
     try {
         SaveSettings();
     } catch (const std::exception &e) {
-        MessageBox::showError(this, QString::fromUtf8(e.what()));
+        MessageBox::showError(this, e);
         return;
     }
     accept();

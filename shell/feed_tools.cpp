@@ -104,7 +104,7 @@ void FeedTools::browserPreview()
         // Writes the controls' state; the document's file name and origin stay as they are.
         m_editor->SaveFeedToFile(path);
     } catch (const std::exception &error) {
-        MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
+        MessageBox::showError(m_mainWindow, error);
         return;
     }
     OpenInBrowser(path, m_mainWindow);
@@ -125,7 +125,7 @@ void FeedTools::showCodePreview(bool stylesheetPage)
             parser.SaveToStream(xml);
             parser.SaveToFile(path.toStdString());
         } catch (const std::exception &error) {
-            MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
+            MessageBox::showError(m_mainWindow, error);
             return;
         }
         dialog.showFeed(xml, path, stylesheetPage, m_editor->document().FeedFileName);

@@ -382,7 +382,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         try {
             SaveSettings();
         } catch (const std::exception &error) {
-            MessageBox::showError(this, QString::fromUtf8(error.what()));
+            MessageBox::showError(this, error);
         }
     }
     if (m_iam)

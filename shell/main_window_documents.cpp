@@ -221,7 +221,7 @@ bool TfrmMain::OpenFeedFile(const QString &path)
     } catch (const std::exception &error) {
         // A value the reader cannot take (an hour that is no number) or a read failure:
         // said in a box, and nothing is opened.
-        MessageBox::showError(this, QString::fromUtf8(error.what()));
+        MessageBox::showError(this, error);
         return false;
     }
     if (index < 0) {
@@ -273,7 +273,7 @@ bool TfrmMain::writeDocument(const QString &path)
         if (DocumentState().HasArchive)
             e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));
     } catch (const std::exception &error) {
-        MessageBox::showError(this, QString::fromUtf8(error.what()));
+        MessageBox::showError(this, error);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 // The in-memory feed: channel header, entries, feed types and skip sets.
 #pragma once
 
+#include "kept_parts.h"
+
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -103,6 +105,8 @@ struct TFeed
     std::string PodcastLockedOwner; // owner attribute of podcast:locked
     std::string PodcastFundingURL;  // url attribute of podcast:funding
     std::string PodcastFundingText; // text of podcast:funding
+    /// What the file held beyond these fields, written back on saving.
+    TKeptParts KeptParts;
 
     std::string StrFeedType() const { return castrel::StrFeedType(FeedType); }
 };
@@ -140,13 +144,23 @@ struct TFeedItem
     std::string PodcastTranscriptURL;  // url attribute of podcast:transcript
     std::string PodcastTranscriptType; // type attribute of podcast:transcript
     std::string PodcastChaptersURL;    // url attribute of podcast:chapters
+    /// What the file held beyond these fields, written back on saving; it goes with the
+    /// entry wherever the entry goes.
+    TKeptParts KeptParts;
 };
+
+/// The German text of EListError, "%1" for the index.
+extern const char *const kListIndexError;
 
 /// Raised for an index outside the entry list; the text names the index.
 class EListError : public std::out_of_range
 {
 public:
     explicit EListError(long long index);
+    long long Index() const { return m_index; }
+
+private:
+    long long m_index;
 };
 
 /// The ordered list of a feed's entries; it owns them.

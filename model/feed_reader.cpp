@@ -3,9 +3,11 @@
 #include "feed_dates.h"
 #include "feed_detection.h"
 #include "feed_error.h"
+#include "kept_parts.h"
 #include "text_rules.h"
 #include "xml_reader.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 #include <limits>
@@ -97,14 +99,15 @@ enum class Role : std::uint8_t {
     ChannelCategory,
     ChannelOwner,
     PodcastCategory,
-    Consumed, // read entirely from its attributes
     SkipHours,
     Hour,
     SkipDays,
     Day,
     Item,
     ItemField,
-    ItemCategory
+    ItemCategory,
+    Known, // an element the model reads that has no text of its own (enclosure, itunes:category)
+    Kept,  // an element the model does not read, kept with everything in it
 };
 
 struct NamedField
@@ -205,24 +208,53 @@ const std::string_view *findAttribute(const XmlAttribute *attrs, std::size_t cou
     return nullptr;
 }
 
+// The attributes a known element's reading takes; all others are kept.
+bool readsAttribute(std::string_view element, std::string_view attribute)
+{
+    if (element == "category")
+        return attribute == "domain";
+    if (element == "enclosure")
+        return attribute == "url" || attribute == "length" || attribute == "type";
+    if (element == "source")
+        return attribute == "url";
+    if (element == "guid")
+        return attribute == "isPermaLink";
+    if (element == "itunes:category")
+        return attribute == "text";
+    // The feed's own address: the writer writes rel and type itself.
+    if (element == "atom:link")
+        return attribute == "href" || attribute == "rel" || attribute == "type";
+    if (element == "itunes:image")
+        return attribute == "href";
+    if (element == "podcast:locked")
+        return attribute == "owner";
+    if (element == "podcast:funding")
+        return attribute == "url";
+    if (element == "podcast:transcript" || element == "podcast:chapters")
+        return attribute == "url" || attribute == "type";
+    return false;
+}
+
+bool isBlank(std::string_view text)
+{
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
+    return true;
+}
+
+// A flag's text is kept where writing the flag would not give it back: the writer
+// writes "yes" for a set flag and nothing for a clear one.
+void keepFlagText(TKeptParts &parts, std::string_view element, const std::string &text, bool flag)
+{
+    if (!(flag && text == "yes"))
+        parts.Place(element).Text = text;
+}
+
 std::string trimmed(const std::string &s)
 {
     return std::string(TrimControl(s));
-}
-
-// The flags of the iTunes tags: "yes" as this program and older feeds write it, "true" as
-// Apple asks for it today, and Apple's former "explicit".
-bool explicitFlag(std::string_view text)
-{
-    return text == "yes" || text == "true" || text == "explicit";
-}
-
-// The yes/no flags of itunes:complete and podcast:locked, which feeds write as "Yes" too.
-bool yesFlag(std::string_view text)
-{
-    const std::string_view t = TrimControl(text);
-    return t.size() == 3 && (t[0] == 'y' || t[0] == 'Y') && (t[1] == 'e' || t[1] == 'E') &&
-           (t[2] == 's' || t[2] == 'S');
 }
 
 void trimInPlace(std::string &s)
@@ -241,6 +273,9 @@ struct OpenItem
     TFeedItem *item = nullptr;
     std::bitset<ifCount> seen;
     std::string dcTitle, dcDescription, pubDate, dcDate, block, explicitFlag;
+    std::uint32_t categories = 0;
+    // Dublin Core stand-ins are kept until it is clear that the model does not take them.
+    int dcTitleNode = -1, dcDescriptionNode = -1, dcDateNode = -1;
 };
 
 struct Frame
@@ -251,6 +286,19 @@ struct Frame
     std::uint32_t openItem = 0; // Item, ItemField, ItemCategory
     std::string categoryDomain; // ChannelCategory, ItemCategory
     bool hasDomain = false;
+    // An element whose unknown children and unread attributes are kept: they go to the
+    // record's place of this path.
+    bool place = false;
+    bool captureRoot = false; // Kept: the outermost kept element
+    TKeptParts *record = nullptr;
+    std::string path;
+};
+
+// A kept element being written into its place.
+struct Capture
+{
+    TKeptPlace *place = nullptr;
+    KeptXmlWriter writer;
 };
 
 class FeedBuilder final : public XmlEventHandler
@@ -277,11 +325,29 @@ public:
         if (name == "item") {
             frame.role = Role::Item;
             frame.openItem = openItem();
+            makePlace(frame, &m_itemPool[frame.openItem].item->KeptParts, "item");
+            keepAttributes(frame, frame.path, attrs, count);
+        } else if (parent && parent->role == Role::Kept) {
+            frame.role = Role::Kept;
+            Capture &capture = m_captures[m_captureDepth - 1];
+            capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
         } else if (name == "channel" && !m_channelFound) {
             m_channelFound = true;
             frame.role = Role::Channel;
+            makePlace(frame, &result.channel->KeptParts, "channel");
+            keepAttributes(frame, frame.path, attrs, count);
         } else if (parent) {
             classify(*parent, frame, name, attrs, count);
+            if (frame.role == Role::Other && parent->place)
+                startCapture(*parent, frame, name, attrs, count);
+        } else if (name == "rss") {
+            // The root: its version and the iTunes declaration are the writer's own.
+            frame.record = &result.channel->KeptParts;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (attrs[i].name != "version" && attrs[i].name != "xmlns:itunes")
+                    frame.record->Place("rss").Attributes.push_back(
+                        {std::string(attrs[i].name), std::string(attrs[i].value)});
+            }
         }
         ++m_depth;
         m_frames.push_back(std::move(frame));
@@ -298,14 +364,46 @@ public:
 
     void Characters(std::string_view text) override
     {
+        if (m_frames.empty())
+            return;
+        Frame &top = m_frames.back();
+        if (top.role == Role::Kept) {
+            Capture &capture = m_captures[m_captureDepth - 1];
+            capture.writer.Text(capture.place->NodeBuffer(), text);
+            return;
+        }
         for (std::string *target : m_active)
             target->append(text);
+        // Text straight in the channel or an entry belongs to no field.
+        if (top.place && m_active.empty() && !isBlank(text)) {
+            const std::string_view t = text.substr(text.find_first_not_of(" \t\r\n"));
+            std::string node;
+            AppendKeptText(node, t.substr(0, t.find_last_not_of(" \t\r\n") + 1));
+            top.record->Place(top.path).AddNode(node);
+        }
     }
 
-    void ProcessingInstruction(std::string_view, std::string_view data) override
+    void CData(std::string_view text) override
     {
-        if (m_depth == 0)
+        if (!keepNode([&](KeptXmlWriter &w, std::string &out) { w.CData(out, text); }))
+            Characters(text);
+    }
+
+    void Comment(std::string_view text) override
+    {
+        if (!keepNode([&](KeptXmlWriter &w, std::string &out) { w.Comment(out, text); }))
+            Characters(text);
+    }
+
+    void ProcessingInstruction(std::string_view target, std::string_view data) override
+    {
+        if (m_depth == 0) {
             m_lastTopLevelPIData.assign(data);
+            return;
+        }
+        keepNode([&](KeptXmlWriter &w, std::string &out) {
+            w.ProcessingInstruction(out, target, data);
+        });
     }
 
     void finish()
@@ -319,22 +417,37 @@ public:
         feed.FeedType = m_rootType;
         trimInPlace(feed.Description);
         trimInPlace(feed.ImageDescription);
-        if (!m_channelSeen[cfLanguage] && m_channelSeen[cfDcLanguage])
+        TKeptParts &kept = feed.KeptParts;
+        std::vector<int> takenStandIns;
+        if (!m_channelSeen[cfLanguage] && m_channelSeen[cfDcLanguage]) {
             feed.Language = std::move(m_dcLanguage);
-        if (!m_channelSeen[cfLink] && m_channelSeen[cfDcLink])
+            takenStandIns.push_back(m_dcLanguageNode);
+        }
+        if (!m_channelSeen[cfLink] && m_channelSeen[cfDcLink]) {
             feed.Link = std::move(m_dcLink);
+            takenStandIns.push_back(m_dcLinkNode);
+        }
+        removeStandIns(kept, "channel", takenStandIns);
         if (m_channelSeen[cfPubDate])
             feed.pubDate = RFC822ToDateTime(m_pubDate);
         if (m_channelSeen[cfLastBuildDate])
             feed.lastBuildDate = RFC822ToDateTime(m_lastBuildDate);
-        if (m_channelSeen[cfItunesBlock])
-            feed.PodcastBlock = m_block == "yes";
+        if (m_channelSeen[cfItunesBlock]) {
+            feed.PodcastBlock = BlockFlagFromText(m_block);
+            keepFlagText(kept, "channel/itunes:block", m_block, feed.PodcastBlock);
+        }
+        // Always written as "true" or "false", the form Apple reads: no other form is kept.
         if (m_channelSeen[cfItunesExplicit])
-            feed.PodcastExplicit = explicitFlag(m_explicit);
-        if (m_channelSeen[cfItunesComplete])
-            feed.PodcastComplete = yesFlag(m_complete);
-        if (m_channelSeen[cfPodcastLocked])
-            feed.PodcastLocked = yesFlag(m_locked);
+            feed.PodcastExplicit = ExplicitFlagFromText(m_explicit);
+        if (m_channelSeen[cfItunesComplete]) {
+            feed.PodcastComplete = YesFlagFromText(m_complete);
+            keepFlagText(kept, "channel/itunes:complete", m_complete, feed.PodcastComplete);
+        }
+        if (m_channelSeen[cfPodcastLocked]) {
+            feed.PodcastLocked = YesFlagFromText(m_locked);
+            keepFlagText(kept, "channel/podcast:locked", m_locked, feed.PodcastLocked);
+        }
+        kept.Compact();
     }
 
 private:
@@ -352,12 +465,111 @@ private:
         return std::string(data.substr(pos + 6, end - pos - 6));
     }
 
+    void makePlace(Frame &frame, TKeptParts *record, std::string path)
+    {
+        frame.place = true;
+        frame.record = record;
+        frame.path = std::move(path);
+    }
+
+    static std::string childPath(const Frame &parent, std::string_view name, std::uint32_t index)
+    {
+        std::string path = parent.path;
+        path.push_back('/');
+        path.append(name);
+        if (index > 1)
+            path.append("[").append(std::to_string(index)).append("]");
+        return path;
+    }
+
+    // The attributes of a known element that its reading does not take.
+    static void keepAttributes(const Frame &frame, const std::string &path,
+                               const XmlAttribute *attrs, std::size_t count)
+    {
+        TKeptPlace *place = nullptr;
+        const std::string_view element = std::string_view(path).substr(path.rfind('/') + 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (readsAttribute(element.substr(0, element.find('[')), attrs[i].name))
+                continue;
+            if (!place)
+                place = &frame.record->Place(path);
+            place->Attributes.push_back({std::string(attrs[i].name), std::string(attrs[i].value)});
+        }
+    }
+
+    // A child of a known element: its unread attributes are kept, and it becomes a place
+    // itself when it has no text of its own.
+    void knownChild(const Frame &parent, Frame &frame, std::string_view name,
+                    const XmlAttribute *attrs, std::size_t count, std::uint32_t index = 0)
+    {
+        frame.record = parent.record;
+        if (frame.role == Role::Known || frame.role == Role::ChannelImage ||
+            frame.role == Role::SkipDays || frame.role == Role::SkipHours ||
+            frame.role == Role::ChannelOwner || frame.role == Role::PodcastCategory) {
+            makePlace(frame, parent.record, childPath(parent, name, index));
+            keepAttributes(frame, frame.path, attrs, count);
+        } else if (count > 0) {
+            keepAttributes(parent, childPath(parent, name, index), attrs, count);
+        }
+    }
+
+    void startCapture(const Frame &parent, Frame &frame, std::string_view name,
+                      const XmlAttribute *attrs, std::size_t count)
+    {
+        if (m_captureDepth == m_captures.size())
+            m_captures.emplace_back();
+        Capture &capture = m_captures[m_captureDepth++];
+        capture.place = &parent.record->Place(parent.path);
+        frame.role = Role::Kept;
+        frame.captureRoot = true;
+        capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
+    }
+
+    // A comment, CDATA section or processing instruction: part of a kept element, a node
+    // of its own straight in a place, or (false) text of a field.
+    template <typename Write> bool keepNode(Write &&write)
+    {
+        if (m_frames.empty())
+            return false;
+        Frame &top = m_frames.back();
+        if (top.role == Role::Kept) {
+            Capture &capture = m_captures[m_captureDepth - 1];
+            write(capture.writer, capture.place->NodeBuffer());
+            return true;
+        }
+        if (!top.place || !m_active.empty())
+            return false;
+        TKeptPlace &place = top.record->Place(top.path);
+        write(m_nodeWriter, place.NodeBuffer());
+        place.EndNode();
+        return true;
+    }
+
+    // A Dublin Core stand-in as a kept node, until the record shows that it is used.
+    static int keepStandIn(TKeptParts &record, std::string_view recordPath, std::string_view name,
+                           const std::string &text)
+    {
+        TKeptPlace &place = record.Place(recordPath);
+        std::string &out = place.NodeBuffer();
+        out.push_back('<');
+        out.append(name);
+        out.push_back('>');
+        AppendKeptText(out, text);
+        out.append("</");
+        out.append(name);
+        out.push_back('>');
+        place.EndNode();
+        return static_cast<int>(place.NodeCount()) - 1;
+    }
+
     std::uint32_t openItem()
     {
         if (m_itemPool.size() <= m_openItems)
             m_itemPool.emplace_back();
         OpenItem &open = m_itemPool[m_openItems];
         open.seen.reset();
+        open.categories = 0;
+        open.dcTitleNode = open.dcDescriptionNode = open.dcDateNode = -1;
         result.items.push_back(std::make_unique<TFeedItem>());
         open.item = result.items.back().get();
         return static_cast<std::uint32_t>(m_openItems++);
@@ -375,36 +587,40 @@ private:
     {
         switch (parent.role) {
         case Role::Channel:
-            classifyChannelChild(frame, name, attrs, count);
+            classifyChannelChild(parent, frame, name, attrs, count);
             break;
         case Role::ChannelImage:
-            readChannelText(frame, findField(kImageFields, name));
+            readChannelText(parent, frame, name, attrs, count, findField(kImageFields, name));
             break;
         case Role::ChannelOwner:
-            readChannelText(frame, findField(kOwnerFields, name));
+            readChannelText(parent, frame, name, attrs, count, findField(kOwnerFields, name));
             break;
         case Role::PodcastCategory:
+            // The first nested category is the subcategory; further ones are kept.
             if (name == "itunes:category" && !m_channelSeen[cfItunesSubCategory]) {
                 m_channelSeen.set(cfItunesSubCategory);
-                frame.role = Role::Consumed;
+                frame.role = Role::Known;
                 if (const std::string_view *text = findAttribute(attrs, count, "text"))
                     result.channel->PodcastSubCategory.assign(*text);
+                knownChild(parent, frame, name, attrs, count);
             }
             break;
         case Role::SkipHours:
             if (name == "hour") {
                 frame.role = Role::Hour;
                 accumulate(frame, &m_scratch);
+                knownChild(parent, frame, name, attrs, count, ++m_hours);
             }
             break;
         case Role::SkipDays:
             if (name == "day") {
                 frame.role = Role::Day;
                 accumulate(frame, &m_scratch);
+                knownChild(parent, frame, name, attrs, count, ++m_days);
             }
             break;
         case Role::Item:
-            classifyItemChild(parent.openItem, frame, name, attrs, count);
+            classifyItemChild(parent, frame, name, attrs, count);
             break;
         default:
             break;
@@ -412,7 +628,8 @@ private:
     }
 
     // A field read from the text of the first element of its kind.
-    void readChannelText(Frame &frame, int field)
+    void readChannelText(const Frame &parent, Frame &frame, std::string_view name,
+                         const XmlAttribute *attrs, std::size_t count, int field)
     {
         if (field < 0 || m_channelSeen[static_cast<std::size_t>(field)])
             return;
@@ -420,13 +637,15 @@ private:
         frame.role = Role::ChannelField;
         frame.field = static_cast<std::uint8_t>(field);
         accumulate(frame, channelTarget(frame.field));
+        knownChild(parent, frame, name, attrs, count);
     }
 
-    void classifyChannelChild(Frame &frame, std::string_view name, const XmlAttribute *attrs,
-                              std::size_t count)
+    void classifyChannelChild(const Frame &parent, Frame &frame, std::string_view name,
+                              const XmlAttribute *attrs, std::size_t count)
     {
         if (name == "image") {
             frame.role = Role::ChannelImage;
+            knownChild(parent, frame, name, attrs, count);
             return;
         }
         if (name == "atom:link") {
@@ -434,14 +653,16 @@ private:
             const std::string_view *rel = findAttribute(attrs, count, "rel");
             if (rel && *rel == "self" && !m_channelSeen[cfAtomSelfLink]) {
                 m_channelSeen.set(cfAtomSelfLink);
-                frame.role = Role::Consumed;
+                frame.role = Role::Known;
                 if (const std::string_view *href = findAttribute(attrs, count, "href"))
                     result.channel->FeedURL.assign(*href);
+                knownChild(parent, frame, name, attrs, count);
             }
             return;
         }
         if (name == "category") {
             startCategory(frame, Role::ChannelCategory, attrs, count);
+            knownChild(parent, frame, name, attrs, count, ++m_channelCategories);
             return;
         }
         const int found = findField(kChannelFields, name);
@@ -461,7 +682,7 @@ private:
             frame.role = Role::ChannelOwner;
         } else if (field == cfItunesImage && findAttribute(attrs, count, "href")) {
             // The form Apple reads; older files of this program carry the address as text.
-            frame.role = Role::Consumed;
+            frame.role = Role::Known;
             result.channel->PodcastImage.assign(*findAttribute(attrs, count, "href"));
         } else {
             if (field == cfPodcastLocked) {
@@ -475,6 +696,7 @@ private:
             frame.field = field;
             accumulate(frame, channelTarget(field));
         }
+        knownChild(parent, frame, name, attrs, count);
     }
 
     std::string *channelTarget(std::uint8_t field)
@@ -567,13 +789,15 @@ private:
         m_active.push_back(&m_categoryTexts.back());
     }
 
-    void classifyItemChild(std::uint32_t openIndex, Frame &frame, std::string_view name,
+    void classifyItemChild(const Frame &parent, Frame &frame, std::string_view name,
                            const XmlAttribute *attrs, std::size_t count)
     {
+        const std::uint32_t openIndex = parent.openItem;
         OpenItem &open = m_itemPool[openIndex];
         if (name == "category") {
             frame.openItem = openIndex;
             startCategory(frame, Role::ItemCategory, attrs, count);
+            knownChild(parent, frame, name, attrs, count, ++open.categories);
             return;
         }
         const int found = findField(kItemFields, name);
@@ -589,10 +813,12 @@ private:
                 item.EnclosureSize.assign(*v);
             if (const std::string_view *v = findAttribute(attrs, count, "type"))
                 item.EnclosureType.assign(*v);
+            frame.role = Role::Known;
+            knownChild(parent, frame, name, attrs, count);
             return;
         }
         if (field == ifPodcastTranscript || field == ifPodcastChapters) {
-            frame.role = Role::Consumed;
+            frame.role = Role::Known;
             if (const std::string_view *v = findAttribute(attrs, count, "url"))
                 (field == ifPodcastChapters ? item.PodcastChaptersURL : item.PodcastTranscriptURL)
                     .assign(*v);
@@ -600,12 +826,14 @@ private:
                 if (const std::string_view *v = findAttribute(attrs, count, "type"))
                     item.PodcastTranscriptType.assign(*v);
             }
+            knownChild(parent, frame, name, attrs, count);
             return;
         }
         if (field == ifItunesImage) {
             if (const std::string_view *v = findAttribute(attrs, count, "href")) {
-                frame.role = Role::Consumed;
+                frame.role = Role::Known;
                 item.PodcastImage.assign(*v);
+                knownChild(parent, frame, name, attrs, count);
                 return;
             }
         }
@@ -620,6 +848,7 @@ private:
         frame.field = field;
         frame.openItem = openIndex;
         accumulate(frame, itemTarget(open, field));
+        knownChild(parent, frame, name, attrs, count);
     }
 
     static std::string *itemTarget(OpenItem &open, std::uint8_t field)
@@ -706,6 +935,35 @@ private:
             closeItem(m_itemPool[frame.openItem]);
             --m_openItems;
             break;
+        case Role::Kept: {
+            Capture &capture = m_captures[m_captureDepth - 1];
+            capture.writer.EndElement(capture.place->NodeBuffer());
+            if (frame.captureRoot) {
+                capture.place->EndNode();
+                --m_captureDepth;
+            }
+            break;
+        }
+        case Role::ChannelField:
+            if (frame.field == cfDcLanguage)
+                m_dcLanguageNode =
+                    keepStandIn(result.channel->KeptParts, "channel", "dc:language", m_dcLanguage);
+            else if (frame.field == cfDcLink)
+                m_dcLinkNode =
+                    keepStandIn(result.channel->KeptParts, "channel", "dc:link", m_dcLink);
+            break;
+        case Role::ItemField: {
+            OpenItem &open = m_itemPool[frame.openItem];
+            TKeptParts &kept = open.item->KeptParts;
+            if (frame.field == ifDcTitle)
+                open.dcTitleNode = keepStandIn(kept, "item", "dc:title", open.dcTitle);
+            else if (frame.field == ifDcDescription)
+                open.dcDescriptionNode =
+                    keepStandIn(kept, "item", "dc:description", open.dcDescription);
+            else if (frame.field == ifDcDate)
+                open.dcDateNode = keepStandIn(kept, "item", "dc:date", open.dcDate);
+            break;
+        }
         default:
             break;
         }
@@ -722,25 +980,55 @@ private:
         list.push_back(std::move(entry));
     }
 
+    // A stand-in that became the field is no kept part; the others stay as read.
+    static void removeStandIns(TKeptParts &kept, std::string_view recordPath,
+                               std::vector<int> nodes)
+    {
+        // From the last: the indexes before it stay valid.
+        std::sort(nodes.rbegin(), nodes.rend());
+        for (int node : nodes) {
+            if (node >= 0)
+                kept.Place(recordPath).RemoveNode(static_cast<std::size_t>(node));
+        }
+    }
+
     static void closeItem(OpenItem &open)
     {
         TFeedItem &item = *open.item;
-        if (!open.seen[ifTitle] && open.seen[ifDcTitle])
+        TKeptParts &kept = item.KeptParts;
+        std::vector<int> takenStandIns;
+        if (!open.seen[ifTitle] && open.seen[ifDcTitle]) {
             item.Title = std::move(open.dcTitle);
-        if (open.seen[ifDescription])
+            takenStandIns.push_back(open.dcTitleNode);
+        }
+        if (open.seen[ifDescription]) {
             trimInPlace(item.Description);
-        else if (open.seen[ifDcDescription])
+        } else if (open.seen[ifDcDescription]) {
             item.Description = trimmed(open.dcDescription);
-        if (open.seen[ifPubDate])
+            takenStandIns.push_back(open.dcDescriptionNode);
+        }
+        if (open.seen[ifPubDate]) {
             item.pubDate = RFC822ToDateTime(open.pubDate);
-        else if (open.seen[ifDcDate])
+        } else if (open.seen[ifDcDate]) {
             item.pubDate = RFC822ToDateTime(open.dcDate);
-        if (open.seen[ifItunesBlock])
-            item.PodcastBlock = open.block == "yes";
-        if (open.seen[ifItunesExplicit])
-            item.PodcastExplicit = explicitFlag(open.explicitFlag);
+            takenStandIns.push_back(open.dcDateNode);
+        }
+        removeStandIns(kept, "item", takenStandIns);
+        if (open.seen[ifItunesBlock]) {
+            item.PodcastBlock = BlockFlagFromText(open.block);
+            keepFlagText(kept, "item/itunes:block", open.block, item.PodcastBlock);
+        }
+        // An entry that states a clear flag keeps stating it, in Apple's words: the text
+        // marks that the element was there (the writer writes "false").
+        if (open.seen[ifItunesExplicit]) {
+            item.PodcastExplicit = ExplicitFlagFromText(open.explicitFlag);
+            if (!item.PodcastExplicit)
+                kept.Place("item/itunes:explicit").Text =
+                    open.explicitFlag.empty() ? "false" : open.explicitFlag;
+        }
         // Written by the CDATA rule like the description, so read back trimmed like it.
         trimInPlace(item.ContentEncoded);
+        kept.Compact();
     }
 
     const FeedRootFilter *m_acceptRoot;
@@ -758,6 +1046,11 @@ private:
     std::string m_complete, m_locked;
     std::string m_scratch;
     std::string m_lastTopLevelPIData;
+    std::uint32_t m_channelCategories = 0, m_hours = 0, m_days = 0;
+    int m_dcLanguageNode = -1, m_dcLinkNode = -1;
+    std::vector<Capture> m_captures; // reused: only the first m_captureDepth are open
+    std::size_t m_captureDepth = 0;
+    KeptXmlWriter m_nodeWriter; // comments and the like straight in a place
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "feed_error.h"
 #include "text_rules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace castrel {
@@ -18,6 +19,21 @@ namespace {
 constexpr std::array<const char *, 24> kHourTexts = {
     "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
     "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23"};
+// The position in a kept path's "[n]" (1 without one; 0 for anything else).
+std::uint32_t positionOf(std::string_view suffix)
+{
+    if (suffix.empty())
+        return 1;
+    if (suffix.size() < 3 || suffix.front() != '[' || suffix.back() != ']')
+        return 0;
+    std::uint32_t value = 0;
+    for (const char c : suffix.substr(1, suffix.size() - 2)) {
+        if (c < '0' || c > '9' || value > 100000000)
+            return 0;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
 } // namespace
 
 FeedWriter::FeedWriter(const TFeed &feed, const TFeedItemClass &items)
@@ -25,6 +41,13 @@ FeedWriter::FeedWriter(const TFeed &feed, const TFeedItemClass &items)
 {}
 
 XmlNodeId FeedWriter::AddElement(std::string_view name, std::string_view text, XmlNodeId parent)
+{
+    const XmlNodeId element = MakeElement(name, text, parent);
+    Keep(element, name);
+    return element;
+}
+
+XmlNodeId FeedWriter::MakeElement(std::string_view name, std::string_view text, XmlNodeId parent)
 {
     const XmlNodeId element = m_document.AddElement(name, parent);
     const std::string_view safe = XmlSafe(text);
@@ -41,6 +64,7 @@ XmlNodeId FeedWriter::AddCDATAElement(std::string_view name, std::string_view te
         throw EFeedError(FeedErrorCode::CDataEnd, {});
     const XmlNodeId element = m_document.AddElement(name, parent);
     m_document.AddCData(element, trimmedText);
+    Keep(element, name);
     return element;
 }
 
@@ -77,20 +101,56 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
         m_document.AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
     }
     const XmlNodeId root = m_document.AddElement("rss", kNoNode);
+    // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
+    // 0.92, the iTunes parts of a podcast in plain RSS 2.0 (whose root declares no iTunes
+    // namespace, and whose writer leaves out the podcast fields too).
+    m_noNamespaces = version != "2.0";
+    m_noItunes = version == "2.0" && !podcast && feed.FeedType == TFeedType::xtPodcast;
+    m_itunesPrefixes = {"itunes"};
+    const TKeptPlace *keptRoot = feed.KeptParts.Find("rss");
+    if (keptRoot) {
+        for (const TKeptAttribute &a : keptRoot->Attributes) {
+            if (NamePrefix(a.Name) == "xmlns" && a.Value == kPodcastNamespace)
+                m_itunesPrefixes.push_back(a.Name.substr(6));
+        }
+    }
     if (podcast)
         m_document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
+    // The namespaces of the fields are declared before the version when used, or when the
+    // file declared them (kept parts may use them): the same place on every save, and
+    // never twice.
+    std::vector<std::string_view> declared;
+    auto declare = [&](std::string_view attribute, const char *uri, bool used) {
+        if (keptRoot) {
+            for (const TKeptAttribute &a : keptRoot->Attributes) {
+                if (a.Name == attribute) {
+                    AddModelAttribute(root, a.Name, a.Value);
+                    declared.push_back(attribute);
+                    return;
+                }
+            }
+        }
+        if (used)
+            m_document.AddAttribute(root, attribute, uri);
+    };
     if (rss20) {
-        if (!feed.FeedURL.empty())
-            m_document.AddAttribute(root, "xmlns:atom", kAtomNamespace);
         bool showNotes = false;
         for (int i = 0; i < m_items.Count() && !showNotes; ++i)
             showNotes = !m_items.Items(i).ContentEncoded.empty();
-        if (showNotes)
-            m_document.AddAttribute(root, "xmlns:content", kContentNamespace);
+        declare("xmlns:atom", kAtomNamespace, !feed.FeedURL.empty());
+        declare("xmlns:content", kContentNamespace, showNotes);
+        declare("xmlns:podcast", kPodcastIndexNamespace, podcast && WritesPodcastIndexTags());
     }
-    if (podcast && WritesPodcastIndexTags())
-        m_document.AddAttribute(root, "xmlns:podcast", kPodcastIndexNamespace);
     m_document.AddAttribute(root, "version", version);
+    if (keptRoot) {
+        for (const TKeptAttribute &a : keptRoot->Attributes) {
+            const bool moved =
+                std::find(declared.begin(), declared.end(), a.Name) != declared.end();
+            // A name that is none (made by a program, not read) would break the file.
+            if (!moved && Carries(a.Name) && IsXmlName(a.Name))
+                AddModelAttribute(root, a.Name, a.Value);
+        }
+    }
     return root;
 }
 
@@ -121,6 +181,18 @@ void FeedWriter::AddHrefImage(const std::string &address, XmlNodeId parent)
         return;
     const XmlNodeId image = m_document.AddElement("itunes:image", parent);
     AddModelAttribute(image, "href", address);
+    Keep(image, "itunes:image");
+}
+
+void FeedWriter::AddFeedURL(XmlNodeId channel)
+{
+    if (m_feed.FeedURL.empty())
+        return;
+    const XmlNodeId self = m_document.AddElement("atom:link", channel);
+    AddModelAttribute(self, "href", m_feed.FeedURL);
+    m_document.AddAttribute(self, "rel", "self");
+    m_document.AddAttribute(self, "type", "application/rss+xml");
+    Keep(self, "atom:link");
 }
 
 void FeedWriter::AddOwner(XmlNodeId channel)
@@ -129,8 +201,12 @@ void FeedWriter::AddOwner(XmlNodeId channel)
     if (feed.PodcastOwnerName.empty() && feed.PodcastOwnerEmail.empty())
         return;
     const XmlNodeId owner = m_document.AddElement("itunes:owner", channel);
+    const TKeptPlace *kept = FindChildPlace("itunes:owner", 0);
+    BeginKept(feed.KeptParts, "channel/itunes:owner");
     AddOptional("itunes:name", feed.PodcastOwnerName, owner);
     AddOptional("itunes:email", feed.PodcastOwnerEmail, owner);
+    BeginKept(feed.KeptParts, "channel");
+    KeepPlace(owner, kept);
 }
 
 void FeedWriter::AddPodcastCategory(XmlNodeId channel)
@@ -141,10 +217,15 @@ void FeedWriter::AddPodcastCategory(XmlNodeId channel)
         return;
     const XmlNodeId category = m_document.AddElement("itunes:category", channel);
     AddModelAttribute(category, "text", feed.PodcastCategory);
+    const TKeptPlace *kept = FindChildPlace("itunes:category", 0);
     if (!feed.PodcastSubCategory.empty()) {
+        BeginKept(feed.KeptParts, "channel/itunes:category");
         const XmlNodeId sub = m_document.AddElement("itunes:category", category);
         AddModelAttribute(sub, "text", feed.PodcastSubCategory);
+        Keep(sub, "itunes:category");
+        BeginKept(feed.KeptParts, "channel");
     }
+    KeepPlace(category, kept);
 }
 
 void FeedWriter::AddLocked(XmlNodeId channel)
@@ -153,10 +234,15 @@ void FeedWriter::AddLocked(XmlNodeId channel)
     // "no" with an owner address is a statement of its own: it is kept, not dropped.
     if (!feed.PodcastLocked && feed.PodcastLockedOwner.empty())
         return;
-    const XmlNodeId locked =
-        AddElement("podcast:locked", feed.PodcastLocked ? "yes" : "no", channel);
+    const TKeptPlace *kept = FindChildPlace("podcast:locked", 0);
+    const std::string_view text =
+        kept && !kept->Text.empty() && YesFlagFromText(kept->Text) == feed.PodcastLocked
+            ? std::string_view(kept->Text)
+            : (feed.PodcastLocked ? "yes" : "no");
+    const XmlNodeId locked = MakeElement("podcast:locked", text, channel);
     if (!feed.PodcastLockedOwner.empty())
         AddModelAttribute(locked, "owner", feed.PodcastLockedOwner);
+    Keep(locked, "podcast:locked");
 }
 
 void FeedWriter::AddFunding(XmlNodeId channel)
@@ -164,8 +250,9 @@ void FeedWriter::AddFunding(XmlNodeId channel)
     const TFeed &feed = m_feed;
     if (feed.PodcastFundingURL.empty() && feed.PodcastFundingText.empty())
         return;
-    const XmlNodeId funding = AddElement("podcast:funding", feed.PodcastFundingText, channel);
+    const XmlNodeId funding = MakeElement("podcast:funding", feed.PodcastFundingText, channel);
     AddModelAttribute(funding, "url", feed.PodcastFundingURL);
+    Keep(funding, "podcast:funding");
 }
 
 void FeedWriter::AddTranscript(const TFeedItem &item, XmlNodeId parent)
@@ -175,6 +262,7 @@ void FeedWriter::AddTranscript(const TFeedItem &item, XmlNodeId parent)
     const XmlNodeId transcript = m_document.AddElement("podcast:transcript", parent);
     AddModelAttribute(transcript, "url", item.PodcastTranscriptURL);
     AddModelAttribute(transcript, "type", item.PodcastTranscriptType);
+    Keep(transcript, "podcast:transcript");
 }
 
 void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
@@ -184,6 +272,7 @@ void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
     const XmlNodeId chapters = m_document.AddElement("podcast:chapters", parent);
     AddModelAttribute(chapters, "url", item.PodcastChaptersURL);
     m_document.AddAttribute(chapters, "type", "application/json+chapters");
+    Keep(chapters, "podcast:chapters");
 }
 
 // The podcast elements of the channel, after its categories. Apple reads the cover from
@@ -196,10 +285,8 @@ void FeedWriter::AddPodcastChannel(XmlNodeId channel)
     AddOwner(channel);
     AddOptional("itunes:title", feed.PodcastTitle, channel);
     AddOptional("itunes:type", feed.PodcastType, channel);
-    if (feed.PodcastBlock)
-        AddElement("itunes:block", "yes", channel);
-    if (feed.PodcastComplete)
-        AddElement("itunes:complete", "yes", channel);
+    AddFlag("itunes:block", feed.PodcastBlock, BlockFlagFromText, channel);
+    AddFlag("itunes:complete", feed.PodcastComplete, YesFlagFromText, channel);
     AddElement("itunes:explicit", feed.PodcastExplicit ? "true" : "false", channel);
     AddHrefImage(feed.PodcastImage, channel);
     AddOptional("itunes:keywords", feed.PodcastKeywords, channel);
@@ -220,10 +307,13 @@ void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
     AddOptional("itunes:episodeType", item.PodcastEpisodeType, parent);
     AddOptional("itunes:season", item.PodcastSeason, parent);
     AddOptional("itunes:episode", item.PodcastEpisode, parent);
-    if (item.PodcastBlock)
-        AddElement("itunes:block", "yes", parent);
+    AddFlag("itunes:block", item.PodcastBlock, BlockFlagFromText, parent);
+    // Set: "true"; clear: "false" where the entry stated the flag, else nothing.
+    const TKeptPlace *keptExplicit = FindChildPlace("itunes:explicit", 0);
     if (item.PodcastExplicit)
         AddElement("itunes:explicit", "true", parent);
+    else if (keptExplicit && !keptExplicit->Text.empty())
+        AddElement("itunes:explicit", "false", parent);
     AddOptional("itunes:duration", item.PodcastDuration, parent);
     AddHrefImage(item.PodcastImage, parent);
     AddOptional("itunes:keywords", item.PodcastKeywords, parent);
@@ -245,6 +335,8 @@ void FeedWriter::AddImage(XmlNodeId channel)
 {
     const TFeed &feed = m_feed;
     const XmlNodeId image = m_document.AddElement("image", channel);
+    const TKeptPlace *kept = FindChildPlace("image", 0);
+    BeginKept(feed.KeptParts, "channel/image");
     AddElement("url", feed.ImageURL, image);
     AddElement("title", feed.ImageTitle, image);
     AddElement("link", feed.ImageLink, image);
@@ -254,6 +346,8 @@ void FeedWriter::AddImage(XmlNodeId channel)
         AddElement("height", feed.ImageHeight, image);
     if (!feed.ImageDescription.empty())
         AddTextElement("description", feed.ImageDescription, image);
+    BeginKept(feed.KeptParts, "channel");
+    KeepPlace(image, kept);
 }
 
 void FeedWriter::AddSkipTimes(XmlNodeId channel)
@@ -267,29 +361,41 @@ void FeedWriter::AddSkipTimes(XmlNodeId channel)
             return n;
         }();
         const XmlNodeId days = m_document.AddElement("skipDays", channel);
+        const TKeptPlace *kept = FindChildPlace("skipDays", 0);
+        BeginKept(feed.KeptParts, "channel/skipDays");
+        std::uint32_t index = 0;
         for (std::size_t d = 0; d < 7; ++d) {
             if (feed.SkipDays.test(d))
-                AddElement("day", names[d], days);
+                Keep(MakeElement("day", names[d], days), "day", ++index);
         }
+        BeginKept(feed.KeptParts, "channel");
+        KeepPlace(days, kept);
     }
     if (feed.SkipHours.any()) {
         const XmlNodeId hours = m_document.AddElement("skipHours", channel);
+        const TKeptPlace *kept = FindChildPlace("skipHours", 0);
+        BeginKept(feed.KeptParts, "channel/skipHours");
+        std::uint32_t index = 0;
         for (std::size_t h = 0; h < 24; ++h) {
             if (feed.SkipHours.test(h))
-                AddElement("hour", kHourTexts[h], hours);
+                Keep(MakeElement("hour", kHourTexts[h], hours), "hour", ++index);
         }
+        BeginKept(feed.KeptParts, "channel");
+        KeepPlace(hours, kept);
     }
 }
 
 void FeedWriter::AddCategories(const TCategoryList &categories, XmlNodeId parent)
 {
+    std::uint32_t index = 0;
     for (const std::string &entry : categories) {
         const std::string_view text(entry);
         const auto pos = text.find('=');
         const std::string_view name = text.substr(0, pos);
-        const XmlNodeId element = AddElement("category", name, parent);
+        const XmlNodeId element = MakeElement("category", name, parent);
         if (pos != std::string_view::npos && pos + 1 < text.size())
             AddModelAttribute(element, "domain", text.substr(pos + 1));
+        Keep(element, "category", ++index);
     }
 }
 
@@ -301,22 +407,164 @@ void FeedWriter::AddEnclosure(const TFeedItem &item, XmlNodeId parent)
     AddModelAttribute(enclosure, "url", item.EnclosureURL);
     AddModelAttribute(enclosure, "length", item.EnclosureSize);
     AddModelAttribute(enclosure, "type", item.EnclosureType);
+    Keep(enclosure, "enclosure");
 }
 
 void FeedWriter::AddSource(const TFeedItem &item, XmlNodeId parent)
 {
     if (item.SourceName.empty())
         return;
-    const XmlNodeId source = AddElement("source", item.SourceName, parent);
+    const XmlNodeId source = MakeElement("source", item.SourceName, parent);
     AddModelAttribute(source, "url", item.SourceURL);
+    Keep(source, "source");
 }
 
 void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
 {
     if (item.GUID.empty())
         return;
-    const XmlNodeId guid = AddElement("guid", item.GUID, parent);
+    const XmlNodeId guid = MakeElement("guid", item.GUID, parent);
     m_document.AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
+    Keep(guid, "guid");
+}
+
+void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::string_view),
+                         XmlNodeId parent)
+{
+    const TKeptPlace *kept = FindChildPlace(name, 0);
+    if (kept && !kept->Text.empty() && meaning(kept->Text) == flag)
+        AddElement(name, kept->Text, parent);
+    else if (flag)
+        AddElement(name, "yes", parent);
+}
+
+// ---------------------------------------------------------------------------------------
+// Kept parts
+
+void FeedWriter::BeginKept(const TKeptParts &parts, std::string_view parentPath)
+{
+    // Looked up per child only where some place lies below the parent: most entries keep
+    // parts of their own element alone.
+    m_kept = nullptr;
+    m_keptParent = parentPath;
+    for (const TKeptPlace &place : parts.Places()) {
+        const std::string_view path = place.Element;
+        if (path.size() > parentPath.size() && path[parentPath.size()] == '/' &&
+            path.starts_with(parentPath)) {
+            m_kept = &parts;
+            return;
+        }
+    }
+}
+
+const TKeptPlace *FeedWriter::FindChildPlace(std::string_view name, std::uint32_t index) const
+{
+    if (!m_kept)
+        return nullptr;
+    const std::size_t size = m_keptParent.size() + 1 + name.size();
+    for (const TKeptPlace &place : m_kept->Places()) {
+        const std::string_view path = place.Element;
+        if (path.size() < size || path[m_keptParent.size()] != '/' ||
+            path.substr(0, m_keptParent.size()) != m_keptParent ||
+            path.substr(m_keptParent.size() + 1, name.size()) != name)
+            continue;
+        if (positionOf(path.substr(size)) == std::max<std::uint32_t>(index, 1))
+            return &place;
+    }
+    return nullptr;
+}
+
+void FeedWriter::Keep(XmlNodeId element, std::string_view name, std::uint32_t index)
+{
+    if (m_kept)
+        KeepPlace(element, FindChildPlace(name, index));
+}
+
+void FeedWriter::KeepPlace(XmlNodeId element, const TKeptPlace *place)
+{
+    KeepAttributes(element, place);
+    KeepNodes(element, place);
+}
+
+void FeedWriter::KeepAttributes(XmlNodeId element, const TKeptPlace *place)
+{
+    if (!place)
+        return;
+    for (const TKeptAttribute &attribute : place->Attributes) {
+        // A name that is none (made by a program, not read) would break the file.
+        if (Carries(attribute.Name) && IsXmlName(attribute.Name))
+            AddModelAttribute(element, attribute.Name, attribute.Value);
+    }
+}
+
+void FeedWriter::KeepNodes(XmlNodeId element, const TKeptPlace *place)
+{
+    if (!place || place->NodeCount() == 0)
+        return;
+    if (!m_noNamespaces && !m_noItunes) {
+        m_document.AddRawNodes(element, place->NodesXml(), place->NodeEnds());
+        return;
+    }
+    for (std::size_t i = 0; i < place->NodeCount(); ++i) {
+        if (CarriesNode(place->Node(i)))
+            m_document.AddRawNodes(element, place->Node(i));
+    }
+}
+
+bool FeedWriter::Carries(std::string_view name) const
+{
+    const std::string_view prefix = NamePrefix(name);
+    if (m_noNamespaces)
+        return name != "xmlns" && (prefix.empty() || prefix == "xml");
+    if (m_noItunes) {
+        const std::string_view local = prefix == "xmlns" ? name.substr(6) : prefix;
+        for (const std::string &itunes : m_itunesPrefixes) {
+            if (local == itunes)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool FeedWriter::CarriesNode(std::string_view xml) const
+{
+    // Every element and attribute name in it: kept XML is our own form, in which texts and
+    // attribute values hold no "<" and no double quote.
+    for (std::size_t lt = xml.find('<'); lt != std::string_view::npos; lt = xml.find('<', lt + 1)) {
+        const std::string_view rest = xml.substr(lt);
+        if (rest.starts_with("<!--")) {
+            lt += rest.find("-->");
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            lt += rest.find("]]>");
+            continue;
+        }
+        if (rest.starts_with("<?")) {
+            lt += rest.find("?>");
+            continue;
+        }
+        if (rest.starts_with("</"))
+            continue;
+        const std::string_view tag = rest.substr(1, rest.find('>') - 1);
+        std::size_t pos = 0;
+        while (pos < tag.size()) {
+            const std::size_t end = tag.find_first_of(" \t\n=/", pos);
+            const std::string_view name = tag.substr(pos, end - pos);
+            if (!name.empty() && !Carries(name))
+                return false;
+            if (end == std::string_view::npos)
+                break;
+            pos = end + 1;
+            if (tag[end] == '=') { // skip the quoted value
+                const std::size_t close = tag.find('"', tag.find('"', pos) + 1);
+                if (close == std::string_view::npos)
+                    break;
+                pos = close + 1;
+            }
+        }
+    }
+    return true;
 }
 
 // RSS 2.0 and podcast feeds, in this order (every element but title, link and
@@ -338,14 +586,12 @@ void FeedWriter::BuildRss20(bool podcast)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument("2.0", true, podcast);
     const XmlNodeId channel = m_document.AddElement("channel", root);
+    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    KeepAttributes(channel, keptChannel);
+    BeginKept(feed.KeptParts, "channel");
     AddTextElement("title", feed.Title, channel);
     AddElement("link", feed.Link, channel);
-    if (!feed.FeedURL.empty()) {
-        const XmlNodeId self = m_document.AddElement("atom:link", channel);
-        AddModelAttribute(self, "href", feed.FeedURL);
-        m_document.AddAttribute(self, "rel", "self");
-        m_document.AddAttribute(self, "type", "application/rss+xml");
-    }
+    AddFeedURL(channel);
     AddTextElement("description", feed.Description, channel);
     AddOptional("language", feed.Language, channel);
     AddOptional("copyright", feed.Copyright, channel);
@@ -360,10 +606,14 @@ void FeedWriter::BuildRss20(bool podcast)
     AddCategories(feed.Category, channel);
     if (podcast)
         AddPodcastChannel(channel);
+    KeepNodes(channel, keptChannel);
     const TFeedItemClass &items = m_items;
     for (int i = 0; i < items.Count(); ++i) {
         const TFeedItem &item = items.Items(i);
         const XmlNodeId element = m_document.AddElement("item", channel);
+        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        KeepAttributes(element, keptItem);
+        BeginKept(item.KeptParts, "item");
         if (!item.Title.empty())
             AddTextElement("title", item.Title, element);
         if (!item.Description.empty())
@@ -380,6 +630,8 @@ void FeedWriter::BuildRss20(bool podcast)
         AddCategories(item.Category, element);
         if (podcast)
             AddPodcastItem(item, element);
+        KeepNodes(element, keptItem);
+        EndKept();
     }
 }
 
@@ -388,6 +640,9 @@ void FeedWriter::BuildOldRss(bool rss091)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false, false);
     const XmlNodeId channel = m_document.AddElement("channel", root);
+    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    KeepAttributes(channel, keptChannel);
+    BeginKept(feed.KeptParts, "channel");
     auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
         if (!text.empty())
             AddElement(name, text, parent);
@@ -406,25 +661,31 @@ void FeedWriter::BuildOldRss(bool rss091)
     AddDateElement("pubDate", feed.pubDate, channel);
     AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
     AddSkipTimes(channel);
+    KeepNodes(channel, keptChannel);
     const TFeedItemClass &items = m_items;
     for (int i = 0; i < items.Count(); ++i) {
         const TFeedItem &item = items.Items(i);
         const XmlNodeId element = m_document.AddElement("item", channel);
+        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        KeepAttributes(element, keptItem);
+        BeginKept(item.KeptParts, "item");
         if (rss091) {
             AddTextElement("title", item.Title, element);
             AddElement("link", item.Link, element);
             if (!item.Description.empty())
                 AddTextElement("description", item.Description, element);
-            continue;
+        } else {
+            if (!item.Title.empty())
+                AddTextElement("title", item.Title, element);
+            if (!item.Description.empty())
+                AddTextElement("description", item.Description, element);
+            optional("link", item.Link, element);
+            AddSource(item, element);
+            AddEnclosure(item, element);
+            AddCategories(item.Category, element);
         }
-        if (!item.Title.empty())
-            AddTextElement("title", item.Title, element);
-        if (!item.Description.empty())
-            AddTextElement("description", item.Description, element);
-        optional("link", item.Link, element);
-        AddSource(item, element);
-        AddEnclosure(item, element);
-        AddCategories(item.Category, element);
+        KeepNodes(element, keptItem);
+        EndKept();
     }
 }
 

@@ -1,16 +1,31 @@
 #include "text_rules.h"
 
+#include <array>
+
 namespace castrel {
+
+namespace {
+// Bytes that may start a character XML cannot carry: the control characters other than
+// tab and line ends, and EF, the first byte of U+FFFE and U+FFFF. One look-up per byte.
+constexpr auto kSuspect = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[static_cast<std::size_t>(c)] = c != '\t' && c != '\n' && c != '\r';
+    table[0xEF] = true;
+    return table;
+}();
+} // namespace
 
 std::size_t FindXmlForbidden(std::string_view text)
 {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+        if (!kSuspect[bytes[i]])
+            continue;
+        if (bytes[i] != 0xEF)
             return i;
         // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
-        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
-            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+        if (i + 2 < text.size() && bytes[i + 1] == 0xBF && (bytes[i + 2] & 0xFE) == 0xBE)
             return i;
     }
     return std::string_view::npos;
@@ -64,6 +79,53 @@ bool NeedsCDATA(std::string_view text)
             return true;
     }
     return false;
+}
+
+namespace {
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool IsXmlName(std::string_view name)
+{
+    if (name.empty())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool start =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+        const bool later = (c >= '0' && c <= '9') || c == '-' || c == '.';
+        if (!start && !(i > 0 && later))
+            return false;
+    }
+    return true;
+}
+
+bool ExplicitFlagFromText(std::string_view text)
+{
+    if (text == "yes")
+        return true;
+    const std::string_view word = TrimControl(text);
+    return equalsIgnoringCase(word, "true") || equalsIgnoringCase(word, "explicit");
+}
+
+bool BlockFlagFromText(std::string_view text)
+{
+    return text == "yes";
+}
+
+bool YesFlagFromText(std::string_view text)
+{
+    return equalsIgnoringCase(TrimControl(text), "yes");
 }
 
 } // namespace castrel

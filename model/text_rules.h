@@ -19,4 +19,18 @@ std::size_t FindXmlForbidden(std::string_view text);
 /// be read back past it (pasted text, a form feed from a PDF, brings them in).
 std::string WithoutXmlForbidden(std::string_view text);
 
+/// True for a name XML allows for an element or attribute (prefix included): a letter,
+/// "_", ":" or any non-ASCII character first, then also digits, "-" and ".".
+bool IsXmlName(std::string_view name);
+
+/// The meaning of an itunes:explicit text: "yes" as the format began, and "true" (any
+/// case) and "explicit" as feeds write it today; anything else ("false", "clean", "no")
+/// leaves the flag clear.
+bool ExplicitFlagFromText(std::string_view text);
+/// The meaning of an itunes:block text: only "yes" sets it.
+bool BlockFlagFromText(std::string_view text);
+/// The meaning of the yes/no texts of itunes:complete and podcast:locked: "yes" in any
+/// case, blanks around it allowed, as feeds write "Yes" too.
+bool YesFlagFromText(std::string_view text);
+
 } // namespace castrel

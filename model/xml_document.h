@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ using XmlSink = std::function<void(std::string_view bytes)>;
 class XmlWriteDocument
 {
 public:
-    enum class Kind : std::uint8_t { Element, Text, CData, ProcessingInstruction };
+    enum class Kind : std::uint8_t { Element, Text, CData, ProcessingInstruction, Raw };
 
     void Clear();
     void Reserve(std::size_t nodes);
@@ -31,6 +32,11 @@ public:
     void AddAttribute(XmlNodeId element, std::string_view name, std::string_view value);
     void AddText(XmlNodeId element, std::string_view text);
     void AddCData(XmlNodeId element, std::string_view text);
+    /// Complete XML nodes as text, one after another in xml: node i ends at ends[i] (no
+    /// ends: xml is one node). Each is written on a line of its own at the children's
+    /// indentation, its line ends as CR LF, and otherwise unchanged.
+    void AddRawNodes(XmlNodeId element, std::string_view xml,
+                     std::span<const std::uint32_t> ends = {});
 
     /// Appends the document's bytes to out.
     void Serialise(std::string &out) const;
@@ -41,20 +47,34 @@ public:
     void Serialise(const XmlSink &sink, std::size_t chunkSize) const;
 
 private:
+    // The two texts as pointer and 32-bit length side by side: a large feed has millions
+    // of nodes, and this layout makes each 48 bytes instead of 56.
     struct Node
     {
-        Kind kind;
-        std::string_view name;  // element name or PI target
-        std::string_view value; // text, CDATA or PI data
+        const char *nameData = nullptr;  // element name or PI target
+        const char *valueData = nullptr; // text, CDATA or PI data; null: none
+        std::uint32_t nameSize = 0;
+        std::uint32_t valueSize = 0;
         XmlNodeId firstChild = kNoNode;
         XmlNodeId lastChild = kNoNode;
         XmlNodeId next = kNoNode;
         std::uint32_t firstAttr = 0;
+        Kind kind = Kind::Element;
+
+        std::string_view name() const { return {nameData, nameSize}; }
+        std::string_view value() const { return {valueData, valueSize}; }
+        void setValue(std::string_view text);
     };
     struct Attr
     {
-        std::string_view name, value;
+        const char *nameData;
+        const char *valueData;
+        std::uint32_t nameSize;
+        std::uint32_t valueSize;
         std::uint32_t next;
+
+        std::string_view name() const { return {nameData, nameSize}; }
+        std::string_view value() const { return {valueData, valueSize}; }
     };
     struct Output;
     XmlNodeId newNode(Kind kind, std::string_view name, std::string_view value);
@@ -66,6 +86,7 @@ private:
     std::vector<Attr> m_attrs;
     std::vector<XmlNodeId> m_topLevel;
     std::vector<std::uint32_t> m_lastAttr;
+    std::vector<std::span<const std::uint32_t>> m_rawEnds; // by a Raw node's firstAttr
 };
 
 /// Appends text escaped for XML (quote, ampersand, apostrophe, less-than, greater-than).

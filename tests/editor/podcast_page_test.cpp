@@ -77,26 +77,24 @@ void PodcastPageTest::cleanup()
 void PodcastPageTest::current_podcast_is_shown_and_stored_back()
 {
     const QString path = copyFixture(*m_dir, QStringLiteral("current-podcast/input.xml"),
-                                     QStringLiteral("werkstattfunk.xml"));
+                                     QStringLiteral("kuestenfunk.xml"));
     QVERIFY(m_main->OpenFeedFile(path));
-    QCOMPARE(text("editFeedURL"), QStringLiteral("https://werkstattfunk.example/feed.xml"));
-    QCOMPARE(text("editPodcastLogo"),
-             QStringLiteral("https://werkstattfunk.example/cover-3000.jpg"));
-    QCOMPARE(combo("cbPodcastCategory"), QStringLiteral("Leisure"));
-    QCOMPARE(combo("cbPodcastSubCategory"), QStringLiteral("Crafts"));
-    QCOMPARE(text("editPodcastOwnerName"), QStringLiteral("Jana Beispiel"));
-    QCOMPARE(text("editPodcastOwnerEmail"), QStringLiteral("jana@werkstattfunk.example"));
-    QCOMPARE(text("editPodcastTitle"), QStringLiteral("Werkstattfunk – der Podcast"));
-    QCOMPARE(combo("cbPodcastType"), QStringLiteral("serial"));
-    QCOMPARE(text("editPodcastNewFeedURL"),
-             QStringLiteral("https://werkstattfunk.example/feed.xml"));
-    QVERIFY(field<QCheckBox>("chbPodcastComplete")->isChecked());
+    QCOMPARE(text("editFeedURL"), QStringLiteral("https://kuestenfunk.example.de/feed.xml"));
+    QCOMPARE(text("editPodcastLogo"), QStringLiteral("https://kuestenfunk.example.de/cover.jpg"));
+    QCOMPARE(combo("cbPodcastCategory"), QStringLiteral("Society & Culture"));
+    QCOMPARE(combo("cbPodcastSubCategory"), QStringLiteral("Documentary"));
+    QCOMPARE(text("editPodcastOwnerName"), QStringLiteral("Anna Möller"));
+    QCOMPARE(text("editPodcastOwnerEmail"), QStringLiteral("anna@kuestenfunk.example.de"));
+    QCOMPARE(text("editPodcastTitle"), QString());
+    QCOMPARE(combo("cbPodcastType"), QStringLiteral("episodic"));
+    QCOMPARE(text("editPodcastNewFeedURL"), QString());
+    QVERIFY(!field<QCheckBox>("chbPodcastComplete")->isChecked());
     QVERIFY(field<QCheckBox>("chbPodcastLocked")->isChecked());
-    QCOMPARE(text("editPodcastLockedOwner"), QStringLiteral("jana@werkstattfunk.example"));
+    QCOMPARE(text("editPodcastLockedOwner"), QStringLiteral("anna@kuestenfunk.example.de"));
     QCOMPARE(text("editPodcastFundingURL"),
-             QStringLiteral("https://werkstattfunk.example/unterstuetzen"));
-    QCOMPARE(text("editPodcastFundingText"), QStringLiteral("Unterstützen"));
-    QCOMPARE(text("editPodcastGUID"), QStringLiteral("63179d4d-7856-5fde-abc7-eed4faea52b8"));
+             QStringLiteral("https://kuestenfunk.example.de/unterstuetzen"));
+    QCOMPARE(text("editPodcastFundingText"), QStringLiteral("Unterstütze den Küstenfunk!"));
+    QCOMPARE(text("editPodcastGUID"), QStringLiteral("917393e3-1b1e-5cef-ace4-edaa54e1f810"));
     QVERIFY(!field<QCheckBox>("chbPodcastExplicit")->isChecked());
 
     // Stored without a change, the model is what was read (but the generator stamp).
@@ -110,18 +108,16 @@ void PodcastPageTest::current_podcast_is_shown_and_stored_back()
             std::visit([&](auto member) { return before.*member == after.*member; }, f.member);
         QVERIFY2(same, f.name);
     }
+    QVERIFY(before.KeptParts == after.KeptParts);
+
+    // Saved from the window, the file is what the core writes for it: every part kept.
+    castrel::TFeedParser core;
+    QCOMPARE(core.OpenFile(path.toStdString()), 0);
+    core.Items(0).FeedInfos().Generator = after.Generator;
+    const QByteArray expected = QByteArray::fromStdString(core.Items(0).SaveToString());
     action("actSave")->trigger();
     QCOMPARE(MessageBox::count(), 0); // valid addresses: no warning
-    castrel::TFeedParser again;
-    QCOMPARE(again.OpenFile(path.toStdString()), 0);
-    const castrel::TFeed &saved = again.Items(0).FeedInfos();
-    QCOMPARE(saved.FeedURL, before.FeedURL);
-    QCOMPARE(saved.PodcastOwnerEmail, before.PodcastOwnerEmail);
-    QCOMPARE(saved.PodcastCategory, std::string("Leisure"));
-    QCOMPARE(saved.PodcastSubCategory, std::string("Crafts"));
-    QCOMPARE(saved.PodcastFundingURL, before.PodcastFundingURL);
-    QCOMPARE(again.Items(0).FeedItems().Items(0).ContentEncoded,
-             DocumentState().FeedParser.Items(0).FeedItems().Items(0).ContentEncoded);
+    QCOMPARE(readAll(path), expected);
 }
 
 void PodcastPageTest::every_directory_field_reaches_the_model()

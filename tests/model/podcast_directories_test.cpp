@@ -388,12 +388,13 @@ TEST(PodcastDirectories, ExplicitFlagSurvivesWritingAndReading)
     }
 }
 
-// A feed of today with every new tag, beside tags no field holds.
-TEST(PodcastDirectories, CurrentPodcastFixture)
+// A feed of today with every directory tag (the current-podcast fixture lacks a few).
+TEST(PodcastDirectories, EveryDirectoryTagOfAFeed)
 {
     ScopedTimeZone utc(test::kUtc);
     TFeedParser parser;
-    ASSERT_EQ(parser.OpenData(test::readFile(test::dataPath("current-podcast/input.xml"))), 0);
+    ASSERT_EQ(parser.OpenData(test::readFile(test::dataPath("current-podcast/werkstattfunk.xml"))),
+              0);
     TParser &feed = parser.Items(0);
     const TFeed &f = feed.FeedInfos();
     EXPECT_EQ(f.FeedType, TFeedType::xtPodcast);

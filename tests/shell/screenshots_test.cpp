@@ -74,8 +74,9 @@ void ScreenshotsTest::screenshots()
     // The podcast page scrolled to the directories' group, for a feed that fills it.
     MessageBox::setNextAnswer(QMessageBox::No);
     QVERIFY(main.AskForSave());
-    const QString current = copyFixture(m_scratch, QStringLiteral("current-podcast/input.xml"),
-                                        QStringLiteral("werkstattfunk.xml"));
+    const QString current =
+        copyFixture(m_scratch, QStringLiteral("current-podcast/werkstattfunk.xml"),
+                    QStringLiteral("werkstattfunk.xml"));
     QVERIFY(main.OpenFeedFile(current));
     editor = main.editor();
     editor->ShowPage(TEditorPage::dpPodcastProperties);

@@ -34,7 +34,8 @@ const char *const kUsage =
       gibt den erkannten Feed-Typ aus ("RSS 0.91", "RSS 0.92", "RSS 2.0", "Podcast",
       "Atom", "RDF" oder "Unbekannt")
   castrel-feed dump DATEI
-      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]}
+      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]};
+      was das Modell nicht kennt, steht unter "KeptParts" (Element, Attribute, XML)
   castrel-feed build MODELL.json AUSGABE
       baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type"
   castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast]
@@ -223,6 +224,86 @@ struct FromJson
     }
 };
 
+// The kept parts of a record: one object per place, its members only where they hold
+// something, the nodes as XML text one per line.
+const char *const kKeptField = "KeptParts";
+
+Json keptToJson(const TKeptParts &kept)
+{
+    Json places = Json::array();
+    for (const TKeptPlace &place : kept.Places()) {
+        Json object = Json::object();
+        object["Element"] = place.Element;
+        if (!place.Attributes.empty()) {
+            Json attributes = Json::object();
+            for (const TKeptAttribute &a : place.Attributes)
+                attributes[a.Name] = a.Value;
+            object["Attributes"] = std::move(attributes);
+        }
+        if (!place.Text.empty())
+            object["Text"] = place.Text;
+        if (place.NodeCount() > 0) {
+            std::string xml;
+            for (std::size_t i = 0; i < place.NodeCount(); ++i) {
+                if (i > 0)
+                    xml.push_back('\n');
+                xml.append(place.Node(i));
+            }
+            object["XML"] = std::move(xml);
+        }
+        places.push_back(std::move(object));
+    }
+    return places;
+}
+
+std::string keptText(const Json &object, const char *member, const std::string &where)
+{
+    if (!object.contains(member))
+        return {};
+    if (!object[member].is_string())
+        fail("Feld \"" + where + "." + member + "\": Text erwartet");
+    return object[member].get<std::string>();
+}
+
+void keptFromJson(TKeptParts &kept, const Json &value, const std::string &where)
+{
+    const std::string field = where + "." + kKeptField;
+    if (!value.is_array())
+        fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
+    kept.Clear();
+    for (const Json &object : value) {
+        if (!object.is_object())
+            fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
+        for (const auto &[key, member] : object.items()) {
+            if (key != "Element" && key != "Attributes" && key != "Text" && key != "XML")
+                fail("Unbekanntes Feld \"" + key + "\" in \"" + field + "\"");
+        }
+        const std::string element = keptText(object, "Element", field);
+        if (element.empty())
+            fail("Feld \"" + field + ".Element\": der Pfad des Elements fehlt");
+        TKeptPlace &place = kept.Place(element);
+        if (object.contains("Attributes")) {
+            const Json &attributes = object["Attributes"];
+            if (!attributes.is_object())
+                fail("Feld \"" + field + ".Attributes\": ein Objekt von Texten erwartet");
+            for (const auto &[name, text] : attributes.items()) {
+                if (!IsXmlName(name) || !text.is_string())
+                    fail("Feld \"" + field + ".Attributes\": \"" + name +
+                         "\" ist kein Attribut mit Text");
+                place.Attributes.push_back({name, text.get<std::string>()});
+            }
+        }
+        place.Text = keptText(object, "Text", field);
+        try {
+            for (const std::string &node : ParseKeptNodes(keptText(object, "XML", field)))
+                place.AddNode(node);
+        } catch (const std::invalid_argument &) {
+            fail("Feld \"" + field + ".XML\": kein wohlgeformtes XML");
+        }
+    }
+    kept.Compact();
+}
+
 template <typename Record>
 Json recordToJson(const Record &record, const std::vector<FeedField<Record>> &fields)
 {
@@ -231,6 +312,9 @@ Json recordToJson(const Record &record, const std::vector<FeedField<Record>> &fi
         object[f.name] =
             std::visit([&](auto member) { return ToJson{}(record.*member); }, f.member);
     }
+    // Only where something is kept: the JSON of a feed without such parts stays as it was.
+    if (!record.KeptParts.Empty())
+        object[kKeptField] = keptToJson(record.KeptParts);
     return object;
 }
 
@@ -241,6 +325,10 @@ void recordFromJson(Record &record, const Json &object,
     if (!object.is_object())
         fail("\"" + where + "\" muss ein JSON-Objekt sein");
     for (const auto &[key, value] : object.items()) {
+        if (key == kKeptField) {
+            keptFromJson(record.KeptParts, value, where);
+            continue;
+        }
         const FeedField<Record> *found = nullptr;
         for (const FeedField<Record> &f : fields) {
             if (key == f.name)
@@ -254,6 +342,14 @@ void recordFromJson(Record &record, const Json &object,
 
 // ---------------------------------------------------------------------------------------
 // Commands
+
+// The feeds of a command live until the process ends: a large feed's model is millions of
+// small blocks, and freeing them one by one would cost a tenth of the run for memory that
+// the end of the process gives back at once.
+TFeedParser &parserOfTheRun()
+{
+    return *new TFeedParser; // NOLINT: deliberately never deleted
+}
 
 TParser &openFeed(TFeedParser &parser, const std::string &fileName)
 {
@@ -272,18 +368,70 @@ int commandType(const std::string &fileName)
     return kExitOk;
 }
 
+// Standard output in large pieces, failing loudly (a full disk behind a redirection).
+class Output
+{
+public:
+    void Append(std::string_view text)
+    {
+        m_buffer.append(text);
+        if (m_buffer.size() >= (1u << 20))
+            Flush();
+    }
+    void Flush()
+    {
+        if (!m_buffer.empty() &&
+            std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout) != m_buffer.size())
+            fail("Die Ausgabe kann nicht geschrieben werden");
+        m_buffer.clear();
+        if (std::fflush(stdout) != 0)
+            fail("Die Ausgabe kann nicht geschrieben werden");
+    }
+
+private:
+    std::string m_buffer;
+};
+
+// A value as dump(2) writes it inside the model at the given depth: JSON texts hold no
+// raw line break, so every line after the first gets the depth's indentation.
+std::string indentedJson(const Json &value, std::size_t depth)
+{
+    const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string indent(depth * 2, ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t start = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+        out.append(text, start, lf + 1 - start).append(indent);
+        start = lf + 1;
+    }
+    out.append(text, start);
+    return out;
+}
+
+// The same text as the whole model's dump(2), written entry by entry: a large feed's
+// JSON never sits in memory as a whole beside the model.
 int commandDump(const std::string &fileName)
 {
-    TFeedParser parser;
+    TFeedParser &parser = parserOfTheRun();
     const TParser &feed = openFeed(parser, fileName);
-    Json items = Json::array();
-    for (int i = 0; i < feed.FeedItems().Count(); ++i)
-        items.push_back(recordToJson(feed.FeedItems().Items(i), ItemFields()));
-    Json model = Json::object();
-    model["type"] = feed.FeedInfos().StrFeedType();
-    model["channel"] = recordToJson(feed.FeedInfos(), ChannelFields());
-    model["items"] = std::move(items);
-    std::cout << model.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    Output out;
+    out.Append("{\n  \"type\": ");
+    out.Append(Json(feed.FeedInfos().StrFeedType()).dump());
+    out.Append(",\n  \"channel\": ");
+    out.Append(indentedJson(recordToJson(feed.FeedInfos(), ChannelFields()), 1));
+    const TFeedItemClass &items = feed.FeedItems();
+    if (items.Count() == 0) {
+        out.Append(",\n  \"items\": []\n}\n");
+    } else {
+        out.Append(",\n  \"items\": [");
+        for (int i = 0; i < items.Count(); ++i) {
+            out.Append(i == 0 ? "\n    " : ",\n    ");
+            out.Append(indentedJson(recordToJson(items.Items(i), ItemFields()), 2));
+        }
+        out.Append("\n  ]\n}\n");
+    }
+    out.Flush();
     return kExitOk;
 }
 
@@ -313,7 +461,7 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
             fail("Feld \"type\": " + text.dump() + " ist kein Feed-Typ");
         type = *named;
     }
-    TFeedParser parser;
+    TFeedParser &parser = parserOfTheRun();
     const int slot = parser.NewFeed(type);
     if (slot < 0)
         unknownType();
@@ -336,7 +484,7 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
 int commandRoundtrip(const std::string &inFile, const std::string &outFile,
                      std::optional<TFeedType> as)
 {
-    TFeedParser parser;
+    TFeedParser &parser = parserOfTheRun();
     openFeed(parser, inFile);
     if (as)
         parser.Convert(0, *as);

@@ -553,11 +553,15 @@ private:
         std::string &out = place.NodeBuffer();
         out.push_back('<');
         out.append(name);
-        out.push_back('>');
-        AppendKeptText(out, text);
-        out.append("</");
-        out.append(name);
-        out.push_back('>');
+        if (text.empty()) {
+            out.append(" />"); // the kept form of an empty element
+        } else {
+            out.push_back('>');
+            AppendKeptText(out, text);
+            out.append("</");
+            out.append(name);
+            out.push_back('>');
+        }
         place.EndNode();
         return static_cast<int>(place.NodeCount()) - 1;
     }

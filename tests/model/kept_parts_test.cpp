@@ -161,6 +161,8 @@ TEST(KeptParts, AnElementIsAFieldOrAKeptPartNeverBoth)
         {"<title>T</title><dc:title>DC</dc:title>", "T", "<dc:title>DC</dc:title>"},
         {"<dc:title>DC</dc:title><title>T</title><dc:date>x</dc:date><pubDate>y</pubDate>", "T",
          "<dc:title>DC</dc:title><dc:date>x</dc:date>"},
+        // Kept in the form of any other kept part (found by the fuzzer).
+        {"<title>T</title><dc:title></dc:title>", "T", "<dc:title />"},
     };
     for (const auto &c : standIns) {
         SCOPED_TRACE(c.item);

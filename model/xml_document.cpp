@@ -200,7 +200,8 @@ void XmlWriteDocument::AddAttribute(XmlNodeId element, std::string_view name,
                                     std::string_view value)
 {
     const auto index = static_cast<std::uint32_t>(m_attrs.size());
-    m_attrs.push_back(Attr{name.data(), value.data(), checkedSize(name), checkedSize(value), kNoAttr});
+    m_attrs.push_back(
+        Attr{name.data(), value.data(), checkedSize(name), checkedSize(value), kNoAttr});
     Node &node = m_nodes[element];
     if (node.firstAttr == kNoAttr)
         node.firstAttr = index;

@@ -1,7 +1,6 @@
 // The entry editor's binding to the model and the behaviour of its controls.
 #include "entry_test_support.h"
 
-#include "base/app_commands.h"
 #include "base/browser.h"
 #include "entry/calc.h"
 #include "entry/code_editor.h"
@@ -64,11 +63,7 @@ class ItemEditorTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Settings().ShowReqFields = false;
-        AppCommands::instance() = AppCommands();
-    }
+    void init() { Settings().ShowReqFields = false; }
 
     void roundTripLeavesEveryTypeUnchanged_data()
     {
@@ -84,7 +79,7 @@ private slots:
         openFeed(type);
         const TFeedItem original = fullItem();
         const int index = addItem(original);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Folge 12: Über Größen"));
         QCOMPARE(text(dialog, "editFeedItemTitle"), QStringLiteral("Folge 12: Über Größen"));
@@ -105,7 +100,7 @@ private slots:
     {
         openFeed(TFeedType::xtPodcast);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         setText(dialog, "editFeedItemTitle", "T");
         setText(dialog, "editFeedItemLink", "L");
@@ -176,7 +171,7 @@ private slots:
         entry.PodcastEpisodeType = "Sonderfolge"; // not on the list: kept and shown
         entry.PodcastTranscriptType = "text/x-eigen";
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QCOMPARE(text(dialog, "editPodcastTitle"), QStringLiteral("Über Größen"));
         QCOMPARE(text(dialog, "editPodcastSeason"), QStringLiteral("2"));
@@ -200,7 +195,7 @@ private slots:
     {
         openFeed(TFeedType::xtPodcast);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         for (const char *name : {"editPodcastSeason", "editPodcastEpisode"}) {
             auto *edit = control<QLineEdit>(dialog, name);
@@ -223,7 +218,7 @@ private slots:
         entry.Description = "Kurz";
         entry.ContentEncoded = "\n  <p>Lang</p>\n";
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *code = control<QsciScintilla>(dialog, "CodeEditor");
         auto *shortText = control<QRadioButton>(dialog, "rbDescriptionShort");
@@ -262,7 +257,7 @@ private slots:
         TFeedItem entry;
         entry.ContentEncoded = "<p>bleibt</p>";
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QCOMPARE(!control<QWidget>(dialog, "rbDescriptionFull")->isHidden(), offered);
         dialog.SaveItem(index);
@@ -273,7 +268,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QVERIFY(text(dialog, "editPodcastDuration").isEmpty());
         control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(false);
@@ -294,7 +289,7 @@ private slots:
         openFeed(TFeedType::xtPodcast);
         const TFeedItem original = fullItem();
         const int index = addItem(original);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         dialog.ShowGeneralPage();
         setText(dialog, "editFeedItemTitle", "geändert");
@@ -315,7 +310,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -359,7 +354,7 @@ private slots:
         for (const QString &category : stored)
             entry.Category.push_back(category.toStdString());
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *memo = control<QPlainTextEdit>(dialog, "memoCategories");
         QCOMPARE(memo->toPlainText(), shown);
@@ -375,7 +370,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QVERIFY(!control<QCheckBox>(dialog, "chbDate")->isChecked());
         QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate::currentDate());
@@ -388,7 +383,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         control<QCheckBox>(dialog, "chbDate")->setChecked(true);
         auto *date = control<QDateEdit>(dialog, "dtpDate");
@@ -407,7 +402,7 @@ private slots:
         TFeedItem entry;
         entry.pubDate = 3000; // 1908
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate(1908, 3, 18));
         control<QCheckBox>(dialog, "chbDate")->setChecked(false);
@@ -422,7 +417,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *check = control<QCheckBox>(dialog, "chbGUIDIsPermaLink");
         check->setChecked(true);
@@ -443,7 +438,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *size = control<QLineEdit>(dialog, "editEnclosureSize");
         QTest::keyClicks(size, QStringLiteral("12a3,"));
@@ -470,7 +465,7 @@ private slots:
         QFETCH(bool, podcast);
         QFETCH(bool, categories);
         openFeed(type);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         auto *pages = control<QTabWidget>(dialog, "PageControl");
         QCOMPARE(pages->tabText(pages->indexOf(control<QWidget>(dialog, "tsFeedItemEnclosure"))),
                  enclosureCaption);
@@ -507,7 +502,7 @@ private slots:
         QFETCH(bool, enclosure);
         openFeed(type);
         Settings().ShowReqFields = show;
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         QCOMPARE(control<QLabel>(dialog, "lblFeedItemTitle")->font().bold(), title);
         QCOMPARE(control<QLabel>(dialog, "lblFeedItemLink")->font().bold(), link);
         for (const char *name : {"lblEnclosureURL", "lblEnclosureSize", "lblEnclosureMIMEType"})
@@ -523,7 +518,7 @@ private slots:
         TFeedItem entry;
         entry.Description = " \r\n\t<p>Text</p>\n  ";
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *code = control<QsciScintilla>(dialog, "CodeEditor");
         QCOMPARE(code->text(), QStringLiteral("<p>Text</p>"));
@@ -536,7 +531,7 @@ private slots:
     void codeEditorHasItsOwnContextMenu()
     {
         openFeed(TFeedType::xtRSS20);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         auto *editor = control<TCodeEditor>(dialog, "CodeEditor");
         QMenu *menu = editor->contextMenu();
         QVERIFY(menu);
@@ -562,7 +557,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QStringList opened;
         SetDesktopOpener([&opened](const QUrl &url) {
@@ -590,26 +585,18 @@ private slots:
         QCOMPARE(text(dialog, "editEnclosureURL"), QString());
     }
 
-    void externalProgramButtonsFallBackToTheSettings()
+    void externalProgramButtonsAskForTheMainWindowsCommands()
     {
         openFeed(TFeedType::xtPodcast);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         QStringList calls;
-        AppCommands::instance().showSettingsPage = [&calls](QWidget *, const QString &page) {
-            calls.append(page);
-        };
+        connect(&dialog, &TfrmItemEditor::externalPlayerRequested, this,
+                [&calls] { calls.append(QStringLiteral("player")); });
+        connect(&dialog, &TfrmItemEditor::externalRecorderRequested, this,
+                [&calls] { calls.append(QStringLiteral("recorder")); });
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
-        QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools"}));
-        AppCommands::instance().openExternalPlayer = [&calls](QWidget *) {
-            calls.append(QStringLiteral("player"));
-        };
-        AppCommands::instance().openExternalRecorder = [&calls](QWidget *) {
-            calls.append(QStringLiteral("recorder"));
-        };
-        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
-        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
-        QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools", "player", "recorder"}));
+        QCOMPARE(calls, (QStringList{"player", "recorder"}));
     }
 
     void uploadAssistantFillsTheEnclosure_data()
@@ -629,7 +616,7 @@ private slots:
         QVERIFY(!wav.isEmpty());
         openFeed(type);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         whenModal([&](QWidget *modal) {
             auto *assistant = qobject_cast<TfrmUploadAssistant *>(modal);
@@ -668,7 +655,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         setText(dialog, "editEnclosureSize", "999");
         whenModal([=](QWidget *modal) {

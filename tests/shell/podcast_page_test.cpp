@@ -1,7 +1,7 @@
 // The document window's fields for today's podcast directories: the feed's own address,
 // the directory group of the podcast page, the category pair, the podcast GUID button,
 // the e-mail warning on saving and a podcast made from nothing that Apple would list.
-#include "tests/shell/shell_test_support.h"
+#include "shell_test_support.h"
 
 #include "editor/editor.h"
 #include "model/feed_fields.h"

@@ -137,6 +137,9 @@ TEST(KeptParts, KeptTextsKeepTheirCharactersAndLineEnds)
                                   "&lt;3&#13;\r\nline</x:a>"))
         << written;
     EXPECT_EQ(roundTrip(written), written);
+    // Text straight in the channel, which comes in pieces around an entity, stays one text.
+    EXPECT_TRUE(contains(roundTrip(rss("", "<title>T</title> Fish &amp; Chips <x/>")),
+                         "    Fish &amp; Chips\r\n    <x />"));
 }
 
 TEST(KeptParts, AnElementIsAFieldOrAKeptPartNeverBoth)

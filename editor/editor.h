@@ -21,6 +21,7 @@ class QLineEdit;
 class TEntryListModel;
 class QItemSelection;
 class QMenu;
+class TPodcastCategoryChooser;
 
 /// The pages of the document window, in tab order.
 enum class TEditorPage {
@@ -98,6 +99,10 @@ public:
     /// The name shown for a language code, or empty.
     static QString LanguageName(const QString &code);
 
+    /// The captions of the e-mail fields whose text is not an e-mail address.
+    QStringList InvalidEmailFields();
+    /// Before saving: a warning (not a refusal) naming those fields.
+    void WarnAboutInvalidEmailFields();
 signals:
     /// The status bar texts of the document: origin ("Lokal"/"Neu"), feed type, entry count.
     void statusTextsChanged(const QString &origin, const QString &feedType,
@@ -117,12 +122,14 @@ private:
     void setupEntryPage();
     void setupPropertyPages();
     void retranslateCodeTexts();
+    void alignPodcastLabels();
     QString helpTextForField(QObject *field) const;
     void updateCaption();
     void cbFeedLanguageChange(const QString &text);
     void btnGetFeedLogoClick();
     void btnGetFeedLogoSizeClick();
     void btnDateNowClick();
+    void btnCreatePodcastGUIDClick();
     void lvFeedItemsDblClick();
     void refreshRow(int row);
     castrel::TFeed &feed();
@@ -135,4 +142,5 @@ private:
     TEntryListModel *m_model = nullptr;
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
+    TPodcastCategoryChooser *m_categories = nullptr;
 };

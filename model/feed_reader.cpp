@@ -45,6 +45,18 @@ enum ChannelField : std::uint8_t {
     cfImageWidth,
     cfImageHeight,
     cfImageDescription,
+    cfAtomSelfLink,
+    cfItunesOwner,
+    cfOwnerName,
+    cfOwnerEmail,
+    cfItunesSubCategory,
+    cfItunesType,
+    cfItunesTitle,
+    cfItunesNewFeedUrl,
+    cfItunesComplete,
+    cfPodcastGuid,
+    cfPodcastLocked,
+    cfPodcastFunding,
     cfCount
 };
 
@@ -68,6 +80,14 @@ enum ItemField : std::uint8_t {
     ifItunesSummary,
     ifItunesBlock,
     ifItunesExplicit,
+    ifContentEncoded,
+    ifItunesTitle,
+    ifItunesEpisode,
+    ifItunesSeason,
+    ifItunesEpisodeType,
+    ifItunesImage,
+    ifPodcastTranscript,
+    ifPodcastChapters,
     ifCount
 };
 
@@ -77,6 +97,8 @@ enum class Role : std::uint8_t {
     ChannelField,
     ChannelImage,
     ChannelCategory,
+    ChannelOwner,
+    PodcastCategory,
     SkipHours,
     Hour,
     SkipDays,
@@ -117,6 +139,19 @@ constexpr NamedField kChannelFields[] = {
     {"itunes:category", cfItunesCategory},
     {"skipHours", cfSkipHours},
     {"skipDays", cfSkipDays},
+    {"itunes:owner", cfItunesOwner},
+    {"itunes:type", cfItunesType},
+    {"itunes:title", cfItunesTitle},
+    {"itunes:new-feed-url", cfItunesNewFeedUrl},
+    {"itunes:complete", cfItunesComplete},
+    {"podcast:guid", cfPodcastGuid},
+    {"podcast:locked", cfPodcastLocked},
+    {"podcast:funding", cfPodcastFunding},
+};
+
+constexpr NamedField kOwnerFields[] = {
+    {"itunes:name", cfOwnerName},
+    {"itunes:email", cfOwnerEmail},
 };
 
 constexpr NamedField kImageFields[] = {
@@ -144,6 +179,14 @@ constexpr NamedField kItemFields[] = {
     {"itunes:summary", ifItunesSummary},
     {"itunes:block", ifItunesBlock},
     {"itunes:explicit", ifItunesExplicit},
+    {"content:encoded", ifContentEncoded},
+    {"itunes:title", ifItunesTitle},
+    {"itunes:episode", ifItunesEpisode},
+    {"itunes:season", ifItunesSeason},
+    {"itunes:episodeType", ifItunesEpisodeType},
+    {"itunes:image", ifItunesImage},
+    {"podcast:transcript", ifPodcastTranscript},
+    {"podcast:chapters", ifPodcastChapters},
 };
 
 template <std::size_t N> int findField(const NamedField (&table)[N], std::string_view name)
@@ -178,6 +221,17 @@ bool readsAttribute(std::string_view element, std::string_view attribute)
         return attribute == "isPermaLink";
     if (element == "itunes:category")
         return attribute == "text";
+    // The feed's own address: the writer writes rel and type itself.
+    if (element == "atom:link")
+        return attribute == "href" || attribute == "rel" || attribute == "type";
+    if (element == "itunes:image")
+        return attribute == "href";
+    if (element == "podcast:locked")
+        return attribute == "owner";
+    if (element == "podcast:funding")
+        return attribute == "url";
+    if (element == "podcast:transcript" || element == "podcast:chapters")
+        return attribute == "url" || attribute == "type";
     return false;
 }
 
@@ -383,22 +437,16 @@ public:
             feed.PodcastBlock = BlockFlagFromText(m_block);
             keepFlagText(kept, "channel/itunes:block", m_block, feed.PodcastBlock);
         }
-        if (m_channelSeen[cfItunesExplicit]) {
+        // Always written as "true" or "false", the form Apple reads: no other form is kept.
+        if (m_channelSeen[cfItunesExplicit])
             feed.PodcastExplicit = ExplicitFlagFromText(m_explicit);
-            keepFlagText(kept, "channel/itunes:explicit", m_explicit, feed.PodcastExplicit);
+        if (m_channelSeen[cfItunesComplete]) {
+            feed.PodcastComplete = YesFlagFromText(m_complete);
+            keepFlagText(kept, "channel/itunes:complete", m_complete, feed.PodcastComplete);
         }
-        // Today's form of the cover: the address in "href", no text.
-        if (TKeptPlace *image = kept.Find("channel/itunes:image");
-            image && TrimControl(feed.PodcastImage).empty()) {
-            auto &attributes = image->Attributes;
-            const auto href =
-                std::find_if(attributes.begin(), attributes.end(),
-                             [](const TKeptAttribute &a) { return a.Name == "href"; });
-            if (href != attributes.end()) {
-                feed.PodcastImage = std::move(href->Value);
-                attributes.erase(href);
-                image->ValueAttribute = "href";
-            }
+        if (m_channelSeen[cfPodcastLocked]) {
+            feed.PodcastLocked = YesFlagFromText(m_locked);
+            keepFlagText(kept, "channel/podcast:locked", m_locked, feed.PodcastLocked);
         }
         kept.Compact();
     }
@@ -457,7 +505,8 @@ private:
     {
         frame.record = parent.record;
         if (frame.role == Role::Known || frame.role == Role::ChannelImage ||
-            frame.role == Role::SkipDays || frame.role == Role::SkipHours) {
+            frame.role == Role::SkipDays || frame.role == Role::SkipHours ||
+            frame.role == Role::ChannelOwner || frame.role == Role::PodcastCategory) {
             makePlace(frame, parent.record, childPath(parent, name, index));
             keepAttributes(frame, frame.path, attrs, count);
         } else if (count > 0) {
@@ -559,17 +608,22 @@ private:
         case Role::Channel:
             classifyChannelChild(parent, frame, name, attrs, count);
             break;
-        case Role::ChannelImage: {
-            const int field = findField(kImageFields, name);
-            if (field >= 0 && !m_channelSeen[static_cast<std::size_t>(field)]) {
-                m_channelSeen.set(static_cast<std::size_t>(field));
-                frame.role = Role::ChannelField;
-                frame.field = static_cast<std::uint8_t>(field);
-                accumulate(frame, channelTarget(frame.field));
+        case Role::ChannelImage:
+            readChannelText(parent, frame, name, attrs, count, findField(kImageFields, name));
+            break;
+        case Role::ChannelOwner:
+            readChannelText(parent, frame, name, attrs, count, findField(kOwnerFields, name));
+            break;
+        case Role::PodcastCategory:
+            // The first nested category is the subcategory; further ones are kept.
+            if (name == "itunes:category" && !m_channelSeen[cfItunesSubCategory]) {
+                m_channelSeen.set(cfItunesSubCategory);
+                frame.role = Role::Known;
+                if (const std::string_view *text = findAttribute(attrs, count, "text"))
+                    result.channel->PodcastSubCategory.assign(*text);
                 knownChild(parent, frame, name, attrs, count);
             }
             break;
-        }
         case Role::SkipHours:
             if (name == "hour") {
                 frame.role = Role::Hour;
@@ -592,12 +646,37 @@ private:
         }
     }
 
+    // A field read from the text of the first element of its kind.
+    void readChannelText(const Frame &parent, Frame &frame, std::string_view name,
+                         const XmlAttribute *attrs, std::size_t count, int field)
+    {
+        if (field < 0 || m_channelSeen[static_cast<std::size_t>(field)])
+            return;
+        m_channelSeen.set(static_cast<std::size_t>(field));
+        frame.role = Role::ChannelField;
+        frame.field = static_cast<std::uint8_t>(field);
+        accumulate(frame, channelTarget(frame.field));
+        knownChild(parent, frame, name, attrs, count);
+    }
+
     void classifyChannelChild(const Frame &parent, Frame &frame, std::string_view name,
                               const XmlAttribute *attrs, std::size_t count)
     {
         if (name == "image") {
             frame.role = Role::ChannelImage;
             knownChild(parent, frame, name, attrs, count);
+            return;
+        }
+        if (name == "atom:link") {
+            // Only the feed's own address is a field; other links stay what they are.
+            const std::string_view *rel = findAttribute(attrs, count, "rel");
+            if (rel && *rel == "self" && !m_channelSeen[cfAtomSelfLink]) {
+                m_channelSeen.set(cfAtomSelfLink);
+                frame.role = Role::Known;
+                if (const std::string_view *href = findAttribute(attrs, count, "href"))
+                    result.channel->FeedURL.assign(*href);
+                knownChild(parent, frame, name, attrs, count);
+            }
             return;
         }
         if (name == "category") {
@@ -615,10 +694,23 @@ private:
         } else if (field == cfSkipDays) {
             frame.role = Role::SkipDays;
         } else if (field == cfItunesCategory) {
-            frame.role = Role::Known;
+            frame.role = Role::PodcastCategory;
             if (const std::string_view *text = findAttribute(attrs, count, "text"))
                 result.channel->PodcastCategory.assign(*text);
+        } else if (field == cfItunesOwner) {
+            frame.role = Role::ChannelOwner;
+        } else if (field == cfItunesImage && findAttribute(attrs, count, "href")) {
+            // The form Apple reads; older files of this program carry the address as text.
+            frame.role = Role::Known;
+            result.channel->PodcastImage.assign(*findAttribute(attrs, count, "href"));
         } else {
+            if (field == cfPodcastLocked) {
+                if (const std::string_view *owner = findAttribute(attrs, count, "owner"))
+                    result.channel->PodcastLockedOwner.assign(*owner);
+            } else if (field == cfPodcastFunding) {
+                if (const std::string_view *url = findAttribute(attrs, count, "url"))
+                    result.channel->PodcastFundingURL.assign(*url);
+            }
             frame.role = Role::ChannelField;
             frame.field = field;
             accumulate(frame, channelTarget(field));
@@ -680,6 +772,24 @@ private:
             return &f.ImageHeight;
         case cfImageDescription:
             return &f.ImageDescription;
+        case cfOwnerName:
+            return &f.PodcastOwnerName;
+        case cfOwnerEmail:
+            return &f.PodcastOwnerEmail;
+        case cfItunesType:
+            return &f.PodcastType;
+        case cfItunesTitle:
+            return &f.PodcastTitle;
+        case cfItunesNewFeedUrl:
+            return &f.PodcastNewFeedURL;
+        case cfItunesComplete:
+            return &m_complete;
+        case cfPodcastGuid:
+            return &f.PodcastGUID;
+        case cfPodcastLocked:
+            return &m_locked;
+        case cfPodcastFunding:
+            return &f.PodcastFundingText;
         default:
             return &m_scratch;
         }
@@ -725,6 +835,26 @@ private:
             frame.role = Role::Known;
             knownChild(parent, frame, name, attrs, count);
             return;
+        }
+        if (field == ifPodcastTranscript || field == ifPodcastChapters) {
+            frame.role = Role::Known;
+            if (const std::string_view *v = findAttribute(attrs, count, "url"))
+                (field == ifPodcastChapters ? item.PodcastChaptersURL : item.PodcastTranscriptURL)
+                    .assign(*v);
+            if (field == ifPodcastTranscript) {
+                if (const std::string_view *v = findAttribute(attrs, count, "type"))
+                    item.PodcastTranscriptType.assign(*v);
+            }
+            knownChild(parent, frame, name, attrs, count);
+            return;
+        }
+        if (field == ifItunesImage) {
+            if (const std::string_view *v = findAttribute(attrs, count, "href")) {
+                frame.role = Role::Known;
+                item.PodcastImage.assign(*v);
+                knownChild(parent, frame, name, attrs, count);
+                return;
+            }
         }
         if (field == ifSource) {
             if (const std::string_view *v = findAttribute(attrs, count, "url"))
@@ -780,6 +910,18 @@ private:
             return &open.block;
         case ifItunesExplicit:
             return &open.explicitFlag;
+        case ifContentEncoded:
+            return &i.ContentEncoded;
+        case ifItunesTitle:
+            return &i.PodcastTitle;
+        case ifItunesEpisode:
+            return &i.PodcastEpisode;
+        case ifItunesSeason:
+            return &i.PodcastSeason;
+        case ifItunesEpisodeType:
+            return &i.PodcastEpisodeType;
+        case ifItunesImage:
+            return &i.PodcastImage;
         default:
             return nullptr;
         }
@@ -895,10 +1037,16 @@ private:
             item.PodcastBlock = BlockFlagFromText(open.block);
             keepFlagText(kept, "item/itunes:block", open.block, item.PodcastBlock);
         }
+        // An entry that states a clear flag keeps stating it, in Apple's words: the text
+        // marks that the element was there (the writer writes "false").
         if (open.seen[ifItunesExplicit]) {
             item.PodcastExplicit = ExplicitFlagFromText(open.explicitFlag);
-            keepFlagText(kept, "item/itunes:explicit", open.explicitFlag, item.PodcastExplicit);
+            if (!item.PodcastExplicit)
+                kept.Place("item/itunes:explicit").Text =
+                    open.explicitFlag.empty() ? "false" : open.explicitFlag;
         }
+        // Written by the CDATA rule like the description, so read back trimmed like it.
+        trimInPlace(item.ContentEncoded);
         kept.Compact();
     }
 
@@ -914,6 +1062,7 @@ private:
     bool m_channelFound = false;
     std::bitset<cfCount> m_channelSeen;
     std::string m_dcLanguage, m_dcLink, m_pubDate, m_lastBuildDate, m_block, m_explicit;
+    std::string m_complete, m_locked;
     std::string m_scratch;
     std::string m_lastTopLevelPIData;
     std::uint32_t m_channelCategories = 0, m_hours = 0, m_days = 0;

@@ -10,6 +10,9 @@
 namespace castrel {
 
 const char *const kPodcastNamespace = "http://www.itunes.com/dtds/podcast-1.0.dtd";
+const char *const kAtomNamespace = "http://www.w3.org/2005/Atom";
+const char *const kContentNamespace = "http://purl.org/rss/1.0/modules/content/";
+const char *const kPodcastIndexNamespace = "https://podcastindex.org/namespace/1.0";
 const char *const kXmlDeclaration = "version=\"1.0\" encoding=\"UTF-8\"";
 
 namespace {
@@ -83,7 +86,7 @@ XmlNodeId FeedWriter::AddTextElement(std::string_view name, std::string_view tex
     return NeedsCDATA(text) ? AddCDATAElement(name, text, parent) : AddElement(name, text, parent);
 }
 
-XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool podcast)
+XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool podcast)
 {
     m_document.Clear();
     m_generatedTexts.clear();
@@ -98,23 +101,226 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool podcast)
         m_document.AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
     }
     const XmlNodeId root = m_document.AddElement("rss", kNoNode);
-    if (podcast)
-        m_document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
-    m_document.AddAttribute(root, "version", version);
     // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
     // 0.92, the iTunes parts of a podcast in plain RSS 2.0 (whose root declares no iTunes
     // namespace, and whose writer leaves out the podcast fields too).
     m_noNamespaces = version != "2.0";
     m_noItunes = version == "2.0" && !podcast && feed.FeedType == TFeedType::xtPodcast;
     m_itunesPrefixes = {"itunes"};
-    if (const TKeptPlace *rss = feed.KeptParts.Find("rss")) {
-        for (const TKeptAttribute &a : rss->Attributes) {
+    const TKeptPlace *keptRoot = feed.KeptParts.Find("rss");
+    if (keptRoot) {
+        for (const TKeptAttribute &a : keptRoot->Attributes) {
             if (NamePrefix(a.Name) == "xmlns" && a.Value == kPodcastNamespace)
                 m_itunesPrefixes.push_back(a.Name.substr(6));
         }
-        KeepAttributes(root, rss);
+    }
+    if (podcast)
+        m_document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
+    // The namespaces of the fields are declared before the version when used, or when the
+    // file declared them (kept parts may use them): the same place on every save, and
+    // never twice.
+    std::vector<std::string_view> declared;
+    auto declare = [&](std::string_view attribute, const char *uri, bool used) {
+        if (keptRoot) {
+            for (const TKeptAttribute &a : keptRoot->Attributes) {
+                if (a.Name == attribute) {
+                    AddModelAttribute(root, a.Name, a.Value);
+                    declared.push_back(attribute);
+                    return;
+                }
+            }
+        }
+        if (used)
+            m_document.AddAttribute(root, attribute, uri);
+    };
+    if (rss20) {
+        bool showNotes = false;
+        for (int i = 0; i < m_items.Count() && !showNotes; ++i)
+            showNotes = !m_items.Items(i).ContentEncoded.empty();
+        declare("xmlns:atom", kAtomNamespace, !feed.FeedURL.empty());
+        declare("xmlns:content", kContentNamespace, showNotes);
+        declare("xmlns:podcast", kPodcastIndexNamespace, podcast && WritesPodcastIndexTags());
+    }
+    m_document.AddAttribute(root, "version", version);
+    if (keptRoot) {
+        for (const TKeptAttribute &a : keptRoot->Attributes) {
+            const bool moved =
+                std::find(declared.begin(), declared.end(), a.Name) != declared.end();
+            // A name that is none (made by a program, not read) would break the file.
+            if (!moved && Carries(a.Name) && IsXmlName(a.Name))
+                AddModelAttribute(root, a.Name, a.Value);
+        }
     }
     return root;
+}
+
+bool FeedWriter::WritesPodcastIndexTags() const
+{
+    const TFeed &feed = m_feed;
+    if (!feed.PodcastGUID.empty() || feed.PodcastLocked || !feed.PodcastLockedOwner.empty() ||
+        !feed.PodcastFundingURL.empty() || !feed.PodcastFundingText.empty())
+        return true;
+    for (int i = 0; i < m_items.Count(); ++i) {
+        const TFeedItem &item = m_items.Items(i);
+        if (!item.PodcastTranscriptURL.empty() || !item.PodcastTranscriptType.empty() ||
+            !item.PodcastChaptersURL.empty())
+            return true;
+    }
+    return false;
+}
+
+void FeedWriter::AddOptional(std::string_view name, const std::string &text, XmlNodeId parent)
+{
+    if (!text.empty())
+        AddElement(name, text, parent);
+}
+
+void FeedWriter::AddHrefImage(const std::string &address, XmlNodeId parent)
+{
+    if (address.empty())
+        return;
+    const XmlNodeId image = m_document.AddElement("itunes:image", parent);
+    AddModelAttribute(image, "href", address);
+    Keep(image, "itunes:image");
+}
+
+void FeedWriter::AddFeedURL(XmlNodeId channel)
+{
+    if (m_feed.FeedURL.empty())
+        return;
+    const XmlNodeId self = m_document.AddElement("atom:link", channel);
+    AddModelAttribute(self, "href", m_feed.FeedURL);
+    m_document.AddAttribute(self, "rel", "self");
+    m_document.AddAttribute(self, "type", "application/rss+xml");
+    Keep(self, "atom:link");
+}
+
+void FeedWriter::AddOwner(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    if (feed.PodcastOwnerName.empty() && feed.PodcastOwnerEmail.empty())
+        return;
+    const XmlNodeId owner = m_document.AddElement("itunes:owner", channel);
+    const TKeptPlace *kept = FindChildPlace("itunes:owner", 0);
+    BeginKept(feed.KeptParts, "channel/itunes:owner");
+    AddOptional("itunes:name", feed.PodcastOwnerName, owner);
+    AddOptional("itunes:email", feed.PodcastOwnerEmail, owner);
+    BeginKept(feed.KeptParts, "channel");
+    KeepPlace(owner, kept);
+}
+
+void FeedWriter::AddPodcastCategory(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    // A subcategory without its category is still written, so that nothing typed is lost.
+    if (feed.PodcastCategory.empty() && feed.PodcastSubCategory.empty())
+        return;
+    const XmlNodeId category = m_document.AddElement("itunes:category", channel);
+    AddModelAttribute(category, "text", feed.PodcastCategory);
+    const TKeptPlace *kept = FindChildPlace("itunes:category", 0);
+    if (!feed.PodcastSubCategory.empty()) {
+        BeginKept(feed.KeptParts, "channel/itunes:category");
+        const XmlNodeId sub = m_document.AddElement("itunes:category", category);
+        AddModelAttribute(sub, "text", feed.PodcastSubCategory);
+        Keep(sub, "itunes:category");
+        BeginKept(feed.KeptParts, "channel");
+    }
+    KeepPlace(category, kept);
+}
+
+void FeedWriter::AddLocked(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    // "no" with an owner address is a statement of its own: it is kept, not dropped.
+    if (!feed.PodcastLocked && feed.PodcastLockedOwner.empty())
+        return;
+    const TKeptPlace *kept = FindChildPlace("podcast:locked", 0);
+    const std::string_view text =
+        kept && !kept->Text.empty() && YesFlagFromText(kept->Text) == feed.PodcastLocked
+            ? std::string_view(kept->Text)
+            : (feed.PodcastLocked ? "yes" : "no");
+    const XmlNodeId locked = MakeElement("podcast:locked", text, channel);
+    if (!feed.PodcastLockedOwner.empty())
+        AddModelAttribute(locked, "owner", feed.PodcastLockedOwner);
+    Keep(locked, "podcast:locked");
+}
+
+void FeedWriter::AddFunding(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    if (feed.PodcastFundingURL.empty() && feed.PodcastFundingText.empty())
+        return;
+    const XmlNodeId funding = MakeElement("podcast:funding", feed.PodcastFundingText, channel);
+    AddModelAttribute(funding, "url", feed.PodcastFundingURL);
+    Keep(funding, "podcast:funding");
+}
+
+void FeedWriter::AddTranscript(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.PodcastTranscriptURL.empty() && item.PodcastTranscriptType.empty())
+        return;
+    const XmlNodeId transcript = m_document.AddElement("podcast:transcript", parent);
+    AddModelAttribute(transcript, "url", item.PodcastTranscriptURL);
+    AddModelAttribute(transcript, "type", item.PodcastTranscriptType);
+    Keep(transcript, "podcast:transcript");
+}
+
+void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.PodcastChaptersURL.empty())
+        return;
+    const XmlNodeId chapters = m_document.AddElement("podcast:chapters", parent);
+    AddModelAttribute(chapters, "url", item.PodcastChaptersURL);
+    m_document.AddAttribute(chapters, "type", "application/json+chapters");
+    Keep(chapters, "podcast:chapters");
+}
+
+// The podcast elements of the channel, after its categories. Apple reads the cover from
+// the href attribute only and wants the explicit flag in every feed, "true" or "false".
+// The category comes last, as it always has; the newer tags stand before it.
+void FeedWriter::AddPodcastChannel(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    AddOptional("itunes:author", feed.PodcastAuthor, channel);
+    AddOwner(channel);
+    AddOptional("itunes:title", feed.PodcastTitle, channel);
+    AddOptional("itunes:type", feed.PodcastType, channel);
+    AddFlag("itunes:block", feed.PodcastBlock, BlockFlagFromText, channel);
+    AddFlag("itunes:complete", feed.PodcastComplete, YesFlagFromText, channel);
+    AddElement("itunes:explicit", feed.PodcastExplicit ? "true" : "false", channel);
+    AddHrefImage(feed.PodcastImage, channel);
+    AddOptional("itunes:keywords", feed.PodcastKeywords, channel);
+    AddOptional("itunes:subtitle", feed.PodcastSubtitle, channel);
+    AddOptional("itunes:summary", feed.PodcastSummary, channel);
+    AddOptional("itunes:new-feed-url", feed.PodcastNewFeedURL, channel);
+    AddOptional("podcast:guid", feed.PodcastGUID, channel);
+    AddLocked(channel);
+    AddFunding(channel);
+    AddPodcastCategory(channel);
+}
+
+// The podcast elements of an entry, after its categories.
+void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
+{
+    AddOptional("itunes:author", item.PodcastAuthor, parent);
+    AddOptional("itunes:title", item.PodcastTitle, parent);
+    AddOptional("itunes:episodeType", item.PodcastEpisodeType, parent);
+    AddOptional("itunes:season", item.PodcastSeason, parent);
+    AddOptional("itunes:episode", item.PodcastEpisode, parent);
+    AddFlag("itunes:block", item.PodcastBlock, BlockFlagFromText, parent);
+    // Set: "true"; clear: "false" where the entry stated the flag, else nothing.
+    const TKeptPlace *keptExplicit = FindChildPlace("itunes:explicit", 0);
+    if (item.PodcastExplicit)
+        AddElement("itunes:explicit", "true", parent);
+    else if (keptExplicit && !keptExplicit->Text.empty())
+        AddElement("itunes:explicit", "false", parent);
+    AddOptional("itunes:duration", item.PodcastDuration, parent);
+    AddHrefImage(item.PodcastImage, parent);
+    AddOptional("itunes:keywords", item.PodcastKeywords, parent);
+    AddOptional("itunes:subtitle", item.PodcastSubtitle, parent);
+    AddOptional("itunes:summary", item.PodcastSummary, parent);
+    AddTranscript(item, parent);
+    AddChapters(item, parent);
 }
 
 void FeedWriter::AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent)
@@ -230,21 +436,6 @@ void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::
         AddElement(name, kept->Text, parent);
     else if (flag)
         AddElement(name, "yes", parent);
-}
-
-void FeedWriter::AddPodcastImage(XmlNodeId channel)
-{
-    const TFeed &feed = m_feed;
-    if (feed.PodcastImage.empty())
-        return;
-    const TKeptPlace *kept = FindChildPlace("itunes:image", 0);
-    if (!kept || !IsXmlName(kept->ValueAttribute)) {
-        AddElement("itunes:image", feed.PodcastImage, channel);
-        return;
-    }
-    const XmlNodeId image = m_document.AddElement("itunes:image", channel);
-    AddModelAttribute(image, kept->ValueAttribute, feed.PodcastImage);
-    KeepPlace(image, kept);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -376,46 +567,45 @@ bool FeedWriter::CarriesNode(std::string_view xml) const
     return true;
 }
 
+// RSS 2.0 and podcast feeds, in this order (every element but title, link and
+// description, and the podcast explicit flag, only when its field is set):
+//   channel: title, link, atom:link rel="self" (FeedURL), description, language,
+//     copyright, managingEditor, webMaster, generator, pubDate, lastBuildDate, image,
+//     skipDays, skipHours, category...; podcast feeds then itunes:author, itunes:owner
+//     (itunes:name, itunes:email), itunes:title, itunes:type, itunes:block,
+//     itunes:complete, itunes:explicit, itunes:image, itunes:keywords, itunes:subtitle,
+//     itunes:summary, itunes:new-feed-url, podcast:guid, podcast:locked,
+//     podcast:funding, itunes:category (with the subcategory nested in it);
+//   item: title, description, content:encoded, link, author, comments, guid, pubDate,
+//     enclosure, source, category...; podcast feeds then itunes:author, itunes:title,
+//     itunes:episodeType, itunes:season, itunes:episode, itunes:block,
+//     itunes:explicit, itunes:duration, itunes:image, itunes:keywords,
+//     itunes:subtitle, itunes:summary, podcast:transcript, podcast:chapters.
 void FeedWriter::BuildRss20(bool podcast)
 {
     const TFeed &feed = m_feed;
-    const XmlNodeId root = BeginDocument("2.0", podcast);
+    const XmlNodeId root = BeginDocument("2.0", true, podcast);
     const XmlNodeId channel = m_document.AddElement("channel", root);
     const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
-    auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
-        if (!text.empty())
-            AddElement(name, text, parent);
-    };
     AddTextElement("title", feed.Title, channel);
     AddElement("link", feed.Link, channel);
+    AddFeedURL(channel);
     AddTextElement("description", feed.Description, channel);
-    optional("language", feed.Language, channel);
-    optional("copyright", feed.Copyright, channel);
-    optional("managingEditor", feed.managingEditor, channel);
-    optional("webMaster", feed.webMaster, channel);
-    optional("generator", feed.Generator, channel);
+    AddOptional("language", feed.Language, channel);
+    AddOptional("copyright", feed.Copyright, channel);
+    AddOptional("managingEditor", feed.managingEditor, channel);
+    AddOptional("webMaster", feed.webMaster, channel);
+    AddOptional("generator", feed.Generator, channel);
     AddDateElement("pubDate", feed.pubDate, channel);
     AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
     if (!feed.ImageURL.empty())
         AddImage(channel);
     AddSkipTimes(channel);
     AddCategories(feed.Category, channel);
-    if (podcast) {
-        optional("itunes:author", feed.PodcastAuthor, channel);
-        AddFlag("itunes:block", feed.PodcastBlock, BlockFlagFromText, channel);
-        AddFlag("itunes:explicit", feed.PodcastExplicit, ExplicitFlagFromText, channel);
-        AddPodcastImage(channel);
-        optional("itunes:keywords", feed.PodcastKeywords, channel);
-        optional("itunes:subtitle", feed.PodcastSubtitle, channel);
-        optional("itunes:summary", feed.PodcastSummary, channel);
-        if (!feed.PodcastCategory.empty()) {
-            const XmlNodeId category = m_document.AddElement("itunes:category", channel);
-            AddModelAttribute(category, "text", feed.PodcastCategory);
-            Keep(category, "itunes:category");
-        }
-    }
+    if (podcast)
+        AddPodcastChannel(channel);
     KeepNodes(channel, keptChannel);
     const TFeedItemClass &items = m_items;
     for (int i = 0; i < items.Count(); ++i) {
@@ -428,23 +618,18 @@ void FeedWriter::BuildRss20(bool podcast)
             AddTextElement("title", item.Title, element);
         if (!item.Description.empty())
             AddTextElement("description", item.Description, element);
-        optional("link", item.Link, element);
-        optional("author", item.Author, element);
-        optional("comments", item.Comments, element);
+        if (!item.ContentEncoded.empty())
+            AddTextElement("content:encoded", item.ContentEncoded, element);
+        AddOptional("link", item.Link, element);
+        AddOptional("author", item.Author, element);
+        AddOptional("comments", item.Comments, element);
         AddGuid(item, element);
         AddDateElement("pubDate", item.pubDate, element);
         AddEnclosure(item, element);
         AddSource(item, element);
         AddCategories(item.Category, element);
-        if (podcast) {
-            optional("itunes:author", item.PodcastAuthor, element);
-            AddFlag("itunes:block", item.PodcastBlock, BlockFlagFromText, element);
-            AddFlag("itunes:explicit", item.PodcastExplicit, ExplicitFlagFromText, element);
-            optional("itunes:duration", item.PodcastDuration, element);
-            optional("itunes:keywords", item.PodcastKeywords, element);
-            optional("itunes:subtitle", item.PodcastSubtitle, element);
-            optional("itunes:summary", item.PodcastSummary, element);
-        }
+        if (podcast)
+            AddPodcastItem(item, element);
         KeepNodes(element, keptItem);
         EndKept();
     }
@@ -453,7 +638,7 @@ void FeedWriter::BuildRss20(bool podcast)
 void FeedWriter::BuildOldRss(bool rss091)
 {
     const TFeed &feed = m_feed;
-    const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false);
+    const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false, false);
     const XmlNodeId channel = m_document.AddElement("channel", root);
     const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);

@@ -31,11 +31,8 @@ struct TKeptPlace
     /// Attributes the model does not read, in their original order.
     std::vector<TKeptAttribute> Attributes;
     /// The element's text as written where the model keeps only its meaning (a flag such
-    /// as "false" or "clean"): written again as long as it still means what the model holds.
+    /// as "Yes" or "no"): written again as long as it still means what the model holds.
     std::string Text;
-    /// The attribute that carried the model's value instead of the element's text
-    /// ("href" of itunes:image): the writer puts the value there again.
-    std::string ValueAttribute;
 
     /// Appends a complete XML node (an element with its content, a comment, a processing
     /// instruction, a text) in the form KeptXmlWriter gives it.
@@ -53,10 +50,7 @@ struct TKeptPlace
     std::string &NodeBuffer() { return m_xml; }
     void EndNode();
 
-    bool Empty() const
-    {
-        return Attributes.empty() && Text.empty() && ValueAttribute.empty() && m_xml.empty();
-    }
+    bool Empty() const { return Attributes.empty() && Text.empty() && m_xml.empty(); }
     bool operator==(const TKeptPlace &) const = default;
 
 private:

@@ -123,4 +123,9 @@ bool BlockFlagFromText(std::string_view text)
     return text == "yes";
 }
 
+bool YesFlagFromText(std::string_view text)
+{
+    return equalsIgnoringCase(TrimControl(text), "yes");
+}
+
 } // namespace castrel

@@ -29,5 +29,8 @@ bool IsXmlName(std::string_view name);
 bool ExplicitFlagFromText(std::string_view text);
 /// The meaning of an itunes:block text: only "yes" sets it.
 bool BlockFlagFromText(std::string_view text);
+/// The meaning of the yes/no texts of itunes:complete and podcast:locked: "yes" in any
+/// case, blanks around it allowed, as feeds write "Yes" too.
+bool YesFlagFromText(std::string_view text);
 
 } // namespace castrel

@@ -58,8 +58,12 @@ TEST(KeptParts, EveryPartOfACurrentPodcastSurvivesOpenAndSave)
     ScopedTimeZone berlin(test::kWinterBerlin);
     const std::string input = fixture();
     const std::string written = roundTrip(input);
-    EXPECT_EQ(joined(XmlFacts::Missing(input, written)), "");
-    EXPECT_EQ(joined(XmlFacts::Missing(written, input)), "") << "nothing is added";
+    // But for the one flag in a form Apple no longer reads, written in Apple's form.
+    EXPECT_EQ(joined(XmlFacts::Missing(input, written)),
+              "/rss/channel/item <itunes:explicit>clean\n");
+    EXPECT_EQ(joined(XmlFacts::Missing(written, input)),
+              "/rss/channel/item <itunes:explicit>false\n")
+        << "nothing else is added";
     // The written file is the program's own layout: saving it again changes nothing.
     EXPECT_EQ(roundTrip(written), written);
 }
@@ -73,17 +77,23 @@ TEST(KeptParts, ModelFieldsAndKeptPartsDoNotOverlap)
     EXPECT_EQ(channel.PodcastImage, "https://kuestenfunk.example.de/cover.jpg");
     EXPECT_FALSE(channel.PodcastExplicit);
     EXPECT_EQ(channel.PodcastCategory, "Society & Culture");
+    EXPECT_EQ(channel.PodcastSubCategory, "Documentary");
+    EXPECT_EQ(channel.FeedURL, "https://kuestenfunk.example.de/feed.xml");
+    EXPECT_EQ(channel.PodcastOwnerEmail, "anna@kuestenfunk.example.de");
+    EXPECT_EQ(channel.PodcastGUID, "917393e3-1b1e-5cef-ace4-edaa54e1f810");
     const TKeptPlace *kept = channel.KeptParts.Find("channel");
     ASSERT_NE(kept, nullptr);
     std::vector<std::string> nodes;
     for (std::size_t i = 0; i < kept->NodeCount(); ++i)
         nodes.emplace_back(kept->Node(i).substr(0, kept->Node(i).find_first_of(" >")));
-    EXPECT_EQ(nodes, (std::vector<std::string>{"<atom:link", "<!--", "<ttl", "<itunes:owner",
-                                               "<itunes:type", "<podcast:locked", "<podcast:guid",
-                                               "<podcast:funding"}));
+    // The directory tags are fields: only what no field holds is kept.
+    EXPECT_EQ(nodes, (std::vector<std::string>{"<!--", "<ttl"}));
+    EXPECT_EQ(channel.KeptParts.Find("channel/atom:link"), nullptr);
     const TFeedItem &episode = feed.FeedItems().Items(0);
     EXPECT_EQ(episode.Link, "https://kuestenfunk.example.de/2");
     EXPECT_TRUE(episode.PodcastExplicit);
+    EXPECT_EQ(episode.PodcastTranscriptType, "text/vtt");
+    EXPECT_EQ(episode.KeptParts.Find("item/podcast:transcript"), nullptr);
     ASSERT_NE(episode.KeptParts.Find("item/enclosure"), nullptr);
     EXPECT_EQ(episode.KeptParts.Find("item/enclosure")->Attributes,
               (std::vector<TKeptAttribute>{{"data-cdn", "edge-3"}}));
@@ -206,10 +216,14 @@ TEST(KeptParts, ConversionsKeepWhatTheTargetCarries)
          {"xmlns:atom=", "<itunes:owner>", "<podcast:guid>", "<content:encoded>",
           "data-cdn=", "<itunes:explicit>false</itunes:explicit>", "<itunes:image href=", "<!--"},
          {}},
+        // Plain RSS 2.0 carries the feed's address and the show notes, not the podcast fields.
         {TFeedType::xtRSS20,
-         {"<rss version=\"2.0\" xmlns:atom=", "<atom:link", "<podcast:guid>", "<content:encoded>",
-          "<ttl>60</ttl>", "data-cdn=", "xml:lang=\"en\"", "<!--", "<?hoster-stats"},
-         {"itunes"}},
+         {"<rss xmlns:atom=\"http://www.w3.org/2005/Atom\" xmlns:content=\"http://purl.org/rss/"
+          "1.0/modules/content/\" xmlns:podcast=\"https://podcastindex.org/namespace/1.0\" "
+          "version=\"2.0\" xml:lang=\"de\">",
+          "<atom:link", "<content:encoded>", "<ttl>60</ttl>", "data-cdn=", "xml:lang=\"en\"",
+          "<!--", "<?hoster-stats"},
+         {"itunes", "<podcast:"}},
         {TFeedType::xtRSS092,
          {"<rss version=\"0.92\" xml:lang=\"de\">", "<ttl>60</ttl>", "data-cdn=", "<!--",
           "<link>https://spiegel.example.org/kuestenfunk/2</link>", "<?hoster-stats"},
@@ -242,27 +256,22 @@ TEST(KeptParts, ConversionsKeepWhatTheTargetCarries)
     EXPECT_TRUE(contains(plain, "<x:k b=\"3\" />")) << plain;
 }
 
-TEST(KeptParts, FlagTextsAndTheImageFormStayWhileTheyMeanTheModel)
+TEST(KeptParts, FlagsInTheFormAppleReadsAndTheImageAttributesStay)
 {
+    // itunes:explicit is written as Apple reads it, whatever form it was read in: always in
+    // the channel, in an entry when set or when the entry stated it.
     const struct
     {
         const char *markup;
         bool explicitFlag;
-        const char *written;
-        bool changeFlag;
-        const char *writtenAfterChange; // nullptr: no itunes:explicit element
     } cases[] = {
-        {"<itunes:explicit>yes</itunes:explicit>", true, "<itunes:explicit>yes<", true, nullptr},
-        {"<itunes:explicit>true</itunes:explicit>", true, "<itunes:explicit>true<", true, nullptr},
-        {"<itunes:explicit>TRUE</itunes:explicit>", true, "<itunes:explicit>TRUE<", true, nullptr},
-        {"<itunes:explicit> explicit </itunes:explicit>", true, "<itunes:explicit> explicit <",
-         true, nullptr},
-        {"<itunes:explicit>false</itunes:explicit>", false, "<itunes:explicit>false<", true,
-         "<itunes:explicit>yes<"},
-        {"<itunes:explicit>clean</itunes:explicit>", false, "<itunes:explicit>clean<", true,
-         "<itunes:explicit>yes<"},
-        {"<itunes:explicit>no</itunes:explicit>", false, "<itunes:explicit>no<", false,
-         "<itunes:explicit>no<"},
+        {"<itunes:explicit>yes</itunes:explicit>", true},
+        {"<itunes:explicit>true</itunes:explicit>", true},
+        {"<itunes:explicit>TRUE</itunes:explicit>", true},
+        {"<itunes:explicit> explicit </itunes:explicit>", true},
+        {"<itunes:explicit>false</itunes:explicit>", false},
+        {"<itunes:explicit>clean</itunes:explicit>", false},
+        {"<itunes:explicit>no</itunes:explicit>", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.markup);
@@ -277,16 +286,38 @@ TEST(KeptParts, FlagTextsAndTheImageFormStayWhileTheyMeanTheModel)
             bool &flag = inItem ? feed.FeedItems().Items(0).PodcastExplicit
                                 : feed.FeedInfos().PodcastExplicit;
             EXPECT_EQ(flag, c.explicitFlag);
-            EXPECT_TRUE(contains(feed.SaveToString(), c.written));
-            if (c.changeFlag)
-                flag = !flag;
+            const std::string apple = c.explicitFlag ? "true" : "false";
+            EXPECT_TRUE(contains(feed.SaveToString(), "<itunes:explicit>" + apple + "<"));
+            flag = !flag;
             const std::string after = feed.SaveToString();
-            if (c.writtenAfterChange)
-                EXPECT_TRUE(contains(after, c.writtenAfterChange)) << after;
+            if (inItem && c.explicitFlag) // a cleared entry flag is simply absent
+                EXPECT_FALSE(contains(after.substr(after.find("<item")), "<itunes:explicit"))
+                    << after;
             else
-                EXPECT_FALSE(contains(after, "<itunes:explicit")) << after;
+                EXPECT_TRUE(contains(after, c.explicitFlag ? "<itunes:explicit>false<"
+                                                           : "<itunes:explicit>true<"))
+                    << after;
         }
     }
+    // An entry that never stated it gets no element for a clear flag.
+    TFeedParser quiet;
+    ASSERT_EQ(quiet.OpenData("<rss " + std::string(kItunes) +
+                             " version=\"2.0\"><channel><item/></channel></rss>"),
+              0);
+    const std::string written = quiet.Items(0).SaveToString();
+    EXPECT_EQ(written.find("<itunes:explicit"), written.rfind("<itunes:explicit")) << written;
+
+    // itunes:block keeps its own form while it means the same.
+    TFeedParser block;
+    ASSERT_EQ(block.OpenData("<rss " + std::string(kItunes) +
+                             " version=\"2.0\"><channel><itunes:block>Yes</itunes:block>"
+                             "<itunes:complete>Yes</itunes:complete></channel></rss>"),
+              0);
+    EXPECT_FALSE(block.Items(0).FeedInfos().PodcastBlock); // only "yes" blocks
+    EXPECT_TRUE(block.Items(0).FeedInfos().PodcastComplete);
+    const std::string blockWritten = block.Items(0).SaveToString();
+    EXPECT_TRUE(contains(blockWritten, "<itunes:block>Yes</itunes:block>")) << blockWritten;
+    EXPECT_TRUE(contains(blockWritten, "<itunes:complete>Yes</itunes:complete>")) << blockWritten;
 
     // The cover given as "href" stays an "href", with the model's address in it.
     TFeedParser parser;
@@ -299,15 +330,17 @@ TEST(KeptParts, FlagTextsAndTheImageFormStayWhileTheyMeanTheModel)
     channel.PodcastImage = "http://neu";
     EXPECT_TRUE(
         contains(parser.Items(0).SaveToString(), "<itunes:image href=\"http://neu\" x=\"y\" />"));
-    // With a text, the text is the address and the "href" an attribute like any other.
+    // With a text as well, the "href" is the address (Apple reads that one) and the text
+    // is kept.
     ASSERT_EQ(parser.OpenData("<rss " + std::string(kItunes) +
                               " version=\"2.0\"><channel>"
                               "<itunes:image href=\"http://h\">http://t</itunes:image>"
                               "</channel></rss>"),
               1);
-    EXPECT_EQ(parser.Items(1).FeedInfos().PodcastImage, "http://t");
-    EXPECT_TRUE(contains(parser.Items(1).SaveToString(),
-                         "<itunes:image href=\"http://h\">http://t</itunes:image>"));
+    EXPECT_EQ(parser.Items(1).FeedInfos().PodcastImage, "http://h");
+    const std::string both = parser.Items(1).SaveToString();
+    EXPECT_TRUE(contains(both, "<itunes:image href=\"http://h\">\r\n      http://t\r\n")) << both;
+    EXPECT_EQ(roundTrip(both), both);
 }
 
 TEST(KeptParts, UnreadAttributesOfKnownElements)

@@ -321,7 +321,8 @@ TEST_F(Tool, KeptPartsSurviveRoundtripDumpAndBuild)
     std::string missing;
     for (const std::string &fact : castrel::test::XmlFacts::Missing(input, written))
         missing += fact + "\n";
-    EXPECT_EQ(missing, "");
+    // The one flag in a form Apple no longer reads is written in Apple's form.
+    EXPECT_EQ(missing, "/rss/channel/item <itunes:explicit>clean\n");
 
     // Dump shows the kept parts under one field per channel and entry, in order; build
     // takes them back and writes the same file.
@@ -340,15 +341,14 @@ TEST_F(Tool, KeptPartsSurviveRoundtripDumpAndBuild)
     }
     ASSERT_NE(channelNodes, nullptr);
     const std::string xml = (*channelNodes)["XML"].get<std::string>();
-    EXPECT_EQ(xml.rfind("<atom:link href=\"https://kuestenfunk.example.de/feed.xml\" rel=\"self\" "
-                        "type=\"application/rss+xml\" />\n<!-- erzeugt vom Hoster",
-                        0),
-              0u)
-        << xml;
-    EXPECT_LT(xml.find("<itunes:owner>"), xml.find("<podcast:funding"));
+    // The directory tags are fields of their own; what no field holds stays a kept part.
+    EXPECT_EQ(xml, "<!-- erzeugt vom Hoster, bitte nicht von Hand ändern -->\n<ttl>60</ttl>");
+    EXPECT_EQ(model["channel"]["FeedURL"], "https://kuestenfunk.example.de/feed.xml");
+    EXPECT_EQ(model["channel"]["PodcastFundingText"], "Unterstütze den Küstenfunk!");
+    EXPECT_EQ(model["items"][1]["PodcastEpisodeType"], "trailer");
     EXPECT_EQ(model["items"][1]["KeptParts"][0],
               Json::parse(R"({"Element": "item", "Attributes": {"xml:lang": "en"},
-                  "XML": "<!-- der Trailer bleibt immer oben -->\n<itunes:episodeType>trailer</itunes:episodeType>\n<?hoster-stats id=\"trailer\"?>"})"));
+                  "XML": "<!-- der Trailer bleibt immer oben -->\n<?hoster-stats id=\"trailer\"?>"})"));
     writeFile(path("model.json"), dump.out);
     ASSERT_EQ(run({"build", path("model.json"), path("built.xml")}, "CET-1").status, 0);
     EXPECT_EQ(readFile(path("built.xml")), written);
@@ -427,8 +427,8 @@ TEST_F(Tool, NewFeedsOfEachType)
                   "  </channel>\r\n</rss>"},
         {"podcast", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss xmlns:itunes=\"http://"
                     "www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\">\r\n  <channel>\r\n"
-                    "    <title />\r\n    <link />\r\n    <description />\r\n  </channel>\r\n"
-                    "</rss>"},
+                    "    <title />\r\n    <link />\r\n    <description />\r\n"
+                    "    <itunes:explicit>false</itunes:explicit>\r\n  </channel>\r\n</rss>"},
         {"rss092", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss version=\"0.92\">\r\n"
                    "  <channel>\r\n    <title />\r\n    <link />\r\n    <description />\r\n"
                    "    <image>\r\n      <url />\r\n      <title />\r\n      <link />\r\n"

@@ -242,8 +242,6 @@ Json keptToJson(const TKeptParts &kept)
         }
         if (!place.Text.empty())
             object["Text"] = place.Text;
-        if (!place.ValueAttribute.empty())
-            object["ValueAttribute"] = place.ValueAttribute;
         if (place.NodeCount() > 0) {
             std::string xml;
             for (std::size_t i = 0; i < place.NodeCount(); ++i) {
@@ -277,8 +275,7 @@ void keptFromJson(TKeptParts &kept, const Json &value, const std::string &where)
         if (!object.is_object())
             fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
         for (const auto &[key, member] : object.items()) {
-            if (key != "Element" && key != "Attributes" && key != "Text" &&
-                key != "ValueAttribute" && key != "XML")
+            if (key != "Element" && key != "Attributes" && key != "Text" && key != "XML")
                 fail("Unbekanntes Feld \"" + key + "\" in \"" + field + "\"");
         }
         const std::string element = keptText(object, "Element", field);
@@ -297,10 +294,6 @@ void keptFromJson(TKeptParts &kept, const Json &value, const std::string &where)
             }
         }
         place.Text = keptText(object, "Text", field);
-        place.ValueAttribute = keptText(object, "ValueAttribute", field);
-        if (!place.ValueAttribute.empty() && !IsXmlName(place.ValueAttribute))
-            fail("Feld \"" + field + ".ValueAttribute\": \"" + place.ValueAttribute +
-                 "\" ist kein Attributname");
         try {
             for (const std::string &node : ParseKeptNodes(keptText(object, "XML", field)))
                 place.AddNode(node);

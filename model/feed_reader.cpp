@@ -1,5 +1,6 @@
 #include "feed_reader.h"
 
+#include "check_values.h"
 #include "feed_dates.h"
 #include "feed_detection.h"
 #include "feed_error.h"
@@ -265,9 +266,9 @@ public:
         if (!m_channelSeen[cfLink] && m_channelSeen[cfDcLink])
             feed.Link = std::move(m_dcLink);
         if (m_channelSeen[cfPubDate])
-            feed.pubDate = RFC822ToDateTime(m_pubDate);
+            feed.pubDate = readDate(nullptr, "pubDate", m_pubDate);
         if (m_channelSeen[cfLastBuildDate])
-            feed.lastBuildDate = RFC822ToDateTime(m_lastBuildDate);
+            feed.lastBuildDate = readDate(nullptr, "lastBuildDate", m_lastBuildDate);
         if (m_channelSeen[cfItunesBlock])
             feed.PodcastBlock = m_block == "yes";
         if (m_channelSeen[cfItunesExplicit])
@@ -275,6 +276,14 @@ public:
     }
 
 private:
+    TDateTime readDate(const TFeedItem *item, const char *element, const std::string &text)
+    {
+        const TDateTime value = RFC822ToDateTime(text);
+        if (value == 0 || !IsRfc822Date(text))
+            result.unreadDates.push_back({item, element, text, value});
+        return value;
+    }
+
     static std::string styleSheetFrom(std::string_view data)
     {
         const auto pos = data.find("href=");
@@ -571,7 +580,7 @@ private:
         list.push_back(std::move(entry));
     }
 
-    static void closeItem(OpenItem &open)
+    void closeItem(OpenItem &open)
     {
         TFeedItem &item = *open.item;
         if (!open.seen[ifTitle] && open.seen[ifDcTitle])
@@ -581,9 +590,9 @@ private:
         else if (open.seen[ifDcDescription])
             item.Description = trimmed(open.dcDescription);
         if (open.seen[ifPubDate])
-            item.pubDate = RFC822ToDateTime(open.pubDate);
+            item.pubDate = readDate(&item, "pubDate", open.pubDate);
         else if (open.seen[ifDcDate])
-            item.pubDate = RFC822ToDateTime(open.dcDate);
+            item.pubDate = readDate(&item, "dc:date", open.dcDate);
         if (open.seen[ifItunesBlock])
             item.PodcastBlock = open.block == "yes";
         if (open.seen[ifItunesExplicit])

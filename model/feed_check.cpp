@@ -109,6 +109,19 @@ const std::vector<CheckRule> kRules = {
     {"rss-c1-character", S::Warning, P::Rss,
      "Der Text enthält das Steuerzeichen %1, meist ein Zeichen aus einer falschen "
      "Zeichenkodierung: Ersetzen Sie es durch das gemeinte Zeichen."},
+    {"rss-online-unreachable", S::Error, P::Rss,
+     "„%1“ ist nicht erreichbar (%2): Prüfen Sie die Adresse und ob der Server läuft."},
+    {"rss-online-status", S::Error, P::Rss,
+     "„%1“ antwortet mit dem HTTP-Status %2: Prüfen Sie die Adresse und ob die Datei auf dem "
+     "Server liegt."},
+    {"rss-online-length", S::Warning, P::Rss,
+     "Der Feed nennt %1 Bytes, der Server liefert %2: Tragen Sie %2 als Dateigröße ein."},
+    {"rss-online-type", S::Warning, P::Rss,
+     "Der Feed nennt den Typ „%1“, der Server liefert „%2“: Gleichen Sie den Typ im Feed oder "
+     "auf dem Server an."},
+    {"rss-online-limit", S::Hint, P::Rss,
+     "Online geprüft wurden die ersten %1 Adressen, %2 weitere nicht: Prüfen Sie große Feeds "
+     "in Teilen."},
 
     // Apple Podcasts
     {"apple-feed-type", S::Error, P::Apple,
@@ -170,6 +183,20 @@ const std::vector<CheckRule> kRules = {
     {"apple-duration", S::Error, P::Apple,
      "Die Dauer „%1“ ist weder eine Zahl von Sekunden noch MM:SS oder HH:MM:SS: Geben Sie sie "
      "so an, am besten in Sekunden."},
+    {"apple-online-ranges", S::Error, P::Apple,
+     "Der Server von „%1“ liefert keine Teilbereiche (byte ranges): Apple Podcasts verlangt sie "
+     "zum Abspielen; schalten Sie sie beim Hoster ein."},
+    {"apple-online-artwork-format", S::Error, P::Apple,
+     "Das Cover „%1“ ist weder JPEG noch PNG: Speichern Sie es in einem der beiden Formate."},
+    {"apple-online-artwork-rgb", S::Error, P::Apple,
+     "Das Cover „%1“ ist nicht im RGB-Farbraum (Graustufen oder CMYK): Speichern Sie es als "
+     "RGB."},
+    {"apple-online-artwork-square", S::Error, P::Apple,
+     "Das Cover ist %1 × %2 Pixel groß und nicht quadratisch: Apple Podcasts verlangt ein "
+     "quadratisches Bild."},
+    {"apple-online-artwork-size", S::Error, P::Apple,
+     "Das Cover ist %1 × %2 Pixel groß: Apple Podcasts verlangt 1400 bis 3000 Pixel im "
+     "Quadrat."},
 };
 
 // Where each model field stands in the written file, below the channel or the "item".

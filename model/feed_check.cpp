@@ -1,9 +1,10 @@
 #include "feed_check.h"
 
-#include "apple_categories.h"
 #include "check_values.h"
 #include "feed_dates.h"
 #include "feed_fields.h"
+#include "podcast_categories.h"
+#include "podcast_guid.h"
 #include "text_rules.h"
 
 #include <algorithm>
@@ -341,6 +342,29 @@ std::string codePoint(unsigned code)
     return buffer;
 }
 
+// The names of Apple's former list that have one successor on the current list.
+std::string_view renamedAppleCategory(std::string_view oldName)
+{
+    struct Renamed
+    {
+        std::string_view oldName, newName;
+    };
+    static constexpr Renamed kRenamed[] = {
+        {"Games & Hobbies", "Leisure"},
+        {"Science & Medicine", "Science"},
+        {"Government & Organizations", "Government"},
+        {"News & Politics", "News"},
+        {"Sports & Recreation", "Sports"},
+        {"TV and Film", "TV & Film"},
+        {"Religion and Spirituality", "Religion & Spirituality"},
+    };
+    for (const Renamed &r : kRenamed) {
+        if (r.oldName == oldName)
+            return r.newName;
+    }
+    return {};
+}
+
 bool isAppleEnclosureType(std::string_view type)
 {
     static constexpr std::string_view kTypes[] = {"audio/mpeg",  "audio/x-m4a",
@@ -629,9 +653,9 @@ private:
             addAt("apple-category-missing", -1, "PodcastCategory");
             return;
         }
-        if (FindAppleCategory(category))
+        if (FindApplePodcastCategory(category))
             return;
-        const std::string_view replacement = AppleCategoryReplacement(category);
+        const std::string_view replacement = renamedAppleCategory(category);
         if (!replacement.empty())
             addAt("apple-category-renamed", -1, "PodcastCategory",
                   {shortened(category), std::string(replacement)});

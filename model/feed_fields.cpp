@@ -33,6 +33,19 @@ const std::vector<FeedField<TFeed>> &ChannelFields()
         {"PodcastKeywords", &TFeed::PodcastKeywords},
         {"PodcastSubtitle", &TFeed::PodcastSubtitle},
         {"PodcastSummary", &TFeed::PodcastSummary},
+        {"FeedURL", &TFeed::FeedURL},
+        {"PodcastOwnerName", &TFeed::PodcastOwnerName},
+        {"PodcastOwnerEmail", &TFeed::PodcastOwnerEmail},
+        {"PodcastSubCategory", &TFeed::PodcastSubCategory},
+        {"PodcastType", &TFeed::PodcastType},
+        {"PodcastTitle", &TFeed::PodcastTitle},
+        {"PodcastNewFeedURL", &TFeed::PodcastNewFeedURL},
+        {"PodcastComplete", &TFeed::PodcastComplete},
+        {"PodcastGUID", &TFeed::PodcastGUID},
+        {"PodcastLocked", &TFeed::PodcastLocked},
+        {"PodcastLockedOwner", &TFeed::PodcastLockedOwner},
+        {"PodcastFundingURL", &TFeed::PodcastFundingURL},
+        {"PodcastFundingText", &TFeed::PodcastFundingText},
     };
     return fields;
 }
@@ -61,6 +74,15 @@ const std::vector<FeedField<TFeedItem>> &ItemFields()
         {"PodcastKeywords", &TFeedItem::PodcastKeywords},
         {"PodcastSubtitle", &TFeedItem::PodcastSubtitle},
         {"PodcastSummary", &TFeedItem::PodcastSummary},
+        {"ContentEncoded", &TFeedItem::ContentEncoded},
+        {"PodcastTitle", &TFeedItem::PodcastTitle},
+        {"PodcastEpisode", &TFeedItem::PodcastEpisode},
+        {"PodcastSeason", &TFeedItem::PodcastSeason},
+        {"PodcastEpisodeType", &TFeedItem::PodcastEpisodeType},
+        {"PodcastImage", &TFeedItem::PodcastImage},
+        {"PodcastTranscriptURL", &TFeedItem::PodcastTranscriptURL},
+        {"PodcastTranscriptType", &TFeedItem::PodcastTranscriptType},
+        {"PodcastChaptersURL", &TFeedItem::PodcastChaptersURL},
     };
     return fields;
 }

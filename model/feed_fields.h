@@ -21,9 +21,9 @@ template <typename Record> struct FeedField
     FeedMember<Record> member;
 };
 
-/// Every field of the channel, StyleSheet to PodcastSummary.
+/// Every field of the channel, StyleSheet to PodcastFundingText.
 const std::vector<FeedField<TFeed>> &ChannelFields();
-/// Every field of an entry, Title to PodcastSummary.
+/// Every field of an entry, Title to PodcastChaptersURL.
 const std::vector<FeedField<TFeedItem>> &ItemFields();
 
 } // namespace castrel

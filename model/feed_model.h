@@ -89,6 +89,20 @@ struct TFeed
     std::string PodcastKeywords;
     std::string PodcastSubtitle;
     std::string PodcastSummary;
+    // What today's podcast directories read beside the original iTunes tags.
+    std::string FeedURL;            // atom:link rel="self": the feed's own address
+    std::string PodcastOwnerName;   // itunes:owner/itunes:name
+    std::string PodcastOwnerEmail;  // itunes:owner/itunes:email
+    std::string PodcastSubCategory; // itunes:category nested in PodcastCategory
+    std::string PodcastType;        // itunes:type ("episodic" or "serial")
+    std::string PodcastTitle;       // itunes:title
+    std::string PodcastNewFeedURL;  // itunes:new-feed-url
+    bool PodcastComplete = false;   // itunes:complete
+    std::string PodcastGUID;        // podcast:guid
+    bool PodcastLocked = false;     // podcast:locked
+    std::string PodcastLockedOwner; // owner attribute of podcast:locked
+    std::string PodcastFundingURL;  // url attribute of podcast:funding
+    std::string PodcastFundingText; // text of podcast:funding
 
     std::string StrFeedType() const { return castrel::StrFeedType(FeedType); }
 };
@@ -117,6 +131,15 @@ struct TFeedItem
     std::string PodcastKeywords;
     std::string PodcastSubtitle;
     std::string PodcastSummary;
+    std::string ContentEncoded;        // content:encoded: the full show notes as HTML
+    std::string PodcastTitle;          // itunes:title
+    std::string PodcastEpisode;        // itunes:episode (a number, as text)
+    std::string PodcastSeason;         // itunes:season (a number, as text)
+    std::string PodcastEpisodeType;    // itunes:episodeType ("full", "trailer", "bonus")
+    std::string PodcastImage;          // href of itunes:image
+    std::string PodcastTranscriptURL;  // url attribute of podcast:transcript
+    std::string PodcastTranscriptType; // type attribute of podcast:transcript
+    std::string PodcastChaptersURL;    // url attribute of podcast:chapters
 };
 
 /// Raised for an index outside the entry list; the text names the index.

@@ -44,6 +44,18 @@ enum ChannelField : std::uint8_t {
     cfImageWidth,
     cfImageHeight,
     cfImageDescription,
+    cfAtomSelfLink,
+    cfItunesOwner,
+    cfOwnerName,
+    cfOwnerEmail,
+    cfItunesSubCategory,
+    cfItunesType,
+    cfItunesTitle,
+    cfItunesNewFeedUrl,
+    cfItunesComplete,
+    cfPodcastGuid,
+    cfPodcastLocked,
+    cfPodcastFunding,
     cfCount
 };
 
@@ -67,6 +79,14 @@ enum ItemField : std::uint8_t {
     ifItunesSummary,
     ifItunesBlock,
     ifItunesExplicit,
+    ifContentEncoded,
+    ifItunesTitle,
+    ifItunesEpisode,
+    ifItunesSeason,
+    ifItunesEpisodeType,
+    ifItunesImage,
+    ifPodcastTranscript,
+    ifPodcastChapters,
     ifCount
 };
 
@@ -76,6 +96,9 @@ enum class Role : std::uint8_t {
     ChannelField,
     ChannelImage,
     ChannelCategory,
+    ChannelOwner,
+    PodcastCategory,
+    Consumed, // read entirely from its attributes
     SkipHours,
     Hour,
     SkipDays,
@@ -114,6 +137,19 @@ constexpr NamedField kChannelFields[] = {
     {"itunes:category", cfItunesCategory},
     {"skipHours", cfSkipHours},
     {"skipDays", cfSkipDays},
+    {"itunes:owner", cfItunesOwner},
+    {"itunes:type", cfItunesType},
+    {"itunes:title", cfItunesTitle},
+    {"itunes:new-feed-url", cfItunesNewFeedUrl},
+    {"itunes:complete", cfItunesComplete},
+    {"podcast:guid", cfPodcastGuid},
+    {"podcast:locked", cfPodcastLocked},
+    {"podcast:funding", cfPodcastFunding},
+};
+
+constexpr NamedField kOwnerFields[] = {
+    {"itunes:name", cfOwnerName},
+    {"itunes:email", cfOwnerEmail},
 };
 
 constexpr NamedField kImageFields[] = {
@@ -141,6 +177,14 @@ constexpr NamedField kItemFields[] = {
     {"itunes:summary", ifItunesSummary},
     {"itunes:block", ifItunesBlock},
     {"itunes:explicit", ifItunesExplicit},
+    {"content:encoded", ifContentEncoded},
+    {"itunes:title", ifItunesTitle},
+    {"itunes:episode", ifItunesEpisode},
+    {"itunes:season", ifItunesSeason},
+    {"itunes:episodeType", ifItunesEpisodeType},
+    {"itunes:image", ifItunesImage},
+    {"podcast:transcript", ifPodcastTranscript},
+    {"podcast:chapters", ifPodcastChapters},
 };
 
 template <std::size_t N> int findField(const NamedField (&table)[N], std::string_view name)
@@ -165,6 +209,21 @@ const std::string_view *findAttribute(const XmlAttribute *attrs, std::size_t cou
 std::string trimmed(const std::string &s)
 {
     return std::string(TrimControl(s));
+}
+
+// The flags of the iTunes tags: "yes" as this program and older feeds write it, "true" as
+// Apple asks for it today, and Apple's former "explicit".
+bool explicitFlag(std::string_view text)
+{
+    return text == "yes" || text == "true" || text == "explicit";
+}
+
+// The yes/no flags of itunes:complete and podcast:locked, which feeds write as "Yes" too.
+bool yesFlag(std::string_view text)
+{
+    const std::string_view t = TrimControl(text);
+    return t.size() == 3 && (t[0] == 'y' || t[0] == 'Y') && (t[1] == 'e' || t[1] == 'E') &&
+           (t[2] == 's' || t[2] == 'S');
 }
 
 void trimInPlace(std::string &s)
@@ -272,7 +331,11 @@ public:
         if (m_channelSeen[cfItunesBlock])
             feed.PodcastBlock = m_block == "yes";
         if (m_channelSeen[cfItunesExplicit])
-            feed.PodcastExplicit = m_explicit == "yes";
+            feed.PodcastExplicit = explicitFlag(m_explicit);
+        if (m_channelSeen[cfItunesComplete])
+            feed.PodcastComplete = yesFlag(m_complete);
+        if (m_channelSeen[cfPodcastLocked])
+            feed.PodcastLocked = yesFlag(m_locked);
     }
 
 private:
@@ -323,16 +386,20 @@ private:
         case Role::Channel:
             classifyChannelChild(frame, name, attrs, count);
             break;
-        case Role::ChannelImage: {
-            const int field = findField(kImageFields, name);
-            if (field >= 0 && !m_channelSeen[static_cast<std::size_t>(field)]) {
-                m_channelSeen.set(static_cast<std::size_t>(field));
-                frame.role = Role::ChannelField;
-                frame.field = static_cast<std::uint8_t>(field);
-                accumulate(frame, channelTarget(frame.field));
+        case Role::ChannelImage:
+            readChannelText(frame, findField(kImageFields, name));
+            break;
+        case Role::ChannelOwner:
+            readChannelText(frame, findField(kOwnerFields, name));
+            break;
+        case Role::PodcastCategory:
+            if (name == "itunes:category" && !m_channelSeen[cfItunesSubCategory]) {
+                m_channelSeen.set(cfItunesSubCategory);
+                frame.role = Role::Consumed;
+                if (const std::string_view *text = findAttribute(attrs, count, "text"))
+                    result.channel->PodcastSubCategory.assign(*text);
             }
             break;
-        }
         case Role::SkipHours:
             if (name == "hour") {
                 frame.role = Role::Hour;
@@ -353,11 +420,33 @@ private:
         }
     }
 
+    // A field read from the text of the first element of its kind.
+    void readChannelText(Frame &frame, int field)
+    {
+        if (field < 0 || m_channelSeen[static_cast<std::size_t>(field)])
+            return;
+        m_channelSeen.set(static_cast<std::size_t>(field));
+        frame.role = Role::ChannelField;
+        frame.field = static_cast<std::uint8_t>(field);
+        accumulate(frame, channelTarget(frame.field));
+    }
+
     void classifyChannelChild(Frame &frame, std::string_view name, const XmlAttribute *attrs,
                               std::size_t count)
     {
         if (name == "image") {
             frame.role = Role::ChannelImage;
+            return;
+        }
+        if (name == "atom:link") {
+            // Only the feed's own address is a field; other links stay what they are.
+            const std::string_view *rel = findAttribute(attrs, count, "rel");
+            if (rel && *rel == "self" && !m_channelSeen[cfAtomSelfLink]) {
+                m_channelSeen.set(cfAtomSelfLink);
+                frame.role = Role::Consumed;
+                if (const std::string_view *href = findAttribute(attrs, count, "href"))
+                    result.channel->FeedURL.assign(*href);
+            }
             return;
         }
         if (name == "category") {
@@ -374,9 +463,23 @@ private:
         } else if (field == cfSkipDays) {
             frame.role = Role::SkipDays;
         } else if (field == cfItunesCategory) {
+            frame.role = Role::PodcastCategory;
             if (const std::string_view *text = findAttribute(attrs, count, "text"))
                 result.channel->PodcastCategory.assign(*text);
+        } else if (field == cfItunesOwner) {
+            frame.role = Role::ChannelOwner;
+        } else if (field == cfItunesImage && findAttribute(attrs, count, "href")) {
+            // The form Apple reads; older files of this program carry the address as text.
+            frame.role = Role::Consumed;
+            result.channel->PodcastImage.assign(*findAttribute(attrs, count, "href"));
         } else {
+            if (field == cfPodcastLocked) {
+                if (const std::string_view *owner = findAttribute(attrs, count, "owner"))
+                    result.channel->PodcastLockedOwner.assign(*owner);
+            } else if (field == cfPodcastFunding) {
+                if (const std::string_view *url = findAttribute(attrs, count, "url"))
+                    result.channel->PodcastFundingURL.assign(*url);
+            }
             frame.role = Role::ChannelField;
             frame.field = field;
             accumulate(frame, channelTarget(field));
@@ -437,6 +540,24 @@ private:
             return &f.ImageHeight;
         case cfImageDescription:
             return &f.ImageDescription;
+        case cfOwnerName:
+            return &f.PodcastOwnerName;
+        case cfOwnerEmail:
+            return &f.PodcastOwnerEmail;
+        case cfItunesType:
+            return &f.PodcastType;
+        case cfItunesTitle:
+            return &f.PodcastTitle;
+        case cfItunesNewFeedUrl:
+            return &f.PodcastNewFeedURL;
+        case cfItunesComplete:
+            return &m_complete;
+        case cfPodcastGuid:
+            return &f.PodcastGUID;
+        case cfPodcastLocked:
+            return &m_locked;
+        case cfPodcastFunding:
+            return &f.PodcastFundingText;
         default:
             return &m_scratch;
         }
@@ -478,6 +599,24 @@ private:
             if (const std::string_view *v = findAttribute(attrs, count, "type"))
                 item.EnclosureType.assign(*v);
             return;
+        }
+        if (field == ifPodcastTranscript || field == ifPodcastChapters) {
+            frame.role = Role::Consumed;
+            if (const std::string_view *v = findAttribute(attrs, count, "url"))
+                (field == ifPodcastChapters ? item.PodcastChaptersURL : item.PodcastTranscriptURL)
+                    .assign(*v);
+            if (field == ifPodcastTranscript) {
+                if (const std::string_view *v = findAttribute(attrs, count, "type"))
+                    item.PodcastTranscriptType.assign(*v);
+            }
+            return;
+        }
+        if (field == ifItunesImage) {
+            if (const std::string_view *v = findAttribute(attrs, count, "href")) {
+                frame.role = Role::Consumed;
+                item.PodcastImage.assign(*v);
+                return;
+            }
         }
         if (field == ifSource) {
             if (const std::string_view *v = findAttribute(attrs, count, "url"))
@@ -532,6 +671,18 @@ private:
             return &open.block;
         case ifItunesExplicit:
             return &open.explicitFlag;
+        case ifContentEncoded:
+            return &i.ContentEncoded;
+        case ifItunesTitle:
+            return &i.PodcastTitle;
+        case ifItunesEpisode:
+            return &i.PodcastEpisode;
+        case ifItunesSeason:
+            return &i.PodcastSeason;
+        case ifItunesEpisodeType:
+            return &i.PodcastEpisodeType;
+        case ifItunesImage:
+            return &i.PodcastImage;
         default:
             return nullptr;
         }
@@ -596,7 +747,9 @@ private:
         if (open.seen[ifItunesBlock])
             item.PodcastBlock = open.block == "yes";
         if (open.seen[ifItunesExplicit])
-            item.PodcastExplicit = open.explicitFlag == "yes";
+            item.PodcastExplicit = explicitFlag(open.explicitFlag);
+        // Written by the CDATA rule like the description, so read back trimmed like it.
+        trimInPlace(item.ContentEncoded);
     }
 
     const FeedRootFilter *m_acceptRoot;
@@ -611,6 +764,7 @@ private:
     bool m_channelFound = false;
     std::bitset<cfCount> m_channelSeen;
     std::string m_dcLanguage, m_dcLink, m_pubDate, m_lastBuildDate, m_block, m_explicit;
+    std::string m_complete, m_locked;
     std::string m_scratch;
     std::string m_lastTopLevelPIData;
 };

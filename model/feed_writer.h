@@ -13,6 +13,11 @@ namespace castrel {
 
 /// The iTunes podcast namespace URI written on podcast roots.
 extern const char *const kPodcastNamespace;
+/// The namespaces of the feed's own address, the show notes and the Podcast Index tags,
+/// declared on the root only when an element of theirs is written.
+extern const char *const kAtomNamespace;
+extern const char *const kContentNamespace;
+extern const char *const kPodcastIndexNamespace;
 /// The data of the XML declaration every written file begins with.
 extern const char *const kXmlDeclaration;
 
@@ -40,8 +45,20 @@ private:
     void AddModelAttribute(XmlNodeId element, std::string_view name, std::string_view value);
     /// A text element as CDATA section or plain text, by NeedsCDATA.
     XmlNodeId AddTextElement(std::string_view name, std::string_view text, XmlNodeId parent);
-    /// Declaration, stylesheet instruction and root; returns the root.
-    XmlNodeId BeginDocument(std::string_view version, bool podcast);
+    /// Declaration, stylesheet instruction and root; returns the root. The namespaces of
+    /// RSS 2.0 and podcast feeds are declared by what the model writes.
+    XmlNodeId BeginDocument(std::string_view version, bool rss20, bool podcast);
+    bool WritesPodcastIndexTags() const;
+    void AddPodcastChannel(XmlNodeId channel);
+    void AddPodcastItem(const TFeedItem &item, XmlNodeId parent);
+    void AddOptional(std::string_view name, const std::string &text, XmlNodeId parent);
+    void AddHrefImage(const std::string &address, XmlNodeId parent);
+    void AddOwner(XmlNodeId channel);
+    void AddPodcastCategory(XmlNodeId channel);
+    void AddLocked(XmlNodeId channel);
+    void AddFunding(XmlNodeId channel);
+    void AddTranscript(const TFeedItem &item, XmlNodeId parent);
+    void AddChapters(const TFeedItem &item, XmlNodeId parent);
     void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
     void AddImage(XmlNodeId channel);
     void AddSkipTimes(XmlNodeId channel);

@@ -138,7 +138,8 @@ TEST(FeedParser, NewFeedOfEachType)
         {TFeedType::xtPodcast, 3, "Podcast",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss xmlns:itunes=\"http://www.itunes.com/"
          "dtds/podcast-1.0.dtd\" version=\"2.0\">\r\n  <channel>\r\n"
-         "    <title />\r\n    <link />\r\n    <description />\r\n  </channel>\r\n</rss>"},
+         "    <title />\r\n    <link />\r\n    <description />\r\n"
+         "    <itunes:explicit>false</itunes:explicit>\r\n  </channel>\r\n</rss>"},
     };
     TFeedParser parser;
     for (const Case &c : cases) {

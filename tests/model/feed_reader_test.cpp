@@ -153,7 +153,11 @@ TEST_F(FeedReader, ChannelFields)
              return f.PodcastAuthor + f.PodcastKeywords + f.PodcastSubtitle + f.PodcastSummary;
          },
          "aks<b>"},
-        {"<itunes:image href=\"http://bild\"/>", [](auto &f) { return f.PodcastImage; }, ""},
+        // Apple's form; files of earlier versions carry the address as text.
+        {"<itunes:image href=\"http://bild\"/>", [](auto &f) { return f.PodcastImage; },
+         "http://bild"},
+        {"<itunes:image href=\"http://attribut\">http://text</itunes:image>",
+         [](auto &f) { return f.PodcastImage; }, "http://attribut"},
         {"<itunes:image>http://bild</itunes:image>", [](auto &f) { return f.PodcastImage; },
          "http://bild"},
         {"<itunes:category text=\"Technik\"><itunes:category text=\"Podcasting\"/>"

@@ -242,13 +242,17 @@ TEST(FeedWriter, EdgeCases)
              f.PodcastAuthor = "a";
              f.PodcastExplicit = true;
          },
-         "<itunes:author>a</itunes:author>\r\n    <itunes:explicit>yes</itunes:explicit>"},
-        {"false flags write nothing", T::xtPodcast,
+         "<itunes:author>a</itunes:author>\r\n    <itunes:explicit>true</itunes:explicit>"},
+        // Apple wants the channel's flag in every feed; an entry's only when it is set.
+        {"clean channel says false", T::xtPodcast, [](auto &, auto &) {},
+         "<description />\r\n    <itunes:explicit>false</itunes:explicit>\r\n    <item />"},
+        {"false entry flags write nothing", T::xtPodcast,
          [](auto &f, auto &i) {
              f.PodcastBlock = false;
              i.PodcastExplicit = false;
          },
-         "itunes:", false},
+         "<item />"},
+        {"no false block", T::xtPodcast, [](auto &, auto &) {}, "itunes:block", false},
         {"podcast summary is escaped text", T::xtPodcast,
          [](auto &f, auto &i) {
              f.PodcastSummary = "<b>x</b>";
@@ -261,7 +265,8 @@ TEST(FeedWriter, EdgeCases)
              f.PodcastCategory = "Technology";
              f.PodcastSummary = "s";
          },
-         "<category>c</category>\r\n    <itunes:summary>s</itunes:summary>\r\n"
+         "<category>c</category>\r\n    <itunes:explicit>false</itunes:explicit>\r\n"
+         "    <itunes:summary>s</itunes:summary>\r\n"
          "    <itunes:category text=\"Technology\" />\r\n    <item"},
         {"entry podcast order", T::xtPodcast,
          [](auto &, auto &i) {
@@ -275,7 +280,7 @@ TEST(FeedWriter, EdgeCases)
              i.PodcastAuthor = "a";
          },
          "<category>k</category>\r\n      <itunes:author>a</itunes:author>\r\n"
-         "      <itunes:block>yes</itunes:block>\r\n      <itunes:explicit>yes</itunes:explicit>\r\n"
+         "      <itunes:block>yes</itunes:block>\r\n      <itunes:explicit>true</itunes:explicit>\r\n"
          "      <itunes:duration>d</itunes:duration>\r\n      <itunes:keywords>w</itunes:keywords>\r\n"
          "      <itunes:subtitle>s</itunes:subtitle>\r\n      <itunes:summary>y</itunes:summary>\r\n"
          "    </item>"},
@@ -303,7 +308,8 @@ TEST(FeedWriter, EmptyFeedsOfEachFormat)
               std::string(kDeclaration) +
                   "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" "
                   "version=\"2.0\">\r\n  <channel>\r\n    <title />\r\n    <link />\r\n"
-                  "    <description />\r\n  </channel>\r\n</rss>");
+                  "    <description />\r\n    <itunes:explicit>false</itunes:explicit>\r\n"
+                  "  </channel>\r\n</rss>");
 }
 
 TEST(FeedWriter, CharactersXmlCannotCarryAreDropped)

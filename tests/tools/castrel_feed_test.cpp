@@ -358,8 +358,8 @@ TEST_F(Tool, NewFeedsOfEachType)
                   "  </channel>\r\n</rss>"},
         {"podcast", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss xmlns:itunes=\"http://"
                     "www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\">\r\n  <channel>\r\n"
-                    "    <title />\r\n    <link />\r\n    <description />\r\n  </channel>\r\n"
-                    "</rss>"},
+                    "    <title />\r\n    <link />\r\n    <description />\r\n"
+                    "    <itunes:explicit>false</itunes:explicit>\r\n  </channel>\r\n</rss>"},
         {"rss092", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss version=\"0.92\">\r\n"
                    "  <channel>\r\n    <title />\r\n    <link />\r\n    <description />\r\n"
                    "    <image>\r\n      <url />\r\n      <title />\r\n      <link />\r\n"

@@ -8,6 +8,7 @@
 #include "text_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <unordered_map>
 
@@ -110,6 +111,9 @@ const std::vector<CheckRule> kRules = {
     {"rss-c1-character", S::Warning, P::Rss,
      "Der Text enthält das Steuerzeichen %1, meist ein Zeichen aus einer falschen "
      "Zeichenkodierung: Ersetzen Sie es durch das gemeinte Zeichen."},
+    {"rss-self-link-missing", S::Hint, P::Rss,
+     "Der Feed nennt seine eigene Adresse nicht (atom:link rel=\"self\"): Tragen Sie die "
+     "Adresse ein, unter der der Feed veröffentlicht wird."},
     {"rss-online-unreachable", S::Error, P::Rss,
      "„%1“ ist nicht erreichbar (%2): Prüfen Sie die Adresse und ob der Server läuft."},
     {"rss-online-status", S::Error, P::Rss,
@@ -184,6 +188,25 @@ const std::vector<CheckRule> kRules = {
     {"apple-duration", S::Error, P::Apple,
      "Die Dauer „%1“ ist weder eine Zahl von Sekunden noch MM:SS oder HH:MM:SS: Geben Sie sie "
      "so an, am besten in Sekunden."},
+    {"apple-owner-email-missing", S::Warning, P::Apple,
+     "Es fehlt die E-Mail-Adresse des Inhabers (itunes:owner): Apple Podcasts und Spotify "
+     "schicken die Bestätigung der Inhaberschaft dorthin; geben Sie sie ein."},
+    {"apple-owner-email-invalid", S::Error, P::Apple,
+     "„%1“ ist keine E-Mail-Adresse: Geben Sie nur die Adresse des Inhabers an, etwa "
+     "„podcast@example.org“."},
+    {"apple-type-value", S::Error, P::Apple,
+     "„%1“ ist keine Art, die Apple Podcasts kennt: Wählen Sie „episodic“ oder „serial“."},
+    {"apple-subcategory-unknown", S::Error, P::Apple,
+     "„%1“ ist keine Unterkategorie von „%2“ auf der Liste von Apple Podcasts: Wählen Sie eine "
+     "aus der Liste oder lassen Sie das Feld leer."},
+    {"apple-episode-number", S::Error, P::Apple,
+     "„%1“ ist keine ganze Zahl über 0: Geben Sie die Nummer nur mit Ziffern an, etwa „12“."},
+    {"apple-episode-type", S::Error, P::Apple,
+     "„%1“ ist keine Folgenart, die Apple Podcasts kennt: Wählen Sie „full“, „trailer“ oder "
+     "„bonus“."},
+    {"apple-serial-episode-missing", S::Error, P::Apple,
+     "Die Sendung ist als fortlaufend (serial) markiert, aber die Folge hat keine Nummer: "
+     "Geben Sie die Folgennummer an."},
     {"apple-online-ranges", S::Error, P::Apple,
      "Der Server von „%1“ liefert keine Teilbereiche (byte ranges): Apple Podcasts verlangt sie "
      "zum Abspielen; schalten Sie sie beim Hoster ein."},
@@ -198,6 +221,35 @@ const std::vector<CheckRule> kRules = {
     {"apple-online-artwork-size", S::Error, P::Apple,
      "Das Cover ist %1 × %2 Pixel groß: Apple Podcasts verlangt 1400 bis 3000 Pixel im "
      "Quadrat."},
+
+    // Podcast Index namespace
+    {"podcastindex-guid-missing", S::Hint, P::PodcastIndex,
+     "Der Feed hat keine podcast:guid: Lassen Sie sie aus der Feed-Adresse berechnen, dann "
+     "behält die Sendung ihre Kennung, wenn sie umzieht."},
+    {"podcastindex-guid-format", S::Error, P::PodcastIndex,
+     "„%1“ ist keine UUID: Lassen Sie die podcast:guid aus der Feed-Adresse berechnen."},
+    {"podcastindex-guid-other", S::Hint, P::PodcastIndex,
+     "Die podcast:guid „%1“ ist nicht die der Feed-Adresse (%2): Das ist richtig, wenn der Feed "
+     "umgezogen ist; sonst lassen Sie sie neu berechnen."},
+    {"podcastindex-locked-owner", S::Error, P::PodcastIndex,
+     "„%1“ ist keine E-Mail-Adresse: podcast:locked erwartet im Attribut owner die Adresse, die "
+     "einen Umzug des Feeds bestätigen darf."},
+    {"podcastindex-locked-owner-missing", S::Warning, P::PodcastIndex,
+     "Der Feed ist gesperrt (podcast:locked), nennt aber keinen Inhaber: Geben Sie die "
+     "E-Mail-Adresse an, die einen Umzug bestätigen darf."},
+    {"podcastindex-url-invalid", S::Error, P::PodcastIndex,
+     "„%1“ ist keine vollständige http(s)-Adresse: Geben Sie die Adresse mit https:// an."},
+    {"podcastindex-url-missing", S::Error, P::PodcastIndex,
+     "Es fehlt die Adresse: Ohne sie lesen Apps das Element nicht; geben Sie sie an oder leeren "
+     "Sie die übrigen Angaben dazu."},
+    {"podcastindex-funding-text", S::Warning, P::PodcastIndex,
+     "Der Text der Unterstützung ist %1 Zeichen lang, Apps zeigen höchstens 128: Kürzen Sie ihn."},
+    {"podcastindex-transcript-type", S::Error, P::PodcastIndex,
+     "„%1“ ist kein Medientyp: Geben Sie den Typ des Transkripts an, etwa „text/vtt“ oder "
+     "„application/x-subrip“."},
+    {"podcastindex-transcript-type-unknown", S::Warning, P::PodcastIndex,
+     "Den Transkript-Typ „%1“ lesen die meisten Apps nicht: Nehmen Sie text/vtt, "
+     "application/x-subrip, application/json, text/html oder text/plain."},
 };
 
 // Where each model field stands in the written file, below the channel or the "item".
@@ -231,11 +283,24 @@ constexpr FieldPlace kChannelPlaces[] = {
     {"PodcastAuthor", "itunes:author"},
     {"PodcastBlock", "itunes:block"},
     {"PodcastCategory", "itunes:category/@text"},
-    {"PodcastImage", "itunes:image"},
+    {"PodcastImage", "itunes:image/@href"},
     {"PodcastExplicit", "itunes:explicit"},
     {"PodcastKeywords", "itunes:keywords"},
     {"PodcastSubtitle", "itunes:subtitle"},
     {"PodcastSummary", "itunes:summary"},
+    {"FeedURL", "atom:link/@href"},
+    {"PodcastOwnerName", "itunes:owner/itunes:name"},
+    {"PodcastOwnerEmail", "itunes:owner/itunes:email"},
+    {"PodcastSubCategory", "itunes:category/itunes:category/@text"},
+    {"PodcastType", "itunes:type"},
+    {"PodcastTitle", "itunes:title"},
+    {"PodcastNewFeedURL", "itunes:new-feed-url"},
+    {"PodcastComplete", "itunes:complete"},
+    {"PodcastGUID", "podcast:guid"},
+    {"PodcastLocked", "podcast:locked"},
+    {"PodcastLockedOwner", "podcast:locked/@owner"},
+    {"PodcastFundingURL", "podcast:funding/@url"},
+    {"PodcastFundingText", "podcast:funding"},
 };
 
 constexpr FieldPlace kItemPlaces[] = {
@@ -260,6 +325,15 @@ constexpr FieldPlace kItemPlaces[] = {
     {"PodcastKeywords", "itunes:keywords"},
     {"PodcastSubtitle", "itunes:subtitle"},
     {"PodcastSummary", "itunes:summary"},
+    {"ContentEncoded", "content:encoded"},
+    {"PodcastTitle", "itunes:title"},
+    {"PodcastEpisode", "itunes:episode"},
+    {"PodcastSeason", "itunes:season"},
+    {"PodcastEpisodeType", "itunes:episodeType"},
+    {"PodcastImage", "itunes:image/@href"},
+    {"PodcastTranscriptURL", "podcast:transcript/@url"},
+    {"PodcastTranscriptType", "podcast:transcript/@type"},
+    {"PodcastChaptersURL", "podcast:chapters/@url"},
 };
 
 template <std::size_t N>
@@ -324,6 +398,30 @@ std::string shortened(std::string_view text)
             break;
     }
     return std::string(text.substr(0, bytes)) + "…";
+}
+
+bool isUuid(std::string_view text)
+{
+    if (text.size() != 36)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-')
+                return false;
+        } else if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool equalsLower(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::string dateText(TDateTime value)
@@ -546,6 +644,11 @@ private:
             checkEmail(-1, "managingEditor", f.managingEditor);
             checkEmail(-1, "webMaster", f.webMaster);
             checkImage();
+            if (!rssOld()) {
+                if (f.FeedURL.empty())
+                    addAt("rss-self-link-missing", -1, "FeedURL");
+                checkUrl(-1, "FeedURL", f.FeedURL);
+            }
             if (m_type == TFeedType::xtRSS091) {
                 checkLength091(-1, "Title", f.Title, 100);
                 checkLength091(-1, "Description", f.Description, 500);
@@ -557,6 +660,65 @@ private:
         }
         if (m_appleApplies)
             checkAppleChannel(rss);
+        if (on(P::PodcastIndex) && m_type == TFeedType::xtPodcast)
+            checkPodcastIndexChannel();
+    }
+
+    void checkPodcastIndexChannel()
+    {
+        const TFeed &f = m_feed;
+        if (f.PodcastGUID.empty()) {
+            addAt("podcastindex-guid-missing", -1, "PodcastGUID");
+        } else if (!isUuid(f.PodcastGUID)) {
+            addAt("podcastindex-guid-format", -1, "PodcastGUID", {shortened(f.PodcastGUID)});
+        } else if (!f.FeedURL.empty()) {
+            const std::string own = PodcastGuidForFeedUrl(f.FeedURL);
+            if (!equalsLower(f.PodcastGUID, own))
+                addAt("podcastindex-guid-other", -1, "PodcastGUID", {f.PodcastGUID, own});
+        }
+        if (!f.PodcastLockedOwner.empty()) {
+            if (!IsEmailAddress(f.PodcastLockedOwner))
+                addAt("podcastindex-locked-owner", -1, "PodcastLockedOwner",
+                      {shortened(f.PodcastLockedOwner)});
+        } else if (f.PodcastLocked) {
+            addAt("podcastindex-locked-owner-missing", -1, "PodcastLockedOwner");
+        }
+        if (!f.PodcastFundingURL.empty() || !f.PodcastFundingText.empty()) {
+            checkIndexUrl(-1, "PodcastFundingURL", f.PodcastFundingURL);
+            const std::size_t length = Utf8Length(f.PodcastFundingText);
+            if (length > 128)
+                addAt("podcastindex-funding-text", -1, "PodcastFundingText",
+                      {std::to_string(length)});
+        }
+    }
+
+    void checkIndexUrl(int item, std::string_view field, std::string_view url)
+    {
+        if (url.empty())
+            addAt("podcastindex-url-missing", item, field);
+        else if (JudgeUrl(url) != UrlVerdict::Ok)
+            addAt("podcastindex-url-invalid", item, field, {shortened(url)});
+    }
+
+    void checkPodcastIndexItem(int i, const TFeedItem &item)
+    {
+        if (!item.PodcastTranscriptURL.empty() || !item.PodcastTranscriptType.empty()) {
+            checkIndexUrl(i, "PodcastTranscriptURL", item.PodcastTranscriptURL);
+            if (!IsMediaType(item.PodcastTranscriptType)) {
+                addAt("podcastindex-transcript-type", i, "PodcastTranscriptType",
+                      {shortened(item.PodcastTranscriptType)});
+            } else {
+                static constexpr std::string_view kKnown[] = {
+                    "text/vtt",  "application/x-subrip", "application/srt",
+                    "text/html", "application/json",     "text/plain"};
+                const std::string type = BareMediaType(item.PodcastTranscriptType);
+                if (std::find(std::begin(kKnown), std::end(kKnown), type) == std::end(kKnown))
+                    addAt("podcastindex-transcript-type-unknown", i, "PodcastTranscriptType",
+                          {shortened(item.PodcastTranscriptType)});
+            }
+        }
+        if (!item.PodcastChaptersURL.empty())
+            checkIndexUrl(i, "PodcastChaptersURL", item.PodcastChaptersURL);
     }
 
     void checkLanguage(std::string_view language)
@@ -625,19 +787,23 @@ private:
             addAt("apple-language-missing", -1, "Language");
         else if (JudgeLanguage(f.Language) != LanguageVerdict::Ok)
             addAt("apple-language-invalid", -1, "Language", {shortened(f.Language)});
-        if (f.PodcastImage.empty()) {
+        if (f.PodcastImage.empty())
             addAt("apple-image-missing", -1, "PodcastImage");
-        } else if (JudgeUrl(f.PodcastImage) != UrlVerdict::Ok) {
-            addAt("apple-url-invalid", -1, "PodcastImage", {shortened(f.PodcastImage)});
-        } else {
-            const std::string extension = UrlExtension(f.PodcastImage);
-            if (!extension.empty() && extension != "jpg" && extension != "jpeg" &&
-                extension != "png")
-                addAt("apple-image-format", -1, "PodcastImage", {shortened(f.PodcastImage)});
-        }
-        checkAppleCategory(f.PodcastCategory);
+        else
+            checkAppleImage(-1, f.PodcastImage);
+        checkAppleCategory(f.PodcastCategory, f.PodcastSubCategory);
         if (f.PodcastAuthor.empty())
             addAt("apple-author-missing", -1, "PodcastAuthor");
+        if (f.PodcastOwnerEmail.empty())
+            addAt("apple-owner-email-missing", -1, "PodcastOwnerEmail");
+        else if (!IsEmailAddress(f.PodcastOwnerEmail))
+            addAt("apple-owner-email-invalid", -1, "PodcastOwnerEmail",
+                  {shortened(f.PodcastOwnerEmail)});
+        if (!f.PodcastType.empty() && f.PodcastType != "episodic" && f.PodcastType != "serial")
+            addAt("apple-type-value", -1, "PodcastType", {shortened(f.PodcastType)});
+        checkUrl(-1, "PodcastNewFeedURL", f.PodcastNewFeedURL, true);
+        checkPlainText(-1, "PodcastTitle", f.PodcastTitle);
+        checkPlainText(-1, "PodcastOwnerName", f.PodcastOwnerName);
         checkAppleLength(-1, "Description", f.Description);
         checkAppleLength(-1, "PodcastSummary", f.PodcastSummary);
         checkPlainText(-1, "Title", f.Title);
@@ -647,14 +813,29 @@ private:
         checkPlainText(-1, "PodcastSummary", f.PodcastSummary);
     }
 
-    void checkAppleCategory(const std::string &category)
+    void checkAppleImage(int item, const std::string &url)
+    {
+        if (JudgeUrl(url) != UrlVerdict::Ok) {
+            addAt("apple-url-invalid", item, "PodcastImage", {shortened(url)});
+            return;
+        }
+        const std::string extension = UrlExtension(url);
+        if (!extension.empty() && extension != "jpg" && extension != "jpeg" && extension != "png")
+            addAt("apple-image-format", item, "PodcastImage", {shortened(url)});
+    }
+
+    void checkAppleCategory(const std::string &category, const std::string &subcategory)
     {
         if (category.empty()) {
             addAt("apple-category-missing", -1, "PodcastCategory");
             return;
         }
-        if (FindApplePodcastCategory(category))
+        if (FindApplePodcastCategory(category)) {
+            if (!IsApplePodcastCategory(category, subcategory))
+                addAt("apple-subcategory-unknown", -1, "PodcastSubCategory",
+                      {shortened(subcategory), shortened(category)});
             return;
+        }
         const std::string_view replacement = renamedAppleCategory(category);
         if (!replacement.empty())
             addAt("apple-category-renamed", -1, "PodcastCategory",
@@ -673,6 +854,8 @@ private:
             checkRssItem(i, item, hasEnclosure);
         if (m_appleApplies)
             checkAppleItem(i, item, hasEnclosure);
+        if (on(P::PodcastIndex) && m_type == TFeedType::xtPodcast)
+            checkPodcastIndexItem(i, item);
         if (hasEnclosure)
             checkDuplicateEnclosure(i, item.EnclosureURL, rss);
     }
@@ -778,6 +961,10 @@ private:
             addAt("apple-guid-missing", i, "GUID");
         if (item.pubDate == 0 && !unreadDateOf(&item))
             addAt("apple-pubdate-missing", i, "pubDate");
+        checkEpisodeNumbers(i, item);
+        if (!item.PodcastImage.empty())
+            checkAppleImage(i, item.PodcastImage);
+        checkPlainText(i, "PodcastTitle", item.PodcastTitle);
         if (!item.PodcastDuration.empty() && !IsPodcastDuration(item.PodcastDuration))
             addAt("apple-duration", i, "PodcastDuration", {shortened(item.PodcastDuration)});
         checkAppleLength(i, "Description", item.Description);
@@ -787,6 +974,21 @@ private:
         checkPlainText(i, "PodcastSubtitle", item.PodcastSubtitle);
         checkPlainText(i, "PodcastKeywords", item.PodcastKeywords);
         checkPlainText(i, "PodcastSummary", item.PodcastSummary);
+    }
+
+    void checkEpisodeNumbers(int i, const TFeedItem &item)
+    {
+        if (!item.PodcastEpisode.empty() && !IsPositiveInteger(item.PodcastEpisode))
+            addAt("apple-episode-number", i, "PodcastEpisode", {shortened(item.PodcastEpisode)});
+        if (!item.PodcastSeason.empty() && !IsPositiveInteger(item.PodcastSeason))
+            addAt("apple-episode-number", i, "PodcastSeason", {shortened(item.PodcastSeason)});
+        const std::string &kind = item.PodcastEpisodeType;
+        if (!kind.empty() && kind != "full" && kind != "trailer" && kind != "bonus")
+            addAt("apple-episode-type", i, "PodcastEpisodeType", {shortened(kind)});
+        // Trailers and bonus material may stand outside the numbering.
+        if (m_feed.PodcastType == "serial" && item.PodcastEpisode.empty() &&
+            (kind.empty() || kind == "full"))
+            addAt("apple-serial-episode-missing", i, "PodcastEpisode");
     }
 
     // --- dates the reader could not read

@@ -129,7 +129,7 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
         plan1({OnlineProbe::Kind::Artwork,
                -1,
                "PodcastImage",
-               itemPlace(-1, "itunes:image"),
+               itemPlace(-1, "itunes:image/@href"),
                feed.PodcastImage,
                {},
                {}});
@@ -147,6 +147,14 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
         return plan; // RSS 0.91 writes no enclosures
     for (int i = 0; i < input.items.Count(); ++i) {
         const TFeedItem &item = input.items.Items(i);
+        if (apple && !item.PodcastImage.empty())
+            plan1({OnlineProbe::Kind::Artwork,
+                   i,
+                   "PodcastImage",
+                   itemPlace(i, "itunes:image/@href"),
+                   item.PodcastImage,
+                   {},
+                   {}});
         if (!item.EnclosureURL.empty())
             plan1({OnlineProbe::Kind::Enclosure, i, "EnclosureURL", itemPlace(i, "enclosure/@url"),
                    item.EnclosureURL, item.EnclosureSize, item.EnclosureType});

@@ -3,6 +3,7 @@
 #include "check_values.h"
 #include "feed_check.h"
 #include "feed_parser.h"
+#include "podcast_guid.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,12 @@ using namespace castrel;
 namespace {
 
 // A podcast that Apple Podcasts, the Podcast Index and the RSS Advisory Board accept.
-const char *const kCleanPodcast = R"(<?xml version="1.0" encoding="UTF-8"?>
-<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" version="2.0">
+const std::string kCleanPodcastText = R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:atom="http://www.w3.org/2005/Atom" xmlns:podcast="https://podcastindex.org/namespace/1.0" version="2.0">
   <channel>
     <title>Hörzeit</title>
     <link>https://example.org/</link>
+    <atom:link href="https://example.org/feed.xml" rel="self" type="application/rss+xml" />
     <description>Gespräche über Bücher.</description>
     <language>de</language>
     <managingEditor>redaktion@example.org (Redaktion)</managingEditor>
@@ -34,8 +36,14 @@ const char *const kCleanPodcast = R"(<?xml version="1.0" encoding="UTF-8"?>
       <height>144</height>
     </image>
     <itunes:author>Anna Beispiel</itunes:author>
+    <itunes:owner><itunes:name>Anna</itunes:name><itunes:email>anna@example.org</itunes:email></itunes:owner>
+    <itunes:type>serial</itunes:type>
+    <itunes:explicit>false</itunes:explicit>
     <itunes:image>https://example.org/cover.jpg</itunes:image>
-    <itunes:category text="Arts" />
+    <podcast:guid>GUID</podcast:guid>
+    <podcast:locked owner="anna@example.org">yes</podcast:locked>
+    <podcast:funding url="https://example.org/spenden">Unterstützen</podcast:funding>
+    <itunes:category text="Arts"><itunes:category text="Books" /></itunes:category>
     <item>
       <title>Folge 1</title>
       <description>Die erste Folge.</description>
@@ -45,6 +53,12 @@ const char *const kCleanPodcast = R"(<?xml version="1.0" encoding="UTF-8"?>
       <pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>
       <enclosure url="https://example.org/1.mp3" length="1234567" type="audio/mpeg" />
       <itunes:duration>01:02:03</itunes:duration>
+      <itunes:episode>1</itunes:episode>
+      <itunes:season>1</itunes:season>
+      <itunes:episodeType>full</itunes:episodeType>
+      <itunes:image href="https://example.org/1.png" />
+      <podcast:transcript url="https://example.org/1.vtt" type="text/vtt" />
+      <podcast:chapters url="https://example.org/1.json" type="application/json+chapters" />
     </item>
     <item>
       <title>Folge 2</title>
@@ -52,9 +66,18 @@ const char *const kCleanPodcast = R"(<?xml version="1.0" encoding="UTF-8"?>
       <pubDate>Tue, 12 Feb 2008 14:30:00 +0100</pubDate>
       <enclosure url="https://example.org/2.m4a" length="2345678" type="audio/x-m4a" />
       <itunes:duration>3725</itunes:duration>
+      <itunes:episodeType>trailer</itunes:episodeType>
     </item>
   </channel>
 </rss>)";
+
+std::string withPodcastGuid(std::string text)
+{
+    text.replace(text.find("GUID"), 4, PodcastGuidForFeedUrl("https://example.org/feed.xml"));
+    return text;
+}
+const std::string kCleanPodcastString = withPodcastGuid(kCleanPodcastText);
+const char *const kCleanPodcast = kCleanPodcastString.c_str();
 
 const char *const kCleanRss091 = R"(<?xml version="1.0" encoding="UTF-8"?>
 <rss version="0.91">
@@ -95,10 +118,11 @@ const char *const kCleanRss092 = R"(<?xml version="1.0" encoding="UTF-8"?>
 </rss>)";
 
 const char *const kCleanRss20 = R"(<?xml version="1.0" encoding="UTF-8"?>
-<rss version="2.0">
+<rss xmlns:atom="http://www.w3.org/2005/Atom" version="2.0">
   <channel>
     <title>Blog</title>
     <link>https://example.org/</link>
+    <atom:link href="https://example.org/feed.xml" rel="self" type="application/rss+xml" />
     <description>Ein Blog.</description>
     <item>
       <title>Eins</title>
@@ -253,11 +277,12 @@ const std::vector<BrokenCase> &brokenCases()
          {{"<itunes:image>https://example.org/cover.jpg</itunes:image>", ""}},
          "apple-image-missing",
          S::Error,
-         "/rss/channel/itunes:image",
+         "/rss/channel/itunes:image/@href",
          "PodcastImage"},
         {"Apple category",
          kCleanPodcast,
-         {{"<itunes:category text=\"Arts\" />", ""}},
+         {{"<itunes:category text=\"Arts\"><itunes:category text=\"Books\" /></itunes:category>",
+           ""}},
          "apple-category-missing",
          S::Error,
          "/rss/channel/itunes:category/@text",
@@ -374,14 +399,14 @@ const std::vector<BrokenCase> &brokenCases()
            "<itunes:image>cover.jpg</itunes:image>"}},
          "apple-url-invalid",
          S::Error,
-         "/rss/channel/itunes:image",
+         "/rss/channel/itunes:image/@href",
          "PodcastImage"},
         {"cover format",
          kCleanPodcast,
          {{"cover.jpg", "cover.gif"}},
          "apple-image-format",
          S::Warning,
-         "/rss/channel/itunes:image",
+         "/rss/channel/itunes:image/@href",
          "PodcastImage"},
         // e-mail fields
         {"editor without address",

@@ -206,12 +206,12 @@ TEST_F(OnlineCheck, EachAnswerGivesItsFindingAtItsPlace)
          {"http://127.0.0.1:1/x.mp3", "1", "audio/mpeg"},
          "rss-online-unreachable",
          "/rss/channel/item[1]/enclosure/@url"},
-        {"grau.png", {}, "apple-online-artwork-rgb", "/rss/channel/itunes:image"},
-        {"cmyk.jpg", {}, "apple-online-artwork-rgb", "/rss/channel/itunes:image"},
-        {"breit.jpg", {}, "apple-online-artwork-square", "/rss/channel/itunes:image"},
-        {"klein.jpg", {}, "apple-online-artwork-size", "/rss/channel/itunes:image"},
-        {"bild.gif", {}, "apple-online-artwork-format", "/rss/channel/itunes:image"},
-        {"fehlt.png", {}, "rss-online-status", "/rss/channel/itunes:image"},
+        {"grau.png", {}, "apple-online-artwork-rgb", "/rss/channel/itunes:image/@href"},
+        {"cmyk.jpg", {}, "apple-online-artwork-rgb", "/rss/channel/itunes:image/@href"},
+        {"breit.jpg", {}, "apple-online-artwork-square", "/rss/channel/itunes:image/@href"},
+        {"klein.jpg", {}, "apple-online-artwork-size", "/rss/channel/itunes:image/@href"},
+        {"bild.gif", {}, "apple-online-artwork-format", "/rss/channel/itunes:image/@href"},
+        {"fehlt.png", {}, "rss-online-status", "/rss/channel/itunes:image/@href"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.cover) + c.enclosure[0] + " " + c.rule);

@@ -408,9 +408,11 @@ TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
 {
     const std::string podcast =
         R"(<?xml version="1.0" encoding="UTF-8"?>
-<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" version="2.0"><channel>
+<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:atom="http://www.w3.org/2005/Atom" version="2.0"><channel>
 <title>T</title><link>https://example.org/</link><description>D</description>
+<atom:link href="https://example.org/feed.xml" rel="self" />
 <language>de</language><itunes:author>A</itunes:author>
+<itunes:owner><itunes:email>a@example.org</itunes:email></itunes:owner>
 <itunes:image>https://example.org/c.png</itunes:image><itunes:category text="News" />
 <item><title>1</title><guid isPermaLink="false">g1</guid>
 <pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>
@@ -426,7 +428,10 @@ TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
 
     Result r = run({"check", path("clean.xml")});
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out,
+              "Hinweis: /rss/channel/podcast:guid: Der Feed hat keine podcast:guid: Lassen "
+              "Sie sie aus der Feed-Adresse berechnen, dann behält die Sendung ihre Kennung, "
+              "wenn sie umzieht. [podcastindex-guid-missing]\n");
 
     // A warning alone does not fail the check; Apple's error does.
     r = run({"check", path("zero.xml"), "--profile", "rss"});

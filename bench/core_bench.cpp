@@ -33,9 +33,9 @@ const std::string *feedBytes(benchmark::State &state)
     if (it == cache.end()) {
         const std::string path = feedPath(entries);
         if (!std::filesystem::exists(path)) {
-            state.SkipWithError(("missing " + path +
-                                 ": run bench/generate.py or build the bench_data target")
-                                    .c_str());
+            state.SkipWithError(
+                ("missing " + path + ": run bench/generate.py or build the bench_data target")
+                    .c_str());
             return nullptr;
         }
         it = cache.emplace(entries, ReadWholeFile(path)).first;
@@ -97,6 +97,22 @@ void BM_SaveToStream(benchmark::State &state)
     }
     state.counters["output_bytes"] = static_cast<double>(out.size());
     setCounters(state, out.size());
+}
+
+// Open and save again, as "castrel-feed roundtrip" does without the files: the measure
+// the check is held against.
+void BM_RoundTrip(benchmark::State &state)
+{
+    const std::string *data = feedBytes(state);
+    if (!data)
+        return;
+    std::string out;
+    for (auto _ : state) {
+        TFeedParser parser;
+        parser.Items(parser.OpenData(*data)).SaveToStream(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setCounters(state, data->size());
 }
 
 // The offline check of an open feed with every profile, as the editor runs it.
@@ -168,6 +184,7 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_OpenData)->Apply(sizes);
 BENCHMARK(BM_OpenFile)->Apply(sizes);
 BENCHMARK(BM_SaveToStream)->Apply(sizes);
+BENCHMARK(BM_RoundTrip)->Apply(sizes);
 BENCHMARK(BM_CheckFeed)->Apply(sizes);
 BENCHMARK(BM_BaselineSaxOnly)->Apply(sizes);
 BENCHMARK(BM_BaselineLibxmlFormat)->Apply(sizes);

@@ -174,12 +174,14 @@ void TfrmEditor::lvFeedItemsDblClick()
     EditSelectedEntry();
 }
 
-void TfrmEditor::EditEntry(int index)
+void TfrmEditor::EditEntry(int index, const QString &field)
 {
     auto *dialog = new TfrmItemEditor(this);
     dialog->setProperty("tag", index);
     dialog->LoadItem(index);
     dialog->ShowGeneralPage();
+    if (!field.isEmpty())
+        dialog->ShowField(field);
     dialog->MarkRequiredFields(Settings().ShowReqFields);
     const int result = dialog->exec();
     if (result == QDialog::Accepted) {

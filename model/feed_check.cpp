@@ -3,6 +3,7 @@
 #include "check_values.h"
 #include "feed_dates.h"
 #include "feed_fields.h"
+#include "feed_parser.h"
 #include "podcast_categories.h"
 #include "podcast_guid.h"
 #include "text_rules.h"
@@ -1140,6 +1141,22 @@ std::string FeedFinding::Message() const
 std::vector<FeedFinding> CheckFeed(const FeedCheckInput &input, CheckProfiles profiles)
 {
     return FeedChecker(input, profiles).run();
+}
+
+TFeedType WrittenFeedType(const TParser &parser)
+{
+    if (dynamic_cast<const TPodcastParser *>(&parser))
+        return TFeedType::xtPodcast;
+    if (dynamic_cast<const TRSS091Parser *>(&parser))
+        return TFeedType::xtRSS091;
+    if (dynamic_cast<const TRSS092Parser *>(&parser))
+        return TFeedType::xtRSS092;
+    return TFeedType::xtRSS20;
+}
+
+FeedCheckInput CheckInputOf(const TParser &parser)
+{
+    return {WrittenFeedType(parser), parser.FeedInfos(), parser.FeedItems(), &parser.UnreadDates()};
 }
 
 bool HasError(const std::vector<FeedFinding> &findings)

@@ -88,6 +88,13 @@ struct FeedCheckInput
     const std::vector<UnreadDate> *unreadDates = nullptr;
 };
 
+class TParser;
+/// The format a parser writes. A conversion keeps the model's FeedType, so the parser's
+/// class is what tells.
+TFeedType WrittenFeedType(const TParser &parser);
+/// The input for the feed a parser holds, with the dates its reading could not read.
+FeedCheckInput CheckInputOf(const TParser &parser);
+
 /// Checks the feed against the profiles; the findings come in document order, the channel
 /// first, then the entries.
 std::vector<FeedFinding> CheckFeed(const FeedCheckInput &input, CheckProfiles profiles);

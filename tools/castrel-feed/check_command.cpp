@@ -35,18 +35,6 @@ const char *severityText(FindingSeverity severity)
     return "Hinweis";
 }
 
-// The format the parser writes: a conversion may have left FeedType behind.
-TFeedType writtenType(const TParser &parser)
-{
-    if (dynamic_cast<const TPodcastParser *>(&parser))
-        return TFeedType::xtPodcast;
-    if (dynamic_cast<const TRSS091Parser *>(&parser))
-        return TFeedType::xtRSS091;
-    if (dynamic_cast<const TRSS092Parser *>(&parser))
-        return TFeedType::xtRSS092;
-    return TFeedType::xtRSS20;
-}
-
 struct Call
 {
     std::string file;
@@ -112,9 +100,9 @@ std::optional<int> RunCheckCommand(const std::vector<std::string> &args)
         return 3;
     }
     const TParser &parser = parsers.Items(slot);
-    const TFeedType type = writtenType(parser);
-    const CheckProfiles profiles = call->profiles.any() ? call->profiles : DefaultProfiles(type);
-    const FeedCheckInput input{type, parser.FeedInfos(), parser.FeedItems(), &parser.UnreadDates()};
+    const FeedCheckInput input = CheckInputOf(parser);
+    const CheckProfiles profiles =
+        call->profiles.any() ? call->profiles : DefaultProfiles(input.type);
     std::vector<FeedFinding> findings = CheckFeed(input, profiles);
 
     bool cancelled = false;

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -46,4 +48,16 @@ bool DigitKeyOnly(const QString &typedText)
 void InstallDigitKeyOnly(QLineEdit *edit)
 {
     edit->installEventFilter(new DigitFilter(edit));
+}
+
+void InstallDigitsOnly(QLineEdit *edit)
+{
+    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    edit->setValidator(new QRegularExpressionValidator(digits, edit));
+}
+
+bool LooksLikeEmailAddress(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
+    return address.match(text).hasMatch();
 }

@@ -18,9 +18,13 @@ QStringList RequiredChannelLabels(TFeedType type)
                 QStringLiteral("lblFeedLink"),      QStringLiteral("lblFeedLogoURL"),
                 QStringLiteral("lblFeedLogoTitle"), QStringLiteral("lblFeedLogoLink")};
     case TFeedType::xtRSS20:
-    case TFeedType::xtPodcast:
         return {QStringLiteral("lblFeedTitle"), QStringLiteral("lblFeedDescription"),
                 QStringLiteral("lblFeedLink")};
+    case TFeedType::xtPodcast:
+        // What Apple Podcasts requires of a show; the explicit flag is always written.
+        return {QStringLiteral("lblFeedTitle"),    QStringLiteral("lblFeedDescription"),
+                QStringLiteral("lblFeedLink"),     QStringLiteral("lblFeedLanguage"),
+                QStringLiteral("lblPodcastImage"), QStringLiteral("lblPodcastCategory")};
     case TFeedType::xtAtom:
         return {QStringLiteral("lblFeedTitle"), QStringLiteral("lblFeedLink")};
     default:
@@ -32,6 +36,10 @@ QStringList RequiredEntryLabels(TFeedType type)
 {
     if (type == TFeedType::xtRSS091)
         return {QStringLiteral("lblFeedItemTitle"), QStringLiteral("lblFeedItemLink")};
+    // What Apple Podcasts requires of an episode.
+    if (type == TFeedType::xtPodcast)
+        return {QStringLiteral("lblFeedItemTitle"), QStringLiteral("lblEnclosureURL"),
+                QStringLiteral("lblEnclosureSize"), QStringLiteral("lblEnclosureMIMEType")};
     return {};
 }
 

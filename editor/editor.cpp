@@ -11,13 +11,17 @@
 #include "base/required_fields.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
+#include "podcast_category_chooser.h"
 #include "settings/settings_store.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGridLayout>
 #include <QListWidget>
 #include <QMenu>
+
+#include <algorithm>
 
 using castrel::TFeed;
 using castrel::TFeedType;
@@ -44,6 +48,11 @@ TfrmEditor::TfrmEditor(int tag, QWidget *parent)
             m_ui->lblFeedCategories->setEnabled(false);
             m_ui->memoFeedCategories->setEnabled(false);
             m_ui->lblFeedCategoryInfos->setEnabled(false);
+            // Neither is the feed's own address.
+            m_ui->lblFeedURL->setEnabled(false);
+            m_ui->editFeedURL->setEnabled(false);
+            m_ui->btnCheckFeedURL->setEnabled(false);
+            m_ui->btnOpenFeedURL->setEnabled(false);
         }
         m_ui->dxTabContainerDockSite1->setTabVisible(
             m_ui->dxTabContainerDockSite1->indexOf(m_ui->dpPodcastProperties),
@@ -68,6 +77,9 @@ void TfrmEditor::setupPropertyPages()
             list->item(i)->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled |
                                     Qt::ItemIsSelectable);
 
+    m_categories =
+        new TPodcastCategoryChooser(m_ui->cbPodcastCategory, m_ui->cbPodcastSubCategory, this);
+    alignPodcastLabels();
     connect(m_ui->cbFeedLanguage, &QComboBox::currentTextChanged, this,
             &TfrmEditor::cbFeedLanguageChange);
     connect(m_ui->BitBtn8, &QToolButton::clicked, this,
@@ -86,6 +98,12 @@ void TfrmEditor::setupPropertyPages()
             [this] { OpenInBrowser(m_ui->editFeedLogoLink->text(), this); });
     connect(m_ui->BitBtn2, &QToolButton::clicked, this,
             [this] { OpenInBrowser(m_ui->editPodcastLogo->text(), this); });
+    connect(m_ui->btnCheckFeedURL, &QToolButton::clicked, this,
+            [this] { CheckUrl(m_ui->editFeedURL->text(), this); });
+    connect(m_ui->btnOpenFeedURL, &QToolButton::clicked, this,
+            [this] { OpenInBrowser(m_ui->editFeedURL->text(), this); });
+    connect(m_ui->btnCreatePodcastGUID, &QPushButton::clicked, this,
+            &TfrmEditor::btnCreatePodcastGUIDClick);
     connect(m_ui->btnGetFeedLogo, &QPushButton::clicked, this, &TfrmEditor::btnGetFeedLogoClick);
     connect(m_ui->btnGetFeedLogoSize, &QPushButton::clicked, this,
             &TfrmEditor::btnGetFeedLogoSizeClick);
@@ -115,7 +133,20 @@ void TfrmEditor::setupPropertyPages()
                                          m_ui->editPodcastSubtitle,
                                          m_ui->memoPodcastSummary,
                                          m_ui->editPodcastKeywords,
-                                         m_ui->cbPodcastCategory};
+                                         m_ui->cbPodcastCategory,
+                                         m_ui->editFeedURL,
+                                         m_ui->cbPodcastSubCategory,
+                                         m_ui->editPodcastOwnerName,
+                                         m_ui->editPodcastOwnerEmail,
+                                         m_ui->editPodcastTitle,
+                                         m_ui->cbPodcastType,
+                                         m_ui->editPodcastNewFeedURL,
+                                         m_ui->editPodcastFundingURL,
+                                         m_ui->editPodcastFundingText,
+                                         m_ui->editPodcastGUID,
+                                         m_ui->chbPodcastComplete,
+                                         m_ui->chbPodcastLocked,
+                                         m_ui->editPodcastLockedOwner};
     for (QWidget *w : helpFields) {
         w->installEventFilter(this);
         if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
@@ -149,6 +180,7 @@ void TfrmEditor::retranslateCodeTexts()
     m_model->retranslateHeaders();
     updateCaption();
     cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
+    alignPodcastLabels();
     if (isVisible()) {
         UpdateStatusTexts();
         // A help text on show belongs to the field with the focus: show it in the new language.
@@ -159,6 +191,23 @@ void TfrmEditor::retranslateCodeTexts()
                 ShowHelpText(text);
         }
     }
+}
+
+void TfrmEditor::alignPodcastLabels()
+{
+    // The podcast page's two groups of fields start at one left edge, whatever the
+    // language makes of the longest label.
+    QGridLayout *const grids[] = {m_ui->layPodcastGrid, m_ui->layPodcastDirectoriesGrid};
+    int width = 0;
+    for (QGridLayout *grid : grids) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLayoutItem *item = grid->itemAtPosition(row, 0);
+            if (item && item->widget() && grid->itemAtPosition(row, 1) != item)
+                width = std::max(width, item->widget()->sizeHint().width());
+        }
+    }
+    for (QGridLayout *grid : grids)
+        grid->setColumnMinimumWidth(0, width);
 }
 
 castrel::TFeed &TfrmEditor::feed()

@@ -18,6 +18,7 @@ class QLineEdit;
 class TEntryListModel;
 class QItemSelection;
 class QMenu;
+class TPodcastCategoryChooser;
 
 /// The pages of the document window, in tab order.
 enum class TEditorPage {
@@ -99,6 +100,11 @@ public:
     /// The name shown for a language code, or empty.
     static QString LanguageName(const QString &code);
 
+    /// The captions of the e-mail fields whose text is not an e-mail address.
+    QStringList InvalidEmailFields();
+    /// Before saving: a warning (not a refusal) naming those fields.
+    void WarnAboutInvalidEmailFields();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,12 +114,14 @@ private:
     void setupEntryPage();
     void setupPropertyPages();
     void retranslateCodeTexts();
+    void alignPodcastLabels();
     QString helpTextForField(QObject *field) const;
     void updateCaption();
     void cbFeedLanguageChange(const QString &text);
     void btnGetFeedLogoClick();
     void btnGetFeedLogoSizeClick();
     void btnDateNowClick();
+    void btnCreatePodcastGUIDClick();
     void lvFeedItemsDblClick();
     void refreshRow(int row);
     castrel::TFeed &feed();
@@ -126,4 +134,5 @@ private:
     TEntryListModel *m_model = nullptr;
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
+    TPodcastCategoryChooser *m_categories = nullptr;
 };

@@ -7,6 +7,11 @@
 #include "base/model_dates.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
+#include "podcast_category_chooser.h"
+
+#include "base/input_filters.h"
+#include "base/message_box.h"
+#include "model/podcast_guid.h"
 
 #include <QDateTime>
 
@@ -81,6 +86,7 @@ void TfrmEditor::ShowFeed()
     const TFeed &f = feed();
     m_ui->editFeedTitle->setText(QString::fromStdString(f.Title));
     m_ui->editFeedLink->setText(QString::fromStdString(f.Link));
+    m_ui->editFeedURL->setText(QString::fromStdString(f.FeedURL));
     m_ui->memoFeedDescription->setPlainText(trimmed(f.Description));
     const QDateTime date =
         f.pubDate != 0 ? ModelDateToQDateTime(f.pubDate) : QDateTime::currentDateTime();
@@ -117,14 +123,25 @@ void TfrmEditor::ShowFeed()
         m_ui->editPodcastLogo->setText(QString::fromStdString(f.PodcastImage));
         m_ui->editPodcastKeywords->setText(QString::fromStdString(f.PodcastKeywords));
         m_ui->editPodcastSubtitle->setText(QString::fromStdString(f.PodcastSubtitle));
-        const QString category = QString::fromStdString(f.PodcastCategory);
-        if (m_ui->cbPodcastCategory->findText(category,
-                                              Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
-            m_ui->cbPodcastCategory->addItem(category);
-        m_ui->cbPodcastCategory->setCurrentText(category);
+        m_categories->SetCategories(QString::fromStdString(f.PodcastCategory),
+                                    QString::fromStdString(f.PodcastSubCategory));
         m_ui->memoPodcastSummary->setPlainText(QString::fromStdString(f.PodcastSummary));
         m_ui->chbPodcastExplicit->setChecked(f.PodcastExplicit);
         m_ui->chbPodcastBlock->setChecked(f.PodcastBlock);
+        m_ui->editPodcastOwnerName->setText(QString::fromStdString(f.PodcastOwnerName));
+        m_ui->editPodcastOwnerEmail->setText(QString::fromStdString(f.PodcastOwnerEmail));
+        m_ui->editPodcastTitle->setText(QString::fromStdString(f.PodcastTitle));
+        const QString type = QString::fromStdString(f.PodcastType);
+        if (m_ui->cbPodcastType->findText(type, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+            m_ui->cbPodcastType->addItem(type);
+        m_ui->cbPodcastType->setCurrentText(type);
+        m_ui->editPodcastNewFeedURL->setText(QString::fromStdString(f.PodcastNewFeedURL));
+        m_ui->chbPodcastComplete->setChecked(f.PodcastComplete);
+        m_ui->chbPodcastLocked->setChecked(f.PodcastLocked);
+        m_ui->editPodcastLockedOwner->setText(QString::fromStdString(f.PodcastLockedOwner));
+        m_ui->editPodcastFundingURL->setText(QString::fromStdString(f.PodcastFundingURL));
+        m_ui->editPodcastFundingText->setText(QString::fromStdString(f.PodcastFundingText));
+        m_ui->editPodcastGUID->setText(QString::fromStdString(f.PodcastGUID));
     }
 }
 
@@ -136,6 +153,7 @@ void TfrmEditor::StoreFeedProperties()
     f.Description = trimmedStd(m_ui->memoFeedDescription->toPlainText());
     f.Language = m_ui->cbFeedLanguage->currentText().toStdString();
     f.Link = m_ui->editFeedLink->text().toStdString();
+    f.FeedURL = m_ui->editFeedURL->text().toStdString();
     f.ImageURL = m_ui->editFeedLogoURL->text().toStdString();
     f.ImageTitle = m_ui->editFeedLogoTitle->text().toStdString();
     f.ImageDescription = trimmedStd(m_ui->memoFeedLogoDescription->toPlainText());
@@ -168,10 +186,22 @@ void TfrmEditor::StoreFeedProperties()
         f.PodcastImage = m_ui->editPodcastLogo->text().toStdString();
         f.PodcastKeywords = m_ui->editPodcastKeywords->text().toStdString();
         f.PodcastSubtitle = m_ui->editPodcastSubtitle->text().toStdString();
-        f.PodcastCategory = m_ui->cbPodcastCategory->currentText().toStdString();
+        f.PodcastCategory = m_categories->Category().toStdString();
+        f.PodcastSubCategory = m_categories->SubCategory().toStdString();
         f.PodcastSummary = m_ui->memoPodcastSummary->toPlainText().toStdString();
         f.PodcastExplicit = m_ui->chbPodcastExplicit->isChecked();
         f.PodcastBlock = m_ui->chbPodcastBlock->isChecked();
+        f.PodcastOwnerName = m_ui->editPodcastOwnerName->text().toStdString();
+        f.PodcastOwnerEmail = m_ui->editPodcastOwnerEmail->text().toStdString();
+        f.PodcastTitle = m_ui->editPodcastTitle->text().toStdString();
+        f.PodcastType = m_ui->cbPodcastType->currentText().toStdString();
+        f.PodcastNewFeedURL = m_ui->editPodcastNewFeedURL->text().toStdString();
+        f.PodcastComplete = m_ui->chbPodcastComplete->isChecked();
+        f.PodcastLocked = m_ui->chbPodcastLocked->isChecked();
+        f.PodcastLockedOwner = m_ui->editPodcastLockedOwner->text().toStdString();
+        f.PodcastFundingURL = m_ui->editPodcastFundingURL->text().toStdString();
+        f.PodcastFundingText = m_ui->editPodcastFundingText->text().toStdString();
+        f.PodcastGUID = m_ui->editPodcastGUID->text().toStdString();
     }
 }
 
@@ -180,4 +210,56 @@ void TfrmEditor::btnDateNowClick()
     const QDateTime now = QDateTime::currentDateTime();
     m_ui->dtpDate->setDate(now.date());
     m_ui->dtpTime->setTime(now.time());
+}
+
+void TfrmEditor::btnCreatePodcastGUIDClick()
+{
+    const QString feedUrl = m_ui->editFeedURL->text();
+    const QString guid =
+        QString::fromStdString(castrel::PodcastGuidForFeedUrl(feedUrl.toStdString()));
+    if (guid.isEmpty()) {
+        MessageBox::information(this, tr("Die Podcast-GUID wird aus der Adresse des Feeds "
+                                         "berechnet. Geben Sie diese bitte zuerst unter "
+                                         "\"Feed-Eigenschaften\" als Feed-Adresse an."));
+        return;
+    }
+    const QString current = m_ui->editPodcastGUID->text().trimmed();
+    // Apps know a show by its GUID: replacing a published one splits the show in two.
+    if (!current.isEmpty() && current != guid &&
+        MessageBox::question(this,
+                             tr("Die Podcast-GUID \"%1\" ersetzen? Eine veröffentlichte GUID "
+                                "sollte sich nie ändern, auch nicht bei einem Umzug des Feeds.")
+                                 .arg(current),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_ui->editPodcastGUID->setText(guid);
+}
+
+QStringList TfrmEditor::InvalidEmailFields()
+{
+    QStringList captions;
+    if (!isPodcast())
+        return captions;
+    const std::pair<const QLineEdit *, const QLabel *> fields[] = {
+        {m_ui->editPodcastOwnerEmail, m_ui->lblPodcastOwnerEmail},
+        {m_ui->editPodcastLockedOwner, m_ui->lblPodcastLockedOwner},
+    };
+    for (const auto &[edit, label] : fields) {
+        const QString text = edit->text().trimmed();
+        if (!text.isEmpty() && !LooksLikeEmailAddress(text))
+            captions << label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+    }
+    return captions;
+}
+
+void TfrmEditor::WarnAboutInvalidEmailFields()
+{
+    const QStringList fields = InvalidEmailFields();
+    if (fields.isEmpty())
+        return;
+    MessageBox::warning(this, tr("Diese Felder enthalten keine gültige E-Mail-Adresse: %1. Apple "
+                                 "und Spotify schicken die Bestätigung, dass Ihnen der Podcast "
+                                 "gehört, an diese Adresse. Der Feed wird trotzdem gespeichert.")
+                                  .arg(fields.join(QStringLiteral(", "))));
 }

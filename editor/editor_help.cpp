@@ -101,6 +101,64 @@ QString helpTextFor(const QString &name)
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier bitte eine Kategorie an, die thematisch zu Ihrem "
                            "Podcast passt")},
+        {QStringLiteral("editFeedURL"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier die Adresse an, unter der dieser Feed selbst im "
+                           "Internet steht. z.B.: https://www.example.com/podcast.xml. "
+                           "Feed-Reader und Podcast-Verzeichnisse erkennen den Feed daran")},
+        {QStringLiteral("cbPodcastSubCategory"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier bitte eine Unterkategorie an, die zur gewählten "
+                           "Kategorie gehört. Nicht jede Kategorie hat Unterkategorien")},
+        {QStringLiteral("editPodcastOwnerName"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier den Namen der Person oder Firma an, der der Podcast "
+                           "gehört. Die Verzeichnisse zeigen ihn nicht öffentlich an")},
+        {QStringLiteral("editPodcastOwnerEmail"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Apple Podcasts und Spotify schicken an diese Email-Adresse die "
+                           "Bestätigung, dass Ihnen der Podcast gehört. Beispiel: "
+                           "\"podcast@example.com\"")},
+        {QStringLiteral("editPodcastTitle"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Falls Ihr Podcast bei Apple Podcasts einen anderen Titel tragen soll "
+                           "als der Feed, geben Sie ihn hier an")},
+        {QStringLiteral("cbPodcastType"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "\"episodic\": die Folgen stehen für sich, die neueste wird zuerst "
+                           "gezeigt. \"serial\": die Folgen bauen aufeinander auf, die erste "
+                           "wird zuerst gezeigt")},
+        {QStringLiteral("editPodcastNewFeedURL"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des "
+                           "Feeds an, damit die Abonnenten ihn dort weiter erhalten")},
+        {QStringLiteral("editPodcastFundingURL"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier die Adresse einer Seite an, auf der Hörer Ihren "
+                           "Podcast unterstützen können. z.B.: "
+                           "https://www.example.com/unterstuetzen")},
+        {QStringLiteral("editPodcastFundingText"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Ein kurzer Text zum Link für die Unterstützung. Beispiel: "
+                           "\"Unterstützen Sie den Podcast\"")},
+        {QStringLiteral("editPodcastGUID"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Podcast-GUID kennzeichnet Ihren Podcast dauerhaft, auch nach "
+                           "einem Umzug des Feeds. \"Aus Feed-Adresse berechnen\" ermittelt sie "
+                           "aus der Feed-Adresse; eine veröffentlichte GUID sollte sich nie "
+                           "ändern")},
+        {QStringLiteral("chbPodcastComplete"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Setzen Sie diesen Haken, wenn keine weiteren Folgen mehr erscheinen "
+                           "werden")},
+        {QStringLiteral("chbPodcastLocked"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Setzen Sie diesen Haken, damit kein anderer Anbieter den Podcast "
+                           "ohne Ihre Bestätigung übernehmen kann")},
+        {QStringLiteral("editPodcastLockedOwner"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "An diese Email-Adresse schickt ein Anbieter die Bestätigung, wenn "
+                           "der Podcast zu ihm umziehen soll")},
     };
     QString key = name;
     if (key == QLatin1String("dtpTime"))

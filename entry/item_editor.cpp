@@ -70,6 +70,14 @@ QStringList memoLines(const QString &text)
     return lines;
 }
 
+/// Shows a text in an editable drop-down list, adding it when the list lacks it.
+void setComboText(QComboBox *combo, const QString &text)
+{
+    if (combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+        combo->addItem(text);
+    combo->setCurrentText(text);
+}
+
 } // namespace
 
 TfrmItemEditor::TfrmItemEditor(QWidget *parent)
@@ -92,6 +100,8 @@ TfrmItemEditor::TfrmItemEditor(QWidget *parent)
         edit->setFont(font);
     }
     InstallDigitKeyOnly(m_ui->editEnclosureSize);
+    InstallDigitsOnly(m_ui->editPodcastSeason);
+    InstallDigitsOnly(m_ui->editPodcastEpisode);
     SetUpDatePickers(m_ui->dtpDate, m_ui->dtpTime);
 
     MarkRequiredFields(Settings().ShowReqFields);
@@ -103,6 +113,10 @@ TfrmItemEditor::TfrmItemEditor(QWidget *parent)
     m_ui->lblCategoryInfo->setEnabled(categories);
 
     const bool podcast = type == TFeedType::xtPodcast;
+    // Only RSS 2.0 and podcast feeds carry show notes.
+    const bool showNotes = podcast || type == TFeedType::xtRSS20;
+    m_ui->rbDescriptionShort->setVisible(showNotes);
+    m_ui->rbDescriptionFull->setVisible(showNotes);
     retranslateCodeTexts();
     m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->tsPodcast), podcast);
     m_ui->lblPodcastDuration->setVisible(podcast);
@@ -252,6 +266,12 @@ void TfrmItemEditor::connectHandlers()
             [this] { openLinkOf(m_ui->editSourceURL); });
     connect(m_ui->BitBtn7, &QToolButton::clicked, this,
             [this] { pasteInto(m_ui->editEnclosureURL); });
+    connect(m_ui->btnCheckPodcastImage, &QToolButton::clicked, this,
+            [this] { checkUrlOf(m_ui->editPodcastImage); });
+    connect(m_ui->btnOpenPodcastImage, &QToolButton::clicked, this,
+            [this] { openLinkOf(m_ui->editPodcastImage); });
+    connect(m_ui->rbDescriptionFull, &QRadioButton::toggled, this,
+            &TfrmItemEditor::descriptionKindChanged);
 
     connect(m_ui->btnCreateGUID, &QToolButton::clicked, this, &TfrmItemEditor::btnCreateGUIDClick);
     connect(m_ui->btnDateNow, &QPushButton::clicked, this, &TfrmItemEditor::btnDateNowClick);
@@ -362,7 +382,9 @@ void TfrmItemEditor::LoadItem(int index)
     m_ui->editEnclosureURL->setText(fromModel(entry.EnclosureURL));
     m_ui->editEnclosureSize->setText(fromModel(entry.EnclosureSize));
     m_ui->editEnclosureMIMEType->setText(fromModel(entry.EnclosureType));
-    m_ui->CodeEditor->setText(TrimControls(fromModel(entry.Description)));
+    m_descriptionTexts[0] = TrimControls(fromModel(entry.Description));
+    m_descriptionTexts[1] = TrimControls(fromModel(entry.ContentEncoded));
+    m_ui->CodeEditor->setText(m_descriptionTexts[m_showNotesShown ? 1 : 0]);
     m_ui->CodeEditor->setModified(false);
     m_ui->editGUID->setText(fromModel(entry.GUID));
     m_ui->chbGUIDIsPermaLink->setChecked(entry.GUIDIsPermaLink);
@@ -389,6 +411,14 @@ void TfrmItemEditor::LoadItem(int index)
         m_ui->chbPodcastExplicit->setChecked(entry.PodcastExplicit);
         m_ui->chbPodcastBlock->setChecked(entry.PodcastBlock);
         m_ui->editPodcastDuration->setText(fromModel(entry.PodcastDuration));
+        m_ui->editPodcastTitle->setText(fromModel(entry.PodcastTitle));
+        setComboText(m_ui->cbPodcastEpisodeType, fromModel(entry.PodcastEpisodeType));
+        m_ui->editPodcastSeason->setText(fromModel(entry.PodcastSeason));
+        m_ui->editPodcastEpisode->setText(fromModel(entry.PodcastEpisode));
+        m_ui->editPodcastImage->setText(fromModel(entry.PodcastImage));
+        m_ui->editPodcastTranscriptURL->setText(fromModel(entry.PodcastTranscriptURL));
+        setComboText(m_ui->cbPodcastTranscriptType, fromModel(entry.PodcastTranscriptType));
+        m_ui->editPodcastChaptersURL->setText(fromModel(entry.PodcastChaptersURL));
     }
 }
 
@@ -413,7 +443,9 @@ void TfrmItemEditor::SaveItem(int index)
     entry.pubDate = m_ui->chbDate->isChecked()
                         ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
                         : 0;
-    entry.Description = toModel(description);
+    m_descriptionTexts[m_showNotesShown ? 1 : 0] = description;
+    entry.Description = toModel(m_descriptionTexts[0]);
+    entry.ContentEncoded = toModel(m_descriptionTexts[1]);
     entry.Category.clear();
     for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))
         entry.Category.push_back(toModel(line.contains(u'=') ? line : line + u'='));
@@ -426,7 +458,29 @@ void TfrmItemEditor::SaveItem(int index)
         entry.PodcastKeywords = toModel(m_ui->editPodcastKeywords->text());
         entry.PodcastSubtitle = toModel(m_ui->editPodcastSubtitle->text());
         entry.PodcastSummary = toModel(m_ui->memoPodcastSummary->toPlainText());
+        entry.PodcastTitle = toModel(m_ui->editPodcastTitle->text());
+        entry.PodcastEpisodeType = toModel(m_ui->cbPodcastEpisodeType->currentText());
+        entry.PodcastSeason = toModel(m_ui->editPodcastSeason->text());
+        entry.PodcastEpisode = toModel(m_ui->editPodcastEpisode->text());
+        entry.PodcastImage = toModel(m_ui->editPodcastImage->text());
+        entry.PodcastTranscriptURL = toModel(m_ui->editPodcastTranscriptURL->text());
+        entry.PodcastTranscriptType = toModel(m_ui->cbPodcastTranscriptType->currentText());
+        entry.PodcastChaptersURL = toModel(m_ui->editPodcastChaptersURL->text());
     }
+}
+
+void TfrmItemEditor::descriptionKindChanged()
+{
+    const bool full = m_ui->rbDescriptionFull->isChecked();
+    if (full == m_showNotesShown)
+        return;
+    // What the editors hold now is kept, taken from the page in view as "Übernehmen" would.
+    m_descriptionTexts[m_showNotesShown ? 1 : 0] = DescriptionForSave();
+    m_showNotesShown = full;
+    m_ui->CodeEditor->setText(m_descriptionTexts[full ? 1 : 0]);
+    m_ui->CodeEditor->setModified(false);
+    if (m_ui->EditorPageControl->currentWidget() == m_ui->tsWYSIWYG)
+        CodeToHtml();
 }
 
 QString TfrmItemEditor::DescriptionForSave()
@@ -451,6 +505,8 @@ void TfrmItemEditor::setTransferring(bool on)
     m_transferring = on;
     // While the engine is waited for, neither another page change nor closing may start.
     m_ui->EditorPageControl->tabBar()->setEnabled(!on);
+    m_ui->rbDescriptionShort->setEnabled(!on);
+    m_ui->rbDescriptionFull->setEnabled(!on);
     m_ui->btnApply->setEnabled(!on);
     m_ui->btnCancel->setEnabled(!on);
 }

@@ -49,8 +49,11 @@ public:
     void CodeToHtml();
     /// Replaces the "Code/Text" text by the HTML editor's body (entering "Code/Text").
     void HtmlToCode();
-    /// The description SaveItem stores, taken from the active description page.
+    /// The text in the description editors (short description or show notes) as SaveItem
+    /// stores it, taken from the active description page.
     QString DescriptionForSave();
+    /// True while the editors show the full show notes instead of the short description.
+    bool ShowNotesShown() const { return m_showNotesShown; }
 
     /// The feed type of the open feed (slot 0), xtUnknown when no feed is open.
     static castrel::TFeedType FeedType();
@@ -68,6 +71,8 @@ private:
     void connectHandlers();
     void updateGutterWidth();
     void setTransferring(bool on);
+    /// Puts the other text (short description or show notes) into the same editors.
+    void descriptionKindChanged();
 
     void EditorPageControlChange(int index);
     void DHTMLEditorDisplayChanged();
@@ -86,4 +91,8 @@ private:
     THtmlLexer *m_lexer = nullptr;
     QMenu *m_codeMenu = nullptr;
     bool m_transferring = false;
+    // The short description and the show notes share the editors; the one not shown waits
+    // here, as last taken from them.
+    QString m_descriptionTexts[2];
+    bool m_showNotesShown = false;
 };

@@ -248,6 +248,7 @@ bool TfrmMain::writeDocument(const QString &path)
     TfrmEditor *e = editor();
     if (!e)
         return false;
+    e->WarnAboutInvalidEmailFields();
     try {
         const BusyCursor busy;
         e->SaveFeedToFile(path);

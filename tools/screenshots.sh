@@ -1,5 +1,6 @@
 #!/bin/sh
-# Pictures of every window of the editor, rendered headless: main window on each page,
+# Pictures of every window of the editor, rendered headless: main window on each page
+# (the podcast page also scrolled to the directories' group, main-podcast-directories.png),
 # settings dialog, About (main-*.png, settings-*.png, about.png), then entry editor,
 # converter, code and stylesheet preview, start page and the English program.
 # Usage: tools/screenshots.sh OUTDIR [build dir]
@@ -17,6 +18,7 @@ out=$(cd "$out" && pwd)
 cmake --build "$build" --target screenshots_test -j2 >/dev/null
 CASTREL_SCREENSHOT_DIR="$out" "$build/bin/screenshots_test" >/dev/null
 ls "$out"/main-*.png "$out"/settings-*.png "$out"/about.png
+test -s "$out"/main-podcast-directories.png
 
 # The other windows: entry editor and converter, code and stylesheet preview, start page
 # and the English program. Each script also works alone.

@@ -1464,6 +1464,134 @@ Copy the code to the clipboard now for further use?</translation>
         <source>Sie müssen erst das Logo herunterladen, damit die Größe ausgelesen werden kann!</source>
         <translation>You must download the logo first so that its size can be read!</translation>
     </message>
+    <message>
+        <source>Feed-Adresse:</source>
+        <translation>Feed address:</translation>
+    </message>
+    <message>
+        <source>Unterkategorie:</source>
+        <translation>Subcategory:</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse (Apple Podcasts, Spotify, Podcast Index)</source>
+        <translation>Directories (Apple Podcasts, Spotify, Podcast Index)</translation>
+    </message>
+    <message>
+        <source>Inhaber:</source>
+        <translation>Owner:</translation>
+    </message>
+    <message>
+        <source>Email des Inhabers:</source>
+        <translation>Owner&apos;s email:</translation>
+    </message>
+    <message>
+        <source>Titel bei Apple:</source>
+        <translation>Apple title:</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Neue Feed-Adresse:</source>
+        <translation>New feed address:</translation>
+    </message>
+    <message>
+        <source>Unterstützen (URL):</source>
+        <translation>Funding (URL):</translation>
+    </message>
+    <message>
+        <source>Unterstützen (Text):</source>
+        <translation>Funding (text):</translation>
+    </message>
+    <message>
+        <source>Podcast-GUID:</source>
+        <translation>Podcast GUID:</translation>
+    </message>
+    <message>
+        <source>Aus Feed-Adresse berechnen</source>
+        <translation>Compute from Feed Address</translation>
+    </message>
+    <message>
+        <source>Podcast-GUID aus der Feed-Adresse (Feed-Eigenschaften) berechnen</source>
+        <translation>Compute the podcast GUID from the feed address (Feed Properties)</translation>
+    </message>
+    <message>
+        <source>Der Podcast ist abgeschlossen, es kommen keine Folgen mehr hinzu</source>
+        <translation>The podcast is complete, no more episodes will be added</translation>
+    </message>
+    <message>
+        <source>Umzug des Podcasts zu einem anderen Anbieter sperren</source>
+        <translation>Lock the podcast against moving to another host</translation>
+    </message>
+    <message>
+        <source>Email für Umzüge:</source>
+        <translation>Email for moves:</translation>
+    </message>
+    <message>
+        <source>Die Podcast-GUID wird aus der Adresse des Feeds berechnet. Geben Sie diese bitte zuerst unter &quot;Feed-Eigenschaften&quot; als Feed-Adresse an.</source>
+        <translation>The podcast GUID is computed from the address of the feed. Please enter it first as the feed address under &quot;Feed Properties&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Podcast-GUID &quot;%1&quot; ersetzen? Eine veröffentlichte GUID sollte sich nie ändern, auch nicht bei einem Umzug des Feeds.</source>
+        <translation>Replace the podcast GUID &quot;%1&quot;? A published GUID should never change, not even when the feed moves.</translation>
+    </message>
+    <message>
+        <source>Diese Felder enthalten keine gültige E-Mail-Adresse: %1. Apple und Spotify schicken die Bestätigung, dass Ihnen der Podcast gehört, an diese Adresse. Der Feed wird trotzdem gespeichert.</source>
+        <translation>These fields do not hold a valid email address: %1. Apple and Spotify send the confirmation that the podcast is yours to this address. The feed is saved all the same.</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier die Adresse an, unter der dieser Feed selbst im Internet steht. z.B.: https://www.example.com/podcast.xml. Feed-Reader und Podcast-Verzeichnisse erkennen den Feed daran</source>
+        <translation>Enter the address at which this feed itself is found on the Internet here. e.g.: https://www.example.com/podcast.xml. Feed readers and podcast directories recognise the feed by it</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier bitte eine Unterkategorie an, die zur gewählten Kategorie gehört. Nicht jede Kategorie hat Unterkategorien</source>
+        <translation>Please give a subcategory here that belongs to the chosen category. Not every category has subcategories</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Namen der Person oder Firma an, der der Podcast gehört. Die Verzeichnisse zeigen ihn nicht öffentlich an</source>
+        <translation>Enter the name of the person or company that owns the podcast here. The directories do not show it publicly</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts und Spotify schicken an diese Email-Adresse die Bestätigung, dass Ihnen der Podcast gehört. Beispiel: &quot;podcast@example.com&quot;</source>
+        <translation>Apple Podcasts and Spotify send the confirmation that the podcast is yours to this email address. Example: &quot;podcast@example.com&quot;</translation>
+    </message>
+    <message>
+        <source>Falls Ihr Podcast bei Apple Podcasts einen anderen Titel tragen soll als der Feed, geben Sie ihn hier an</source>
+        <translation>If your podcast is to carry a different title in Apple Podcasts than the feed, enter it here</translation>
+    </message>
+    <message>
+        <source>&quot;episodic&quot;: die Folgen stehen für sich, die neueste wird zuerst gezeigt. &quot;serial&quot;: die Folgen bauen aufeinander auf, die erste wird zuerst gezeigt</source>
+        <translation>&quot;episodic&quot;: the episodes stand on their own, the newest is shown first. &quot;serial&quot;: the episodes build on each other, the first is shown first</translation>
+    </message>
+    <message>
+        <source>Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des Feeds an, damit die Abonnenten ihn dort weiter erhalten</source>
+        <translation>Only when your podcast moves: enter the new address of the feed here so that the subscribers keep receiving it there</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier die Adresse einer Seite an, auf der Hörer Ihren Podcast unterstützen können. z.B.: https://www.example.com/unterstuetzen</source>
+        <translation>Enter the address of a page on which listeners can support your podcast here. e.g.: https://www.example.com/support</translation>
+    </message>
+    <message>
+        <source>Ein kurzer Text zum Link für die Unterstützung. Beispiel: &quot;Unterstützen Sie den Podcast&quot;</source>
+        <translation>A short text for the support link. Example: &quot;Support the podcast&quot;</translation>
+    </message>
+    <message>
+        <source>Die Podcast-GUID kennzeichnet Ihren Podcast dauerhaft, auch nach einem Umzug des Feeds. &quot;Aus Feed-Adresse berechnen&quot; ermittelt sie aus der Feed-Adresse; eine veröffentlichte GUID sollte sich nie ändern</source>
+        <translation>The podcast GUID identifies your podcast for good, even after the feed has moved. &quot;Compute from Feed Address&quot; computes it from the feed address; a published GUID should never change</translation>
+    </message>
+    <message>
+        <source>Setzen Sie diesen Haken, wenn keine weiteren Folgen mehr erscheinen werden</source>
+        <translation>Tick this box when no more episodes will appear</translation>
+    </message>
+    <message>
+        <source>Setzen Sie diesen Haken, damit kein anderer Anbieter den Podcast ohne Ihre Bestätigung übernehmen kann</source>
+        <translation>Tick this box so that no other host can take over the podcast without your confirmation</translation>
+    </message>
+    <message>
+        <source>An diese Email-Adresse schickt ein Anbieter die Bestätigung, wenn der Podcast zu ihm umziehen soll</source>
+        <translation>A host sends the confirmation to this email address when the podcast is to move to it</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHyperlink</name>
@@ -1797,6 +1925,94 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>Der HTML-Editor konnte den Text nicht laden. Die Seite &quot;Code/Text&quot; behält ihn unverändert.</source>
         <translation>The HTML editor could not load the text. The &quot;Code/Text&quot; page keeps it unchanged.</translation>
+    </message>
+    <message>
+        <source>&amp;Kurzfassung</source>
+        <translation>&amp;Short</translation>
+    </message>
+    <message>
+        <source>Die kurze Beschreibung, die Feed-Reader und Verzeichnisse in Listen zeigen</source>
+        <translation>The short description that feed readers and directories show in lists</translation>
+    </message>
+    <message>
+        <source>&amp;Shownotes</source>
+        <translation>Show &amp;notes</translation>
+    </message>
+    <message>
+        <source>Die vollständigen Shownotes mit Links und Formatierung (content:encoded)</source>
+        <translation>The full show notes with links and formatting (content:encoded)</translation>
+    </message>
+    <message>
+        <source>Titel bei &amp;Apple:</source>
+        <translation>&amp;Apple title:</translation>
+    </message>
+    <message>
+        <source>Der Titel der Folge ohne Folgen- und Staffelnummer, wie Apple Podcasts ihn zeigt</source>
+        <translation>The title of the episode without episode and season number, as Apple Podcasts shows it</translation>
+    </message>
+    <message>
+        <source>&amp;Folgentyp:</source>
+        <translation>Episode &amp;type:</translation>
+    </message>
+    <message>
+        <source>full: eine normale Folge, trailer: eine Vorschau, bonus: zusätzliches Material</source>
+        <translation>full: a regular episode, trailer: a preview, bonus: extra material</translation>
+    </message>
+    <message>
+        <source>S&amp;taffel:</source>
+        <translation>Sea&amp;son:</translation>
+    </message>
+    <message>
+        <source>Die Nummer der Staffel (nur Ziffern, nicht 0)</source>
+        <translation>The number of the season (digits only, not 0)</translation>
+    </message>
+    <message>
+        <source>F&amp;olge Nr.:</source>
+        <translation>E&amp;pisode no.:</translation>
+    </message>
+    <message>
+        <source>Die Nummer der Folge (nur Ziffern, nicht 0)</source>
+        <translation>The number of the episode (digits only, not 0)</translation>
+    </message>
+    <message>
+        <source>B&amp;ild:</source>
+        <translation>&amp;Image:</translation>
+    </message>
+    <message>
+        <source>Die Adresse eines eigenen Bildes für diese Folge (JPEG oder PNG, quadratisch, 1400 bis 3000 Pixel)</source>
+        <translation>The address of an image of this episode&apos;s own (JPEG or PNG, square, 1400 to 3000 pixels)</translation>
+    </message>
+    <message>
+        <source>Überprüfen, ob die URL erreichbar ist</source>
+        <translation>Check whether the URL can be reached</translation>
+    </message>
+    <message>
+        <source>URL im Browser öffnen</source>
+        <translation>Open the URL in the browser</translation>
+    </message>
+    <message>
+        <source>T&amp;ranskript:</source>
+        <translation>T&amp;ranscript:</translation>
+    </message>
+    <message>
+        <source>Die Adresse der Abschrift dieser Folge, z.B. https://www.example.com/folge1.vtt</source>
+        <translation>The address of the transcript of this episode, e.g. https://www.example.com/episode1.vtt</translation>
+    </message>
+    <message>
+        <source>T&amp;yp:</source>
+        <translation>For&amp;mat:</translation>
+    </message>
+    <message>
+        <source>Das Format der Abschrift, z.B. text/vtt für WebVTT-Untertitel</source>
+        <translation>The format of the transcript, e.g. text/vtt for WebVTT subtitles</translation>
+    </message>
+    <message>
+        <source>&amp;Kapitel:</source>
+        <translation>&amp;Chapters:</translation>
+    </message>
+    <message>
+        <source>Die Adresse der Kapitelmarken dieser Folge als JSON-Datei, z.B. https://www.example.com/folge1-kapitel.json</source>
+        <translation>The address of the chapter marks of this episode as a JSON file, e.g. https://www.example.com/episode1-chapters.json</translation>
     </message>
 </context>
 <context>

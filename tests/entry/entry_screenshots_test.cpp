@@ -9,6 +9,7 @@
 #include "settings/settings_store.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -77,6 +78,13 @@ private slots:
         save(*dialog, QStringLiteral("entry-enclosure.png"));
         showPage(*dialog, "tsPodcast");
         save(*dialog, QStringLiteral("entry-podcast.png"));
+        // The fields the directories read, with the focus in them.
+        dialog->findChild<QWidget *>(QStringLiteral("editPodcastEpisode"))->setFocus();
+        save(*dialog, QStringLiteral("entry-podcast-directories.png"));
+        // The full show notes in the description editors.
+        showPage(*dialog, "tsGeneral");
+        dialog->findChild<QRadioButton *>(QStringLiteral("rbDescriptionFull"))->setChecked(true);
+        save(*dialog, QStringLiteral("entry-shownotes.png"));
     }
 
     void rss20Enclosure()

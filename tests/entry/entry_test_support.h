@@ -1,6 +1,13 @@
 // Shared set-up of the entry editor tests: an open feed of a chosen type with entries.
 #pragma once
 
+// GCC 12 at -O2 reports a false -Wrestrict for short literals assigned to strings in the
+// inlined fixtures below (GCC bug 105329); it must be silenced before the string headers,
+// so this header comes first in the tests that use it.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include "base/document_state.h"
 #include "model/feed_model.h"
 
@@ -57,6 +64,15 @@ inline castrel::TFeedItem fullItem()
     item.PodcastKeywords = "größe, bytes";
     item.PodcastSubtitle = "Untertitel";
     item.PodcastSummary = "Zeile 1\nZeile 2\n";
+    item.ContentEncoded = "<p>Alle <a href=\"https://example.com/notizen\">Notizen</a></p>";
+    item.PodcastTitle = "Über Größen";
+    item.PodcastEpisode = "12";
+    item.PodcastSeason = "2";
+    item.PodcastEpisodeType = "bonus";
+    item.PodcastImage = "https://example.com/media/folge12.jpg";
+    item.PodcastTranscriptURL = "https://example.com/media/folge12.vtt";
+    item.PodcastTranscriptType = "text/vtt";
+    item.PodcastChaptersURL = "https://example.com/media/folge12.json";
     return item;
 }
 
@@ -88,7 +104,10 @@ inline auto fields(const castrel::TFeedItem &i)
     return std::tie(i.Title, i.Description, i.Link, i.Author, i.Comments, i.GUID, i.EnclosureURL,
                     i.EnclosureSize, i.EnclosureType, i.SourceName, i.SourceURL, i.GUIDIsPermaLink,
                     i.pubDate, i.Category, i.PodcastAuthor, i.PodcastBlock, i.PodcastDuration,
-                    i.PodcastExplicit, i.PodcastKeywords, i.PodcastSubtitle, i.PodcastSummary);
+                    i.PodcastExplicit, i.PodcastKeywords, i.PodcastSubtitle, i.PodcastSummary,
+                    i.ContentEncoded, i.PodcastTitle, i.PodcastEpisode, i.PodcastSeason,
+                    i.PodcastEpisodeType, i.PodcastImage, i.PodcastTranscriptURL,
+                    i.PodcastTranscriptType, i.PodcastChaptersURL);
 }
 
 inline bool sameItem(const castrel::TFeedItem &a, const castrel::TFeedItem &b)

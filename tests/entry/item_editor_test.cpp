@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -125,6 +126,16 @@ private slots:
             ->setPlainText(QStringLiteral("  Sum\n"));
         control<QCheckBox>(dialog, "chbPodcastExplicit")->setChecked(true);
         control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(true);
+        setText(dialog, "editPodcastTitle", "AT");
+        control<QComboBox>(dialog, "cbPodcastEpisodeType")
+            ->setCurrentText(QStringLiteral("trailer"));
+        setText(dialog, "editPodcastSeason", "3");
+        setText(dialog, "editPodcastEpisode", "14");
+        setText(dialog, "editPodcastImage", "IM");
+        setText(dialog, "editPodcastTranscriptURL", "TU");
+        control<QComboBox>(dialog, "cbPodcastTranscriptType")
+            ->setCurrentText(QStringLiteral("application/x-subrip"));
+        setText(dialog, "editPodcastChaptersURL", "CU");
         control<QsciScintilla>(dialog, "CodeEditor")->setText(QStringLiteral("\n  <i>x</i>  \n"));
         dialog.SaveItem(index);
         const TFeedItem &e = items().Items(index);
@@ -146,7 +157,116 @@ private slots:
         QCOMPARE(e.PodcastSummary, "  Sum\n");
         QVERIFY(e.PodcastExplicit);
         QVERIFY(e.PodcastBlock);
+        QCOMPARE(e.PodcastTitle, "AT");
+        QCOMPARE(e.PodcastEpisodeType, "trailer");
+        QCOMPARE(e.PodcastSeason, "3");
+        QCOMPARE(e.PodcastEpisode, "14");
+        QCOMPARE(e.PodcastImage, "IM");
+        QCOMPARE(e.PodcastTranscriptURL, "TU");
+        QCOMPARE(e.PodcastTranscriptType, "application/x-subrip");
+        QCOMPARE(e.PodcastChaptersURL, "CU");
         QCOMPARE(e.Description, "<i>x</i>");
+        QCOMPARE(e.ContentEncoded, "");
+    }
+
+    void directoryFieldsAreShownAsTheFeedHasThem()
+    {
+        openFeed(TFeedType::xtPodcast);
+        TFeedItem entry = fullItem();
+        entry.PodcastEpisodeType = "Sonderfolge"; // not on the list: kept and shown
+        entry.PodcastTranscriptType = "text/x-eigen";
+        const int index = addItem(entry);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        QCOMPARE(text(dialog, "editPodcastTitle"), QStringLiteral("Über Größen"));
+        QCOMPARE(text(dialog, "editPodcastSeason"), QStringLiteral("2"));
+        QCOMPARE(text(dialog, "editPodcastEpisode"), QStringLiteral("12"));
+        QCOMPARE(text(dialog, "editPodcastImage"),
+                 QStringLiteral("https://example.com/media/folge12.jpg"));
+        QCOMPARE(text(dialog, "editPodcastTranscriptURL"),
+                 QStringLiteral("https://example.com/media/folge12.vtt"));
+        QCOMPARE(text(dialog, "editPodcastChaptersURL"),
+                 QStringLiteral("https://example.com/media/folge12.json"));
+        auto *episodeType = control<QComboBox>(dialog, "cbPodcastEpisodeType");
+        QCOMPARE(episodeType->currentText(), QStringLiteral("Sonderfolge"));
+        QVERIFY(episodeType->findText(QStringLiteral("trailer")) >= 0);
+        QCOMPARE(control<QComboBox>(dialog, "cbPodcastTranscriptType")->currentText(),
+                 QStringLiteral("text/x-eigen"));
+        dialog.SaveItem(index);
+        QVERIFY(sameItem(items().Items(index), entry));
+    }
+
+    void seasonAndEpisodeTakeDigitsOnly()
+    {
+        openFeed(TFeedType::xtPodcast);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        for (const char *name : {"editPodcastSeason", "editPodcastEpisode"}) {
+            auto *edit = control<QLineEdit>(dialog, name);
+            QTest::keyClicks(edit, QStringLiteral("1a2 -3,"));
+            QCOMPARE(edit->text(), QStringLiteral("123"));
+            // Pasted text is refused as a whole when it is not a number.
+            QApplication::clipboard()->setText(QStringLiteral("4x"));
+            edit->paste();
+            QCOMPARE(edit->text(), QStringLiteral("123"));
+            QApplication::clipboard()->setText(QStringLiteral("45"));
+            edit->paste();
+            QCOMPARE(edit->text(), QStringLiteral("12345"));
+        }
+    }
+
+    void showNotesShareTheDescriptionEditors()
+    {
+        openFeed(TFeedType::xtPodcast);
+        TFeedItem entry;
+        entry.Description = "Kurz";
+        entry.ContentEncoded = "\n  <p>Lang</p>\n";
+        const int index = addItem(entry);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        auto *code = control<QsciScintilla>(dialog, "CodeEditor");
+        auto *shortText = control<QRadioButton>(dialog, "rbDescriptionShort");
+        auto *full = control<QRadioButton>(dialog, "rbDescriptionFull");
+        QVERIFY(shortText->isChecked());
+        QCOMPARE(code->text(), QStringLiteral("Kurz"));
+        code->setText(QStringLiteral("Kurz, bearbeitet"));
+        full->setChecked(true);
+        QVERIFY(dialog.ShowNotesShown());
+        QCOMPARE(code->text(), QStringLiteral("<p>Lang</p>"));
+        code->setText(QStringLiteral("<p>Lang, bearbeitet</p> "));
+        shortText->setChecked(true);
+        QCOMPARE(code->text(), QStringLiteral("Kurz, bearbeitet"));
+        full->setChecked(true);
+        QCOMPARE(code->text(), QStringLiteral("<p>Lang, bearbeitet</p>"));
+        // Confirmed while the show notes are in view: both texts reach the entry.
+        dialog.SaveItem(index);
+        QCOMPARE(items().Items(index).Description, "Kurz, bearbeitet");
+        QCOMPARE(items().Items(index).ContentEncoded, "<p>Lang, bearbeitet</p>");
+    }
+
+    void showNotesOnlyWhereTheFormatCarriesThem_data()
+    {
+        QTest::addColumn<TFeedType>("type");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("Podcast") << TFeedType::xtPodcast << true;
+        QTest::newRow("RSS 2.0") << TFeedType::xtRSS20 << true;
+        QTest::newRow("RSS 0.92") << TFeedType::xtRSS092 << false;
+        QTest::newRow("RSS 0.91") << TFeedType::xtRSS091 << false;
+    }
+    void showNotesOnlyWhereTheFormatCarriesThem()
+    {
+        QFETCH(TFeedType, type);
+        QFETCH(bool, offered);
+        openFeed(type);
+        TFeedItem entry;
+        entry.ContentEncoded = "<p>bleibt</p>";
+        const int index = addItem(entry);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        QCOMPARE(!control<QWidget>(dialog, "rbDescriptionFull")->isHidden(), offered);
+        dialog.SaveItem(index);
+        QCOMPARE(items().Items(index).ContentEncoded, "<p>bleibt</p>");
     }
 
     void podcastFieldsSurviveOtherTypes()
@@ -158,12 +278,15 @@ private slots:
         QVERIFY(text(dialog, "editPodcastDuration").isEmpty());
         control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(false);
         setText(dialog, "editPodcastAuthor", "fremd");
+        setText(dialog, "editPodcastSeason", "9");
         dialog.SaveItem(index);
         const TFeedItem &e = items().Items(index);
         QCOMPARE(e.PodcastAuthor, "Anna");
         QVERIFY(e.PodcastBlock);
         QCOMPARE(e.PodcastDuration, "00:41:05");
         QCOMPARE(e.PodcastSummary, "Zeile 1\nZeile 2\n");
+        QCOMPARE(e.PodcastSeason, "2");
+        QVERIFY(sameItem(e, fullItem()));
     }
 
     void cancelLeavesTheEntryAsItWas()
@@ -361,25 +484,34 @@ private slots:
         QCOMPARE(pages->tabText(0), QStringLiteral("Allgemein"));
     }
 
-    void requiredLabelsAreBoldForRss091Only_data()
+    void requiredLabelsOfTheFeedType_data()
     {
         QTest::addColumn<TFeedType>("type");
         QTest::addColumn<bool>("show");
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("RSS 0.91, marks on") << TFeedType::xtRSS091 << true << true;
-        QTest::newRow("RSS 0.91, marks off") << TFeedType::xtRSS091 << false << false;
-        QTest::newRow("RSS 2.0, marks on") << TFeedType::xtRSS20 << true << false;
+        QTest::addColumn<bool>("title");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("enclosure");
+        QTest::newRow("RSS 0.91, marks on") << TFeedType::xtRSS091 << true << true << true << false;
+        QTest::newRow("RSS 0.91, marks off")
+            << TFeedType::xtRSS091 << false << false << false << false;
+        QTest::newRow("RSS 2.0, marks on") << TFeedType::xtRSS20 << true << false << false << false;
+        // What Apple requires of an episode.
+        QTest::newRow("Podcast, marks on") << TFeedType::xtPodcast << true << true << false << true;
     }
-    void requiredLabelsAreBoldForRss091Only()
+    void requiredLabelsOfTheFeedType()
     {
         QFETCH(TFeedType, type);
         QFETCH(bool, show);
-        QFETCH(bool, bold);
+        QFETCH(bool, title);
+        QFETCH(bool, link);
+        QFETCH(bool, enclosure);
         openFeed(type);
         Settings().ShowReqFields = show;
         TfrmItemEditor dialog;
-        QCOMPARE(control<QLabel>(dialog, "lblFeedItemTitle")->font().bold(), bold);
-        QCOMPARE(control<QLabel>(dialog, "lblFeedItemLink")->font().bold(), bold);
+        QCOMPARE(control<QLabel>(dialog, "lblFeedItemTitle")->font().bold(), title);
+        QCOMPARE(control<QLabel>(dialog, "lblFeedItemLink")->font().bold(), link);
+        for (const char *name : {"lblEnclosureURL", "lblEnclosureSize", "lblEnclosureMIMEType"})
+            QCOMPARE(control<QLabel>(dialog, name)->font().bold(), enclosure);
         QVERIFY(!control<QLabel>(dialog, "lblAuthor")->font().bold());
         dialog.MarkRequiredFields(false);
         QVERIFY(!control<QLabel>(dialog, "lblFeedItemTitle")->font().bold());

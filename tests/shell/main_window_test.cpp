@@ -518,7 +518,8 @@ void MainWindowTest::required_fields_per_type_data()
     QTest::newRow("RSS 0.91") << "actNewRSS091" << 7;
     QTest::newRow("RSS 0.92") << "actNewRSS092" << 6;
     QTest::newRow("RSS 2.0") << "actNewRSS20" << 3;
-    QTest::newRow("Podcast") << "actNewPodcast" << 3;
+    // Apple also requires the language, the cover and the category.
+    QTest::newRow("Podcast") << "actNewPodcast" << 6;
 }
 
 void MainWindowTest::required_fields_per_type()
@@ -528,7 +529,9 @@ void MainWindowTest::required_fields_per_type()
     auto countBold = [this] {
         int n = 0;
         for (QLabel *label : m_main->editor()->findChildren<QLabel *>())
-            if (label->objectName().startsWith(QLatin1String("lblFeed")) && label->font().bold())
+            if ((label->objectName().startsWith(QLatin1String("lblFeed")) ||
+                 label->objectName().startsWith(QLatin1String("lblPodcast"))) &&
+                label->font().bold())
                 ++n;
         return n;
     };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -70,6 +71,21 @@ void ScreenshotsTest::screenshots()
             editor->selectRows({0});
         save(&main, QString::fromLatin1(name));
     }
+    // The podcast page scrolled to the directories' group, for a feed that fills it.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(main.AskForSave());
+    const QString current = copyFixture(m_scratch, QStringLiteral("current-podcast/input.xml"),
+                                        QStringLiteral("werkstattfunk.xml"));
+    QVERIFY(main.OpenFeedFile(current));
+    editor = main.editor();
+    editor->ShowPage(TEditorPage::dpPodcastProperties);
+    auto *scroll = editor->findChild<QScrollArea *>(QStringLiteral("scrollPodcastProperties"));
+    QVERIFY(scroll);
+    QApplication::processEvents();
+    scroll->ensureWidgetVisible(
+        editor->findChild<QWidget *>(QStringLiteral("editPodcastLockedOwner")));
+    save(&main, QStringLiteral("main-podcast-directories.png"));
+
     // The help panel as a user sees it while typing the title.
     editor->ShowPage(TEditorPage::dpFeedProperties);
     editor->editFeedTitle()->setFocus();

@@ -4,6 +4,7 @@
 
 #include "ui_entry_item_editor.h"
 
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -45,7 +46,7 @@ constexpr FieldControl kFieldControls[] = {
     {"PodcastEpisodeType", "cbPodcastEpisodeType"},
     {"PodcastImage", "editPodcastImage"},
     {"PodcastTranscriptURL", "editPodcastTranscriptURL"},
-    {"PodcastTranscriptType", "editPodcastTranscriptType"},
+    {"PodcastTranscriptType", "cbPodcastTranscriptType"},
     {"PodcastChaptersURL", "editPodcastChaptersURL"},
 };
 
@@ -75,8 +76,14 @@ bool TfrmItemEditor::ShowField(const QString &field)
         control = nullptr;
     }
     m_ui->PageControl->setCurrentWidget(page);
-    if (control == m_ui->CodeEditor)
+    if (control == m_ui->CodeEditor) {
+        // The short description and the show notes share the editors: show the one meant.
+        QRadioButton *form = field == QLatin1String("ContentEncoded") ? m_ui->rbDescriptionFull
+                                                                      : m_ui->rbDescriptionShort;
+        if (form->isVisible() && form->isEnabled())
+            form->setChecked(true);
         m_ui->EditorPageControl->setCurrentWidget(m_ui->tsCode);
+    }
     if (control) {
         // After the dialog has come up, so that the focus lands in it and not on its default.
         control->setFocus(Qt::OtherFocusReason);

@@ -10,6 +10,7 @@
 #include "editor/editor.h"
 #include "entry/item_editor.h"
 #include "model/feed_check.h"
+#include "model/feed_fields.h"
 #include "shell/check_results_dock.h"
 #include "shell/online_feed_check.h"
 
@@ -43,6 +44,7 @@ private slots:
     void external_validator_gets_the_feed_address_or_text();
     void every_rule_message_is_translated();
     void a_podcast_made_here_with_its_required_fields_has_no_error();
+    void every_field_of_a_finding_has_its_control();
 
 private:
     QAction *action(const char *name) const
@@ -389,6 +391,25 @@ void FeedCheckWindowTest::a_podcast_made_here_with_its_required_fields_has_no_er
             errors += QString::fromLatin1(f.rule->id) + QLatin1Char(' ');
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void FeedCheckWindowTest::every_field_of_a_finding_has_its_control()
+{
+    // A renamed control would leave the jump from the dock on the page only.
+    action("actNewPodcast")->trigger();
+    for (const auto &field : castrel::ChannelFields()) {
+        const QString control = TfrmEditor::ControlOfChannelField(QLatin1String(field.name));
+        if (!control.isEmpty())
+            QVERIFY2(m_main->editor()->findChild<QWidget *>(control), field.name);
+    }
+    TfrmItemEditor dialog(m_main->editor());
+    for (const auto &field : castrel::ItemFields()) {
+        const QString control = TfrmItemEditor::ControlOfField(QLatin1String(field.name));
+        if (!control.isEmpty())
+            QVERIFY2(dialog.findChild<QWidget *>(control), field.name);
+    }
+    QVERIFY(!TfrmItemEditor::ControlOfField(QStringLiteral("EnclosureSize")).isEmpty());
+    QVERIFY(!TfrmEditor::ControlOfChannelField(QStringLiteral("PodcastOwnerEmail")).isEmpty());
 }
 
 QTEST_MAIN(FeedCheckWindowTest)

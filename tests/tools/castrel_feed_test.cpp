@@ -1,8 +1,11 @@
 // castrel-feed as a user runs it: commands, output, exit status and files.
 
+#include "../support/files_server.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -479,4 +482,43 @@ TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
         SCOPED_TRACE(c.args.back());
         EXPECT_EQ(run(c.args).status, c.status);
     }
+}
+
+TEST_F(Tool, CheckOnlineAsksTheServer)
+{
+    fs::create_directories(m_dir / "files" / "norange");
+    writeFile(path("files/eins.mp3"), std::string(1000, 'a'));
+    writeFile(path("files/norange/zwei.mp3"), std::string(2000, 'b'));
+    FilesServer server(m_dir / "files");
+    ASSERT_GT(server.Port(), 0);
+    ::setenv("no_proxy", "127.0.0.1", 1); // a proxy of the environment must not take these
+    ::setenv("NO_PROXY", "127.0.0.1", 1);
+    auto feed = [&](const std::string &file, const std::string &length) {
+        return R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" version="2.0"><channel>
+<title>T</title><link>https://example.org/</link><description>D</description>
+<item><title>1</title><guid isPermaLink="false">g1</guid>
+<enclosure url=")" +
+               server.Url(file) + R"(" length=")" + length +
+               R"(" type="audio/mpeg" /></item></channel></rss>)";
+    };
+    writeFile(path("length.xml"), feed("eins.mp3", "999"));
+    writeFile(path("ranges.xml"), feed("norange/zwei.mp3", "2000"));
+
+    Result r = run({"check", path("length.xml"), "--profile", "rss"});
+    EXPECT_EQ(r.out.find("rss-online-length"), std::string::npos) << "asked without --online";
+    r = run({"check", path("length.xml"), "--profile", "rss", "--online", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Json length = Json::parse(r.out);
+    const auto found = std::find_if(length.begin(), length.end(),
+                                    [](const Json &f) { return f["rule"] == "rss-online-length"; });
+    ASSERT_NE(found, length.end()) << r.out;
+    EXPECT_EQ((*found)["where"], "/rss/channel/item[1]/enclosure/@length");
+    EXPECT_EQ((*found)["severity"], "warning");
+
+    r = run({"check", path("ranges.xml"), "--profile", "apple", "--online"});
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find("Fehler: /rss/channel/item[1]/enclosure/@url: "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("[apple-online-ranges]"), std::string::npos) << r.out;
 }

@@ -4,6 +4,7 @@
 // validator opens in the browser.
 #include "shell_test_support.h"
 
+#include "tests/support/http_test_server.h"
 #include "tests/support/translation_check.h"
 
 #include "base/browser.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -41,6 +43,7 @@ private slots:
     void f7_checks_again_after_an_edit();
     void profiles_come_from_the_settings();
     void online_check_asks_a_local_server();
+    void online_check_can_be_cancelled();
     void external_validator_gets_the_feed_address_or_text();
     void every_rule_message_is_translated();
     void a_podcast_made_here_with_its_required_fields_has_no_error();
@@ -90,6 +93,14 @@ QByteArray podcastWith(const QByteArray &enclosure, const QByteArray &length)
     QByteArray xml = kPodcast;
     xml.replace("ENCLOSURE", enclosure);
     xml.replace("LENGTH", length);
+    return xml;
+}
+
+// The same without its cover: online tests ask no address but the local server's.
+QByteArray localPodcastWith(const QByteArray &enclosure, const QByteArray &length)
+{
+    QByteArray xml = podcastWith(enclosure, length);
+    xml.replace("<itunes:image href=\"https://example.org/cover.jpg\" />", "");
     return xml;
 }
 
@@ -276,7 +287,7 @@ void FeedCheckWindowTest::online_check_asks_a_local_server()
     QVERIFY(!port.isEmpty());
     const QByteArray url = "http://127.0.0.1:" + port + "/eins.mp3";
 
-    QVERIFY(m_main->OpenFeedFile(writeFeed(podcastWith(url, "999"))));
+    QVERIFY(m_main->OpenFeedFile(writeFeed(localPodcastWith(url, "999"))));
     auto *online = dock()->findChild<QCheckBox *>(QStringLiteral("chbCheckOnline"));
     QVERIFY(!online->isChecked()); // off until the user asks
     action("actValidateFeed")->trigger();
@@ -288,6 +299,7 @@ void FeedCheckWindowTest::online_check_asks_a_local_server()
     action("actValidateFeed")->trigger();
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(!row("rss-online-unreachable"));
     QTreeWidgetItem *length = row("rss-online-length");
     QVERIFY(length);
     QCOMPARE(length->text(1), QStringLiteral("/rss/channel/item[1]/enclosure/@length"));
@@ -295,6 +307,27 @@ void FeedCheckWindowTest::online_check_asks_a_local_server()
 
     server.kill();
     server.waitForFinished();
+}
+
+void FeedCheckWindowTest::online_check_can_be_cancelled()
+{
+    TestHttpServer server; // its /hang never answers
+    QVERIFY(server.isListening());
+    QVERIFY(m_main->OpenFeedFile(
+        writeFeed(localPodcastWith(server.url(QStringLiteral("/hang")).toUtf8(), "1"))));
+    dock()->findChild<QCheckBox *>(QStringLiteral("chbCheckOnline"))->setChecked(true);
+    QSignalSpy finished(m_main->onlineFeedCheck(), &TOnlineFeedCheck::finished);
+    action("actValidateFeed")->trigger();
+    QVERIFY(m_main->onlineFeedCheck()->IsRunning());
+    auto *cancel = dock()->findChild<QPushButton *>(QStringLiteral("btnCancelCheck"));
+    QTRY_VERIFY(cancel->isVisible());
+    QTRY_VERIFY(!server.requests.isEmpty());
+    cancel->click();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(!m_main->onlineFeedCheck()->IsRunning());
+    QVERIFY(!cancel->isVisible());
+    QVERIFY(!row("rss-online-unreachable"));
 }
 
 void FeedCheckWindowTest::external_validator_gets_the_feed_address_or_text()

@@ -1,6 +1,7 @@
 // Opening and saving the generated podcast feeds, beside libxml2's own parse and
 // formatted serialisation of the same bytes (what "xmllint --format" does) as the
 // baseline: compare the ratios, not the absolute times, across machines.
+#include "feed_check.h"
 #include "feed_parser.h"
 #include "save_file.h"
 #include "xml_reader.h"
@@ -98,6 +99,42 @@ void BM_SaveToStream(benchmark::State &state)
     setCounters(state, out.size());
 }
 
+// Open and save again, as "castrel-feed roundtrip" does without the files: the measure
+// the check is held against.
+void BM_RoundTrip(benchmark::State &state)
+{
+    const std::string *data = feedBytes(state);
+    if (!data)
+        return;
+    std::string out;
+    for (auto _ : state) {
+        TFeedParser parser;
+        parser.Items(parser.OpenData(*data)).SaveToStream(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setCounters(state, data->size());
+}
+
+// The offline check of an open feed with every profile, as the editor runs it.
+void BM_CheckFeed(benchmark::State &state)
+{
+    const std::string *data = feedBytes(state);
+    if (!data)
+        return;
+    TFeedParser parser;
+    const TParser &feed = parser.Items(parser.OpenData(*data));
+    const FeedCheckInput input{TFeedType::xtPodcast, feed.FeedInfos(), feed.FeedItems(),
+                               &feed.UnreadDates()};
+    std::size_t findings = 0;
+    for (auto _ : state) {
+        const auto found = CheckFeed(input, CheckProfiles().set());
+        findings = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["findings"] = static_cast<double>(findings);
+    setCounters(state, data->size());
+}
+
 // The floor of our reader: libxml2's SAX pass with handlers that do nothing.
 class NullHandler final : public XmlEventHandler
 {
@@ -147,6 +184,8 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_OpenData)->Apply(sizes);
 BENCHMARK(BM_OpenFile)->Apply(sizes);
 BENCHMARK(BM_SaveToStream)->Apply(sizes);
+BENCHMARK(BM_RoundTrip)->Apply(sizes);
+BENCHMARK(BM_CheckFeed)->Apply(sizes);
 BENCHMARK(BM_BaselineSaxOnly)->Apply(sizes);
 BENCHMARK(BM_BaselineLibxmlFormat)->Apply(sizes);
 

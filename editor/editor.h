@@ -61,8 +61,14 @@ public:
     void ShowCurrentEntries();
     /// Bold (on) or plain required-field labels for the feed type of slot 0.
     void MarkRequiredFields(bool on);
-    /// The entry editor on entry index; refreshes its row on OK.
-    void EditEntry(int index);
+    /// The entry editor on entry index; refreshes its row on OK. With a model field
+    /// ("EnclosureSize") the editor opens on the page of that field, focused.
+    void EditEntry(int index, const QString &field = QString());
+    /// Takes the user to a model field: the channel's (item -1) on its page, focused; an
+    /// entry's by selecting the entry and opening the entry editor there.
+    void ShowField(int item, const QString &field);
+    /// The object name of the control that edits a channel field, or empty.
+    static QString ControlOfChannelField(const QString &field);
 
     /// The title field as it reads now (saved or not).
     QString FeedTitleText() const;

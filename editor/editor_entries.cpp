@@ -175,7 +175,7 @@ void TfrmEditor::lvFeedItemsDblClick()
     EditSelectedEntry();
 }
 
-void TfrmEditor::EditEntry(int index)
+void TfrmEditor::EditEntry(int index, const QString &field)
 {
     castrel::TFeedParser &parser = m_document.FeedParser;
     auto *dialog = new TfrmItemEditor(parser.Items(m_document.ActiveFeedIndex).FeedItems(),
@@ -187,6 +187,8 @@ void TfrmEditor::EditEntry(int index)
     dialog->setProperty("tag", index);
     dialog->LoadItem(index);
     dialog->ShowGeneralPage();
+    if (!field.isEmpty())
+        dialog->ShowField(field);
     dialog->MarkRequiredFields(Settings().ShowReqFields);
     const int result = dialog->exec();
     if (result == QDialog::Accepted) {

@@ -38,6 +38,12 @@ public:
     void SaveItem(int index);
     /// Makes "Allgemein" the active page.
     void ShowGeneralPage();
+    /// Shows the page that holds the control of an entry's model field ("EnclosureSize")
+    /// and puts the focus into it, to take the user to what a feed check found. False when
+    /// no control edits that field.
+    bool ShowField(const QString &field);
+    /// The object name of the control that edits an entry's model field, or empty.
+    static QString ControlOfField(const QString &field);
 
     /// Bold (on) or plain (off) labels of the required entry fields of the feed's type.
     void MarkRequiredFields(bool on);

@@ -128,6 +128,7 @@ TRSS20Parser::TRSS20Parser(FeedReadResult read)
 {
     m_readChannel = std::move(read.channel);
     m_readItems = std::move(read.items);
+    m_unreadDates = std::move(read.unreadDates);
     SetFeedInfos(ReadChannel());
     ReadItems();
 }
@@ -205,16 +206,23 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
         return nullptr;
     std::unique_ptr<TFeed> feed = std::move(source->m_feedInfos);
     TFeedItemClass items = std::move(source->m_feedItems);
+    std::unique_ptr<TParser> converted;
     switch (type) {
     case TFeedType::xtRSS091:
-        return std::make_unique<TRSS091Parser>(std::move(feed), std::move(items));
+        converted = std::make_unique<TRSS091Parser>(std::move(feed), std::move(items));
+        break;
     case TFeedType::xtRSS092:
-        return std::make_unique<TRSS092Parser>(std::move(feed), std::move(items));
+        converted = std::make_unique<TRSS092Parser>(std::move(feed), std::move(items));
+        break;
     case TFeedType::xtPodcast:
-        return std::make_unique<TPodcastParser>(std::move(feed), std::move(items));
+        converted = std::make_unique<TPodcastParser>(std::move(feed), std::move(items));
+        break;
     default:
-        return std::make_unique<TRSS20Parser>(std::move(feed), std::move(items));
+        converted = std::make_unique<TRSS20Parser>(std::move(feed), std::move(items));
+        break;
     }
+    converted->m_unreadDates = std::move(source->m_unreadDates);
+    return converted;
 }
 
 int TFeedParser::OpenData(std::string_view data)

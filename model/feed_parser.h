@@ -7,6 +7,7 @@
 #include "feed_detection.h"
 #include "feed_error.h"
 #include "feed_model.h"
+#include "feed_reader.h"
 #include "text_rules.h"
 #include "xml_reader.h"
 
@@ -19,7 +20,6 @@
 
 namespace castrel {
 
-struct FeedReadResult;
 class FeedWriter;
 
 /// How much of a file's bytes saving gathers before it hands them to the disk: large
@@ -39,6 +39,8 @@ public:
     void SetFeedInfos(std::unique_ptr<TFeed> feed) { m_feedInfos = std::move(feed); }
     TFeedItemClass &FeedItems() { return m_feedItems; }
     const TFeedItemClass &FeedItems() const { return m_feedItems; }
+    /// The date texts the reader could not read, for the feed check.
+    const std::vector<UnreadDate> &UnreadDates() const { return m_unreadDates; }
 
     /// Builds the document and replaces the file only once the new content is complete.
     /// The bytes go to the disk in pieces of about chunkSize.
@@ -60,6 +62,9 @@ private:
     friend std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedType type);
     std::unique_ptr<TFeed> m_feedInfos;
     TFeedItemClass m_feedItems;
+
+protected:
+    std::vector<UnreadDate> m_unreadDates;
 };
 
 /// Reads every RSS variant and writes RSS 2.0.

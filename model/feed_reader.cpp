@@ -1,5 +1,6 @@
 #include "feed_reader.h"
 
+#include "check_values.h"
 #include "feed_dates.h"
 #include "feed_detection.h"
 #include "feed_error.h"
@@ -430,9 +431,9 @@ public:
         }
         removeStandIns(kept, "channel", takenStandIns);
         if (m_channelSeen[cfPubDate])
-            feed.pubDate = RFC822ToDateTime(m_pubDate);
+            feed.pubDate = readDate(nullptr, "pubDate", m_pubDate);
         if (m_channelSeen[cfLastBuildDate])
-            feed.lastBuildDate = RFC822ToDateTime(m_lastBuildDate);
+            feed.lastBuildDate = readDate(nullptr, "lastBuildDate", m_lastBuildDate);
         if (m_channelSeen[cfItunesBlock]) {
             feed.PodcastBlock = BlockFlagFromText(m_block);
             keepFlagText(kept, "channel/itunes:block", m_block, feed.PodcastBlock);
@@ -452,6 +453,14 @@ public:
     }
 
 private:
+    TDateTime readDate(const TFeedItem *item, const char *element, const std::string &text)
+    {
+        const TDateTime value = RFC822ToDateTime(text);
+        if (value == 0 || !IsRfc822Date(text))
+            result.unreadDates.push_back({item, element, text, value});
+        return value;
+    }
+
     static std::string styleSheetFrom(std::string_view data)
     {
         const auto pos = data.find("href=");
@@ -1011,7 +1020,7 @@ private:
         }
     }
 
-    static void closeItem(OpenItem &open)
+    void closeItem(OpenItem &open)
     {
         TFeedItem &item = *open.item;
         TKeptParts &kept = item.KeptParts;
@@ -1027,9 +1036,9 @@ private:
             takenStandIns.push_back(open.dcDescriptionNode);
         }
         if (open.seen[ifPubDate]) {
-            item.pubDate = RFC822ToDateTime(open.pubDate);
+            item.pubDate = readDate(&item, "pubDate", open.pubDate);
         } else if (open.seen[ifDcDate]) {
-            item.pubDate = RFC822ToDateTime(open.dcDate);
+            item.pubDate = readDate(&item, "dc:date", open.dcDate);
             takenStandIns.push_back(open.dcDateNode);
         }
         removeStandIns(kept, "item", takenStandIns);

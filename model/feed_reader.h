@@ -6,15 +6,28 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace castrel {
 
+/// A date element whose text is not an RFC 822 date. The reader could not read it (the
+/// date is left unset, and the next save drops it), read it as the current time (an empty
+/// text), or guessed; the check tells the user which.
+struct UnreadDate
+{
+    const TFeedItem *item = nullptr; ///< null for the channel
+    std::string element;             ///< "pubDate", "lastBuildDate" or "dc:date"
+    std::string text;
+    TDateTime value = 0; ///< what the reader made of it
+};
+
 struct FeedReadResult
 {
     std::unique_ptr<TFeed> channel;
     std::vector<std::unique_ptr<TFeedItem>> items;
+    std::vector<UnreadDate> unreadDates;
 };
 
 /// Fills a new TFeed from the first "channel" anywhere and one entry per "item" anywhere,

@@ -23,12 +23,8 @@ TfrmSettings::TfrmSettings(QWidget *parent)
     InitBaseResources();
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // Validator, templates and FTP profiles belong to features this program does not have.
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->rbValidatorIntern),
-                       static_cast<QWidget *>(m_ui->rbValidatorExtern),
-                       static_cast<QWidget *>(m_ui->editValidatorURL),
-                       static_cast<QWidget *>(m_ui->lblValidatorURL),
-                       static_cast<QWidget *>(m_ui->btnOpenFTPProfiles),
+    // Templates and FTP profiles belong to features this program does not have.
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->btnOpenFTPProfiles),
                        static_cast<QWidget *>(m_ui->lblFeedTemplate),
                        static_cast<QWidget *>(m_ui->editFeedTemplate),
                        static_cast<QWidget *>(m_ui->btnOpenFeedTemplate),
@@ -83,6 +79,9 @@ void TfrmSettings::SettingsToControls()
     const TSettings &s = Settings();
     applyValidatorChoice();
     m_ui->editValidatorURL->setText(s.ValidatorURL);
+    m_ui->chbCheckProfileRss->setChecked(s.CheckProfileRss);
+    m_ui->chbCheckProfileApple->setChecked(s.CheckProfileApple);
+    m_ui->chbCheckProfilePodcastIndex->setChecked(s.CheckProfilePodcastIndex);
     m_ui->chbProxy->setChecked(s.UseProxy);
     chbProxyClick();
     m_ui->cbUseBasicAuth->setChecked(s.ProxyBasicAuthentication);
@@ -112,6 +111,9 @@ void TfrmSettings::ControlsToSettings()
     else if (m_ui->rbValidatorExtern->isChecked())
         s.ExternalFeedValidation = true;
     s.ValidatorURL = m_ui->editValidatorURL->text();
+    s.CheckProfileRss = m_ui->chbCheckProfileRss->isChecked();
+    s.CheckProfileApple = m_ui->chbCheckProfileApple->isChecked();
+    s.CheckProfilePodcastIndex = m_ui->chbCheckProfilePodcastIndex->isChecked();
     s.UseProxy = m_ui->chbProxy->isChecked();
     s.ProxyBasicAuthentication = m_ui->cbUseBasicAuth->isChecked();
     s.ProxyHost = m_ui->editProxyHost->text();

@@ -57,6 +57,11 @@ void LoadSettings()
     s.ExternalFeedValidation =
         readBool(store, QStringLiteral("ExternalFeedValidation"), defaults.ExternalFeedValidation);
     s.ValidatorURL = readString(store, QStringLiteral("ValidatorURL"), defaults.ValidatorURL);
+    s.CheckProfileRss = readBool(store, QStringLiteral("FeedCheck/Rss"), defaults.CheckProfileRss);
+    s.CheckProfileApple =
+        readBool(store, QStringLiteral("FeedCheck/Apple"), defaults.CheckProfileApple);
+    s.CheckProfilePodcastIndex = readBool(store, QStringLiteral("FeedCheck/PodcastIndex"),
+                                          defaults.CheckProfilePodcastIndex);
     s.ShowGridLines = readBool(store, QStringLiteral("ShowGridLines"), defaults.ShowGridLines);
     s.LVViewStyle = readInt(store, QStringLiteral("LVViewStyle"), defaults.LVViewStyle);
     s.ShowWelcomeDialog =
@@ -106,6 +111,9 @@ void SaveSettings()
     store.setValue(QStringLiteral("ShowReqFields"), boolText(s.ShowReqFields));
     store.setValue(QStringLiteral("ExternalFeedValidation"), boolText(s.ExternalFeedValidation));
     store.setValue(QStringLiteral("ValidatorURL"), s.ValidatorURL);
+    store.setValue(QStringLiteral("FeedCheck/Rss"), boolText(s.CheckProfileRss));
+    store.setValue(QStringLiteral("FeedCheck/Apple"), boolText(s.CheckProfileApple));
+    store.setValue(QStringLiteral("FeedCheck/PodcastIndex"), boolText(s.CheckProfilePodcastIndex));
     store.setValue(QStringLiteral("ShowGridLines"), boolText(s.ShowGridLines));
     store.setValue(QStringLiteral("LVViewStyle"), QString::number(s.LVViewStyle));
     store.setValue(QStringLiteral("ShowWelcomeDialog"), boolText(s.ShowWelcomeDialog));

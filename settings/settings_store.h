@@ -11,6 +11,11 @@ struct TSettings
     bool ShowReqFields = false;
     bool ExternalFeedValidation = false;
     QString ValidatorURL = QStringLiteral("https://validator.w3.org/feed/check.cgi");
+    // The rule sets of the built-in feed check ("Intern"); Apple Podcasts and the Podcast
+    // Index apply to podcasts only.
+    bool CheckProfileRss = true;
+    bool CheckProfileApple = true;
+    bool CheckProfilePodcastIndex = true;
     bool ShowGridLines = true;
     int LVViewStyle = 3;
     QString DefaultFormat = QStringLiteral("RSS 2.0");

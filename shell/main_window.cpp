@@ -50,8 +50,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     TempDir() = GetTempDirectory();
     setAcceptDrops(true);
 
-    // Validation and FTP are not part of this program.
-    m_ui->actValidateFeed->setEnabled(false);
+    // FTP is not part of this program.
     m_ui->actSaveToFTP->setEnabled(false);
     m_ui->actOpenFromFTP->setEnabled(false);
 
@@ -65,6 +64,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     };
 
     connectActions();
+    setupFeedCheck();
     setupNavigation();
     setupStatusBar();
     setupRecentMenus();
@@ -276,6 +276,8 @@ void TfrmMain::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        if (m_actCheckAgain)
+            m_actCheckAgain->setText(tr("Erneut prüfen"));
         for (const auto &sync : m_navigationSync)
             sync();
         rebuildRecentMenu(m_ui->miRecentFiles);
@@ -296,14 +298,16 @@ void TfrmMain::ActionListUpdate()
 {
     Ui::TfrmMain &ui = *m_ui;
     const bool open = hasDocument();
-    for (QAction *action : {ui.actClose, ui.actSave, ui.actSaveAs, ui.actShowCodePreview,
-                            ui.actShowStyleSheetPreview, ui.actBrowserPreview, ui.actPublishFeed})
+    for (QAction *action :
+         {ui.actClose, ui.actSave, ui.actSaveAs, ui.actShowCodePreview, ui.actShowStyleSheetPreview,
+          ui.actBrowserPreview, ui.actPublishFeed, ui.actValidateFeed, m_actCheckAgain})
         action->setEnabled(open);
-    ui.actValidateFeed->setEnabled(false);
     ui.actSaveToFTP->setEnabled(false);
     ui.actOpenFromFTP->setEnabled(false);
     ui.actShowArchive->setEnabled(false);
     ui.mnuFeed->menuAction()->setVisible(open);
+    if (!open)
+        resetFeedCheck();
 }
 
 void TfrmMain::actShowRequiredFieldsExecute(bool checked)

@@ -22,6 +22,8 @@ class QMdiSubWindow;
 class QMenu;
 class TfrmEditor;
 class FeedTools;
+class TCheckResultsDock;
+class TOnlineFeedCheck;
 class TIamSystem;
 
 class TfrmMain : public QMainWindow
@@ -51,6 +53,13 @@ public:
 
     /// The open document window, or null.
     TfrmEditor *editor() const;
+    /// "Online-Feed-Validierung": the check of the open document, unsaved changes included,
+    /// in the dock "Prüfergebnis", or the external validator in the browser.
+    void actValidateFeedExecute();
+    /// The built-in check of the open document into the dock (and online when chosen there).
+    void RunFeedCheck();
+    TCheckResultsDock *checkResultsDock() const { return m_checkDock; }
+    TOnlineFeedCheck *onlineFeedCheck() const { return m_onlineCheck; }
     bool hasDocument() const { return editor() != nullptr; }
 
     void SetStatusText(int panel, const QString &text);
@@ -80,6 +89,11 @@ private:
     void setupNavigation();
     void setupStatusBar();
     void setupRecentMenus();
+    void setupFeedCheck();
+    void openExternalValidator();
+    void showCheckFinding(int item, const QString &field);
+    /// The findings belong to the document: they go with it.
+    void resetFeedCheck();
     void rebuildRecentMenu(QMenu *menu);
     void newFeedCommand(castrel::TFeedType type);
     void actNewExecute();
@@ -100,6 +114,9 @@ private:
     QMenu *m_recentToolMenu = nullptr;
     QPointer<QMdiSubWindow> m_documentWindow;
     FeedTools *m_feedTools = nullptr;
+    TCheckResultsDock *m_checkDock = nullptr;
+    TOnlineFeedCheck *m_onlineCheck = nullptr;
+    QAction *m_actCheckAgain = nullptr;
     std::unique_ptr<TIamSystem> m_iam;
     QString m_commandLineFile;
     bool m_firstShow = true;

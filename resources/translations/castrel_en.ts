@@ -75,6 +75,353 @@
     </message>
 </context>
 <context>
+    <name>FeedCheck</name>
+    <message>
+        <source>Der Feed hat keinen Titel: Geben Sie einen Titel ein.</source>
+        <translation>The feed has no title: enter a title.</translation>
+    </message>
+    <message>
+        <source>Der Feed hat keinen Link: Geben Sie die Adresse der zugehörigen Website ein.</source>
+        <translation>The feed has no link: enter the address of its web site.</translation>
+    </message>
+    <message>
+        <source>Der Feed hat keine Beschreibung: Beschreiben Sie in ein, zwei Sätzen, worum es geht.</source>
+        <translation>The feed has no description: say in a sentence or two what it is about.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine vollständige Adresse: Geben Sie sie mit http:// oder https:// und dem Servernamen an.</source>
+        <translation>“%1” is not a complete address: give it with http:// or https:// and the server name.</translation>
+    </message>
+    <message>
+        <source>Die Adresse „%1“ enthält Leer- oder Steuerzeichen: Entfernen Sie sie oder schreiben Sie Leerzeichen als %20.</source>
+        <translation>The address “%1” contains blanks or control characters: remove them or write blanks as %20.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Web-Adresse (%2): Feedleser öffnen nur Adressen mit http:// oder https://.</source>
+        <translation>“%1” is not a web address (%2): feed readers only open addresses with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält keine E-Mail-Adresse: Geben Sie die Adresse an, gern mit dem Namen in Klammern dahinter, etwa „redaktion@example.org (Redaktion)“.</source>
+        <translation>“%1” contains no e-mail address: give the address, with the name in brackets after it if you like, e.g. “editors@example.org (Editors)”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sprachcode nach ISO 639: Geben Sie einen Code wie „de“ oder „de-at“ an.</source>
+        <translation>“%1” is not an ISO 639 language code: give a code such as “en” or “en-gb”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein zweibuchstabiger Sprachcode: Feedleser erwarten ISO 639-1, etwa „de“ statt „deu“.</source>
+        <translation>“%1” is not a two-letter language code: feed readers expect ISO 639-1, e.g. “en” instead of “eng”.</translation>
+    </message>
+    <message>
+        <source>RSS 0.91 verlangt eine Sprache: Geben Sie einen Sprachcode wie „de“ an.</source>
+        <translation>RSS 0.91 requires a language: give a language code such as “en”.</translation>
+    </message>
+    <message>
+        <source>Das Datum „%1“ ist nicht lesbar und geht beim Speichern verloren: Geben Sie es neu ein (RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 +0100“).</source>
+        <translation>The date “%1” cannot be read and is lost when saving: enter it again (RFC 822, e.g. “Tue, 5 Feb 2008 14:30:00 +0100”).</translation>
+    </message>
+    <message>
+        <source>Das Datum „%1“ folgt nicht RFC 822 und wurde als %2 gelesen; andere Feedleser lesen es womöglich anders oder gar nicht: Prüfen Sie das Datum, beim Speichern wird es richtig geschrieben.</source>
+        <translation>The date “%1” does not follow RFC 822 and was read as %2; other feed readers may read it differently or not at all: check the date, saving writes it correctly.</translation>
+    </message>
+    <message>
+        <source>Das Datum war leer und wurde als jetzige Zeit gelesen: Prüfen Sie das Datum.</source>
+        <translation>The date was empty and was read as the current time: check the date.</translation>
+    </message>
+    <message>
+        <source>%1 schreibt immer ein Logo, aber es fehlt dessen Adresse: Geben Sie die Adresse eines Logos an.</source>
+        <translation>%1 always writes a logo, but its address is missing: give the address of a logo.</translation>
+    </message>
+    <message>
+        <source>Das Logo hat keinen Titel: Geben Sie den Text ein, der anstelle des Bildes erscheint, meist den Titel des Feeds.</source>
+        <translation>The logo has no title: enter the text shown instead of the image, usually the feed&apos;s title.</translation>
+    </message>
+    <message>
+        <source>Das Logo hat keinen Link: Geben Sie die Adresse an, zu der ein Klick auf das Logo führt, meist die der Website.</source>
+        <translation>The logo has no link: give the address a click on the logo leads to, usually the web site&apos;s.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Pixelzahl: Geben Sie eine ganze Zahl an oder lassen Sie das Feld leer.</source>
+        <translation>“%1” is not a number of pixels: give a whole number or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Die Logobreite %1 ist größer als 144 Pixel: Geben Sie höchstens 144 an und verkleinern Sie das Logo.</source>
+        <translation>The logo width %1 is more than 144 pixels: give at most 144 and make the logo smaller.</translation>
+    </message>
+    <message>
+        <source>Die Logohöhe %1 ist größer als 400 Pixel: Geben Sie höchstens 400 an und verkleinern Sie das Logo.</source>
+        <translation>The logo height %1 is more than 400 pixels: give at most 400 and make the logo smaller.</translation>
+    </message>
+    <message>
+        <source>Der Text ist %1 Zeichen lang, %2 erlaubt höchstens %3: Kürzen Sie ihn oder speichern Sie den Feed als RSS 2.0.</source>
+        <translation>The text is %1 characters long, %2 allows at most %3: shorten it or save the feed as RSS 2.0.</translation>
+    </message>
+    <message>
+        <source>Der Feed hat %1 Einträge, RSS 0.91 erlaubt höchstens 15: Löschen Sie ältere Einträge oder speichern Sie den Feed als RSS 2.0.</source>
+        <translation>The feed has %1 entries, RSS 0.91 allows at most 15: delete older entries or save the feed as RSS 2.0.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag hat weder Titel noch Beschreibung: Geben Sie mindestens eines von beiden an.</source>
+        <translation>The entry has neither a title nor a description: give at least one of them.</translation>
+    </message>
+    <message>
+        <source>Die GUID „%1“ hat schon Eintrag %2: Jeder Eintrag braucht eine eigene GUID, sonst halten Feedleser die Einträge für einen.</source>
+        <translation>The GUID “%1” is already used by entry %2: each entry needs a GUID of its own, or feed readers take the entries for one.</translation>
+    </message>
+    <message>
+        <source>Die GUID „%1“ ist als Permalink markiert, ist aber keine http(s)-Adresse: Nehmen Sie die Markierung weg oder geben Sie die Adresse des Eintrags an.</source>
+        <translation>The GUID “%1” is marked as a permalink but is not an http(s) address: remove the mark or give the entry&apos;s address.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag hat keine GUID: Feedleser erkennen ihn sonst nur an Titel oder Link wieder und zeigen ihn nach einer Änderung doppelt.</source>
+        <translation>The entry has no GUID: feed readers then recognise it only by title or link and show it twice after a change.</translation>
+    </message>
+    <message>
+        <source>Die Quelle „%1“ hat keine Adresse: Geben Sie die Adresse des Feeds an, aus dem der Eintrag stammt.</source>
+        <translation>The source “%1” has no address: give the address of the feed the entry comes from.</translation>
+    </message>
+    <message>
+        <source>Die Dateigröße „%1“ ist keine Zahl von Bytes: Geben Sie die Größe der Datei in Bytes an, nur mit Ziffern.</source>
+        <translation>The file size “%1” is not a number of bytes: give the file&apos;s size in bytes, in digits only.</translation>
+    </message>
+    <message>
+        <source>Die Dateigröße ist 0: Geben Sie die Größe der Datei in Bytes an, damit Feedleser den Download einschätzen können.</source>
+        <translation>The file size is 0: give the file&apos;s size in bytes so that feed readers can plan the download.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Medientyp: Geben Sie den Typ der Datei an, etwa „audio/mpeg“ für MP3.</source>
+        <translation>“%1” is not a media type: give the file&apos;s type, e.g. “audio/mpeg” for MP3.</translation>
+    </message>
+    <message>
+        <source>Der Typ „%1“ passt nicht zur Datei „%2“: Für .%3-Dateien ist „%4“ richtig.</source>
+        <translation>The type “%1” does not fit the file “%2”: for .%3 files “%4” is right.</translation>
+    </message>
+    <message>
+        <source>Die Mediendatei „%1“ hat schon Eintrag %2: Prüfen Sie, ob der Eintrag die richtige Datei nennt.</source>
+        <translation>The media file “%1” is already used by entry %2: check that the entry names the right file.</translation>
+    </message>
+    <message>
+        <source>Der Text enthält das Steuerzeichen %1, das XML nicht erlaubt; beim Speichern fällt es weg: Entfernen Sie es.</source>
+        <translation>The text contains the control character %1, which XML does not allow; saving drops it: remove it.</translation>
+    </message>
+    <message>
+        <source>Der Text enthält das Steuerzeichen %1, meist ein Zeichen aus einer falschen Zeichenkodierung: Ersetzen Sie es durch das gemeinte Zeichen.</source>
+        <translation>The text contains the control character %1, usually a character from a wrong encoding: replace it by the character meant.</translation>
+    </message>
+    <message>
+        <source>Der Feed nennt seine eigene Adresse nicht (atom:link rel=&quot;self&quot;): Tragen Sie die Adresse ein, unter der der Feed veröffentlicht wird.</source>
+        <translation>The feed does not name its own address (atom:link rel=&quot;self&quot;): enter the address where the feed is published.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht erreichbar (%2): Prüfen Sie die Adresse und ob der Server läuft.</source>
+        <translation>“%1” cannot be reached (%2): check the address and that the server is running.</translation>
+    </message>
+    <message>
+        <source>„%1“ antwortet mit dem HTTP-Status %2: Prüfen Sie die Adresse und ob die Datei auf dem Server liegt.</source>
+        <translation>“%1” answers with HTTP status %2: check the address and that the file is on the server.</translation>
+    </message>
+    <message>
+        <source>Der Feed nennt %1 Bytes, der Server liefert %2: Tragen Sie %2 als Dateigröße ein.</source>
+        <translation>The feed gives %1 bytes, the server delivers %2: enter %2 as the file size.</translation>
+    </message>
+    <message>
+        <source>Der Feed nennt den Typ „%1“, der Server liefert „%2“: Gleichen Sie den Typ im Feed oder auf dem Server an.</source>
+        <translation>The feed gives the type “%1”, the server delivers “%2”: make the type in the feed or on the server match.</translation>
+    </message>
+    <message>
+        <source>Online geprüft wurden die ersten %1 Adressen, %2 weitere nicht: Prüfen Sie große Feeds in Teilen.</source>
+        <translation>The first %1 addresses were checked online, %2 more were not: check large feeds in parts.</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts liest nur Podcast-Feeds: Speichern Sie den Feed als Podcast (bisher %1).</source>
+        <translation>Apple Podcasts reads podcast feeds only: save the feed as a podcast (so far %1).</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts verlangt einen Titel: Geben Sie den Namen der Sendung ein.</source>
+        <translation>Apple Podcasts requires a title: enter the show&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts verlangt eine Beschreibung: Beschreiben Sie die Sendung.</source>
+        <translation>Apple Podcasts requires a description: describe the show.</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts verlangt eine Sprache: Geben Sie einen Sprachcode nach ISO 639 wie „de“ an.</source>
+        <translation>Apple Podcasts requires a language: give an ISO 639 language code such as “en”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sprachcode nach ISO 639-1, wie ihn Apple Podcasts verlangt: Geben Sie etwa „de“ oder „en-us“ an.</source>
+        <translation>“%1” is not an ISO 639-1 language code as Apple Podcasts requires: give e.g. “en” or “en-us”.</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts verlangt ein Cover (itunes:image): Geben Sie die Adresse eines JPEG- oder PNG-Bildes mit 1400 bis 3000 Pixeln im Quadrat an.</source>
+        <translation>Apple Podcasts requires cover art (itunes:image): give the address of a JPEG or PNG image of 1400 to 3000 pixels square.</translation>
+    </message>
+    <message>
+        <source>Das Cover „%1“ ist dem Namen nach kein JPEG- oder PNG-Bild: Apple Podcasts nimmt nur diese beiden Formate.</source>
+        <translation>By its name the cover “%1” is not a JPEG or PNG image: Apple Podcasts takes only these two formats.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine vollständige http(s)-Adresse: Apple Podcasts lädt nur solche; geben Sie sie mit https:// an.</source>
+        <translation>“%1” is not a complete http(s) address: Apple Podcasts only loads such addresses; give it with https://.</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts verlangt eine Kategorie: Wählen Sie eine aus der Liste.</source>
+        <translation>Apple Podcasts requires a category: choose one from the list.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht nicht in der Kategorienliste von Apple Podcasts: Wählen Sie eine Kategorie aus der Liste.</source>
+        <translation>“%1” is not on Apple Podcasts&apos; list of categories: choose a category from the list.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein alter Kategoriename, den Apple Podcasts nicht mehr annimmt: Wählen Sie „%2“.</source>
+        <translation>“%1” is an old category name that Apple Podcasts no longer accepts: choose “%2”.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Autor (itunes:author): Apple Podcasts zeigt ihn unter dem Namen der Sendung; geben Sie ihn ein.</source>
+        <translation>The author (itunes:author) is missing: Apple Podcasts shows it below the show&apos;s name; enter it.</translation>
+    </message>
+    <message>
+        <source>Der Text ist %1 Bytes lang, Apple Podcasts nimmt höchstens 4000: Kürzen Sie ihn.</source>
+        <translation>The text is %1 bytes long, Apple Podcasts takes at most 4000: shorten it.</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält HTML, Apple Podcasts zeigt dieses Feld aber als reinen Text: Entfernen Sie Tags und Entitäten.</source>
+        <translation>“%1” contains HTML, but Apple Podcasts shows this field as plain text: remove tags and entities.</translation>
+    </message>
+    <message>
+        <source>Die Folge hat keinen Titel: Apple Podcasts verlangt für jede Folge einen.</source>
+        <translation>The episode has no title: Apple Podcasts requires one for each episode.</translation>
+    </message>
+    <message>
+        <source>Die Folge hat keine Mediendatei: Apple Podcasts listet nur Folgen mit einer Audio-, Video- oder PDF-Datei; geben Sie deren Adresse an.</source>
+        <translation>The episode has no media file: Apple Podcasts lists only episodes with an audio, video or PDF file; give its address.</translation>
+    </message>
+    <message>
+        <source>Die Dateigröße „%1“ ist keine Zahl von Bytes über 0: Apple Podcasts verlangt die Größe der Datei in Bytes.</source>
+        <translation>The file size “%1” is not a number of bytes above 0: Apple Podcasts requires the file&apos;s size in bytes.</translation>
+    </message>
+    <message>
+        <source>Den Dateityp „%1“ nimmt Apple Podcasts nicht an: Nehmen Sie audio/mpeg, audio/x-m4a, video/mp4, video/quicktime, video/x-m4v oder application/pdf.</source>
+        <translation>Apple Podcasts does not accept the file type “%1”: use audio/mpeg, audio/x-m4a, video/mp4, video/quicktime, video/x-m4v or application/pdf.</translation>
+    </message>
+    <message>
+        <source>Die Mediendatei „%1“ hat schon Folge %2: Apple Podcasts verlangt für jede Folge eine eigene Datei.</source>
+        <translation>The media file “%1” is already used by episode %2: Apple Podcasts requires a file of its own for each episode.</translation>
+    </message>
+    <message>
+        <source>Die Folge hat keine GUID: Apple Podcasts erkennt Folgen an ihr wieder, ohne sie erscheint eine geänderte Folge doppelt.</source>
+        <translation>The episode has no GUID: Apple Podcasts recognises episodes by it; without one a changed episode appears twice.</translation>
+    </message>
+    <message>
+        <source>Die Folge hat kein Datum: Apple Podcasts ordnet Folgen danach; geben Sie es ein.</source>
+        <translation>The episode has no date: Apple Podcasts orders episodes by it; enter it.</translation>
+    </message>
+    <message>
+        <source>Die Dauer „%1“ ist weder eine Zahl von Sekunden noch MM:SS oder HH:MM:SS: Geben Sie sie so an, am besten in Sekunden.</source>
+        <translation>The duration “%1” is neither a number of seconds nor MM:SS or HH:MM:SS: give it so, preferably in seconds.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die E-Mail-Adresse des Inhabers (itunes:owner): Apple Podcasts und Spotify schicken die Bestätigung der Inhaberschaft dorthin; geben Sie sie ein.</source>
+        <translation>The owner&apos;s e-mail address (itunes:owner) is missing: Apple Podcasts and Spotify send the ownership confirmation there; enter it.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine E-Mail-Adresse: Geben Sie nur die Adresse des Inhabers an, etwa „podcast@example.org“.</source>
+        <translation>“%1” is not an e-mail address: give only the owner&apos;s address, e.g. “podcast@example.org”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Art, die Apple Podcasts kennt: Wählen Sie „episodic“ oder „serial“.</source>
+        <translation>“%1” is not a show type Apple Podcasts knows: choose “episodic” or “serial”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Unterkategorie von „%2“ auf der Liste von Apple Podcasts: Wählen Sie eine aus der Liste oder lassen Sie das Feld leer.</source>
+        <translation>“%1” is not a subcategory of “%2” on Apple Podcasts&apos; list: choose one from the list or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl über 0: Geben Sie die Nummer nur mit Ziffern an, etwa „12“.</source>
+        <translation>“%1” is not a whole number above 0: give the number in digits only, e.g. “12”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Folgenart, die Apple Podcasts kennt: Wählen Sie „full“, „trailer“ oder „bonus“.</source>
+        <translation>“%1” is not an episode type Apple Podcasts knows: choose “full”, “trailer” or “bonus”.</translation>
+    </message>
+    <message>
+        <source>Die Sendung ist als fortlaufend (serial) markiert, aber die Folge hat keine Nummer: Geben Sie die Folgennummer an.</source>
+        <translation>The show is marked as serial, but the episode has no number: give the episode number.</translation>
+    </message>
+    <message>
+        <source>Der Server von „%1“ liefert keine Teilbereiche (byte ranges): Apple Podcasts verlangt sie zum Abspielen; schalten Sie sie beim Hoster ein.</source>
+        <translation>The server of “%1” does not serve byte ranges: Apple Podcasts requires them for playback; have your host turn them on.</translation>
+    </message>
+    <message>
+        <source>Das Cover „%1“ ist weder JPEG noch PNG: Speichern Sie es in einem der beiden Formate.</source>
+        <translation>The cover “%1” is neither JPEG nor PNG: save it in one of these two formats.</translation>
+    </message>
+    <message>
+        <source>Das Cover „%1“ ist nicht im RGB-Farbraum (Graustufen oder CMYK): Speichern Sie es als RGB.</source>
+        <translation>The cover “%1” is not in the RGB colour space (greyscale or CMYK): save it as RGB.</translation>
+    </message>
+    <message>
+        <source>Das Cover ist %1 × %2 Pixel groß und nicht quadratisch: Apple Podcasts verlangt ein quadratisches Bild.</source>
+        <translation>The cover is %1 × %2 pixels and not square: Apple Podcasts requires a square image.</translation>
+    </message>
+    <message>
+        <source>Das Cover ist %1 × %2 Pixel groß: Apple Podcasts verlangt 1400 bis 3000 Pixel im Quadrat.</source>
+        <translation>The cover is %1 × %2 pixels: Apple Podcasts requires 1400 to 3000 pixels square.</translation>
+    </message>
+    <message>
+        <source>Der Feed hat keine podcast:guid: Lassen Sie sie aus der Feed-Adresse berechnen, dann behält die Sendung ihre Kennung, wenn sie umzieht.</source>
+        <translation>The feed has no podcast:guid: have it computed from the feed address, so that the show keeps its identity when it moves.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine UUID: Lassen Sie die podcast:guid aus der Feed-Adresse berechnen.</source>
+        <translation>“%1” is not a UUID: have the podcast:guid computed from the feed address.</translation>
+    </message>
+    <message>
+        <source>Die podcast:guid „%1“ ist nicht die der Feed-Adresse (%2): Das ist richtig, wenn der Feed umgezogen ist; sonst lassen Sie sie neu berechnen.</source>
+        <translation>The podcast:guid “%1” is not the one of the feed address (%2): that is right when the feed has moved; otherwise have it computed again.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine E-Mail-Adresse: podcast:locked erwartet im Attribut owner die Adresse, die einen Umzug des Feeds bestätigen darf.</source>
+        <translation>“%1” is not an e-mail address: podcast:locked expects in its owner attribute the address that may confirm a move of the feed.</translation>
+    </message>
+    <message>
+        <source>Der Feed ist gesperrt (podcast:locked), nennt aber keinen Inhaber: Geben Sie die E-Mail-Adresse an, die einen Umzug bestätigen darf.</source>
+        <translation>The feed is locked (podcast:locked) but names no owner: give the e-mail address that may confirm a move.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine vollständige http(s)-Adresse: Geben Sie die Adresse mit https:// an.</source>
+        <translation>“%1” is not a complete http(s) address: give the address with https://.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Adresse: Ohne sie lesen Apps das Element nicht; geben Sie sie an oder leeren Sie die übrigen Angaben dazu.</source>
+        <translation>The address is missing: without it apps do not read the element; give it or empty the other details of it.</translation>
+    </message>
+    <message>
+        <source>Der Text der Unterstützung ist %1 Zeichen lang, Apps zeigen höchstens 128: Kürzen Sie ihn.</source>
+        <translation>The funding text is %1 characters long, apps show at most 128: shorten it.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Medientyp: Geben Sie den Typ des Transkripts an, etwa „text/vtt“ oder „application/x-subrip“.</source>
+        <translation>“%1” is not a media type: give the transcript&apos;s type, e.g. “text/vtt” or “application/x-subrip”.</translation>
+    </message>
+    <message>
+        <source>Den Transkript-Typ „%1“ lesen die meisten Apps nicht: Nehmen Sie text/vtt, application/x-subrip, application/json, text/html oder text/plain.</source>
+        <translation>Most apps do not read the transcript type “%1”: use text/vtt, application/x-subrip, application/json, text/html or text/plain.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hint</translation>
+    </message>
+</context>
+<context>
     <name>FeedTools</name>
     <message>
         <source>Sie müssen den Feed zuerst speichern, damit dieser einen Dateinamen erhält!</source>
@@ -200,6 +547,69 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>Lade Einstellungen...</source>
         <translation>Loading settings...</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckResultsDock</name>
+    <message>
+        <source>Prüfergebnis</source>
+        <translation>Check result</translation>
+    </message>
+    <message>
+        <source>Online prüfen</source>
+        <translation>Check online</translation>
+    </message>
+    <message>
+        <source>Fragt jede Mediendatei, das Logo und das Cover beim Server an: erreichbar, Dateigröße, Typ, Teilbereiche (byte ranges), Format und Größe des Covers.</source>
+        <translation>Asks the server for each media file, the logo and the cover: reachable, file size, type, byte ranges, format and size of the cover.</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>Prüft den Feed mit allen Änderungen noch einmal (F7)</source>
+        <translation>Checks the feed again with all changes (F7)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bricht die Online-Prüfung ab</source>
+        <translation>Cancels the online check</translation>
+    </message>
+    <message>
+        <source>Doppelklick oder Eingabetaste führt zum Feld</source>
+        <translation>Double-click or Enter takes you to the field</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Noch nicht geprüft.</source>
+        <translation>Not checked yet.</translation>
+    </message>
+    <message>
+        <source>Keine Befunde: Der Feed erfüllt die gewählten Regeln.</source>
+        <translation>No findings: the feed meets the chosen rules.</translation>
+    </message>
+    <message>
+        <source>Online-Prüfung läuft …</source>
+        <translation>Online check running …</translation>
+    </message>
+    <message>
+        <source>Fehler: %1, Warnungen: %2, Hinweise: %3</source>
+        <translation>Errors: %1, warnings: %2, hints: %3</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2281,26 @@ Copy the code to the clipboard now for further use?</translation>
         <source>Das Archiv &quot;%1&quot; ist kein lesbarer Feed und wird beim Speichern nicht verändert.</source>
         <translation>The archive &quot;%1&quot; is not a readable feed and is not changed when saving.</translation>
     </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>In den Einstellungen ist keine Prüfung gewählt, die für diesen Feed gilt: Wählen Sie dort mindestens RSS.</source>
+        <translation>The settings choose no check that applies to this feed: choose at least RSS there.</translation>
+    </message>
+    <message>
+        <source>Die Validator-URL „%1“ ist keine http- oder https-Adresse: Ändern Sie sie in den Einstellungen.</source>
+        <translation>The validator URL “%1” is not an http or https address: change it in the settings.</translation>
+    </message>
+    <message>
+        <source>Feed-Validierung</source>
+        <translation>Feed validation</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSettings</name>
@@ -2001,6 +2431,42 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>Anwendungen (*)</source>
         <translation>Applications (*)</translation>
+    </message>
+    <message>
+        <source>Prüft den offenen Feed im Programm, auch ungespeicherte Änderungen, und zeigt die Befunde im Fenster „Prüfergebnis“.</source>
+        <translation>Checks the open feed in the program, unsaved changes included, and shows the findings in the “Check result” window.</translation>
+    </message>
+    <message>
+        <source>Öffnet den Validator im Browser mit der Adresse des Feeds (oder, ohne Adresse, mit seinem Text).</source>
+        <translation>Opens the validator in the browser with the feed&apos;s address (or, without an address, with its text).</translation>
+    </message>
+    <message>
+        <source>Interne Prüfung nach:</source>
+        <translation>Internal check by:</translation>
+    </message>
+    <message>
+        <source>RSS</source>
+        <translation>RSS</translation>
+    </message>
+    <message>
+        <source>RSS-2.0-Spezifikation, Empfehlungen des RSS Advisory Board und die Grenzen von RSS 0.91 und 0.92</source>
+        <translation>The RSS 2.0 specification, the RSS Advisory Board&apos;s recommendations and the limits of RSS 0.91 and 0.92</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts</source>
+        <translation>Apple Podcasts</translation>
+    </message>
+    <message>
+        <source>Was Apple Podcasts für Podcasts verlangt (gilt nur für Podcast-Feeds)</source>
+        <translation>What Apple Podcasts requires of podcasts (applies to podcast feeds only)</translation>
+    </message>
+    <message>
+        <source>Podcast Index</source>
+        <translation>Podcast Index</translation>
+    </message>
+    <message>
+        <source>Die Werte der Podcast-Index-Tags (gilt nur für Podcast-Feeds)</source>
+        <translation>The values of the Podcast Index tags (applies to podcast feeds only)</translation>
     </message>
 </context>
 <context>

@@ -264,10 +264,13 @@ void SettingsTest::dialog_proxy_box_enables_its_group()
         QVERIFY2(dialog.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
     proxy->click();
     QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editProxyHost"))->isEnabled());
-    // Features this program has not stay disabled.
-    for (const char *name :
-         {"rbValidatorIntern", "editValidatorURL", "btnOpenFTPProfiles", "editFeedTemplate"})
+    // Features this program has not stay disabled; the feed check's choices work.
+    for (const char *name : {"btnOpenFTPProfiles", "editFeedTemplate"})
         QVERIFY(!dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
+    for (const char *name :
+         {"rbValidatorIntern", "rbValidatorExtern", "editValidatorURL", "chbCheckProfileRss",
+          "chbCheckProfileApple", "chbCheckProfilePodcastIndex"})
+        QVERIFY(dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
 }
 
 void SettingsTest::dialog_port_field_rules()

@@ -130,7 +130,8 @@ void MainWindowTest::commands_follow_the_document_state()
                                       "actShowCodePreview",
                                       "actShowStyleSheetPreview",
                                       "actBrowserPreview",
-                                      "actPublishFeed"};
+                                      "actPublishFeed",
+                                      "actValidateFeed"};
     for (const char *name : documentCommands)
         QVERIFY2(!action(name)->isEnabled(), name);
     QVERIFY(!child<QMenu>("mnuFeed")->menuAction()->isVisible());
@@ -150,7 +151,6 @@ void MainWindowTest::commands_follow_the_document_state()
     QVERIFY(child<QMenu>("mnuFeed")->menuAction()->isVisible());
     QVERIFY(child<QDockWidget>("dpFeed")->isVisible());
     QVERIFY(!action("actShowArchive")->isEnabled());
-    QVERIFY(!action("actValidateFeed")->isEnabled());
     QVERIFY(!action("actShowPodcastProperties")->isVisible());
     QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
     QCOMPARE(m_main->statusText(1), QStringLiteral("Feed Typ: RSS 2.0"));

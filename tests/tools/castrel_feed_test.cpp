@@ -1,10 +1,12 @@
 // castrel-feed as a user runs it: commands, output, exit status and files.
 
 #include "../model/xml_facts.h"
+#include "../support/files_server.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,7 +121,8 @@ TEST_F(Tool, HelpPrintsTheInterface)
          {"castrel-feed type DATEI", "castrel-feed dump DATEI",
           "castrel-feed build MODELL.json AUSGABE",
           "castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast]",
-          "castrel-feed new rss091|rss092|rss20|podcast AUSGABE"}) {
+          "castrel-feed new rss091|rss092|rss20|podcast AUSGABE",
+          "castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
     }
     EXPECT_TRUE(r.err.empty());
@@ -471,4 +474,120 @@ TEST_F(Tool, FuzzRegressionsStayQuiet)
     }
     // What was read before the encoding error survives a save.
     EXPECT_EQ(run({"type", path("out.xml")}).out, "RSS 2.0\n");
+}
+
+TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
+{
+    const std::string podcast =
+        R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:atom="http://www.w3.org/2005/Atom" version="2.0"><channel>
+<title>T</title><link>https://example.org/</link><description>D</description>
+<atom:link href="https://example.org/feed.xml" rel="self" />
+<language>de</language><itunes:author>A</itunes:author>
+<itunes:owner><itunes:email>a@example.org</itunes:email></itunes:owner>
+<itunes:image>https://example.org/c.png</itunes:image><itunes:category text="News" />
+<item><title>1</title><guid isPermaLink="false">g1</guid>
+<pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>
+<enclosure url="https://example.org/1.mp3" length="LENGTH" type="audio/mpeg" /></item>
+</channel></rss>)";
+    auto withLength = [&](const std::string &length) {
+        std::string text = podcast;
+        text.replace(text.find("LENGTH"), 6, length);
+        return text;
+    };
+    writeFile(path("clean.xml"), withLength("12345"));
+    writeFile(path("zero.xml"), withLength("0"));
+
+    Result r = run({"check", path("clean.xml")});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "Hinweis: /rss/channel/podcast:guid: Der Feed hat keine podcast:guid: Lassen "
+              "Sie sie aus der Feed-Adresse berechnen, dann behält die Sendung ihre Kennung, "
+              "wenn sie umzieht. [podcastindex-guid-missing]\n");
+
+    // A warning alone does not fail the check; Apple's error does.
+    r = run({"check", path("zero.xml"), "--profile", "rss"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.out.rfind("Warnung: /rss/channel/item[1]/enclosure/@length: Die Dateigröße ist 0", 0), 0u)
+        << r.out;
+    EXPECT_NE(r.out.find("[rss-enclosure-length-zero]\n"), std::string::npos) << r.out;
+    r = run({"check", path("zero.xml")});
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find("Fehler: /rss/channel/item[1]/enclosure/@length: "), std::string::npos);
+
+    r = run({"check", "--json", data("sample-rss20.xml")});
+    EXPECT_EQ(r.status, 5);
+    const Json findings = Json::parse(r.out);
+    ASSERT_TRUE(findings.is_array());
+    ASSERT_FALSE(findings.empty());
+    for (const Json &f : findings) {
+        std::vector<std::string> keys;
+        for (const auto &[key, value] : f.items())
+            keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"severity", "rule", "message", "where"}));
+    }
+    EXPECT_EQ(findings[0]["severity"], "error");
+    EXPECT_EQ(findings[0]["where"], "/rss/channel/link");
+
+    r = run({"check", data("sample-rss20.xml"), "--profile", "apple", "--json"});
+    EXPECT_EQ(Json::parse(r.out)[0]["rule"], "apple-feed-type");
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"check"}, 2},
+        {{"check", path("clean.xml"), "--profile", "itunes"}, 2},
+        {{"check", path("clean.xml"), "--profile"}, 2},
+        {{"check", path("clean.xml"), path("zero.xml")}, 2},
+        {{"check", data("tool/atom.xml")}, 3},
+        {{"check", path("fehlt.xml")}, 1},
+        {{"check", data("tool/bad-hour.xml")}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(run(c.args).status, c.status);
+    }
+}
+
+TEST_F(Tool, CheckOnlineAsksTheServer)
+{
+    fs::create_directories(m_dir / "files" / "norange");
+    writeFile(path("files/eins.mp3"), std::string(1000, 'a'));
+    writeFile(path("files/norange/zwei.mp3"), std::string(2000, 'b'));
+    FilesServer server(m_dir / "files");
+    ASSERT_GT(server.Port(), 0);
+    ::setenv("no_proxy", "127.0.0.1", 1); // a proxy of the environment must not take these
+    ::setenv("NO_PROXY", "127.0.0.1", 1);
+    auto feed = [&](const std::string &file, const std::string &length) {
+        return R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" version="2.0"><channel>
+<title>T</title><link>https://example.org/</link><description>D</description>
+<item><title>1</title><guid isPermaLink="false">g1</guid>
+<enclosure url=")" +
+               server.Url(file) + R"(" length=")" + length +
+               R"(" type="audio/mpeg" /></item></channel></rss>)";
+    };
+    writeFile(path("length.xml"), feed("eins.mp3", "999"));
+    writeFile(path("ranges.xml"), feed("norange/zwei.mp3", "2000"));
+
+    Result r = run({"check", path("length.xml"), "--profile", "rss"});
+    EXPECT_EQ(r.out.find("rss-online-length"), std::string::npos) << "asked without --online";
+    r = run({"check", path("length.xml"), "--profile", "rss", "--online", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Json length = Json::parse(r.out);
+    const auto found = std::find_if(length.begin(), length.end(),
+                                    [](const Json &f) { return f["rule"] == "rss-online-length"; });
+    ASSERT_NE(found, length.end()) << r.out;
+    EXPECT_EQ((*found)["where"], "/rss/channel/item[1]/enclosure/@length");
+    EXPECT_EQ((*found)["severity"], "warning");
+
+    r = run({"check", path("ranges.xml"), "--profile", "apple", "--online"});
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find("Fehler: /rss/channel/item[1]/enclosure/@url: "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("[apple-online-ranges]"), std::string::npos) << r.out;
 }

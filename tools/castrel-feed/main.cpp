@@ -1,6 +1,7 @@
 // castrel-feed: the feed format engine on the command line, for people who script their
 // feeds and for the tests that measure the engine.
 
+#include "check_command.h"
 #include "feed_dates.h"
 #include "feed_fields.h"
 #include "feed_parser.h"
@@ -42,11 +43,16 @@ const char *const kUsage =
       liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE
   castrel-feed new rss091|rss092|rss20|podcast AUSGABE
       schreibt einen neuen, leeren Feed dieses Typs
+  castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]
+      prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
+      {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
+      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an
   castrel-feed --help
       zeigt diese Hilfe
 
 Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
-Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed.
+Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
+5 die Prüfung fand mindestens einen Fehler im Feed.
 )";
 
 /// A failure the tool reports with its own exit status.
@@ -530,6 +536,11 @@ int run(const std::vector<std::string> &args)
         return commandRoundtrip(args[1], args[2], std::nullopt);
     if (command == "roundtrip" && count == 5 && args[3] == "--as")
         return commandRoundtrip(args[1], args[2], switchType(args[4]));
+    if (command == "check") {
+        if (const auto status = tool::RunCheckCommand({args.begin() + 1, args.end()}))
+            return *status;
+        usageError();
+    }
     if (command == "new" && count == 3)
         return commandNew(switchType(args[1]), args[2]);
     usageError();

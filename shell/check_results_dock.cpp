@@ -1,0 +1,152 @@
+#include "check_results_dock.h"
+
+#include "ui_shell_check_results.h"
+
+#include "check_messages.h"
+
+#include <QHeaderView>
+#include <QStyle>
+
+using castrel::FeedFinding;
+using castrel::FindingSeverity;
+
+namespace {
+constexpr int kItemRole = Qt::UserRole;
+constexpr int kFieldRole = Qt::UserRole + 1;
+} // namespace
+
+TCheckResultsDock::TCheckResultsDock(QWidget *parent)
+    : QDockWidget(parent), m_ui(std::make_unique<Ui::TCheckResultsDock>())
+{
+    m_ui->setupUi(this);
+    QHeaderView *header = m_ui->lvCheckResults->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    connect(m_ui->btnCheckAgain, &QPushButton::clicked, this, &TCheckResultsDock::recheckRequested);
+    connect(m_ui->btnCancelCheck, &QPushButton::clicked, this, &TCheckResultsDock::cancelRequested);
+    // Activation is a double-click or the Enter key, as in every list of the program.
+    connect(m_ui->lvCheckResults, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem *row, int) {
+                if (!row)
+                    return;
+                emit findingActivated(row->data(0, kItemRole).toInt(),
+                                      row->data(0, kFieldRole).toString());
+            });
+    updateSummary();
+}
+
+TCheckResultsDock::~TCheckResultsDock() = default;
+
+QTreeWidget *TCheckResultsDock::resultList() const
+{
+    return m_ui->lvCheckResults;
+}
+
+bool TCheckResultsDock::OnlineChecked() const
+{
+    return m_ui->chbCheckOnline->isChecked();
+}
+
+void TCheckResultsDock::ShowFindings(std::vector<FeedFinding> findings)
+{
+    m_findings = std::move(findings);
+    m_checked = true;
+    rebuildList();
+    if (m_ui->lvCheckResults->topLevelItemCount() > 0)
+        m_ui->lvCheckResults->setCurrentItem(m_ui->lvCheckResults->topLevelItem(0));
+}
+
+void TCheckResultsDock::AddFindings(std::vector<FeedFinding> findings)
+{
+    for (FeedFinding &f : findings) {
+        addRow(f);
+        m_findings.push_back(std::move(f));
+    }
+    updateSummary();
+}
+
+void TCheckResultsDock::Clear()
+{
+    m_findings.clear();
+    m_checked = false;
+    rebuildList();
+}
+
+void TCheckResultsDock::SetOnlineProgress(bool running, int done, int total)
+{
+    m_onlineRunning = running;
+    m_ui->pbCheckOnline->setVisible(running);
+    m_ui->btnCancelCheck->setVisible(running);
+    m_ui->btnCheckAgain->setEnabled(!running);
+    m_ui->chbCheckOnline->setEnabled(!running);
+    if (running) {
+        m_ui->pbCheckOnline->setRange(0, total);
+        m_ui->pbCheckOnline->setValue(done);
+        m_ui->pbCheckOnline->setFormat(tr("%1 von %2").arg(done).arg(total));
+    }
+    updateSummary();
+}
+
+void TCheckResultsDock::rebuildList()
+{
+    m_ui->lvCheckResults->clear();
+    for (const FeedFinding &f : m_findings)
+        addRow(f);
+    updateSummary();
+}
+
+void TCheckResultsDock::addRow(const FeedFinding &finding)
+{
+    QStyle::StandardPixmap icon = QStyle::SP_MessageBoxInformation;
+    if (finding.Severity() == FindingSeverity::Error)
+        icon = QStyle::SP_MessageBoxCritical;
+    else if (finding.Severity() == FindingSeverity::Warning)
+        icon = QStyle::SP_MessageBoxWarning;
+    auto *row = new QTreeWidgetItem(m_ui->lvCheckResults);
+    row->setIcon(0, style()->standardIcon(icon));
+    row->setText(0, FindingMessage(finding));
+    row->setText(1, QString::fromStdString(finding.where));
+    row->setToolTip(0, SeverityText(finding.Severity()) + QStringLiteral(": ") +
+                           FindingMessage(finding) + QStringLiteral("\n[") +
+                           QString::fromLatin1(finding.rule->id) + QLatin1Char(']'));
+    row->setData(0, kItemRole, finding.item);
+    row->setData(0, kFieldRole, QString::fromStdString(finding.field));
+}
+
+void TCheckResultsDock::updateSummary()
+{
+    int errors = 0, warnings = 0, hints = 0;
+    for (const FeedFinding &f : m_findings) {
+        switch (f.Severity()) {
+        case FindingSeverity::Error:
+            ++errors;
+            break;
+        case FindingSeverity::Warning:
+            ++warnings;
+            break;
+        case FindingSeverity::Hint:
+            ++hints;
+            break;
+        }
+    }
+    QString text;
+    if (!m_checked)
+        text = tr("Noch nicht geprüft.");
+    else if (m_findings.empty())
+        text = tr("Keine Befunde: Der Feed erfüllt die gewählten Regeln.");
+    else
+        text = tr("Fehler: %1, Warnungen: %2, Hinweise: %3").arg(errors).arg(warnings).arg(hints);
+    if (m_onlineRunning)
+        text += QStringLiteral(" – ") + tr("Online-Prüfung läuft …");
+    m_ui->lblCheckSummary->setText(text);
+}
+
+void TCheckResultsDock::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        rebuildList();
+    }
+    QDockWidget::changeEvent(event);
+}

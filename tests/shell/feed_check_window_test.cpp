@@ -1,0 +1,450 @@
+// The feed check in the editor: "Online-Feed-Validierung" checks the open document with its
+// unsaved changes, the dock "Prüfergebnis" takes the user to each finding's field, Ctrl+V
+// still pastes, F7 checks again, the online box asks a local server, and the external
+// validator opens in the browser.
+#include "shell_test_support.h"
+
+#include "tests/support/http_test_server.h"
+#include "tests/support/translation_check.h"
+
+#include "base/browser.h"
+#include "editor/editor.h"
+#include "entry/item_editor.h"
+#include "model/feed_check.h"
+#include "model/feed_fields.h"
+#include "shell/check_results_dock.h"
+#include "shell/online_feed_check.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+class FeedCheckWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void check_includes_unsaved_changes_and_jumps_to_channel_fields();
+    void entry_finding_opens_the_entry_editor_on_its_field();
+    void ctrl_v_pastes_in_text_fields();
+    void f7_checks_again_after_an_edit();
+    void profiles_come_from_the_settings();
+    void online_check_asks_a_local_server();
+    void online_check_can_be_cancelled();
+    void external_validator_gets_the_feed_address_or_text();
+    void every_rule_message_is_translated();
+    void a_podcast_made_here_with_its_required_fields_has_no_error();
+    void every_field_of_a_finding_has_its_control();
+
+private:
+    QAction *action(const char *name) const
+    {
+        return m_main->findChild<QAction *>(QLatin1String(name));
+    }
+    template <typename T> T *editorChild(const char *name) const
+    {
+        return m_main->editor()->findChild<T *>(QLatin1String(name));
+    }
+    TCheckResultsDock *dock() const { return m_main->checkResultsDock(); }
+    QTreeWidgetItem *row(const char *rule) const;
+    void activate(QTreeWidgetItem *item) const;
+    QString writeFeed(const QByteArray &xml);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_main;
+};
+
+namespace {
+
+const QByteArray kPodcast = R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" version="2.0">
+  <channel>
+    <title>Hörzeit</title>
+    <link>https://example.org/</link>
+    <description>Gespräche.</description>
+    <language>de</language>
+    <itunes:author>Anna</itunes:author>
+    <itunes:image href="https://example.org/cover.jpg" />
+    <itunes:category text="Arts" />
+    <item>
+      <title>Eins</title>
+      <guid isPermaLink="false">eins</guid>
+      <pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>
+      <enclosure url="ENCLOSURE" length="LENGTH" type="audio/mpeg" />
+    </item>
+  </channel>
+</rss>)";
+
+QByteArray podcastWith(const QByteArray &enclosure, const QByteArray &length)
+{
+    QByteArray xml = kPodcast;
+    xml.replace("ENCLOSURE", enclosure);
+    xml.replace("LENGTH", length);
+    return xml;
+}
+
+// The same without its cover: online tests ask no address but the local server's.
+QByteArray localPodcastWith(const QByteArray &enclosure, const QByteArray &length)
+{
+    QByteArray xml = podcastWith(enclosure, length);
+    xml.replace("<itunes:image href=\"https://example.org/cover.jpg\" />", "");
+    return xml;
+}
+
+} // namespace
+
+void FeedCheckWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    usePrivateSettings(m_dir->filePath(QStringLiteral("config")));
+    Settings().ShowWelcomeDialog = false;
+    MessageBox::clearAnswers();
+    m_main = std::make_unique<TfrmMain>();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void FeedCheckWindowTest::cleanup()
+{
+    SetBrowserLauncher({});
+    SetDesktopOpener({});
+    if (m_main && m_main->hasDocument()) {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        m_main->AskForSave();
+    }
+    m_main.reset();
+    MessageBox::clearAnswers();
+}
+
+QString FeedCheckWindowTest::writeFeed(const QByteArray &xml)
+{
+    const QString path = m_dir->filePath(QStringLiteral("feed.xml"));
+    writeFile(path, xml);
+    return path;
+}
+
+QTreeWidgetItem *FeedCheckWindowTest::row(const char *rule) const
+{
+    QTreeWidget *list = dock()->resultList();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        if (item->toolTip(0).endsWith(QStringLiteral("[%1]").arg(QLatin1String(rule))))
+            return item;
+    }
+    return nullptr;
+}
+
+void FeedCheckWindowTest::activate(QTreeWidgetItem *item) const
+{
+    QTreeWidget *list = dock()->resultList();
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    // A double-click is a press and a release followed by the double-click press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void FeedCheckWindowTest::check_includes_unsaved_changes_and_jumps_to_channel_fields()
+{
+    action("actNewPodcast")->trigger();
+    QVERIFY(m_main->hasDocument());
+    QVERIFY(action("actValidateFeed")->isEnabled());
+    editorChild<QLineEdit>("editFeedTitle")->setText(QStringLiteral("Ungespeichert"));
+    action("actValidateFeed")->trigger();
+    QVERIFY(dock()->isVisible());
+    QVERIFY(!row("rss-title-missing")); // the typed title counts
+    QTreeWidgetItem *link = row("rss-link-missing");
+    QVERIFY(link);
+    QCOMPARE(link->text(1), QStringLiteral("/rss/channel/link"));
+    QVERIFY(!link->icon(0).isNull());
+
+    m_main->editor()->ShowPage(TEditorPage::dpFeedLogo);
+    activate(link);
+    QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpFeedProperties);
+    QTRY_COMPARE(QApplication::focusWidget(), editorChild<QWidget>("editFeedLink"));
+
+    QTreeWidgetItem *cover = row("apple-image-missing");
+    QVERIFY(cover);
+    QCOMPARE(cover->text(1), QStringLiteral("/rss/channel/itunes:image/@href"));
+    // The keyboard way: the Enter key on the chosen finding.
+    dock()->resultList()->setCurrentItem(cover);
+    dock()->resultList()->setFocus();
+    QTest::keyClick(dock()->resultList(), Qt::Key_Return);
+    QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpPodcastProperties);
+    QTRY_COMPARE(QApplication::focusWidget(), editorChild<QWidget>("editPodcastLogo"));
+
+    // The findings go with the document.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    action("actClose")->trigger();
+    QVERIFY(!dock()->isVisible());
+    QCOMPARE(dock()->resultList()->topLevelItemCount(), 0);
+    QVERIFY(!action("actValidateFeed")->isEnabled());
+}
+
+void FeedCheckWindowTest::entry_finding_opens_the_entry_editor_on_its_field()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(podcastWith("https://example.org/1.mp3", "1,2 MB"))));
+    action("actValidateFeed")->trigger();
+    QTreeWidgetItem *length = row("rss-enclosure-length-number");
+    QVERIFY(length);
+    QCOMPARE(length->text(1), QStringLiteral("/rss/channel/item[1]/enclosure/@length"));
+    QVERIFY(length->text(0).contains(QStringLiteral("„1,2 MB“")));
+
+    QString page, focus;
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget());
+        opened = true;
+        QTest::qWait(50);
+        page = dialog->findChild<QTabWidget *>(QStringLiteral("PageControl"))
+                   ->currentWidget()
+                   ->objectName();
+        focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        dialog->reject();
+    });
+    activate(length);
+    QVERIFY(opened);
+    QCOMPARE(page, QStringLiteral("tsFeedItemEnclosure"));
+    QCOMPARE(focus, QStringLiteral("editEnclosureSize"));
+    QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpCurrentNews);
+    QCOMPARE(m_main->editor()->selectedRows(), QList<int>{0});
+}
+
+void FeedCheckWindowTest::ctrl_v_pastes_in_text_fields()
+{
+    action("actNewRSS20")->trigger();
+    QCOMPARE(action("actValidateFeed")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    QApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+    auto *title = editorChild<QLineEdit>("editFeedTitle");
+    title->clear();
+    title->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), title);
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(title->text(), QStringLiteral("eingefügt"));
+    QVERIFY(!dock()->isVisible());
+
+    // Where nothing takes a paste, Ctrl+V is the command.
+    m_main->editor()->ShowCurrentEntries();
+    QWidget *list = editorChild<QWidget>("lvFeedItems");
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(dock()->isVisible());
+}
+
+void FeedCheckWindowTest::f7_checks_again_after_an_edit()
+{
+    action("actNewRSS20")->trigger();
+    action("actValidateFeed")->trigger();
+    QVERIFY(row("rss-link-missing"));
+    auto *link = editorChild<QLineEdit>("editFeedLink");
+    link->setText(QStringLiteral("https://example.org/"));
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_F7);
+    QVERIFY(!row("rss-link-missing"));
+    QVERIFY(row("rss-title-missing"));
+}
+
+void FeedCheckWindowTest::profiles_come_from_the_settings()
+{
+    action("actNewPodcast")->trigger();
+    action("actValidateFeed")->trigger();
+    QVERIFY(row("apple-image-missing"));
+    QVERIFY(row("podcastindex-guid-missing"));
+    Settings().CheckProfileApple = false;
+    Settings().CheckProfilePodcastIndex = false;
+    QTest::keyClick(m_main.get(), Qt::Key_F7);
+    QVERIFY(!row("apple-image-missing"));
+    QVERIFY(!row("podcastindex-guid-missing"));
+    QVERIFY(row("rss-link-missing"));
+}
+
+void FeedCheckWindowTest::online_check_asks_a_local_server()
+{
+    const QString files = m_dir->filePath(QStringLiteral("files"));
+    QDir().mkpath(files);
+    writeFile(files + QStringLiteral("/eins.mp3"), QByteArray(1000, 'a'));
+    QProcess server;
+    server.start(QStringLiteral("python3"),
+                 {QStringLiteral(CASTREL_SOURCE_DIR "/tests/support/feed_files_server.py"), files});
+    QVERIFY(server.waitForStarted());
+    QVERIFY(server.waitForReadyRead(10000));
+    const QByteArray port = server.readLine().trimmed();
+    QVERIFY(!port.isEmpty());
+    const QByteArray url = "http://127.0.0.1:" + port + "/eins.mp3";
+
+    QVERIFY(m_main->OpenFeedFile(writeFeed(localPodcastWith(url, "999"))));
+    auto *online = dock()->findChild<QCheckBox *>(QStringLiteral("chbCheckOnline"));
+    QVERIFY(!online->isChecked()); // off until the user asks
+    action("actValidateFeed")->trigger();
+    QVERIFY(!m_main->onlineFeedCheck()->IsRunning());
+    QVERIFY(!row("rss-online-length"));
+
+    online->setChecked(true);
+    QSignalSpy finished(m_main->onlineFeedCheck(), &TOnlineFeedCheck::finished);
+    action("actValidateFeed")->trigger();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(!row("rss-online-unreachable"));
+    QTreeWidgetItem *length = row("rss-online-length");
+    QVERIFY(length);
+    QCOMPARE(length->text(1), QStringLiteral("/rss/channel/item[1]/enclosure/@length"));
+    QVERIFY(length->text(0).contains(QStringLiteral("1000")));
+
+    server.kill();
+    server.waitForFinished();
+}
+
+void FeedCheckWindowTest::online_check_can_be_cancelled()
+{
+    TestHttpServer server; // its /hang never answers
+    QVERIFY(server.isListening());
+    QVERIFY(m_main->OpenFeedFile(
+        writeFeed(localPodcastWith(server.url(QStringLiteral("/hang")).toUtf8(), "1"))));
+    dock()->findChild<QCheckBox *>(QStringLiteral("chbCheckOnline"))->setChecked(true);
+    QSignalSpy finished(m_main->onlineFeedCheck(), &TOnlineFeedCheck::finished);
+    action("actValidateFeed")->trigger();
+    QVERIFY(m_main->onlineFeedCheck()->IsRunning());
+    auto *cancel = dock()->findChild<QPushButton *>(QStringLiteral("btnCancelCheck"));
+    QTRY_VERIFY(cancel->isVisible());
+    QTRY_VERIFY(!server.requests.isEmpty());
+    cancel->click();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(!m_main->onlineFeedCheck()->IsRunning());
+    QVERIFY(!cancel->isVisible());
+    QVERIFY(!row("rss-online-unreachable"));
+}
+
+void FeedCheckWindowTest::external_validator_gets_the_feed_address_or_text()
+{
+    QList<QUrl> opened;
+    QStringList launched;
+    SetDesktopOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    SetBrowserLauncher([&](const QString &, const QStringList &arguments) {
+        launched << arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    Settings().ExternalFeedValidation = true;
+    QByteArray xml = podcastWith("https://example.org/1.mp3", "1");
+    xml.replace("<rss ", "<rss xmlns:atom=\"http://www.w3.org/2005/Atom\" ");
+    xml.replace("<language>", "<atom:link href=\"https://example.org/feed.xml?a=1&amp;b=2\" "
+                              "rel=\"self\" type=\"application/rss+xml\" /><language>");
+    QVERIFY(m_main->OpenFeedFile(writeFeed(xml)));
+    action("actValidateFeed")->trigger();
+    QVERIFY(!dock()->isVisible());
+    const QString all = launched.join(QLatin1Char('\n')) + [&] {
+        QString t;
+        for (const QUrl &u : opened)
+            t += u.toString(QUrl::FullyEncoded) + QLatin1Char('\n');
+        return t;
+    }();
+    QVERIFY2(all.contains(QStringLiteral(
+                 "https://validator.w3.org/feed/"
+                 "check.cgi?url=https%3A%2F%2Fexample.org%2Ffeed.xml%3Fa%3D1%26b%3D2")),
+             qPrintable(all));
+
+    // Without an address of its own the feed's text goes to the validator.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    m_main->AskForSave();
+    opened.clear();
+    launched.clear();
+    action("actNewRSS20")->trigger();
+    editorChild<QLineEdit>("editFeedTitle")->setText(QStringLiteral("Tom & <Jerry>"));
+    action("actValidateFeed")->trigger();
+    const QByteArray page = readAll(TempDir() + QStringLiteral("feedvalidator.htm"));
+    QVERIFY(page.contains("action=\"https://validator.w3.org/feed/check.cgi\""));
+    QVERIFY(page.contains("name=\"rawdata\""));
+    QVERIFY(page.contains("Tom &amp;amp; &amp;lt;Jerry&amp;gt;"));
+    QCOMPARE(launched.size() + opened.size(), 1);
+
+    // An address that is not a web address is refused, not opened.
+    opened.clear();
+    launched.clear();
+    Settings().ValidatorURL = QStringLiteral("file:///etc/passwd");
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    action("actValidateFeed")->trigger();
+    QCOMPARE(launched.size() + opened.size(), 0);
+    QCOMPARE(MessageBox::count(), 1);
+}
+
+void FeedCheckWindowTest::every_rule_message_is_translated()
+{
+    // The core keeps the messages; the interface lists them for the translation tools.
+    QString error;
+    const QList<TsMessage> messages = readTs(TsFile, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const castrel::CheckRule &rule : castrel::CheckRules()) {
+        const QString german = QString::fromUtf8(rule.message);
+        const auto found = std::find_if(messages.begin(), messages.end(), [&](const TsMessage &m) {
+            return m.context == QLatin1String("FeedCheck") && m.source == german;
+        });
+        QVERIFY2(found != messages.end(), rule.id);
+        QVERIFY2(found->finished && !found->translation.isEmpty(), rule.id);
+    }
+}
+
+void FeedCheckWindowTest::a_podcast_made_here_with_its_required_fields_has_no_error()
+{
+    action("actNewPodcast")->trigger();
+    editorChild<QLineEdit>("editFeedTitle")->setText(QStringLiteral("Hörzeit"));
+    editorChild<QLineEdit>("editFeedLink")->setText(QStringLiteral("https://example.org/"));
+    editorChild<QPlainTextEdit>("memoFeedDescription")->setPlainText(QStringLiteral("Gespräche."));
+    editorChild<QComboBox>("cbFeedLanguage")->setCurrentText(QStringLiteral("de"));
+    editorChild<QLineEdit>("editPodcastLogo")->setText(QStringLiteral("https://example.org/c.png"));
+    editorChild<QComboBox>("cbPodcastCategory")->setCurrentText(QStringLiteral("Arts"));
+    auto entry = std::make_unique<castrel::TFeedItem>();
+    entry->Title = "Folge 1";
+    entry->EnclosureURL = "https://example.org/1.mp3";
+    entry->EnclosureSize = "1234";
+    entry->EnclosureType = "audio/mpeg";
+    DocumentState().FeedParser.Items(0).FeedItems().Add(std::move(entry));
+    action("actValidateFeed")->trigger();
+    QString errors;
+    for (const castrel::FeedFinding &f : dock()->findings()) {
+        if (f.Severity() == castrel::FindingSeverity::Error)
+            errors += QString::fromLatin1(f.rule->id) + QLatin1Char(' ');
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void FeedCheckWindowTest::every_field_of_a_finding_has_its_control()
+{
+    // A renamed control would leave the jump from the dock on the page only.
+    action("actNewPodcast")->trigger();
+    for (const auto &field : castrel::ChannelFields()) {
+        const QString control = TfrmEditor::ControlOfChannelField(QLatin1String(field.name));
+        if (!control.isEmpty())
+            QVERIFY2(m_main->editor()->findChild<QWidget *>(control), field.name);
+    }
+    castrel::TFeedItemClass items;
+    TfrmItemEditor dialog(items, castrel::TFeedType::xtPodcast, m_main->editor());
+    for (const auto &field : castrel::ItemFields()) {
+        const QString control = TfrmItemEditor::ControlOfField(QLatin1String(field.name));
+        if (!control.isEmpty())
+            QVERIFY2(dialog.findChild<QWidget *>(control), field.name);
+    }
+    QVERIFY(!TfrmItemEditor::ControlOfField(QStringLiteral("EnclosureSize")).isEmpty());
+    QVERIFY(!TfrmEditor::ControlOfChannelField(QStringLiteral("PodcastOwnerEmail")).isEmpty());
+}
+
+QTEST_MAIN(FeedCheckWindowTest)
+#include "feed_check_window_test.moc"

@@ -4,6 +4,7 @@
 #include "feed_dates.h"
 #include "feed_parser.h"
 #include "save_file.h"
+#include "transfer_commands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,13 @@ const char *const kUsage =
       liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE
   castrel-feed new rss091|rss092|rss20|podcast AUSGABE
       schreibt einen neuen, leeren Feed dieses Typs
+  castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+      lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
+      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist
+  castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+      lädt eine Datei vom Server nach AUSGABE
+      Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
+      --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
   castrel-feed --help
       zeigt diese Hilfe
 
@@ -449,6 +457,10 @@ int run(const std::vector<std::string> &args)
         return commandRoundtrip(args[1], args[2], switchType(args[4]));
     if (command == "new" && count == 3)
         return commandNew(switchType(args[1]), args[2]);
+    if (command == "publish")
+        return RunPublish({args.begin() + 1, args.end()});
+    if (command == "fetch")
+        return RunFetch({args.begin() + 1, args.end()});
     usageError();
 }
 

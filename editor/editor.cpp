@@ -1,25 +1,22 @@
 #include "editor.h"
 
-#include "shell/common/model_dates.h"
+#include "base/model_dates.h"
 
 #include "ui_shell_editor.h"
 
-#include "app_info.h"
-#include "browser.h"
-#include "document_state.h"
+#include "base/app_info.h"
+#include "base/browser.h"
+#include "base/document_state.h"
+#include "base/input_filters.h"
+#include "base/message_box.h"
+#include "base/network.h"
+#include "base/required_fields.h"
 #include "entry_list_model.h"
-#include "feed_parser.h"
-#include "input_filters.h"
-#include "main_window.h"
-#include "message_box.h"
-#include "network.h"
-#include "required_fields.h"
-#include "settings_store.h"
+#include "model/feed_parser.h"
+#include "settings/settings_store.h"
+#include "shell/main_window.h"
 
-#if __has_include("item_editor.h")
-#include "item_editor.h"
-#define CASTREL_HAVE_ITEM_EDITOR 1
-#endif
+#include "entry/item_editor.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -811,7 +808,6 @@ void TfrmEditor::lvFeedItemsDblClick()
 
 void TfrmEditor::EditEntry(int index)
 {
-#ifdef CASTREL_HAVE_ITEM_EDITOR
     auto *dialog = new TfrmItemEditor(this);
     dialog->setProperty("tag", index);
     dialog->LoadItem(index);
@@ -823,9 +819,6 @@ void TfrmEditor::EditEntry(int index)
         refreshRow(index);
     }
     delete dialog;
-#else
-    Q_UNUSED(index);
-#endif
 }
 
 void TfrmEditor::refreshRow(int row)

@@ -3,29 +3,20 @@
 #include "ui_shell_main.h"
 
 #include "about_dialog.h"
-#include "app_commands.h"
-#include "app_info.h"
-#include "browser.h"
-#include "busy_cursor.h"
-#include "document_state.h"
-#include "editor.h"
-#include "feed_parser.h"
-#include "message_box.h"
-#include "settings_dialog.h"
-#include "settings_store.h"
+#include "base/app_commands.h"
+#include "base/app_info.h"
+#include "base/browser.h"
+#include "base/busy_cursor.h"
+#include "base/document_state.h"
+#include "base/message_box.h"
+#include "editor/editor.h"
+#include "model/feed_parser.h"
+#include "settings/settings_dialog.h"
+#include "settings/settings_store.h"
 
-#if __has_include("feed_tools.h")
 #include "feed_tools.h"
-#define CASTREL_HAVE_FEED_TOOLS 1
-#endif
-#if __has_include("iam_system.h")
-#include "iam_system.h"
-#define CASTREL_HAVE_IAM 1
-#endif
-#if __has_include("startpage.h")
 #include "startpage.h"
-#define CASTREL_HAVE_STARTPAGE 1
-#endif
+#include "webinfo/iam_system.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -89,11 +80,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     m_ui->actSaveToFTP->setEnabled(false);
     m_ui->actOpenFromFTP->setEnabled(false);
 
-#ifdef CASTREL_HAVE_IAM
     m_iam = std::make_unique<TIamSystem>(QString::fromLatin1(TIamSystem::CastrelProductId),
                                          AppInfo::version(), TIamSystem::InterfaceLanguage());
-#endif
-#ifdef CASTREL_HAVE_FEED_TOOLS
     m_feedTools = new FeedTools(this);
     FeedDocumentAccess access;
     access.storeFeedProperties = [this] {
@@ -109,16 +97,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
         return e ? e->FeedTitleText() : QString();
     };
     m_feedTools->setDocumentAccess(access);
-#endif
-#ifdef CASTREL_HAVE_STARTPAGE
     TStartPageCommands::instance().onlineHelp = [this] { m_ui->ActOnlinehelp->trigger(); };
     TStartPageCommands::instance().checkUpdates = [this] { m_ui->actOnlineUpdate->trigger(); };
-#ifdef CASTREL_HAVE_IAM
     TStartPageCommands::instance().infoUrl = [this](const QString &id) {
         return m_iam ? m_iam->GetInfoUrl(id) : QString();
     };
-#endif
-#endif
 
     AppCommands &commands = AppCommands::instance();
     commands.showSettingsPage = [](QWidget *parent, const QString &page) {
@@ -205,7 +188,6 @@ void TfrmMain::connectActions()
     connect(ui.actSettings, &QAction::triggered, this,
             [this] { ShowSettingsDialog(this, QStringLiteral("tsGeneral")); });
     connect(ui.actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
-#ifdef CASTREL_HAVE_FEED_TOOLS
     connect(ui.actPublishFeed, &QAction::triggered, this, [this] {
         if (hasDocument())
             m_feedTools->publishFeed();
@@ -227,16 +209,8 @@ void TfrmMain::connectActions()
     connect(ui.actReference, &QAction::triggered, m_feedTools, &FeedTools::reference);
     connect(ui.actOpenExtPlayer, &QAction::triggered, m_feedTools, &FeedTools::openExtPlayer);
     connect(ui.actOpenExtRecorder, &QAction::triggered, m_feedTools, &FeedTools::openExtRecorder);
-#else
-    connect(ui.actProductHomepage, &QAction::triggered, this,
-            [this] { OpenInBrowser(AppInfo::homepage(), this); });
-    connect(ui.actReference, &QAction::triggered, this,
-            [this] { OpenInBrowser(AppInfo::rssReference(), this); });
-#endif
-#ifdef CASTREL_HAVE_IAM
     connect(ui.actOnlineUpdate, &QAction::triggered, this,
             [this] { m_iam->CheckForUpdates(this); });
-#endif
 }
 
 void TfrmMain::setupNavigation()
@@ -431,10 +405,8 @@ void TfrmMain::changeEvent(QEvent *event)
             sync();
         rebuildRecentMenu(m_ui->miRecentFiles);
         rebuildRecentMenu(m_recentToolMenu);
-#ifdef CASTREL_HAVE_IAM
         if (m_iam)
             m_iam->Language = TIamSystem::InterfaceLanguage();
-#endif
         // A new feed's caption is a text of the program; an opened one shows its file name.
         if (m_documentWindow && DocumentState().FeedOrigin == foNew) {
             m_documentWindow->setWindowTitle(tr("Unbenannt"));
@@ -755,10 +727,8 @@ void TfrmMain::FormShow()
         OpenFeedFile(m_commandLineFile);
         return;
     }
-#ifdef CASTREL_HAVE_STARTPAGE
     if (Settings().ShowWelcomeDialog)
         ShowStartPage(m_ui->MDIClient);
-#endif
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
@@ -800,10 +770,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
             MessageBox::showError(this, QString::fromUtf8(error.what()));
         }
     }
-#ifdef CASTREL_HAVE_IAM
     if (m_iam)
         m_iam->EndRun();
-#endif
     if (mayClose)
         event->accept();
     else

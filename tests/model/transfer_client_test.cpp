@@ -2,7 +2,7 @@
 
 #include "feed_parser.h"
 #include "transfer_client.h"
-#include "transfer_servers.h"
+#include "../support/transfer_servers.h"
 
 #include <gtest/gtest.h>
 

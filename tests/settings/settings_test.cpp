@@ -265,9 +265,9 @@ void SettingsTest::dialog_proxy_box_enables_its_group()
     proxy->click();
     QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editProxyHost"))->isEnabled());
     // Features this program has not stay disabled.
-    for (const char *name :
-         {"rbValidatorIntern", "editValidatorURL", "btnOpenFTPProfiles", "editFeedTemplate"})
+    for (const char *name : {"rbValidatorIntern", "editValidatorURL", "editFeedTemplate"})
         QVERIFY(!dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
+    QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("btnOpenFTPProfiles"))->isEnabled());
 }
 
 void SettingsTest::dialog_port_field_rules()

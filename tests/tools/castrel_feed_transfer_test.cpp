@@ -1,6 +1,6 @@
 // castrel-feed publish and fetch against real servers on 127.0.0.1.
 
-#include "../model/transfer_servers.h"
+#include "../support/transfer_servers.h"
 
 #include <gtest/gtest.h>
 

@@ -587,7 +587,10 @@ void TfrmEditor::UpdateStatusTexts()
     if (!main || state.FeedParser.Count() == 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
         return;
     castrel::TParser &parser = state.FeedParser.Items(state.ActiveFeedIndex);
-    main->SetStatusText(0, state.FeedOrigin == foLocal ? tr("Lokal") : tr("Neu"));
+    if (state.FeedOrigin == foRemote)
+        main->SetStatusText(0, tr("%1: %2").arg(state.RemoteProfile, state.RemotePath));
+    else
+        main->SetStatusText(0, state.FeedOrigin == foLocal ? tr("Lokal") : tr("Neu"));
     main->SetStatusText(1, tr("Feed Typ:") + QLatin1Char(' ') +
                                QString::fromStdString(parser.FeedInfos().StrFeedType()));
     main->SetStatusText(2, tr("Einträge:") + QLatin1Char(' ') +

@@ -15,6 +15,7 @@
 #include "settings/settings_store.h"
 
 #include "feed_tools.h"
+#include "remote_documents.h"
 #include "startpage.h"
 #include "webinfo/iam_system.h"
 
@@ -75,10 +76,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     TempDir() = GetTempDirectory();
     setAcceptDrops(true);
 
-    // Validation and FTP are not part of this program.
+    // Validation is not part of this program.
     m_ui->actValidateFeed->setEnabled(false);
-    m_ui->actSaveToFTP->setEnabled(false);
-    m_ui->actOpenFromFTP->setEnabled(false);
 
     m_iam = std::make_unique<TIamSystem>(QString::fromLatin1(TIamSystem::CastrelProductId),
                                          AppInfo::version(), TIamSystem::InterfaceLanguage());
@@ -165,6 +164,11 @@ void TfrmMain::connectActions()
             SaveDocumentAs();
     });
     connect(ui.actClose, &QAction::triggered, this, [this] { AskForSave(); });
+    connect(ui.actSaveToFTP, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            SaveDocumentToFtp(*this);
+    });
+    connect(ui.actOpenFromFTP, &QAction::triggered, this, [this] { OpenDocumentFromFtp(*this); });
     connect(ui.actExit, &QAction::triggered, this, &QWidget::close);
 
     connect(ui.actShowCurrentNews, &QAction::triggered, this, [this] {
@@ -425,8 +429,8 @@ void TfrmMain::ActionListUpdate()
                             ui.actShowStyleSheetPreview, ui.actBrowserPreview, ui.actPublishFeed})
         action->setEnabled(open);
     ui.actValidateFeed->setEnabled(false);
-    ui.actSaveToFTP->setEnabled(false);
-    ui.actOpenFromFTP->setEnabled(false);
+    ui.actSaveToFTP->setEnabled(open);
+    ui.actOpenFromFTP->setEnabled(true);
     ui.actShowArchive->setEnabled(false);
     ui.mnuFeed->menuAction()->setVisible(open);
 }
@@ -586,6 +590,16 @@ void TfrmMain::actOpenExecute()
 
 bool TfrmMain::OpenFeedFile(const QString &path)
 {
+    return openFeed(path, true);
+}
+
+bool TfrmMain::OpenWorkingCopy(const QString &path)
+{
+    return openFeed(path, false);
+}
+
+bool TfrmMain::openFeed(const QString &path, bool remember)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         MessageBox::showError(this, tr("Die Datei \"%1\" kann nicht geöffnet werden: %2")
@@ -614,7 +628,8 @@ bool TfrmMain::OpenFeedFile(const QString &path)
     state.HasArchive = openArchive(TfrmEditor::ArchivePathFor(fullPath));
     state.ActiveFeedIndex = index;
     openDocumentWindow(index, QFileInfo(fullPath).fileName());
-    AddToRecentFiles(fullPath);
+    if (remember)
+        AddToRecentFiles(fullPath);
     return true;
 }
 
@@ -664,6 +679,8 @@ bool TfrmMain::SaveDocument()
     TDocumentState &state = DocumentState();
     if (!hasDocument())
         return false;
+    if (state.FeedOrigin == foRemote)
+        return SaveRemoteDocument(*this);
     if (state.FeedOrigin == foNew || state.FeedFileName.isEmpty())
         return SaveDocumentAs();
     if (!writeDocument(state.FeedFileName))
@@ -693,6 +710,16 @@ bool TfrmMain::SaveDocumentAs()
     AddToRecentFiles(path);
     ActionListUpdate();
     return true;
+}
+
+void TfrmMain::SetDocumentCaption(const QString &caption)
+{
+    if (!m_documentWindow)
+        return;
+    m_documentWindow->setWindowTitle(caption);
+    editor()->setWindowTitle(caption);
+    editor()->UpdateStatusTexts();
+    ActionListUpdate();
 }
 
 void TfrmMain::actShowRequiredFieldsExecute(bool checked)

@@ -226,6 +226,7 @@ void TfrmUploadAssistant::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        updateUploadButton();
         // The result lines are composed texts: compose them again in the new language.
         if (m_path.isEmpty())
             updateUrl();

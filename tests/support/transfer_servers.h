@@ -2,7 +2,6 @@
 // 127.0.0.1 on a free port with keys and certificates made for the run, and stopped again.
 #pragma once
 
-
 #include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>

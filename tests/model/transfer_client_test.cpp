@@ -15,13 +15,35 @@ using namespace castrel_test;
 
 namespace {
 
-// The servers of the whole file, started once.
+// The servers of the whole file, each started when a test first needs it (ctest runs
+// every test in a process of its own).
 struct Servers
 {
     ScratchFolder folder{"transfer"};
-    FtpServer ftp{folder.path() / "ftp", {}};
-    FtpServer ftps{folder.path() / "ftps", {true, false}};
-    SftpServer sftp{folder.path() / "sftp", {}};
+    std::unique_ptr<FtpServer> ftpServer;
+    std::unique_ptr<FtpServer> ftpsServer;
+    std::unique_ptr<SftpServer> sftpServer;
+
+    FtpServer &ftp()
+    {
+        if (!ftpServer)
+            ftpServer = std::make_unique<FtpServer>(folder.path() / "ftp", FtpServer::Options{});
+        return *ftpServer;
+    }
+    FtpServer &ftps()
+    {
+        if (!ftpsServer)
+            ftpsServer = std::make_unique<FtpServer>(folder.path() / "ftps",
+                                                     FtpServer::Options{true, false});
+        return *ftpsServer;
+    }
+    SftpServer &sftp()
+    {
+        if (!sftpServer)
+            sftpServer =
+                std::make_unique<SftpServer>(folder.path() / "sftp", SftpServer::Options{});
+        return *sftpServer;
+    }
 };
 Servers *servers = nullptr;
 
@@ -103,44 +125,43 @@ protected:
     void SetUp() override
     {
         const bool sftp = GetParam() == TransferProtocol::Sftp;
-        if (sftp ? servers->sftp.missing() : servers->ftp.missing())
+        if (!fs::exists(sftp ? kSshd : kVsftpd))
             GTEST_SKIP() << (sftp ? kSshd : kVsftpd) << " is not installed";
-        const std::string error = sftp                                   ? servers->sftp.error()
-                                  : GetParam() == TransferProtocol::Ftps ? servers->ftps.error()
-                                                                         : servers->ftp.error();
+        const std::string error = sftp                                   ? servers->sftp().error()
+                                  : GetParam() == TransferProtocol::Ftps ? servers->ftps().error()
+                                                                         : servers->ftp().error();
         ASSERT_EQ(error, "");
         // A folder of this test's own on the server.
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         m_folderName = "t" + std::to_string(++s_counter);
         m_local = root() / m_folderName;
         fs::create_directories(m_local);
-        writeText(servers->folder.path() / "known_hosts",
-                  servers->sftp.ok() ? servers->sftp.knownHostsLine() : std::string());
+        if (sftp)
+            writeText(servers->folder.path() / "known_hosts", servers->sftp().knownHostsLine());
     }
 
     fs::path root() const
     {
         switch (GetParam()) {
         case TransferProtocol::Ftp:
-            return servers->ftp.root();
+            return servers->ftp().root();
         case TransferProtocol::Ftps:
-            return servers->ftps.root();
+            return servers->ftps().root();
         case TransferProtocol::Sftp:
             break;
         }
-        return servers->sftp.root();
+        return servers->sftp().root();
     }
     TransferServer server() const
     {
         switch (GetParam()) {
         case TransferProtocol::Ftp:
-            return ftpServer(servers->ftp, TransferProtocol::Ftp);
+            return ftpServer(servers->ftp(), TransferProtocol::Ftp);
         case TransferProtocol::Ftps:
-            return ftpServer(servers->ftps, TransferProtocol::Ftps);
+            return ftpServer(servers->ftps(), TransferProtocol::Ftps);
         case TransferProtocol::Sftp:
             break;
         }
-        return sftpServer(servers->sftp, servers->folder.path() / "known_hosts");
+        return sftpServer(servers->sftp(), servers->folder.path() / "known_hosts");
     }
     // The test's folder as the server names it: below the login folder on FTP, absolute
     // on SFTP.

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-enum TFeedOrigin { foLocal, foNew };
+/// foRemote: opened from or saved to a server; FeedFileName is then the working copy.
+enum TFeedOrigin { foLocal, foNew, foRemote };
 
 /// Slot 0 of FeedParser is the open feed, slot 1 its archive when one was read.
 struct TDocumentState
@@ -15,6 +16,9 @@ struct TDocumentState
     TFeedOrigin FeedOrigin = foNew;
     bool HasArchive = false;
     int ActiveFeedIndex = 0;
+    /// Where a remote document lives: the profile's name and the path on its server.
+    QString RemoteProfile;
+    QString RemotePath;
 };
 
 /// The one document state of the running program.

@@ -294,7 +294,11 @@ void TfrmEditor::UpdateStatusTexts()
     if (state.FeedParser.Count() == 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
         return;
     castrel::TParser &parser = state.FeedParser.Items(state.ActiveFeedIndex);
-    emit statusTextsChanged(state.FeedOrigin == foLocal ? tr("Lokal") : tr("Neu"),
+    const QString origin = state.FeedOrigin == foRemote
+                               ? tr("%1: %2").arg(state.RemoteProfile, state.RemotePath)
+                           : state.FeedOrigin == foLocal ? tr("Lokal")
+                                                         : tr("Neu");
+    emit statusTextsChanged(origin,
                             tr("Feed Typ:") + QLatin1Char(' ') +
                                 QString::fromStdString(parser.FeedInfos().StrFeedType()),
                             tr("Einträge:") + QLatin1Char(' ') +

@@ -2,6 +2,9 @@
 
 #include "ui_entry_upload_assistant.h"
 
+#include "base/message_box.h"
+#include "settings/ftp_profiles.h"
+#include "settings/profile_transfer.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
@@ -97,6 +100,68 @@ TfrmUploadAssistant::TfrmUploadAssistant(bool podcast, QWidget *parent)
     connect(m_ui->editFolderURL, &QLineEdit::textChanged, this, &TfrmUploadAssistant::updateUrl);
     connect(m_ui->btnApply, &QPushButton::clicked, this, &TfrmUploadAssistant::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->btnUpload, &QPushButton::clicked, this, &TfrmUploadAssistant::Upload);
+    connect(m_ui->cbUploadProfile, &QComboBox::currentIndexChanged, this,
+            &TfrmUploadAssistant::updateUploadButton);
+    loadUploadProfiles();
+}
+
+void TfrmUploadAssistant::loadUploadProfiles()
+{
+    const QSignalBlocker block(m_ui->cbUploadProfile);
+    m_ui->cbUploadProfile->clear();
+    const QString last = LastFtpProfile();
+    int index = -1;
+    for (const TFtpProfile &p : LoadFtpProfiles()) {
+        m_ui->cbUploadProfile->addItem(p.DisplayText(), p.Name);
+        if (p.Name == last || index < 0)
+            index = m_ui->cbUploadProfile->count() - 1;
+    }
+    m_ui->cbUploadProfile->setCurrentIndex(index);
+    updateUploadButton();
+}
+
+void TfrmUploadAssistant::SelectUploadProfile(const QString &name)
+{
+    const int index = m_ui->cbUploadProfile->findData(name);
+    if (index >= 0)
+        m_ui->cbUploadProfile->setCurrentIndex(index);
+}
+
+void TfrmUploadAssistant::updateUploadButton()
+{
+    const bool profiles = m_ui->cbUploadProfile->count() > 0;
+    m_ui->cbUploadProfile->setEnabled(profiles);
+    m_ui->btnUpload->setEnabled(profiles && !m_path.isEmpty() && m_info.error.isEmpty());
+    m_ui->btnUpload->setToolTip(profiles ? QString()
+                                         : tr("Legen Sie zuerst unter Extras > Einstellungen > "
+                                              "Verbindungen ein FTP-Profil an."));
+}
+
+bool TfrmUploadAssistant::Upload()
+{
+    if (m_path.isEmpty() || !m_info.error.isEmpty())
+        return false;
+    std::optional<TFtpProfile> profile =
+        FindFtpProfile(m_ui->cbUploadProfile->currentData().toString());
+    if (!profile)
+        return false;
+    const QString name = QFileInfo(m_path).fileName();
+    const std::string remote =
+        castrel::JoinRemotePath(profile->MediaFolder.toStdString(), name.toStdString());
+    const std::string local = QFile::encodeName(m_path).toStdString();
+    const TransferOutcome outcome = RunProfileTransfer(
+        this, *profile, tr("\"%1\" wird auf %2 hochgeladen …").arg(name, profile->Host),
+        [&](castrel::TransferClient &client) { client.UploadFile(local, remote); });
+    if (!outcome.ok)
+        return false;
+    SetLastFtpProfile(profile->Name);
+    if (!profile->MediaURL.trimmed().isEmpty())
+        SetFolderUrl(profile->MediaURL.trimmed());
+    m_ui->lblMessage->setStyleSheet(QStringLiteral("color: #006000;"));
+    m_ui->lblMessage->setText(tr("\"%1\" ist auf %2 hochgeladen.").arg(name, profile->Host));
+    m_ui->lblMessage->setVisible(true);
+    return true;
 }
 
 TfrmUploadAssistant::~TfrmUploadAssistant() = default;
@@ -125,6 +190,7 @@ void TfrmUploadAssistant::SetMediaFile(const QString &path)
     m_info = ReadMediaFileInfo(path);
     m_ui->editMediaFile->setText(QDir::toNativeSeparators(path));
     const bool ok = m_info.error.isEmpty();
+    m_ui->lblMessage->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_ui->lblMessage->setText(ok ? QString() : m_info.error);
     m_ui->lblMessage->setVisible(!ok);
     m_ui->lblSizeValue->setText(ok ? tr("%1 Bytes").arg(m_info.size) : QString());
@@ -135,6 +201,7 @@ void TfrmUploadAssistant::SetMediaFile(const QString &path)
                                         : m_info.duration);
     m_ui->btnApply->setEnabled(ok);
     updateUrl();
+    updateUploadButton();
 }
 
 void TfrmUploadAssistant::SetFolderUrl(const QString &url)
@@ -159,6 +226,7 @@ void TfrmUploadAssistant::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        updateUploadButton();
         // The result lines are composed texts: compose them again in the new language.
         if (m_path.isEmpty())
             updateUrl();

@@ -45,12 +45,20 @@ public:
 
     void accept() override;
 
+    /// Uploads the media file to the media folder of the chosen profile, then takes the
+    /// profile's web address for the enclosure. False when cancelled or failed.
+    bool Upload();
+    /// Selects the upload profile of that name.
+    void SelectUploadProfile(const QString &name);
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void browse();
     void updateUrl();
+    void loadUploadProfiles();
+    void updateUploadButton();
 
     std::unique_ptr<Ui::TfrmUploadAssistant> m_ui;
     TMediaFileInfo m_info;

@@ -5,6 +5,7 @@
 #include "base/app_info.h"
 #include "base/input_filters.h"
 #include "base/message_box.h"
+#include "ftp_profiles_dialog.h"
 #include "settings_store.h"
 
 #include <QFileDialog>
@@ -23,8 +24,8 @@ TfrmSettings::TfrmSettings(QWidget *parent)
     InitBaseResources();
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // Templates and FTP profiles belong to features this program does not have.
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->btnOpenFTPProfiles),
+    // Templates belong to a feature this program does not have.
+    for (QWidget *w : {
                        static_cast<QWidget *>(m_ui->lblFeedTemplate),
                        static_cast<QWidget *>(m_ui->editFeedTemplate),
                        static_cast<QWidget *>(m_ui->btnOpenFeedTemplate),
@@ -34,6 +35,8 @@ TfrmSettings::TfrmSettings(QWidget *parent)
     InstallDigitKeyOnly(m_ui->editProxyPort);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->btnOpenFTPProfiles, &QPushButton::clicked, this,
+            [this] { ShowFtpProfilesDialog(this); });
     connect(m_ui->chbProxy, &QCheckBox::toggled, this, &TfrmSettings::chbProxyClick);
     connect(m_ui->editProxyPort, &QLineEdit::textChanged, this, &TfrmSettings::editProxyPortChange);
     connect(m_ui->btnChooseExtRecorder, &QToolButton::clicked, this,

@@ -13,6 +13,7 @@
 #include "settings/settings_store.h"
 
 #include "feed_tools.h"
+#include "remote_documents.h"
 #include "startpage.h"
 #include "webinfo/iam_system.h"
 
@@ -49,10 +50,6 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     Settings().ExternalFeedValidation = false;
     TempDir() = GetTempDirectory();
     setAcceptDrops(true);
-
-    // FTP is not part of this program.
-    m_ui->actSaveToFTP->setEnabled(false);
-    m_ui->actOpenFromFTP->setEnabled(false);
 
     m_iam = std::make_unique<TIamSystem>(QString::fromLatin1(TIamSystem::CastrelProductId),
                                          AppInfo::version(), TIamSystem::InterfaceLanguage());
@@ -115,6 +112,11 @@ void TfrmMain::connectActions()
             SaveDocumentAs();
     });
     connect(ui.actClose, &QAction::triggered, this, [this] { AskForSave(); });
+    connect(ui.actSaveToFTP, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            SaveDocumentToFtp(*this);
+    });
+    connect(ui.actOpenFromFTP, &QAction::triggered, this, [this] { OpenDocumentFromFtp(*this); });
     connect(ui.actExit, &QAction::triggered, this, &QWidget::close);
 
     connect(ui.actShowCurrentNews, &QAction::triggered, this, [this] {
@@ -302,8 +304,8 @@ void TfrmMain::ActionListUpdate()
          {ui.actClose, ui.actSave, ui.actSaveAs, ui.actShowCodePreview, ui.actShowStyleSheetPreview,
           ui.actBrowserPreview, ui.actPublishFeed, ui.actValidateFeed, m_actCheckAgain})
         action->setEnabled(open);
-    ui.actSaveToFTP->setEnabled(false);
-    ui.actOpenFromFTP->setEnabled(false);
+    ui.actSaveToFTP->setEnabled(open);
+    ui.actOpenFromFTP->setEnabled(true);
     ui.actShowArchive->setEnabled(false);
     ui.mnuFeed->menuAction()->setVisible(open);
     if (!open)

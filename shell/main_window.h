@@ -40,6 +40,13 @@ public:
     bool AskForSave();
     /// Opens a feed file as the document; false when it could not be opened.
     bool OpenFeedFile(const QString &path);
+    /// Opens a downloaded copy of a feed from a server: as OpenFeedFile, but the copy is
+    /// not added to the recent files.
+    bool OpenWorkingCopy(const QString &path);
+    /// Writes the document and its archive to path without changing where it lives.
+    bool WriteDocumentTo(const QString &path) { return writeDocument(path); }
+    /// The document window's caption, with the status texts that go with it.
+    void SetDocumentCaption(const QString &caption);
     /// A new feed of the type; false when none could be created.
     bool NewFeed(castrel::TFeedType type);
     /// Save; for a new feed Save As. False when cancelled or failed.
@@ -105,6 +112,7 @@ private:
     /// Reads the archive beside the feed into slot 1; warns and answers false when it is
     /// there but not a readable feed.
     bool openArchive(const QString &archivePath);
+    bool openFeed(const QString &path, bool remember);
     bool writeDocument(const QString &path);
     QString runOpenDialog();
     QString runSaveDialog();

@@ -11,6 +11,8 @@
 #include "model/feed_parser.h"
 #include "settings/settings_store.h"
 
+#include "remote_documents.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -206,6 +208,16 @@ void TfrmMain::actOpenExecute()
 
 bool TfrmMain::OpenFeedFile(const QString &path)
 {
+    return openFeed(path, true);
+}
+
+bool TfrmMain::OpenWorkingCopy(const QString &path)
+{
+    return openFeed(path, false);
+}
+
+bool TfrmMain::openFeed(const QString &path, bool remember)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         MessageBox::showError(this, tr("Die Datei \"%1\" kann nicht geöffnet werden: %2")
@@ -234,7 +246,8 @@ bool TfrmMain::OpenFeedFile(const QString &path)
     state.HasArchive = openArchive(TfrmEditor::ArchivePathFor(fullPath));
     state.ActiveFeedIndex = index;
     openDocumentWindow(index, QFileInfo(fullPath).fileName());
-    AddToRecentFiles(fullPath);
+    if (remember)
+        AddToRecentFiles(fullPath);
     return true;
 }
 
@@ -285,6 +298,8 @@ bool TfrmMain::SaveDocument()
     TDocumentState &state = DocumentState();
     if (!hasDocument())
         return false;
+    if (state.FeedOrigin == foRemote)
+        return SaveRemoteDocument(*this);
     if (state.FeedOrigin == foNew || state.FeedFileName.isEmpty())
         return SaveDocumentAs();
     if (!writeDocument(state.FeedFileName))
@@ -314,4 +329,14 @@ bool TfrmMain::SaveDocumentAs()
     AddToRecentFiles(path);
     ActionListUpdate();
     return true;
+}
+
+void TfrmMain::SetDocumentCaption(const QString &caption)
+{
+    if (!m_documentWindow)
+        return;
+    m_documentWindow->setWindowTitle(caption);
+    editor()->setWindowTitle(caption);
+    editor()->UpdateStatusTexts();
+    ActionListUpdate();
 }

@@ -2,7 +2,8 @@
 # Pictures of every window of the editor, rendered headless: main window on each page
 # (the podcast page also scrolled to the directories' group, main-podcast-directories.png),
 # settings dialog, About (main-*.png, settings-*.png, about.png), then entry editor,
-# converter, code and stylesheet preview, start page and the English program.
+# converter, code and stylesheet preview, start page, the English program, and the FTP
+# profile and remote open dialogs.
 # Usage: tools/screenshots.sh OUTDIR [build dir]
 set -eu
 if [ $# -lt 1 ]; then
@@ -26,3 +27,4 @@ here=$(dirname "$0")
 "$here/screenshots-entry.sh" "$out" "$build"
 "$here/screenshots-preview.sh" "$build" "$out"
 "$here/screenshots-webinfo.sh" "$build" "$out"
+"$here/screenshots-transfer.sh" "$out" "$build"

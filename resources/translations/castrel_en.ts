@@ -532,6 +532,52 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
 </context>
 <context>
+    <name>ProfileTransfer</name>
+    <message>
+        <source>Der Server %1 (Profil &quot;%2&quot;) weist sich mit einem Schlüssel aus, den dieses Programm noch nicht kennt.
+
+%3-Schlüssel, Fingerabdruck:
+%4
+
+Vertrauen Sie ihm nur, wenn der Fingerabdruck mit dem übereinstimmt, den Ihr Anbieter nennt. Soll der Schlüssel für dieses Profil gemerkt werden?</source>
+        <translation>The server %1 (profile &quot;%2&quot;) identifies itself with a key this program does not know yet.
+
+%3 key, fingerprint:
+%4
+
+Trust it only if the fingerprint matches the one your provider gives. Remember this key for the profile?</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers %1 (Profil &quot;%2&quot;) ist nicht vertrauenswürdig: %3.
+
+Fingerabdruck (SHA-256):
+%4
+
+Vertrauen Sie ihm nur, wenn der Fingerabdruck mit dem übereinstimmt, den Ihr Anbieter nennt. Soll das Zertifikat für dieses Profil gemerkt werden?</source>
+        <translation>The certificate of the server %1 (profile &quot;%2&quot;) is not trusted: %3.
+
+Fingerprint (SHA-256):
+%4
+
+Trust it only if the fingerprint matches the one your provider gives. Remember this certificate for the profile?</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDocuments</name>
+    <message>
+        <source>&quot;%1&quot; wird auf %2 gespeichert …</source>
+        <translation>Saving &quot;%1&quot; on %2 …</translation>
+    </message>
+    <message>
+        <source>Das Profil &quot;%1&quot; gibt es nicht mehr. Speichern Sie den Feed mit &quot;Auf FTP-Server speichern&quot;.</source>
+        <translation>The profile &quot;%1&quot; no longer exists. Save the feed with &quot;Save to FTP Server&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird von %2 geladen …</source>
+        <translation>Loading &quot;%1&quot; from %2 …</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Die Einstellungen konnten nicht in &quot;%1&quot; geschrieben werden.</source>
@@ -1592,6 +1638,181 @@ Copy the code to the clipboard now for further use?</translation>
         <source>An diese Email-Adresse schickt ein Anbieter die Bestätigung, wenn der Podcast zu ihm umziehen soll</source>
         <translation>A host sends the confirmation to this email address when the podcast is to move to it</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFtpProfiles</name>
+    <message>
+        <source>FTP-Profile verwalten</source>
+        <translation>Manage FTP Profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Neues Profil anlegen</source>
+        <translation>Create a new profile</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Das gewählte Profil kopieren</source>
+        <translation>Copy the selected profile</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Das gewählte Profil löschen</source>
+        <translation>Delete the selected profile</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>N&amp;ame:</source>
+        <translation>N&amp;ame:</translation>
+    </message>
+    <message>
+        <source>P&amp;rotokoll:</source>
+        <translation>P&amp;rotocol:</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTPS (FTP mit TLS)</source>
+        <translation>FTPS (FTP with TLS)</translation>
+    </message>
+    <message>
+        <source>SFTP (SSH)</source>
+        <translation>SFTP (SSH)</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Benutzername:</source>
+        <translation>&amp;User name:</translation>
+    </message>
+    <message>
+        <source>Kenn&amp;wort:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>Schl&amp;üsseldatei:</source>
+        <translation>&amp;Key file:</translation>
+    </message>
+    <message>
+        <source>nur SFTP; leer: Anmeldung mit Kennwort</source>
+        <translation>SFTP only; empty: log in with the password</translation>
+    </message>
+    <message>
+        <source>Schlüsseldatei auswählen</source>
+        <translation>Choose key file</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner für Feeds:</source>
+        <translation>Fo&amp;lder for feeds:</translation>
+    </message>
+    <message>
+        <source>Ordner für Me&amp;diendateien:</source>
+        <translation>Folder for &amp;media files:</translation>
+    </message>
+    <message>
+        <source>Web-Adr&amp;esse dieses Ordners:</source>
+        <translation>W&amp;eb address of that folder:</translation>
+    </message>
+    <message>
+        <source>https://www.example.org/media/</source>
+        <translation>https://www.example.org/media/</translation>
+    </message>
+    <message>
+        <source>Passiver Mod&amp;us (FTP)</source>
+        <translation>Passive mo&amp;de (FTP)</translation>
+    </message>
+    <message>
+        <source>Vertrauen:</source>
+        <translation>Trust:</translation>
+    </message>
+    <message>
+        <source>&amp;Verbindung testen</source>
+        <translation>&amp;Test connection</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>unverschlüsselt: Kennwort und Dateien gehen im Klartext</source>
+        <translation>unencrypted: password and files travel in clear text</translation>
+    </message>
+    <message>
+        <source>Schlüssel aus ~/.ssh/known_hosts</source>
+        <translation>keys from ~/.ssh/known_hosts</translation>
+    </message>
+    <message>
+        <source>Zertifikat vom System geprüft</source>
+        <translation>certificate checked by the system</translation>
+    </message>
+    <message>
+        <source>vom Benutzer angenommen: %1</source>
+        <translation>accepted by the user: %1</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Kopie von %1</source>
+        <translation>Copy of %1</translation>
+    </message>
+    <message>
+        <source>Das Profil &quot;%1&quot; löschen?</source>
+        <translation>Delete the profile &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Verbindung mit %1 wird geprüft …</source>
+        <translation>Checking the connection to %1 …</translation>
+    </message>
+    <message>
+        <source>Die Verbindung mit %1 ist in Ordnung.</source>
+        <translation>The connection to %1 works.</translation>
+    </message>
+    <message>
+        <source>Jedes Profil braucht einen Namen.</source>
+        <translation>Every profile needs a name.</translation>
+    </message>
+    <message>
+        <source>Der Name &quot;%1&quot; ist mehrfach vergeben.</source>
+        <translation>The name &quot;%1&quot; is used more than once.</translation>
+    </message>
+    <message>
+        <source>Das Profil &quot;%1&quot; braucht einen Server.</source>
+        <translation>The profile &quot;%1&quot; needs a server.</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Profile:</source>
+        <translation>&amp;All profiles:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHyperlink</name>
@@ -2303,6 +2524,108 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
 </context>
 <context>
+    <name>TfrmOpenFromFtp</name>
+    <message>
+        <source>Vom FTP-Server öffnen</source>
+        <translation>Open from FTP Server</translation>
+    </message>
+    <message>
+        <source>&amp;Profil:</source>
+        <translation>&amp;Profile:</translation>
+    </message>
+    <message>
+        <source>Profile &amp;verwalten</source>
+        <translation>&amp;Manage Profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>Übergeordneter Ordner</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>&amp;Aktualisieren</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Geändert</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Ordner wird gelesen …</source>
+        <translation>Reading the folder …</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSaveToFtp</name>
+    <message>
+        <source>Auf FTP-Server speichern</source>
+        <translation>Save to FTP Server</translation>
+    </message>
+    <message>
+        <source>&amp;Profil:</source>
+        <translation>&amp;Profile:</translation>
+    </message>
+    <message>
+        <source>Profile &amp;verwalten</source>
+        <translation>&amp;Manage Profiles</translation>
+    </message>
+    <message>
+        <source>Ordner:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Dateiname:</source>
+        <translation>File &amp;name:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>(noch kein Profil: legen Sie eines mit &quot;Profile verwalten&quot; an)</source>
+        <translation>(no profile yet: create one with &quot;Manage Profiles&quot;)</translation>
+    </message>
+    <message>
+        <source>(Anmeldeordner)</source>
+        <translation>(login folder)</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird als &quot;Archive_%1&quot; daneben gespeichert.</source>
+        <translation>The archive is saved beside it as &quot;Archive_%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Dateiname: der Ordner steht im Profil.</source>
+        <translation>&quot;%1&quot; is not a file name: the folder is part of the profile.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSettings</name>
     <message>
         <source>Einstellungen</source>
@@ -2558,6 +2881,140 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>(keine Ordner-Adresse angegeben: die URL bleibt unverändert)</source>
         <translation>(no folder address given: the URL stays unchanged)</translation>
+    </message>
+    <message>
+        <source>&amp;Profil:</source>
+        <translation>&amp;Profile:</translation>
+    </message>
+    <message>
+        <source>Server, auf den die Datei hochgeladen wird: in den Ordner für Mediendateien des Profils</source>
+        <translation>Server the file is uploaded to: into the profile&apos;s folder for media files</translation>
+    </message>
+    <message>
+        <source>&amp;Hochladen</source>
+        <translation>&amp;Upload</translation>
+    </message>
+    <message>
+        <source>Legen Sie zuerst unter Extras &gt; Einstellungen &gt; Verbindungen ein FTP-Profil an.</source>
+        <translation>First create an FTP profile under Tools &gt; Settings &gt; Connections.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird auf %2 hochgeladen …</source>
+        <translation>Uploading &quot;%1&quot; to %2 …</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist auf %2 hochgeladen.</source>
+        <translation>&quot;%1&quot; has been uploaded to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferJob</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übertragung</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen …</source>
+        <translation>Cancelling …</translation>
+    </message>
+</context>
+<context>
+    <name>TransferMessages</name>
+    <message>
+        <source>Die Serveradresse ist ungültig: %1</source>
+        <translation>The server address is invalid: %1</translation>
+    </message>
+    <message>
+        <source>Der Server %1 ist nicht erreichbar.</source>
+        <translation>The server %1 cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat die Anmeldung als &quot;%2&quot; abgelehnt: Benutzername, Kennwort oder Schlüssel stimmen nicht.</source>
+        <translation>The server %1 refused the login as &quot;%2&quot;: user name, password or key are wrong.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%2&quot; existiert auf dem Server %1 nicht.</source>
+        <translation>The folder &quot;%2&quot; does not exist on the server %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%2&quot; existiert auf dem Server %1 nicht.</source>
+        <translation>The file &quot;%2&quot; does not exist on the server %1.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 verweigert den Zugriff auf &quot;%2&quot;.</source>
+        <translation>The server %1 denies access to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server %1 ist kein Speicherplatz mehr frei.</source>
+        <translation>The server %1 has no free space left.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 antwortet nicht (Zeitüberschreitung).</source>
+        <translation>The server %1 does not answer (time-out).</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat das Umbenennen von &quot;%2&quot; in &quot;%3&quot; abgelehnt. Die Datei auf dem Server ist unverändert.</source>
+        <translation>The server %1 refused to rename &quot;%2&quot; to &quot;%3&quot;. The file on the server is unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>The transfer was cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel des Servers %1 ist unbekannt (%3, Fingerabdruck %2).</source>
+        <translation>The key of the server %1 is unknown (%3, fingerprint %2).</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel des Servers %1 hat sich geändert (jetzt %3, Fingerabdruck %2). Die Verbindung wurde abgelehnt: Jemand könnte sich als dieser Server ausgeben.</source>
+        <translation>The key of the server %1 has changed (now %3, fingerprint %2). The connection was refused: someone could be posing as this server.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers %1 ist nicht vertrauenswürdig: %3 (Fingerabdruck %2).</source>
+        <translation>The certificate of the server %1 is not trusted: %3 (fingerprint %2).</translation>
+    </message>
+    <message>
+        <source>Der Server %1 bietet keine verschlüsselte Verbindung (TLS) an.</source>
+        <translation>The server %1 offers no encrypted connection (TLS).</translation>
+    </message>
+    <message>
+        <source>Die Schlüsseldatei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>The key file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%2&quot; auf dem Server %1 ist größer als %3 Bytes.</source>
+        <translation>The file &quot;%2&quot; on the server %1 is larger than %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung mit dem Server %1 ist fehlgeschlagen: %2</source>
+        <translation>The transfer with the server %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>es ist selbst signiert</source>
+        <translation>it is self-signed</translation>
+    </message>
+    <message>
+        <source>es ist von einer unbekannten Stelle ausgestellt</source>
+        <translation>it was issued by an unknown authority</translation>
+    </message>
+    <message>
+        <source>es ist abgelaufen</source>
+        <translation>it has expired</translation>
+    </message>
+    <message>
+        <source>es ist noch nicht gültig</source>
+        <translation>it is not valid yet</translation>
+    </message>
+    <message>
+        <source>es ist für einen anderen Servernamen ausgestellt</source>
+        <translation>it was issued for another server name</translation>
+    </message>
+    <message>
+        <source>es ist ungültig</source>
+        <translation>it is invalid</translation>
     </message>
 </context>
 <context>

@@ -264,12 +264,12 @@ void SettingsTest::dialog_proxy_box_enables_its_group()
         QVERIFY2(dialog.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
     proxy->click();
     QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editProxyHost"))->isEnabled());
-    // Features this program has not stay disabled; the feed check's choices work.
-    for (const char *name : {"btnOpenFTPProfiles", "editFeedTemplate"})
-        QVERIFY(!dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
+    // Features this program has not stay disabled; the feed check's choices and the FTP
+    // profiles work.
+    QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editFeedTemplate"))->isEnabled());
     for (const char *name :
          {"rbValidatorIntern", "rbValidatorExtern", "editValidatorURL", "chbCheckProfileRss",
-          "chbCheckProfileApple", "chbCheckProfilePodcastIndex"})
+          "chbCheckProfileApple", "chbCheckProfilePodcastIndex", "btnOpenFTPProfiles"})
         QVERIFY(dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
 }
 

@@ -136,8 +136,9 @@ void MainWindowTest::commands_follow_the_document_state()
         QVERIFY2(!action(name)->isEnabled(), name);
     QVERIFY(!child<QMenu>("mnuFeed")->menuAction()->isVisible());
     QVERIFY(!child<QDockWidget>("dpFeed")->isVisible());
-    for (const char *name : {"actValidateFeed", "actSaveToFTP", "actOpenFromFTP"})
-        QVERIFY2(!action(name)->isEnabled(), name);
+    QVERIFY(!action("actValidateFeed")->isEnabled());
+    QVERIFY(!action("actSaveToFTP")->isEnabled());
+    QVERIFY(action("actOpenFromFTP")->isEnabled());
 
     QCOMPARE(action("actSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(action("actBrowserPreview")->shortcut(), QKeySequence(Qt::Key_F12));
@@ -151,6 +152,7 @@ void MainWindowTest::commands_follow_the_document_state()
     QVERIFY(child<QMenu>("mnuFeed")->menuAction()->isVisible());
     QVERIFY(child<QDockWidget>("dpFeed")->isVisible());
     QVERIFY(!action("actShowArchive")->isEnabled());
+    QVERIFY(action("actSaveToFTP")->isEnabled());
     QVERIFY(!action("actShowPodcastProperties")->isVisible());
     QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
     QCOMPARE(m_main->statusText(1), QStringLiteral("Feed Typ: RSS 2.0"));

@@ -6,6 +6,7 @@
 #include "feed_fields.h"
 #include "feed_parser.h"
 #include "save_file.h"
+#include "transfer_commands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,13 @@ const char *const kUsage =
       prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
       {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
       Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an
+  castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+      lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
+      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist
+  castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+      lädt eine Datei vom Server nach AUSGABE
+      Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
+      --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
   castrel-feed --help
       zeigt diese Hilfe
 
@@ -543,6 +551,10 @@ int run(const std::vector<std::string> &args)
     }
     if (command == "new" && count == 3)
         return commandNew(switchType(args[1]), args[2]);
+    if (command == "publish")
+        return RunPublish({args.begin() + 1, args.end()});
+    if (command == "fetch")
+        return RunFetch({args.begin() + 1, args.end()});
     usageError();
 }
 

@@ -1,0 +1,241 @@
+#include "open_from_ftp_dialog.h"
+
+#include "ui_shell_open_from_ftp.h"
+
+#include "settings/ftp_profiles_dialog.h"
+#include "settings/profile_transfer.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+
+using castrel::RemoteEntry;
+
+TfrmOpenFromFtp::TfrmOpenFromFtp(const QString &profileName, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmOpenFromFtp>())
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->lvRemoteFiles->header()->setStretchLastSection(false);
+    m_ui->lvRemoteFiles->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_ui->lvRemoteFiles->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_ui->lvRemoteFiles->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    loadProfiles(profileName);
+    connect(m_ui->cbProfile, &QComboBox::currentIndexChanged, this,
+            &TfrmOpenFromFtp::cbProfileChange);
+    connect(m_ui->btnOpenFTPProfiles, &QPushButton::clicked, this,
+            &TfrmOpenFromFtp::btnOpenFTPProfilesClick);
+    connect(m_ui->btnRefresh, &QPushButton::clicked, this, &TfrmOpenFromFtp::Refresh);
+    connect(m_ui->editRemoteFolder, &QLineEdit::returnPressed, this, &TfrmOpenFromFtp::Refresh);
+    connect(m_ui->btnFolderUp, &QToolButton::clicked, this, &TfrmOpenFromFtp::btnFolderUpClick);
+    connect(m_ui->lvRemoteFiles, &QTreeWidget::itemDoubleClicked, this,
+            &TfrmOpenFromFtp::lvRemoteFilesDblClick);
+    connect(m_ui->lvRemoteFiles, &QTreeWidget::currentItemChanged, this,
+            &TfrmOpenFromFtp::updateButtons);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmOpenFromFtp::accept);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    updateButtons();
+}
+
+TfrmOpenFromFtp::~TfrmOpenFromFtp() = default;
+
+void TfrmOpenFromFtp::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        fillList();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TfrmOpenFromFtp::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The listing is fetched once the window is up, so that its progress has a parent to show on.
+    if (!m_listedOnce && m_ui->cbProfile->currentIndex() >= 0) {
+        m_listedOnce = true;
+        QTimer::singleShot(0, this, [this] { Refresh(); });
+    }
+}
+
+void TfrmOpenFromFtp::loadProfiles(const QString &select)
+{
+    m_profiles = LoadFtpProfiles();
+    const QSignalBlocker block(m_ui->cbProfile);
+    m_ui->cbProfile->clear();
+    int index = m_profiles.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_profiles.size(); ++i) {
+        m_ui->cbProfile->addItem(m_profiles.at(i).DisplayText());
+        if (m_profiles.at(i).Name == select)
+            index = i;
+    }
+    m_ui->cbProfile->setCurrentIndex(index);
+    m_ui->editRemoteFolder->setText(index >= 0 ? m_profiles.at(index).FeedFolder : QString());
+    m_entries.clear();
+    m_listedFolder.clear();
+    fillList();
+}
+
+void TfrmOpenFromFtp::cbProfileChange()
+{
+    const int index = m_ui->cbProfile->currentIndex();
+    m_ui->editRemoteFolder->setText(index >= 0 ? m_profiles.at(index).FeedFolder : QString());
+    m_entries.clear();
+    fillList();
+    if (index >= 0)
+        Refresh();
+}
+
+void TfrmOpenFromFtp::btnOpenFTPProfilesClick()
+{
+    const int index = m_ui->cbProfile->currentIndex();
+    const QString current = index >= 0 ? m_profiles.at(index).Name : QString();
+    ShowFtpProfilesDialog(this, current);
+    loadProfiles(current);
+    if (m_ui->cbProfile->currentIndex() >= 0)
+        Refresh();
+}
+
+bool TfrmOpenFromFtp::Refresh()
+{
+    const int index = m_ui->cbProfile->currentIndex();
+    if (index < 0)
+        return false;
+    const QString folder = m_ui->editRemoteFolder->text().trimmed();
+    std::vector<RemoteEntry> entries;
+    const std::string path = folder.toStdString();
+    const TransferOutcome outcome = RunProfileTransfer(
+        this, m_profiles[index], tr("Der Ordner wird gelesen …"),
+        [&entries, path](castrel::TransferClient &client) { entries = client.List(path); });
+    if (!outcome.ok)
+        return false;
+    // Hidden files (among them unfinished uploads) are not feeds to open.
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const RemoteEntry &e) { return e.name.rfind('.', 0) == 0; }),
+                  entries.end());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const RemoteEntry &a, const RemoteEntry &b) {
+                         if (a.isFolder != b.isFolder)
+                             return a.isFolder;
+                         return QString::fromStdString(a.name).compare(
+                                    QString::fromStdString(b.name), Qt::CaseInsensitive) < 0;
+                     });
+    m_entries = std::move(entries);
+    m_listedFolder = folder;
+    fillList();
+    return true;
+}
+
+void TfrmOpenFromFtp::fillList()
+{
+    QTreeWidget *list = m_ui->lvRemoteFiles;
+    list->clear();
+    const QLocale locale;
+    for (const RemoteEntry &entry : m_entries) {
+        auto *item = new QTreeWidgetItem(list);
+        item->setText(0, QString::fromStdString(entry.name));
+        item->setIcon(
+            0, style()->standardIcon(entry.isFolder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+        item->setText(1, entry.isFolder
+                             ? tr("Ordner")
+                             : locale.formattedDataSize(static_cast<qint64>(entry.size)));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (entry.modified)
+            item->setText(2,
+                          locale.toString(
+                              QDateTime::fromSecsSinceEpoch(*entry.modified, Qt::UTC).toLocalTime(),
+                              QLocale::ShortFormat));
+    }
+    updateButtons();
+}
+
+const RemoteEntry *TfrmOpenFromFtp::selectedEntry() const
+{
+    const QTreeWidgetItem *item = m_ui->lvRemoteFiles->currentItem();
+    if (!item)
+        return nullptr;
+    const int row = m_ui->lvRemoteFiles->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
+    return row >= 0 && static_cast<std::size_t>(row) < m_entries.size() ? &m_entries[row] : nullptr;
+}
+
+void TfrmOpenFromFtp::SelectEntry(const QString &name)
+{
+    for (int i = 0; i < m_ui->lvRemoteFiles->topLevelItemCount(); ++i) {
+        if (m_ui->lvRemoteFiles->topLevelItem(i)->text(0) == name)
+            m_ui->lvRemoteFiles->setCurrentItem(m_ui->lvRemoteFiles->topLevelItem(i));
+    }
+}
+
+void TfrmOpenFromFtp::updateButtons()
+{
+    const RemoteEntry *entry = selectedEntry();
+    m_ui->btnOK->setEnabled(entry != nullptr);
+    m_ui->btnFolderUp->setEnabled(m_ui->cbProfile->currentIndex() >= 0);
+    m_ui->btnRefresh->setEnabled(m_ui->cbProfile->currentIndex() >= 0);
+}
+
+void TfrmOpenFromFtp::btnFolderUpClick()
+{
+    QString folder = m_ui->editRemoteFolder->text().trimmed();
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    const int slash = folder.lastIndexOf(u'/');
+    folder = slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : folder.left(slash);
+    m_ui->editRemoteFolder->setText(folder);
+    Refresh();
+}
+
+void TfrmOpenFromFtp::lvRemoteFilesDblClick(QTreeWidgetItem *)
+{
+    const RemoteEntry *entry = selectedEntry();
+    if (!entry)
+        return;
+    if (!entry->isFolder) {
+        accept();
+        return;
+    }
+    m_ui->editRemoteFolder->setText(
+        QString::fromStdString(castrel::JoinRemotePath(m_listedFolder.toStdString(), entry->name)));
+    Refresh();
+}
+
+const TFtpProfile &TfrmOpenFromFtp::profile() const
+{
+    static const TFtpProfile none;
+    const int index = m_ui->cbProfile->currentIndex();
+    return index >= 0 && index < m_profiles.size() ? m_profiles.at(index) : none;
+}
+
+QString TfrmOpenFromFtp::remotePath() const
+{
+    const RemoteEntry *entry = selectedEntry();
+    if (!entry)
+        return {};
+    return QString::fromStdString(
+        castrel::JoinRemotePath(m_listedFolder.toStdString(), entry->name));
+}
+
+bool TfrmOpenFromFtp::hasArchive() const
+{
+    const RemoteEntry *entry = selectedEntry();
+    if (!entry)
+        return false;
+    const std::string archive = "Archive_" + entry->name;
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const RemoteEntry &e) {
+        return !e.isFolder && e.name == archive && e.size > 0;
+    });
+}
+
+void TfrmOpenFromFtp::accept()
+{
+    const RemoteEntry *entry = selectedEntry();
+    if (!entry)
+        return;
+    if (entry->isFolder) {
+        lvRemoteFilesDblClick(nullptr);
+        return;
+    }
+    QDialog::accept();
+}

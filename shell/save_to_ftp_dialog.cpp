@@ -1,0 +1,108 @@
+#include "save_to_ftp_dialog.h"
+
+#include "ui_shell_save_to_ftp.h"
+
+#include "base/message_box.h"
+#include "settings/ftp_profiles_dialog.h"
+
+TfrmSaveToFtp::TfrmSaveToFtp(const QString &name, const QString &profileName, bool hasArchive,
+                             QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmSaveToFtp>()), m_hasArchive(hasArchive)
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->editRemoteName->setText(name);
+    loadProfiles(profileName);
+    connect(m_ui->cbProfile, &QComboBox::currentIndexChanged, this,
+            &TfrmSaveToFtp::cbProfileChange);
+    connect(m_ui->btnOpenFTPProfiles, &QPushButton::clicked, this,
+            &TfrmSaveToFtp::btnOpenFTPProfilesClick);
+    connect(m_ui->editRemoteName, &QLineEdit::textChanged, this, &TfrmSaveToFtp::updateTexts);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmSaveToFtp::accept);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    updateTexts();
+}
+
+TfrmSaveToFtp::~TfrmSaveToFtp() = default;
+
+void TfrmSaveToFtp::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        updateTexts();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TfrmSaveToFtp::loadProfiles(const QString &select)
+{
+    m_profiles = LoadFtpProfiles();
+    const QSignalBlocker block(m_ui->cbProfile);
+    m_ui->cbProfile->clear();
+    int index = m_profiles.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_profiles.size(); ++i) {
+        m_ui->cbProfile->addItem(m_profiles.at(i).DisplayText());
+        if (m_profiles.at(i).Name == select)
+            index = i;
+    }
+    m_ui->cbProfile->setCurrentIndex(index);
+    cbProfileChange();
+}
+
+void TfrmSaveToFtp::cbProfileChange()
+{
+    updateTexts();
+}
+
+void TfrmSaveToFtp::updateTexts()
+{
+    const int index = m_ui->cbProfile->currentIndex();
+    const bool any = index >= 0;
+    m_ui->btnOK->setEnabled(any && !m_ui->editRemoteName->text().trimmed().isEmpty());
+    if (!any) {
+        m_ui->lblRemoteFolderValue->setText(
+            tr("(noch kein Profil: legen Sie eines mit \"Profile verwalten\" an)"));
+        m_ui->lblArchiveHint->clear();
+        return;
+    }
+    const QString folder = m_profiles.at(index).FeedFolder;
+    m_ui->lblRemoteFolderValue->setText(folder.isEmpty() ? tr("(Anmeldeordner)") : folder);
+    m_ui->lblArchiveHint->setText(
+        m_hasArchive ? tr("Das Archiv wird als \"Archive_%1\" daneben gespeichert.")
+                           .arg(m_ui->editRemoteName->text().trimmed())
+                     : QString());
+}
+
+void TfrmSaveToFtp::btnOpenFTPProfilesClick()
+{
+    const int index = m_ui->cbProfile->currentIndex();
+    const QString current = index >= 0 ? m_profiles.at(index).Name : QString();
+    ShowFtpProfilesDialog(this, current);
+    loadProfiles(current);
+}
+
+const TFtpProfile &TfrmSaveToFtp::profile() const
+{
+    static const TFtpProfile none;
+    const int index = m_ui->cbProfile->currentIndex();
+    return index >= 0 && index < m_profiles.size() ? m_profiles.at(index) : none;
+}
+
+QString TfrmSaveToFtp::remoteName() const
+{
+    return m_ui->editRemoteName->text().trimmed();
+}
+
+void TfrmSaveToFtp::accept()
+{
+    const QString name = remoteName();
+    if (m_ui->cbProfile->currentIndex() < 0 || name.isEmpty())
+        return;
+    if (name.contains(u'/') || name.contains(u'\\') || name == QLatin1String(".") ||
+        name == QLatin1String("..")) {
+        MessageBox::warning(this,
+                            tr("\"%1\" ist kein Dateiname: der Ordner steht im Profil.").arg(name));
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,480 @@
+// Transfers against real servers on 127.0.0.1: vsftpd (FTP and FTP with TLS) and sshd (SFTP).
+
+#include "../support/transfer_servers.h"
+#include "feed_parser.h"
+#include "transfer_client.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+using namespace castrel;
+using namespace castrel_test;
+
+namespace {
+
+// The servers of the whole file, each started when a test first needs it (ctest runs
+// every test in a process of its own).
+struct Servers
+{
+    ScratchFolder folder{"transfer"};
+    std::unique_ptr<FtpServer> ftpServer;
+    std::unique_ptr<FtpServer> ftpsServer;
+    std::unique_ptr<SftpServer> sftpServer;
+
+    FtpServer &ftp()
+    {
+        if (!ftpServer)
+            ftpServer = std::make_unique<FtpServer>(folder.path() / "ftp", FtpServer::Options{});
+        return *ftpServer;
+    }
+    FtpServer &ftps()
+    {
+        if (!ftpsServer)
+            ftpsServer = std::make_unique<FtpServer>(folder.path() / "ftps",
+                                                     FtpServer::Options{true, false});
+        return *ftpsServer;
+    }
+    SftpServer &sftp()
+    {
+        if (!sftpServer)
+            sftpServer =
+                std::make_unique<SftpServer>(folder.path() / "sftp", SftpServer::Options{});
+        return *sftpServer;
+    }
+};
+Servers *servers = nullptr;
+
+// Short bounds: every server here answers at once, and a test that hangs must end.
+TransferTimeouts quick()
+{
+    return {5, 5, 5};
+}
+
+TransferServer ftpServer(const FtpServer &server, TransferProtocol protocol)
+{
+    TransferServer s;
+    s.protocol = protocol;
+    s.host = "127.0.0.1";
+    s.port = server.port();
+    s.user = kFtpUser;
+    s.password = kFtpPassword;
+    if (protocol == TransferProtocol::Ftps)
+        s.caFile = server.certificate().string();
+    return s;
+}
+
+TransferServer sftpServer(const SftpServer &server, const fs::path &knownHosts)
+{
+    TransferServer s;
+    s.protocol = TransferProtocol::Sftp;
+    s.host = "127.0.0.1";
+    s.port = server.port();
+    s.user = server.user();
+    s.keyFile = server.userKey().string();
+    s.knownHostsFile = knownHosts.string();
+    return s;
+}
+
+std::string bigContent(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('a' + (i * 7 + i / 13) % 26);
+    return bytes;
+}
+
+std::vector<std::string> filesIn(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs body and hands back the ETransferError it raised (the test fails when none came).
+template <typename Body> ETransferError failureOf(Body body)
+{
+    try {
+        body();
+    } catch (const ETransferError &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no ETransferError";
+    return ETransferError(TransferErrorCode::Failed, {"", "nothing raised"});
+}
+
+class TransferTest : public ::testing::TestWithParam<TransferProtocol>
+{
+public:
+    static void SetUpTestSuite()
+    {
+        if (!servers)
+            servers = new Servers;
+    }
+    static void TearDownTestSuite()
+    {
+        delete servers;
+        servers = nullptr;
+    }
+
+protected:
+    void SetUp() override
+    {
+        const bool sftp = GetParam() == TransferProtocol::Sftp;
+        if (!fs::exists(sftp ? kSshd : kVsftpd))
+            GTEST_SKIP() << (sftp ? kSshd : kVsftpd) << " is not installed";
+        const std::string error = sftp                                   ? servers->sftp().error()
+                                  : GetParam() == TransferProtocol::Ftps ? servers->ftps().error()
+                                                                         : servers->ftp().error();
+        ASSERT_EQ(error, "");
+        // A folder of this test's own on the server.
+        m_folderName = "t" + std::to_string(++s_counter);
+        m_local = root() / m_folderName;
+        fs::create_directories(m_local);
+        if (sftp)
+            writeText(servers->folder.path() / "known_hosts", servers->sftp().knownHostsLine());
+    }
+
+    fs::path root() const
+    {
+        switch (GetParam()) {
+        case TransferProtocol::Ftp:
+            return servers->ftp().root();
+        case TransferProtocol::Ftps:
+            return servers->ftps().root();
+        case TransferProtocol::Sftp:
+            break;
+        }
+        return servers->sftp().root();
+    }
+    TransferServer server() const
+    {
+        switch (GetParam()) {
+        case TransferProtocol::Ftp:
+            return ftpServer(servers->ftp(), TransferProtocol::Ftp);
+        case TransferProtocol::Ftps:
+            return ftpServer(servers->ftps(), TransferProtocol::Ftps);
+        case TransferProtocol::Sftp:
+            break;
+        }
+        return sftpServer(servers->sftp(), servers->folder.path() / "known_hosts");
+    }
+    // The test's folder as the server names it: below the login folder on FTP, absolute
+    // on SFTP.
+    std::string folder() const
+    {
+        return GetParam() == TransferProtocol::Sftp ? m_local.string() : m_folderName;
+    }
+    std::string remote(const std::string &name) const { return folder() + "/" + name; }
+
+    static inline int s_counter = 0;
+    std::string m_folderName;
+    fs::path m_local;
+};
+
+TEST_P(TransferTest, UploadsListsAndDownloadsBack)
+{
+    const std::string feed = "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>\n";
+    TransferClient client(server(), quick());
+    client.Upload(feed, remote("news feed.xml"));
+    EXPECT_EQ(readText(m_local / "news feed.xml"), feed);
+
+    const std::vector<RemoteEntry> entries = client.List(folder());
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [](const RemoteEntry &e) { return e.name == "news feed.xml"; });
+    ASSERT_NE(found, entries.end());
+    EXPECT_FALSE(found->isFolder);
+    EXPECT_EQ(found->size, feed.size());
+    ASSERT_TRUE(found->modified.has_value());
+    EXPECT_LT(std::abs(*found->modified - static_cast<std::int64_t>(std::time(nullptr))),
+              2 * 86400);
+
+    EXPECT_EQ(client.DownloadToString(remote("news feed.xml"), 0), feed);
+    const fs::path local = m_local.parent_path().parent_path() / (m_folderName + "-copy.xml");
+    client.DownloadFile(remote("news feed.xml"), local.string(), 0);
+    EXPECT_EQ(readText(local), feed);
+    EXPECT_TRUE(client.Exists(remote("news feed.xml")));
+    EXPECT_FALSE(client.Exists(remote("other.xml")));
+}
+
+TEST_P(TransferTest, ReplacesTheOldFileAndLeavesNothingBeside)
+{
+    writeText(m_local / "feed.xml", "old");
+    TransferClient client(server(), quick());
+    client.Upload("new content", remote("feed.xml"));
+    EXPECT_EQ(readText(m_local / "feed.xml"), "new content");
+    client.Upload("newer", remote("feed.xml"));
+    EXPECT_EQ(readText(m_local / "feed.xml"), "newer");
+    EXPECT_EQ(filesIn(m_local), std::vector<std::string>{"feed.xml"});
+}
+
+TEST_P(TransferTest, UploadCancelledHalfWayLeavesTheOldFile)
+{
+    writeText(m_local / "media.mp3", "old");
+    const std::string bytes = bigContent(24u << 20);
+    TransferClient client(server(), quick());
+    std::uint64_t seenTotal = 0;
+    client.SetProgressHandler([&](std::uint64_t done, std::uint64_t total) {
+        seenTotal = total;
+        if (done > 0)
+            client.Cancel();
+    });
+    const ETransferError error = failureOf([&] { client.Upload(bytes, remote("media.mp3")); });
+    EXPECT_EQ(error.code(), TransferErrorCode::Cancelled);
+    EXPECT_EQ(seenTotal, bytes.size());
+    EXPECT_EQ(readText(m_local / "media.mp3"), "old");
+    EXPECT_EQ(filesIn(m_local), std::vector<std::string>{"media.mp3"});
+}
+
+TEST_P(TransferTest, MissingFoldersAndFilesAreNamed)
+{
+    TransferClient client(server(), quick());
+    ETransferError error = failureOf([&] { client.List(remote("nowhere")); });
+    EXPECT_EQ(error.code(), TransferErrorCode::FolderMissing);
+    EXPECT_EQ(error.arg(1), remote("nowhere"));
+
+    error = failureOf([&] { client.Upload("x", remote("nowhere/feed.xml")); });
+    EXPECT_EQ(error.code(), TransferErrorCode::FolderMissing);
+    EXPECT_NE(std::string(error.what()).find(remote("nowhere")), std::string::npos);
+
+    error = failureOf([&] { client.DownloadToString(remote("none.xml"), 0); });
+    EXPECT_EQ(error.code(), TransferErrorCode::FileMissing);
+    EXPECT_EQ(error.arg(1), remote("none.xml"));
+}
+
+TEST_P(TransferTest, WrongPasswordIsRefusedWithoutShowingIt)
+{
+    TransferServer s = server();
+    s.keyFile.clear();
+    s.password = "falsch-geheim";
+    TransferClient client(s, quick());
+    const ETransferError error = failureOf([&] { client.List(folder()); });
+    EXPECT_EQ(error.code(), TransferErrorCode::LoginRefused);
+    EXPECT_NE(std::string(error.what()).find(s.user), std::string::npos);
+    EXPECT_EQ(std::string(error.what()).find("falsch-geheim"), std::string::npos);
+}
+
+TEST_P(TransferTest, DownloadBeyondTheBoundKeepsTheLocalFile)
+{
+    writeText(m_local / "big.xml", bigContent(100000));
+    const fs::path local = m_local.parent_path().parent_path() / (m_folderName + "-local.xml");
+    writeText(local, "mine");
+    TransferClient client(server(), quick());
+    const ETransferError error =
+        failureOf([&] { client.DownloadFile(remote("big.xml"), local.string(), 1000); });
+    EXPECT_EQ(error.code(), TransferErrorCode::TooLarge);
+    EXPECT_EQ(readText(local), "mine");
+}
+
+std::string protocolName(const ::testing::TestParamInfo<TransferProtocol> &info)
+{
+    return ProtocolScheme(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, TransferTest,
+                         ::testing::Values(TransferProtocol::Ftp, TransferProtocol::Ftps,
+                                           TransferProtocol::Sftp),
+                         protocolName);
+
+// ---------------------------------------------------------------------------------------
+// Trust
+
+class FtpsTrustTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(kVsftpd))
+            GTEST_SKIP() << kVsftpd << " is not installed";
+        m_server = std::make_unique<FtpServer>(m_folder.path(), FtpServer::Options{true, false});
+        ASSERT_EQ(m_server->error(), "");
+    }
+    TransferServer server() const
+    {
+        TransferServer s = ftpServer(*m_server, TransferProtocol::Ftps);
+        s.caFile.clear(); // the system's trust, which knows nothing of this certificate
+        return s;
+    }
+    ScratchFolder m_folder{"ftps-trust"};
+    std::unique_ptr<FtpServer> m_server;
+};
+
+TEST_F(FtpsTrustTest, UntrustedCertificateNamesItsFingerprintUntilAccepted)
+{
+    TransferServer s = server();
+    ETransferError error = failureOf([&] { TransferClient(s, quick()).List(""); });
+    EXPECT_EQ(error.code(), TransferErrorCode::CertificateUntrusted);
+    EXPECT_EQ(error.certificateProblem(), CertificateProblem::SelfSigned);
+    EXPECT_EQ(error.fingerprint(), m_server->fingerprint());
+
+    s.acceptedFingerprint = "00:" + m_server->fingerprint().substr(3);
+    error = failureOf([&] { TransferClient(s, quick()).List(""); });
+    EXPECT_EQ(error.code(), TransferErrorCode::CertificateUntrusted);
+
+    s.acceptedFingerprint = m_server->fingerprint();
+    TransferClient(s, quick()).Upload("accepted", "feed.xml");
+    EXPECT_EQ(readText(m_server->root() / "feed.xml"), "accepted");
+}
+
+TEST_F(FtpsTrustTest, PlainServerRefusesTls)
+{
+    FtpServer plain(m_folder.path() / "plain", {});
+    ASSERT_EQ(plain.error(), "");
+    TransferServer s = server();
+    s.port = plain.port();
+    const ETransferError error = failureOf([&] { TransferClient(s, quick()).List(""); });
+    EXPECT_EQ(error.code(), TransferErrorCode::TlsUnavailable);
+}
+
+class SftpTrustTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(kSshd))
+            GTEST_SKIP() << kSshd << " is not installed";
+        m_server = std::make_unique<SftpServer>(m_folder.path() / "server", SftpServer::Options{});
+        ASSERT_EQ(m_server->error(), "");
+    }
+    ScratchFolder m_folder{"sftp-trust"};
+    std::unique_ptr<SftpServer> m_server;
+};
+
+TEST_F(SftpTrustTest, HostKeysAreCheckedAgainstKnownHostsAndTheAcceptedKey)
+{
+    enum Key { None, Own, Other };
+    struct Case
+    {
+        Key knownHosts;
+        Key accepted;
+        std::optional<TransferErrorCode> failure;
+    };
+    const Case cases[] = {
+        {None, None, TransferErrorCode::HostKeyUnknown},
+        {None, Own, std::nullopt},
+        {None, Other, TransferErrorCode::HostKeyChanged},
+        {Own, None, std::nullopt},
+        {Other, None, TransferErrorCode::HostKeyChanged},
+        {Other, Own, TransferErrorCode::HostKeyChanged},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "known hosts " << c.knownHosts << ", accepted " << c.accepted);
+        const fs::path knownHosts = m_folder.path() / "known_hosts";
+        writeText(knownHosts, c.knownHosts == None
+                                  ? std::string()
+                                  : m_server->knownHostsLine(c.knownHosts == Other));
+        TransferServer s = sftpServer(*m_server, knownHosts);
+        if (c.accepted != None)
+            s.acceptedFingerprint = m_server->fingerprint(c.accepted == Other);
+        TransferClient client(s, quick());
+        if (!c.failure) {
+            EXPECT_NO_THROW(client.List(m_server->root().string()));
+            continue;
+        }
+        const ETransferError error = failureOf([&] { client.List(m_server->root().string()); });
+        EXPECT_EQ(error.code(), *c.failure);
+        EXPECT_EQ(error.fingerprint(), m_server->fingerprint());
+        EXPECT_EQ(error.arg(2), "ED25519");
+    }
+}
+
+TEST_F(SftpTrustTest, MissingKeyFileIsNamed)
+{
+    TransferServer s = sftpServer(*m_server, "");
+    s.keyFile = (m_folder.path() / "no-such-key").string();
+    const ETransferError error = failureOf([&] { TransferClient(s, quick()).List("/"); });
+    EXPECT_EQ(error.code(), TransferErrorCode::KeyFileUnreadable);
+    EXPECT_EQ(error.arg(0), s.keyFile);
+}
+
+// ---------------------------------------------------------------------------------------
+// Servers that refuse, hang or are not there
+
+TEST(TransferRefusals, RefusedRenameLeavesTheOldFileOnEachProtocol)
+{
+    ScratchFolder folder("refused-rename");
+    const bool haveFtp = fs::exists(kVsftpd);
+    const bool haveSftp = fs::exists(kSshd);
+    if (!haveFtp && !haveSftp)
+        GTEST_SKIP() << "neither vsftpd nor sshd is installed";
+    if (haveFtp) {
+        SCOPED_TRACE("FTP");
+        FtpServer ftp(folder.path() / "ftp", {false, true});
+        ASSERT_EQ(ftp.error(), "");
+        writeText(ftp.root() / "feed.xml", "old");
+        const ETransferError error = failureOf([&] {
+            TransferClient(ftpServer(ftp, TransferProtocol::Ftp), quick())
+                .Upload("new", "feed.xml");
+        });
+        EXPECT_EQ(error.code(), TransferErrorCode::RenameRefused);
+        EXPECT_EQ(readText(ftp.root() / "feed.xml"), "old");
+        EXPECT_EQ(filesIn(ftp.root()), std::vector<std::string>{"feed.xml"});
+    }
+    if (haveSftp) {
+        SCOPED_TRACE("SFTP");
+        SftpServer sftp(folder.path() / "sftp", {true});
+        ASSERT_EQ(sftp.error(), "");
+        writeText(folder.path() / "known_hosts", sftp.knownHostsLine());
+        writeText(sftp.root() / "feed.xml", "old");
+        const ETransferError error = failureOf([&] {
+            TransferClient(sftpServer(sftp, folder.path() / "known_hosts"), quick())
+                .Upload("new", (sftp.root() / "feed.xml").string());
+        });
+        EXPECT_EQ(error.code(), TransferErrorCode::RenameRefused);
+        EXPECT_EQ(readText(sftp.root() / "feed.xml"), "old");
+        EXPECT_EQ(filesIn(sftp.root()), std::vector<std::string>{"feed.xml"});
+    }
+}
+
+TEST(TransferRefusals, ActiveFtpTransfers)
+{
+    if (!fs::exists(kVsftpd))
+        GTEST_SKIP() << kVsftpd << " is not installed";
+    ScratchFolder folder("active-ftp");
+    FtpServer ftp(folder.path(), {});
+    ASSERT_EQ(ftp.error(), "");
+    TransferServer s = ftpServer(ftp, TransferProtocol::Ftp);
+    s.passive = false;
+    TransferClient client(s, quick());
+    client.Upload("active", "feed.xml");
+    EXPECT_EQ(client.List("").size(), 1u);
+    EXPECT_EQ(client.DownloadToString("feed.xml", 0), "active");
+}
+
+TEST(TransferRefusals, UnreachableAndSilentServers)
+{
+    TransferServer s;
+    s.host = "127.0.0.1";
+    s.port = freePort();
+    ETransferError error = failureOf([&] { TransferClient(s, quick()).List(""); });
+    EXPECT_EQ(error.code(), TransferErrorCode::Unreachable);
+    EXPECT_EQ(error.arg(0), "127.0.0.1:" + std::to_string(s.port));
+
+    SilentServer silent;
+    s.port = silent.port();
+    const auto started = std::chrono::steady_clock::now();
+    error = failureOf([&] { TransferClient(s, {1, 1, 1}).List(""); });
+    EXPECT_EQ(error.code(), TransferErrorCode::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+TEST(TransferRefusals, CancelBeforeTheStartConnectsNowhere)
+{
+    SilentServer silent;
+    TransferServer s;
+    s.host = "127.0.0.1";
+    s.port = silent.port();
+    TransferClient client(s, {30, 30, 30});
+    client.Cancel();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(failureOf([&] { client.Upload("x", "feed.xml"); }).code(),
+              TransferErrorCode::Cancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+} // namespace

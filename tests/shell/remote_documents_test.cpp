@@ -1,0 +1,265 @@
+// Feeds saved to and opened from real servers on 127.0.0.1 through the main window's
+// "Auf FTP-Server speichern", Ctrl+S and "Vom FTP-Server öffnen".
+#include "shell_test_support.h"
+
+#include "base/transfer_job.h"
+#include "editor/editor.h"
+#include "settings/ftp_profiles.h"
+#include "shell/open_from_ftp_dialog.h"
+#include "shell/save_to_ftp_dialog.h"
+#include "tests/support/transfer_servers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+using castrel::TransferProtocol;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs act on the next modal dialog of type Dialog once it is up. Should another window
+// stay up instead for ten seconds, it is rejected, so that a test never hangs.
+template <typename Dialog> void whenShown(std::function<void(Dialog *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<Dialog *>(modal);
+        if (!dialog) {
+            if (waited->elapsed() > 10000 && qobject_cast<QDialog *>(modal))
+                qobject_cast<QDialog *>(modal)->reject();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        act(dialog);
+    });
+    timer->start();
+}
+
+} // namespace
+
+class RemoteDocumentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void save_edit_save_again_and_open_back_data();
+    void save_edit_save_again_and_open_back();
+    void failed_upload_changes_nothing();
+
+private:
+    QAction *action(const char *name) const
+    {
+        return m_main->findChild<QAction *>(QLatin1String(name));
+    }
+    QLineEdit *titleField() const
+    {
+        return m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"));
+    }
+    TFtpProfile profileFor(TransferProtocol protocol) const;
+    fs::path feedFolder(TransferProtocol protocol) const;
+
+    std::unique_ptr<castrel_test::ScratchFolder> m_servers;
+    std::unique_ptr<castrel_test::FtpServer> m_ftp;
+    std::unique_ptr<castrel_test::FtpServer> m_ftps;
+    std::unique_ptr<castrel_test::SftpServer> m_sftp;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_main;
+};
+
+void RemoteDocumentsTest::initTestCase()
+{
+    m_servers = std::make_unique<castrel_test::ScratchFolder>("remote-documents");
+    const fs::path home = m_servers->path() / "home";
+    fs::create_directories(home / ".ssh");
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    TransferJob::timeouts() = {5, 5, 5};
+    if (fs::exists(castrel_test::kVsftpd)) {
+        m_ftp = std::make_unique<castrel_test::FtpServer>(m_servers->path() / "ftp",
+                                                          castrel_test::FtpServer::Options{});
+        m_ftps = std::make_unique<castrel_test::FtpServer>(
+            m_servers->path() / "ftps", castrel_test::FtpServer::Options{true, false});
+        QCOMPARE(QString::fromStdString(m_ftp->error()), QString());
+        QCOMPARE(QString::fromStdString(m_ftps->error()), QString());
+    }
+    if (fs::exists(castrel_test::kSshd)) {
+        m_sftp = std::make_unique<castrel_test::SftpServer>(m_servers->path() / "sftp",
+                                                            castrel_test::SftpServer::Options{});
+        QCOMPARE(QString::fromStdString(m_sftp->error()), QString());
+        castrel_test::writeText(home / ".ssh" / "known_hosts", m_sftp->knownHostsLine());
+    }
+}
+
+void RemoteDocumentsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    usePrivateSettings(m_dir->filePath(QStringLiteral("config")));
+    Settings().ShowWelcomeDialog = false;
+    MessageBox::clearAnswers();
+    MessageBox::resetCount();
+    m_main = std::make_unique<TfrmMain>();
+    m_main->show();
+}
+
+void RemoteDocumentsTest::cleanup()
+{
+    if (m_main && m_main->hasDocument()) {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        m_main->AskForSave();
+    }
+    m_main.reset();
+    MessageBox::clearAnswers();
+}
+
+fs::path RemoteDocumentsTest::feedFolder(TransferProtocol protocol) const
+{
+    switch (protocol) {
+    case TransferProtocol::Ftp:
+        return m_ftp->root() / "feeds";
+    case TransferProtocol::Ftps:
+        return m_ftps->root() / "feeds";
+    case TransferProtocol::Sftp:
+        break;
+    }
+    return m_sftp->root() / "feeds";
+}
+
+TFtpProfile RemoteDocumentsTest::profileFor(TransferProtocol protocol) const
+{
+    TFtpProfile p;
+    p.Name = ProtocolText(protocol);
+    p.Protocol = protocol;
+    p.Host = QStringLiteral("127.0.0.1");
+    if (protocol == TransferProtocol::Sftp) {
+        p.Port = m_sftp->port();
+        p.User = QString::fromStdString(m_sftp->user());
+        p.KeyFile = QString::fromStdString(m_sftp->userKey().string());
+        p.FeedFolder = QString::fromStdString(feedFolder(protocol).string());
+    } else {
+        const castrel_test::FtpServer &server =
+            protocol == TransferProtocol::Ftps ? *m_ftps : *m_ftp;
+        p.Port = server.port();
+        p.User = QString::fromLatin1(castrel_test::kFtpUser);
+        p.Password = QString::fromLatin1(castrel_test::kFtpPassword);
+        p.FeedFolder = QStringLiteral("feeds");
+        if (protocol == TransferProtocol::Ftps)
+            p.AcceptedFingerprint = QString::fromStdString(server.fingerprint());
+    }
+    return p;
+}
+
+void RemoteDocumentsTest::save_edit_save_again_and_open_back_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("ftp") << int(TransferProtocol::Ftp);
+    QTest::newRow("ftps") << int(TransferProtocol::Ftps);
+    QTest::newRow("sftp") << int(TransferProtocol::Sftp);
+}
+
+void RemoteDocumentsTest::save_edit_save_again_and_open_back()
+{
+    QFETCH(int, protocol);
+    const auto p = static_cast<TransferProtocol>(protocol);
+    if (p == TransferProtocol::Sftp ? !m_sftp : !m_ftp)
+        QSKIP("server not installed");
+    const TFtpProfile profile = profileFor(p);
+    SaveFtpProfiles({profile});
+    const fs::path folder = feedFolder(p);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+
+    // A local feed with an archive beside it.
+    const QString local =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("Archive_news.xml"));
+    const QByteArray original = readAll(local);
+    QVERIFY(m_main->OpenFeedFile(local));
+    titleField()->setText(QStringLiteral("Erste Fassung"));
+
+    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))->text(),
+                 QStringLiteral("news.xml"));
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    action("actSaveToFTP")->trigger();
+    QCOMPARE(MessageBox::count(), 0);
+    const std::string uploaded = castrel_test::readText(folder / "news.xml");
+    QVERIFY(uploaded.find("Erste Fassung") != std::string::npos);
+    QVERIFY(fs::file_size(folder / "Archive_news.xml") > 0);
+    QCOMPARE(readAll(local), original); // the local file is not the document any more
+    QCOMPARE(DocumentState().FeedOrigin, foRemote);
+    const QString remoteName = profile.FeedFolder + QStringLiteral("/news.xml");
+    QCOMPARE(m_main->statusText(0), profile.Name + QStringLiteral(": ") + remoteName);
+
+    // Ctrl+S uploads again.
+    titleField()->setText(QStringLiteral("Zweite Fassung"));
+    QCOMPARE(action("actSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    action("actSave")->trigger();
+    QVERIFY(castrel_test::readText(folder / "news.xml").find("Zweite Fassung") !=
+            std::string::npos);
+    QCOMPARE(RecentFiles().size(), 1); // the working copy is not a recent file
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(m_main->AskForSave());
+    MessageBox::resetCount();
+
+    whenShown<TfrmOpenFromFtp>([](TfrmOpenFromFtp *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("lvRemoteFiles"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() >= 2, 10000);
+        dialog->SelectEntry(QStringLiteral("news.xml"));
+        QVERIFY(dialog->hasArchive());
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    action("actOpenFromFTP")->trigger();
+    QVERIFY(m_main->hasDocument());
+    QCOMPARE(titleField()->text(), QStringLiteral("Zweite Fassung"));
+    QVERIFY(DocumentState().HasArchive);
+    QCOMPARE(DocumentState().FeedOrigin, foRemote);
+    QCOMPARE(m_main->statusText(0), profile.Name + QStringLiteral(": ") + remoteName);
+    QCOMPARE(MessageBox::count(), 0);
+}
+
+void RemoteDocumentsTest::failed_upload_changes_nothing()
+{
+    if (!m_ftp)
+        QSKIP("vsftpd is not installed");
+    TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    profile.Password = QStringLiteral("falsch");
+    SaveFtpProfiles({profile});
+    fs::create_directories(feedFolder(TransferProtocol::Ftp));
+    castrel_test::writeText(feedFolder(TransferProtocol::Ftp) / "kept.xml", "alt");
+
+    QVERIFY(m_main->NewFeed(castrel::TFeedType::xtRSS20));
+    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))
+            ->setText(QStringLiteral("kept.xml"));
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    action("actSaveToFTP")->trigger();
+    QCOMPARE(MessageBox::count(), 1);
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("abgelehnt")),
+             qPrintable(MessageBox::lastText()));
+    QCOMPARE(DocumentState().FeedOrigin, foNew);
+    QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
+    QCOMPARE(castrel_test::readText(feedFolder(TransferProtocol::Ftp) / "kept.xml"),
+             std::string("alt"));
+}
+
+QTEST_MAIN(RemoteDocumentsTest)
+#include "remote_documents_test.moc"

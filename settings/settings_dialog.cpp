@@ -25,8 +25,7 @@ TfrmSettings::TfrmSettings(QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // Templates belong to a feature this program does not have.
-    for (QWidget *w : {
-                       static_cast<QWidget *>(m_ui->lblFeedTemplate),
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->lblFeedTemplate),
                        static_cast<QWidget *>(m_ui->editFeedTemplate),
                        static_cast<QWidget *>(m_ui->btnOpenFeedTemplate),
                        static_cast<QWidget *>(m_ui->btnDeleteFeedTemplate)})

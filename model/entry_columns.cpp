@@ -204,7 +204,7 @@ bool validParts(int year, int month, int day, int hour, int minute, int second)
     parts.hour = hour;
     parts.minute = minute;
     parts.second = second;
-    return year >= 1900 && year <= 9999 && IsValidDateTime(parts);
+    return year >= 1 && year <= 9999 && IsValidDateTime(parts);
 }
 
 // " 14:30" or " 14:30:15" or "T14:30:15.250" after a date; everything consumed or false.
@@ -555,7 +555,8 @@ FieldValue ConvertCell(const SheetCell &cell, EntryField field)
     case EntryField::Date:
         if (cell.number) {
             // A spreadsheet date: days since 30 December 1899, local time like the model.
-            if (*cell.number >= 1 && *cell.number < 2958466)
+            // The model takes any day from the year 1 to 9999; 0 is "no date" there.
+            if (*cell.number != 0 && *cell.number >= -693593 && *cell.number < 2958466)
                 result.date = *cell.number;
             else
                 result.problem = RowProblemKind::BadDate;
@@ -604,12 +605,11 @@ FieldValue ConvertCell(const SheetCell &cell, EntryField field)
         }
         return result;
     case EntryField::Link:
-    case EntryField::GUID:
     case EntryField::EnclosureURL:
     case EntryField::EnclosureType:
     case EntryField::Comments:
     case EntryField::SourceURL:
-    case EntryField::Title:
+        // addresses and types: a blank around them is never meant
         result.text = std::string(trimmed(cell.text));
         return result;
     default:

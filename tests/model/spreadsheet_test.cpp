@@ -581,7 +581,8 @@ TEST(SheetValues, CellsOfNumbersAndFlags)
     EXPECT_EQ(ConvertCell({"3723", 3723.0}, EntryField::Duration).text, "3723");
     EXPECT_EQ(ConvertCell({"12:30", {}}, EntryField::Duration).text, "12:30");
     EXPECT_NEAR(ConvertCell({"45352", 45352.0}, EntryField::Date).date, 45352, 0);
-    EXPECT_TRUE(ConvertCell({"-3", -3.0}, EntryField::Date).problem);
+    EXPECT_NEAR(ConvertCell({"0,5", 0.5}, EntryField::Date).date, 0.5, 0); // noon, 30.12.1899
+    EXPECT_TRUE(ConvertCell({"-1e7", -1e7}, EntryField::Date).problem);
     EXPECT_TRUE(ConvertCell({"Ja", {}}, EntryField::Explicit).flag);
     EXPECT_FALSE(ConvertCell({"nein", {}}, EntryField::Explicit).flag);
     EXPECT_EQ(ConvertCell({"vielleicht", {}}, EntryField::Explicit).problem,
@@ -620,7 +621,7 @@ std::vector<std::unique_ptr<TFeedItem>> sampleEntries()
 {
     std::vector<std::unique_ptr<TFeedItem>> items;
     auto a = std::make_unique<TFeedItem>();
-    a->Title = "=1+1 ist keine Formel";
+    a->Title = "=1+1 ist keine Formel ";
     a->Description = "<p>Zwei;\n\"Zeilen\"</p>";
     a->Link = "http://example.org/a";
     a->Author = "ich@example.org (Ich)";

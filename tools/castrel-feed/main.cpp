@@ -4,6 +4,7 @@
 #include "feed_dates.h"
 #include "feed_parser.h"
 #include "save_file.h"
+#include "sheet_commands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +42,9 @@ const char *const kUsage =
       liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE
   castrel-feed new rss091|rss092|rss20|podcast AUSGABE
       schreibt einen neuen, leeren Feed dieses Typs
-  castrel-feed --help
+)"
+    CASTREL_SHEET_COMMANDS_USAGE
+    R"(  castrel-feed --help
       zeigt diese Hilfe
 
 Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
@@ -449,6 +452,10 @@ int run(const std::vector<std::string> &args)
         return commandRoundtrip(args[1], args[2], switchType(args[4]));
     if (command == "new" && count == 3)
         return commandNew(switchType(args[1]), args[2]);
+    if (command == "import")
+        return RunImportCommand(args);
+    if (command == "export")
+        return RunExportCommand(args);
     usageError();
 }
 

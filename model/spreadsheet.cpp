@@ -73,8 +73,13 @@ void SheetBuilder::SetCell(std::size_t column, SheetCell cell)
     if (m_data.rows.size() <= m_currentRow)
         m_data.rows.resize(m_currentRow + 1);
     SheetRow &row = m_data.rows[m_currentRow];
-    if (row.size() <= column)
+    if (row.size() <= column) {
+        // Rows of a table are mostly alike: one allocation per row instead of one per cell.
+        if (row.empty())
+            row.reserve(std::max(column + 1, m_typicalColumns));
         row.resize(column + 1);
+        m_typicalColumns = std::max(m_typicalColumns, row.size());
+    }
     row[column] = std::move(cell);
 }
 
@@ -168,6 +173,19 @@ SheetReadResult ReadSpreadsheetFile(const std::string &fileName, const SheetRead
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ESheetError("Die Datei \"" + fileName + "\" kann nicht geöffnet werden.");
+    // An XML spreadsheet is read as a stream: it is by far the largest of the formats.
+    std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)), '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const SheetFormat format =
+        options.format == SheetFormat::Detect ? DetectSheetFormat(head) : options.format;
+    if (format == SheetFormat::SpreadsheetML) {
+        in.seekg(0);
+        SheetReadResult result;
+        result.format = format;
+        result.data = ReadSpreadsheetML(in, fileName, options.limits);
+        return result;
+    }
+    in.seekg(0);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (static_cast<std::uint64_t>(in.gcount()) != size)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -87,6 +88,9 @@ SheetFormat DetectSheetFormat(std::string_view bytes);
 
 // The single formats, on bytes in memory. Each raises ESheetError.
 SheetData ReadSpreadsheetML(std::string_view xml, const SheetLimits &limits);
+/// The same from an open file, read piece by piece.
+SheetData ReadSpreadsheetML(std::istream &in, const std::string &fileName,
+                            const SheetLimits &limits);
 SheetData ReadXlsx(std::string_view zipBytes, const SheetLimits &limits);
 SheetData ReadOds(std::string_view zipBytes, const SheetLimits &limits);
 /// Encoding and separator left at Detect/0 are detected and reported back.
@@ -126,6 +130,7 @@ private:
     const SheetLimits &m_limits;
     SheetData m_data;
     std::size_t m_currentRow = 0;
+    std::size_t m_typicalColumns = 0;
     std::size_t m_textBytes = 0;
 };
 

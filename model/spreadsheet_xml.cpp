@@ -9,9 +9,11 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <istream>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -146,28 +148,28 @@ private:
     std::string m_text;
 };
 
-// Element stack of a handler: which elements are open, by the kind that matters.
+// Element stack of a handler: which elements are open, by the kind that matters. Asked on
+// every piece of text, so the open kinds are counted, not searched.
 template <typename Kind> class ElementStack
 {
 public:
-    void Push(Kind kind) { m_kinds.push_back(kind); }
+    void Push(Kind kind)
+    {
+        m_kinds.push_back(kind);
+        ++m_open[static_cast<std::size_t>(kind)];
+    }
     Kind Pop()
     {
         const Kind kind = m_kinds.back();
         m_kinds.pop_back();
+        --m_open[static_cast<std::size_t>(kind)];
         return kind;
     }
-    bool Inside(Kind kind) const
-    {
-        for (const Kind k : m_kinds) {
-            if (k == kind)
-                return true;
-        }
-        return false;
-    }
+    bool Inside(Kind kind) const { return m_open[static_cast<std::size_t>(kind)] > 0; }
 
 private:
     std::vector<Kind> m_kinds;
+    std::array<std::size_t, 8> m_open{};
 };
 
 // ---------------------------------------------------------------------------------------
@@ -715,6 +717,33 @@ SheetData ReadSpreadsheetML(std::string_view xml, const SheetLimits &limits)
 {
     SpreadsheetMLHandler handler(limits);
     checkRead(ReadXml(xml, handler), "die XML-Kalkulationstabelle");
+    return handler.Finish();
+}
+
+SheetData ReadSpreadsheetML(std::istream &in, const std::string &fileName,
+                            const SheetLimits &limits)
+{
+    // A file of the size the caller checked, read as the XML reader asks for it.
+    class StreamSource : public XmlSource
+    {
+    public:
+        StreamSource(std::istream &in, const std::string &fileName) : m_in(in), m_fileName(fileName)
+        {}
+        std::size_t Read(char *buffer, std::size_t size) override
+        {
+            m_in.read(buffer, static_cast<std::streamsize>(size));
+            if (m_in.bad())
+                throw ESheetError("Die Datei \"" + m_fileName + "\" kann nicht gelesen werden.");
+            return static_cast<std::size_t>(m_in.gcount());
+        }
+
+    private:
+        std::istream &m_in;
+        const std::string &m_fileName;
+    };
+    StreamSource source(in, fileName);
+    SpreadsheetMLHandler handler(limits);
+    checkRead(ReadXml(source, handler, 1u << 20), "die XML-Kalkulationstabelle");
     return handler.Finish();
 }
 

@@ -1,11 +1,13 @@
-# The editor: GUI libraries, one per layer, so that each can be built and tested alone.
-#   castrel_base    settings/, shell/common/   shared services and the settings
-#   castrel_entry   entry/                     the entry editor and the converter
-#   castrel_preview preview/, shell/feedtools/ the code preview and the feed tools
-#   castrel_webinfo webinfo/, shell/startpage/ info and update requests, start page
-#   castrel_shell   shell/, editor/            main window, document window, start-up
+# The editor: GUI libraries, one per layer and folder, so that each can be built and tested
+# alone. From the bottom up:
+#   castrel_base     base/      shared services: network, messages, paths, dates in controls
+#   castrel_settings settings/  the settings store and dialog
+#   castrel_preview  preview/   the code and stylesheet preview
+#   castrel_webinfo  webinfo/   info and update requests, language modules
+#   castrel_entry    entry/     the entry editor and the converter
+#   castrel_shell    shell/, editor/  main window, document window, start page, feed tools
 # Window layouts live in resources/ui; a layout belongs to the library named by its prefix
-# (base_*.ui, entry_*.ui, preview_*.ui, webinfo_*.ui, shell_*.ui).
+# (base_*.ui, settings_*.ui, entry_*.ui, preview_*.ui, webinfo_*.ui, shell_*.ui).
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network WebEngineWidgets WebChannel
              PrintSupport Test LinguistTools)
@@ -37,60 +39,56 @@ function(castrel_gui_library name)
   file(GLOB qrc CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${ARG_PREFIX}*.qrc)
   add_library(${name} STATIC ${sources} ${ui} ${qrc})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CASTREL_UI_DIR})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  foreach(dir ${ARG_DIRS})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
-  endforeach()
+  # Includes name their folder ("base/network.h"); the generated config header lives in
+  # the build tree.
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC castrel_model Qt6::Widgets Qt6::Network ${ARG_LIBS})
   castrel_warnings(${name})
 endfunction()
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
-find_package(Qt6Keychain QUIET)
+pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
+option(CASTREL_WITH_KEYCHAIN "Keep the key of protected passwords in the Secret Service" ON)
+if(CASTREL_WITH_KEYCHAIN)
+  find_package(Qt6Keychain REQUIRED)
+endif()
 
-castrel_gui_library(castrel_base PREFIX base DIRS settings shell/common
-  LIBS PkgConfig::SODIUM)
 set(CASTREL_HOMEPAGE_URL "https://www.orvanta.de/castrel/" CACHE STRING
     "Product home page opened by \"Castrel Homepage\" and shown in About")
-target_compile_definitions(castrel_base PRIVATE CASTREL_HOMEPAGE_URL="${CASTREL_HOMEPAGE_URL}")
-if(Qt6Keychain_FOUND)
-  target_link_libraries(castrel_base PUBLIC qt6keychain)
-  target_compile_definitions(castrel_base PUBLIC CASTREL_HAVE_KEYCHAIN)
-endif()
-castrel_gui_library(castrel_entry PREFIX entry DIRS entry
-  LIBS castrel_base Qt6::WebEngineWidgets Qt6::WebChannel QScintilla::QScintilla)
-# The entry editor's upload assistant reads the playing time of media files.
-pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
-target_link_libraries(castrel_entry PUBLIC PkgConfig::TAGLIB)
-castrel_gui_library(castrel_preview PREFIX preview DIRS preview shell/feedtools
+set(CASTREL_UPDATE_SERVER "https://update.orvanta.de" CACHE STRING
+    "Maker's update server with the info page iam/get.html and the update page update.html")
+# Where the installed editor finds its data files: relative to its own folder, so that a
+# prefix moved elsewhere still works, and as the configured absolute path.
+include(GNUInstallDirs)
+file(RELATIVE_PATH CASTREL_DATADIR_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/castrel)
+set(CASTREL_INSTALLED_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/castrel)
+configure_file(${CMAKE_SOURCE_DIR}/castrel_config.h.in
+               ${CMAKE_BINARY_DIR}/generated/castrel_config.h)
+
+castrel_gui_library(castrel_base PREFIX base DIRS base)
+castrel_gui_library(castrel_settings PREFIX settings DIRS settings
+  LIBS castrel_base PkgConfig::SODIUM $<$<BOOL:${CASTREL_WITH_KEYCHAIN}>:qt6keychain>)
+castrel_gui_library(castrel_preview PREFIX preview DIRS preview
   LIBS castrel_base Qt6::WebEngineWidgets QScintilla::QScintilla)
-file(GLOB _webinfo_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/webinfo/*.cpp
-     ${CMAKE_SOURCE_DIR}/shell/startpage/*.cpp)
-if(_webinfo_sources)
-  # The info service and the start page that uses it.
-  castrel_gui_library(castrel_webinfo PREFIX webinfo DIRS webinfo shell/startpage
-    LIBS castrel_base Qt6::WebEngineWidgets)
-  set(CASTREL_UPDATE_SERVER "https://update.orvanta.de" CACHE STRING
-      "Maker's update server with the info page iam/get.html and the update page update.html")
-  target_compile_definitions(castrel_webinfo PRIVATE CASTREL_UPDATE_SERVER="${CASTREL_UPDATE_SERVER}")
-  set(CASTREL_WEBINFO castrel_webinfo)
-endif()
+castrel_gui_library(castrel_webinfo PREFIX webinfo DIRS webinfo
+  LIBS castrel_base Qt6::WebEngineWidgets)
+# The entry editor's upload assistant reads the playing time of media files.
+castrel_gui_library(castrel_entry PREFIX entry DIRS entry
+  LIBS castrel_settings Qt6::WebEngineWidgets Qt6::WebChannel QScintilla::QScintilla
+       PkgConfig::TAGLIB)
 include(${CMAKE_SOURCE_DIR}/resources/translations/translations.cmake)
 castrel_gui_library(castrel_shell PREFIX shell DIRS shell editor
-  LIBS castrel_base castrel_entry castrel_preview ${CASTREL_WEBINFO} Qt6::WebEngineWidgets)
+  LIBS castrel_entry castrel_settings castrel_preview castrel_webinfo Qt6::WebEngineWidgets)
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
-  add_executable(castrel app/main.cpp)
-  target_link_libraries(castrel PRIVATE castrel_shell)
-  castrel_warnings(castrel)
-endif()
+add_executable(castrel app/main.cpp)
+target_link_libraries(castrel PRIVATE castrel_shell)
+castrel_warnings(castrel)
 
 # Files that the program finds beside itself (welcome page, templates, help, translations).
-if(EXISTS ${CMAKE_SOURCE_DIR}/resources/runtime)
-  file(GLOB_RECURSE _runtime_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/resources/runtime
-       ${CMAKE_SOURCE_DIR}/resources/runtime/*)
-  foreach(f ${_runtime_files})
-    configure_file(${CMAKE_SOURCE_DIR}/resources/runtime/${f} ${CMAKE_BINARY_DIR}/bin/${f} COPYONLY)
-  endforeach()
-endif()
+file(GLOB_RECURSE _runtime_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/resources/runtime
+     ${CMAKE_SOURCE_DIR}/resources/runtime/*)
+foreach(f ${_runtime_files})
+  configure_file(${CMAKE_SOURCE_DIR}/resources/runtime/${f} ${CMAKE_BINARY_DIR}/bin/${f} COPYONLY)
+endforeach()

@@ -6,7 +6,7 @@
 #   <prefix>/share/man/man1                             manual pages
 #
 # In the build tree the editor finds its files beside itself (build/bin); installed, it
-# finds them in <prefix>/share/castrel (shell/common/app_paths.cpp).
+# finds them in <prefix>/share/castrel (base/app_paths.cpp, castrel_config.h.in).
 
 include(GNUInstallDirs)
 
@@ -35,16 +35,6 @@ add_custom_target(castrel_compressed_docs ALL DEPENDS
 install(TARGETS castrel-feed RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${_castrel_gz_dir}/castrel-feed.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${_castrel_gz_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/castrel)
-
-# The data folder as the installed program sees it: relative to its own folder, so that
-# a prefix moved elsewhere still works, and as the configured absolute path.
-if(TARGET castrel_base)
-  file(RELATIVE_PATH _castrel_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
-       ${CMAKE_INSTALL_FULL_DATADIR}/castrel)
-  set_property(SOURCE ${CMAKE_SOURCE_DIR}/shell/common/app_paths.cpp APPEND PROPERTY
-    COMPILE_DEFINITIONS CASTREL_DATADIR_FROM_BINDIR="${_castrel_data_from_bin}"
-                        CASTREL_INSTALLED_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/castrel")
-endif()
 
 # The desktop files are made and validated in every build; they are installed only with
 # the editor they describe.
@@ -78,9 +68,7 @@ if(TARGET castrel)
   install(FILES ${_castrel_gz_dir}/castrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   # Welcome page, stylesheet templates, help and whatever else ships beside the program.
-  if(EXISTS ${CMAKE_SOURCE_DIR}/resources/runtime)
-    install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/runtime/ DESTINATION ${CASTREL_INSTALL_DATADIR})
-  endif()
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/runtime/ DESTINATION ${CASTREL_INSTALL_DATADIR})
   # Language modules made by the build beside the program ("castrel.ENU", "castrel.EN").
   install(CODE "
     file(GLOB _modules LIST_DIRECTORIES false

@@ -1,5 +1,5 @@
 // castrel [FILE]: the feed editor.
-#include "startup.h"
+#include "shell/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,7 @@
 // podcast, options), the copying between controls and model, and saving.
 #pragma once
 
-#include "feed_model.h"
+#include "model/feed_model.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "entry_list_model.h"
 
-#include "document_state.h"
-#include "feed_dates.h"
+#include "base/document_state.h"
+#include "model/feed_dates.h"
 
 #include <QDate>
 #include <QDateTime>

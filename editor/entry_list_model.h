@@ -2,7 +2,7 @@
 // no copies: every row is read from the model when it is drawn, so long feeds stay quick.
 #pragma once
 
-#include "feed_model.h"
+#include "model/feed_model.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

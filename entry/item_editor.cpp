@@ -1,23 +1,23 @@
 #include "item_editor.h"
 
-#include "shell/common/model_dates.h"
+#include "base/model_dates.h"
 
 #include "ui_entry_item_editor.h"
 
-#include "app_commands.h"
-#include "browser.h"
+#include "base/app_commands.h"
+#include "base/browser.h"
+#include "base/document_state.h"
+#include "base/input_filters.h"
+#include "base/message_box.h"
+#include "base/network.h"
+#include "base/required_fields.h"
 #include "calc.h"
 #include "description_transfers.h"
 #include "dhtml_editor.h"
-#include "document_state.h"
 #include "entry_resources.h"
 #include "html_lexer.h"
 #include "hyperlink_dialog.h"
-#include "input_filters.h"
-#include "message_box.h"
-#include "network.h"
-#include "required_fields.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 #include "upload_assistant.h"
 
 #include <QClipboard>

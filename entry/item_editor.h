@@ -1,7 +1,7 @@
 // The modal dialog that edits one entry of the open feed.
 #pragma once
 
-#include "feed_model.h"
+#include "model/feed_model.h"
 
 #include <QDialog>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "ui_entry_upload_assistant.h"
 
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,10 +2,10 @@
 
 #include "ui_preview_code_preview.h"
 
+#include "base/app_paths.h"
+#include "base/message_box.h"
+#include "base/network.h"
 #include "preview_page.h"
-#include "shell/common/app_paths.h"
-#include "shell/common/message_box.h"
-#include "shell/common/network.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // copy of the feed and hands nothing back.
 #pragma once
 
-#include "feed_parser.h"
+#include "model/feed_parser.h"
 
 #include <QDialog>
 #include <QString>

@@ -2,6 +2,8 @@
 
 #include "settings_store.h"
 
+#include "castrel_config.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
@@ -13,7 +15,7 @@
 
 #include <sodium.h>
 
-#ifdef CASTREL_HAVE_KEYCHAIN
+#if CASTREL_WITH_KEYCHAIN
 #include <qt6keychain/keychain.h>
 #endif
 
@@ -28,14 +30,14 @@ bool g_useKeychain = true;
 
 bool keychainUsable()
 {
-#ifdef CASTREL_HAVE_KEYCHAIN
+#if CASTREL_WITH_KEYCHAIN
     return g_useKeychain && !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
 #else
     return false;
 #endif
 }
 
-#ifdef CASTREL_HAVE_KEYCHAIN
+#if CASTREL_WITH_KEYCHAIN
 // Runs a keychain job to its end; a Secret Service that does not answer within a few
 // seconds counts as absent.
 bool runJob(QKeychain::Job &job)
@@ -57,7 +59,7 @@ bool runJob(QKeychain::Job &job)
 
 QByteArray readKeychainKey()
 {
-#ifdef CASTREL_HAVE_KEYCHAIN
+#if CASTREL_WITH_KEYCHAIN
     if (!keychainUsable())
         return {};
     QKeychain::ReadPasswordJob job(kKeychainService);
@@ -71,7 +73,7 @@ QByteArray readKeychainKey()
 
 bool writeKeychainKey(const QByteArray &key)
 {
-#ifdef CASTREL_HAVE_KEYCHAIN
+#if CASTREL_WITH_KEYCHAIN
     if (!keychainUsable())
         return false;
     QKeychain::WritePasswordJob job(kKeychainService);

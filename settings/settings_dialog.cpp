@@ -1,10 +1,10 @@
 #include "settings_dialog.h"
 
-#include "ui_base_settings.h"
+#include "ui_settings_dialog.h"
 
-#include "app_info.h"
-#include "input_filters.h"
-#include "message_box.h"
+#include "base/app_info.h"
+#include "base/input_filters.h"
+#include "base/message_box.h"
 #include "settings_store.h"
 
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "settings_store.h"
 
-#include "network.h"
+#include "base/network.h"
 #include "password_protection.h"
 
 #include <QCoreApplication>

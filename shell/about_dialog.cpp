@@ -2,8 +2,8 @@
 
 #include "ui_shell_about.h"
 
-#include "app_info.h"
-#include "browser.h"
+#include "base/app_info.h"
+#include "base/browser.h"
 
 #include <QMouseEvent>
 

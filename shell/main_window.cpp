@@ -3,35 +3,24 @@
 #include "ui_shell_main.h"
 
 #include "about_dialog.h"
-#include "app_commands.h"
-#include "app_info.h"
-#include "browser.h"
-#include "busy_cursor.h"
-#include "document_state.h"
-#include "editor.h"
-#include "feed_parser.h"
-#include "message_box.h"
-#include "settings_dialog.h"
-#include "settings_store.h"
+#include "base/app_commands.h"
+#include "base/app_info.h"
+#include "base/browser.h"
+#include "base/document_state.h"
+#include "base/message_box.h"
+#include "editor/editor.h"
+#include "model/feed_parser.h"
+#include "settings/settings_dialog.h"
+#include "settings/settings_store.h"
 
-#if __has_include("feed_tools.h")
 #include "feed_tools.h"
-#define CASTREL_HAVE_FEED_TOOLS 1
-#endif
-#if __has_include("iam_system.h")
-#include "iam_system.h"
-#define CASTREL_HAVE_IAM 1
-#endif
-#if __has_include("startpage.h")
 #include "startpage.h"
-#define CASTREL_HAVE_STARTPAGE 1
-#endif
+#include "webinfo/iam_system.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -49,18 +38,6 @@ using castrel::TFeedType;
 
 namespace {
 QPointer<TfrmMain> g_mainWindow;
-}
-
-std::function<QString()> &TfrmMain::openFileHook()
-{
-    static std::function<QString()> hook;
-    return hook;
-}
-
-std::function<QString()> &TfrmMain::saveFileHook()
-{
-    static std::function<QString()> hook;
-    return hook;
 }
 
 TfrmMain *TfrmMain::instance()
@@ -89,11 +66,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     m_ui->actSaveToFTP->setEnabled(false);
     m_ui->actOpenFromFTP->setEnabled(false);
 
-#ifdef CASTREL_HAVE_IAM
     m_iam = std::make_unique<TIamSystem>(QString::fromLatin1(TIamSystem::CastrelProductId),
                                          AppInfo::version(), TIamSystem::InterfaceLanguage());
-#endif
-#ifdef CASTREL_HAVE_FEED_TOOLS
     m_feedTools = new FeedTools(this);
     FeedDocumentAccess access;
     access.storeFeedProperties = [this] {
@@ -109,16 +83,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
         return e ? e->FeedTitleText() : QString();
     };
     m_feedTools->setDocumentAccess(access);
-#endif
-#ifdef CASTREL_HAVE_STARTPAGE
     TStartPageCommands::instance().onlineHelp = [this] { m_ui->ActOnlinehelp->trigger(); };
     TStartPageCommands::instance().checkUpdates = [this] { m_ui->actOnlineUpdate->trigger(); };
-#ifdef CASTREL_HAVE_IAM
     TStartPageCommands::instance().infoUrl = [this](const QString &id) {
         return m_iam ? m_iam->GetInfoUrl(id) : QString();
     };
-#endif
-#endif
 
     AppCommands &commands = AppCommands::instance();
     commands.showSettingsPage = [](QWidget *parent, const QString &page) {
@@ -205,7 +174,6 @@ void TfrmMain::connectActions()
     connect(ui.actSettings, &QAction::triggered, this,
             [this] { ShowSettingsDialog(this, QStringLiteral("tsGeneral")); });
     connect(ui.actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
-#ifdef CASTREL_HAVE_FEED_TOOLS
     connect(ui.actPublishFeed, &QAction::triggered, this, [this] {
         if (hasDocument())
             m_feedTools->publishFeed();
@@ -227,16 +195,8 @@ void TfrmMain::connectActions()
     connect(ui.actReference, &QAction::triggered, m_feedTools, &FeedTools::reference);
     connect(ui.actOpenExtPlayer, &QAction::triggered, m_feedTools, &FeedTools::openExtPlayer);
     connect(ui.actOpenExtRecorder, &QAction::triggered, m_feedTools, &FeedTools::openExtRecorder);
-#else
-    connect(ui.actProductHomepage, &QAction::triggered, this,
-            [this] { OpenInBrowser(AppInfo::homepage(), this); });
-    connect(ui.actReference, &QAction::triggered, this,
-            [this] { OpenInBrowser(AppInfo::rssReference(), this); });
-#endif
-#ifdef CASTREL_HAVE_IAM
     connect(ui.actOnlineUpdate, &QAction::triggered, this,
             [this] { m_iam->CheckForUpdates(this); });
-#endif
 }
 
 void TfrmMain::setupNavigation()
@@ -304,81 +264,6 @@ void TfrmMain::setupStatusBar()
     }
 }
 
-void TfrmMain::setupRecentMenus()
-{
-    connect(m_ui->miRecentFiles, &QMenu::aboutToShow, this,
-            [this] { rebuildRecentMenu(m_ui->miRecentFiles); });
-    m_recentToolMenu = new QMenu(this);
-    m_recentToolMenu->setObjectName(QStringLiteral("pmRecentFiles"));
-    connect(m_recentToolMenu, &QMenu::aboutToShow, this,
-            [this] { rebuildRecentMenu(m_recentToolMenu); });
-    if (auto *open =
-            qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actOpen))) {
-        open->setMenu(m_recentToolMenu);
-        open->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    if (auto *newButton =
-            qobject_cast<QToolButton *>(m_ui->FileToolbar->widgetForAction(m_ui->actNew))) {
-        newButton->setMenu(m_ui->pmNew);
-        newButton->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    rebuildRecentMenu(m_ui->miRecentFiles);
-}
-
-void TfrmMain::rebuildRecentMenu(QMenu *menu)
-{
-    menu->clear();
-    const QStringList &files = RecentFiles();
-    if (files.isEmpty()) {
-        QAction *empty = menu->addAction(tr("Leer"));
-        empty->setEnabled(false);
-    }
-    const QFontMetrics metrics(menu->font());
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
-        const QString shown =
-            metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, 300);
-        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        action->setObjectName(QStringLiteral("actMRUFileOpen%1").arg(i));
-        action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (AskForSave())
-                OpenFeedFile(path);
-        });
-    }
-    menu->addSeparator();
-    menu->addAction(m_ui->actClearMruFiles);
-}
-
-bool TfrmMain::SamePath(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
-
-void TfrmMain::AddToRecentFiles(const QString &path)
-{
-    QStringList &files = RecentFiles();
-    for (qsizetype i = files.size() - 1; i >= 0; --i)
-        if (SamePath(files.at(i), path))
-            files.removeAt(i);
-    files.prepend(path);
-    while (files.size() > 5)
-        files.removeLast();
-    m_ui->miRecentFiles->setEnabled(true);
-    rebuildRecentMenu(m_ui->miRecentFiles);
-}
-
-void TfrmMain::ClearRecentFiles()
-{
-    RecentFiles().clear();
-    rebuildRecentMenu(m_ui->miRecentFiles);
-    m_ui->miRecentFiles->setEnabled(false);
-}
-
 TfrmEditor *TfrmMain::editor() const
 {
     return m_documentWindow ? qobject_cast<TfrmEditor *>(m_documentWindow->widget()) : nullptr;
@@ -431,10 +316,8 @@ void TfrmMain::changeEvent(QEvent *event)
             sync();
         rebuildRecentMenu(m_ui->miRecentFiles);
         rebuildRecentMenu(m_recentToolMenu);
-#ifdef CASTREL_HAVE_IAM
         if (m_iam)
             m_iam->Language = TIamSystem::InterfaceLanguage();
-#endif
         // A new feed's caption is a text of the program; an opened one shows its file name.
         if (m_documentWindow && DocumentState().FeedOrigin == foNew) {
             m_documentWindow->setWindowTitle(tr("Unbenannt"));
@@ -457,270 +340,6 @@ void TfrmMain::ActionListUpdate()
     ui.actOpenFromFTP->setEnabled(false);
     ui.actShowArchive->setEnabled(false);
     ui.mnuFeed->menuAction()->setVisible(open);
-}
-
-// --- documents
-
-void TfrmMain::openDocumentWindow(int index, const QString &caption)
-{
-    auto *editor = new TfrmEditor(index);
-    editor->setWindowTitle(caption);
-    m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
-    m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
-    m_documentWindow->setProperty("tag", index);
-    m_documentWindow->setWindowTitle(caption);
-    m_documentWindow->installEventFilter(this);
-    m_documentWindow->showMaximized();
-    editor->UpdateStatusTexts();
-    editor->ShowFeed();
-    editor->MarkRequiredFields(Settings().ShowReqFields);
-    m_ui->actShowPodcastProperties->setVisible(
-        DocumentState().FeedParser.Items(0).FeedInfos().FeedType == TFeedType::xtPodcast);
-    m_ui->dpFeed->show();
-    m_ui->MDIClient->setActiveSubWindow(m_documentWindow);
-    ActionListUpdate();
-}
-
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    // The document window has no close box of its own: it closes through AskForSave only.
-    if (watched == m_documentWindow && event->type() == QEvent::Close && !m_closingDocument) {
-        event->ignore();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::closeDocument()
-{
-    DocumentState().FeedParser.Clear();
-    if (m_documentWindow) {
-        m_closingDocument = true;
-        QMdiSubWindow *window = m_documentWindow;
-        m_documentWindow = nullptr;
-        m_ui->MDIClient->removeSubWindow(window);
-        delete window;
-        m_closingDocument = false;
-    }
-    m_ui->dpFeed->hide();
-    ClearStatusBar();
-    ActionListUpdate();
-}
-
-bool TfrmMain::AskForSave()
-{
-    if (!hasDocument())
-        return true;
-    const MessageBox::Button answer = MessageBox::warning(
-        this, tr("Möchten Sie die Änderungen speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes) {
-        // A save that was cancelled or failed keeps the document open: closing it anyway
-        // would throw the user's work away.
-        if (!SaveDocument())
-            return false;
-    } else if (answer != QMessageBox::No) {
-        return false;
-    }
-    closeDocument();
-    return true;
-}
-
-bool TfrmMain::NewFeed(TFeedType type)
-{
-    TDocumentState &state = DocumentState();
-    const int index = state.FeedParser.NewFeed(type);
-    if (index < 0)
-        return false;
-    state.FeedFileName.clear();
-    state.FeedOrigin = foNew;
-    state.HasArchive = false;
-    state.ActiveFeedIndex = index;
-    openDocumentWindow(index, tr("Unbenannt"));
-    return true;
-}
-
-void TfrmMain::newFeedCommand(TFeedType type)
-{
-    if (!AskForSave())
-        return;
-    NewFeed(type);
-}
-
-void TfrmMain::actNewExecute()
-{
-    if (!AskForSave())
-        return;
-    const QString format = Settings().DefaultFormat;
-    const std::pair<const char *, TFeedType> formats[] = {
-        {"RSS 2.0", TFeedType::xtRSS20},
-        {"RSS 0.91", TFeedType::xtRSS091},
-        {"RSS 0.92", TFeedType::xtRSS092},
-        {"Podcast", TFeedType::xtPodcast},
-    };
-    // A hand-edited format that names none of the four falls back to the default, RSS 2.0.
-    TFeedType type = TFeedType::xtRSS20;
-    for (const auto &[name, t] : formats) {
-        if (format.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-            type = t;
-            break;
-        }
-    }
-    NewFeed(type);
-}
-
-QString TfrmMain::runOpenDialog()
-{
-    if (openFileHook())
-        return openFileHook()();
-    QFileDialog dialog(this, tr("Feed öffnen"));
-    dialog.setObjectName(QStringLiteral("dlgOpenNewsFeed"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
-    if (!DocumentState().FeedFileName.isEmpty())
-        dialog.setDirectory(QFileInfo(DocumentState().FeedFileName).absolutePath());
-    else if (!RecentFiles().isEmpty())
-        dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-QString TfrmMain::runSaveDialog()
-{
-    if (saveFileHook())
-        return saveFileHook()();
-    QFileDialog dialog(this, tr("Aktuellen Feed speichern unter"));
-    dialog.setObjectName(QStringLiteral("dlgSaveFeed"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
-    if (!DocumentState().FeedFileName.isEmpty())
-        dialog.selectFile(DocumentState().FeedFileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-void TfrmMain::actOpenExecute()
-{
-    if (!AskForSave())
-        return;
-    const QString path = runOpenDialog();
-    if (!path.isEmpty())
-        OpenFeedFile(path);
-}
-
-bool TfrmMain::OpenFeedFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox::showError(this, tr("Die Datei \"%1\" kann nicht geöffnet werden: %2")
-                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    file.close();
-    const BusyCursor busy;
-    TDocumentState &state = DocumentState();
-    int index = -1;
-    try {
-        index = state.FeedParser.OpenFile(QFile::encodeName(path).toStdString());
-    } catch (const std::exception &error) {
-        // A value the reader cannot take (an hour that is no number) or a read failure:
-        // said in a box, and nothing is opened.
-        MessageBox::showError(this, QString::fromUtf8(error.what()));
-        return false;
-    }
-    if (index < 0) {
-        MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
-        return false;
-    }
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    state.FeedFileName = fullPath;
-    state.FeedOrigin = foLocal;
-    state.HasArchive = openArchive(TfrmEditor::ArchivePathFor(fullPath));
-    state.ActiveFeedIndex = index;
-    openDocumentWindow(index, QFileInfo(fullPath).fileName());
-    AddToRecentFiles(fullPath);
-    return true;
-}
-
-bool TfrmMain::openArchive(const QString &archivePath)
-{
-    const QFileInfo archive(archivePath);
-    if (!archive.isFile() || archive.size() == 0)
-        return false;
-    int archiveIndex = -1;
-    try {
-        archiveIndex =
-            DocumentState().FeedParser.OpenFile(QFile::encodeName(archivePath).toStdString());
-    } catch (const std::exception &) {
-        archiveIndex = -1;
-    }
-    // An archive that cannot be read is left alone: it is neither shown nor rewritten.
-    if (archiveIndex != 1) {
-        MessageBox::warning(this,
-                            tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
-                               "nicht verändert.")
-                                .arg(QDir::toNativeSeparators(archivePath)),
-                            QMessageBox::Ok);
-        return false;
-    }
-    return true;
-}
-
-bool TfrmMain::writeDocument(const QString &path)
-{
-    TfrmEditor *e = editor();
-    if (!e)
-        return false;
-    try {
-        const BusyCursor busy;
-        e->SaveFeedToFile(path);
-        if (DocumentState().HasArchive)
-            e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));
-    } catch (const std::exception &error) {
-        MessageBox::showError(this, QString::fromUtf8(error.what()));
-        return false;
-    }
-    return true;
-}
-
-bool TfrmMain::SaveDocument()
-{
-    TDocumentState &state = DocumentState();
-    if (!hasDocument())
-        return false;
-    if (state.FeedOrigin == foNew || state.FeedFileName.isEmpty())
-        return SaveDocumentAs();
-    if (!writeDocument(state.FeedFileName))
-        return false;
-    AddToRecentFiles(state.FeedFileName);
-    return true;
-}
-
-bool TfrmMain::SaveDocumentAs()
-{
-    if (!hasDocument())
-        return false;
-    const QString chosen = runSaveDialog();
-    if (chosen.isEmpty())
-        return false;
-    const QString path = QFileInfo(chosen).absoluteFilePath();
-    // The document takes the new name only once it was written there.
-    if (!writeDocument(path))
-        return false;
-    TDocumentState &state = DocumentState();
-    state.FeedFileName = path;
-    state.FeedOrigin = foLocal;
-    const QString caption = QFileInfo(path).fileName();
-    m_documentWindow->setWindowTitle(caption);
-    editor()->setWindowTitle(caption);
-    editor()->UpdateStatusTexts();
-    AddToRecentFiles(path);
-    ActionListUpdate();
-    return true;
 }
 
 void TfrmMain::actShowRequiredFieldsExecute(bool checked)
@@ -755,10 +374,8 @@ void TfrmMain::FormShow()
         OpenFeedFile(m_commandLineFile);
         return;
     }
-#ifdef CASTREL_HAVE_STARTPAGE
     if (Settings().ShowWelcomeDialog)
         ShowStartPage(m_ui->MDIClient);
-#endif
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
@@ -800,10 +417,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
             MessageBox::showError(this, QString::fromUtf8(error.what()));
         }
     }
-#ifdef CASTREL_HAVE_IAM
     if (m_iam)
         m_iam->EndRun();
-#endif
     if (mayClose)
         event->accept();
     else

@@ -2,7 +2,7 @@
 // document area, and the document commands (new, open, save, close ...).
 #pragma once
 
-#include "feed_model.h"
+#include "model/feed_model.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>

@@ -2,7 +2,7 @@
 
 #include "ui_shell_splash.h"
 
-#include "app_info.h"
+#include "base/app_info.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

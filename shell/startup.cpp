@@ -1,23 +1,14 @@
 #include "startup.h"
 
-#include "app_info.h"
+#include "base/app_info.h"
 #include "main_window.h"
-#include "settings_dialog.h"
-#include "settings_store.h"
+#include "settings/settings_dialog.h"
+#include "settings/settings_store.h"
 #include "splash_screen.h"
 
-#if __has_include("calc.h")
-#include "calc.h"
-#define CASTREL_HAVE_CALC 1
-#endif
-#if __has_include("startpage.h")
+#include "entry/calc.h"
 #include "startpage.h"
-#define CASTREL_HAVE_STARTPAGE 1
-#endif
-#if __has_include("language_module.h")
-#include "language_module.h"
-#define CASTREL_HAVE_LANGUAGE_MODULES 1
-#endif
+#include "webinfo/language_module.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,18 +43,14 @@ int RunCastrel(int &argc, char **argv)
     if (!instanceLock)
         return 0; // another instance runs: end silently
 
-#ifdef CASTREL_HAVE_STARTPAGE
     RegisterStartPageSchemes();
-#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Castrel"));
     QApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(AppInfo::version());
     InitBaseResources();
-#ifdef CASTREL_HAVE_LANGUAGE_MODULES
     // Before the first window, so that every window is built in the chosen language.
     ApplyStartupLanguage();
-#endif
     // The desktop entry's name: Wayland desktops match the window to the menu entry by it.
     QApplication::setDesktopFileName(QStringLiteral("de.orvanta.Castrel"));
     // Installed, the theme holds the menu's icon; in the build tree the built-in one stands in.
@@ -72,15 +59,11 @@ int RunCastrel(int &argc, char **argv)
 
     std::unique_ptr<TfrmMain> mainWindow;
     std::unique_ptr<TfrmSettings> settingsDialog;
-#ifdef CASTREL_HAVE_CALC
     std::unique_ptr<TfrmCalc> converter;
-#endif
     {
         auto splash = std::make_unique<TSplashScreen>();
-#ifdef CASTREL_HAVE_LANGUAGE_MODULES
         // A machine-wide English choice made by an administrator reaches each user once.
         CheckLanguageOverride();
-#endif
         splash->show();
         splash->raise();
         splash->repaint();
@@ -91,9 +74,7 @@ int RunCastrel(int &argc, char **argv)
         QThread::msleep(1000);
 
         mainWindow = std::make_unique<TfrmMain>();
-#ifdef CASTREL_HAVE_CALC
         converter = std::make_unique<TfrmCalc>();
-#endif
         settingsDialog = std::make_unique<TfrmSettings>(mainWindow.get());
         TfrmSettings::setInstance(settingsDialog.get());
         LoadSettings();

@@ -10,10 +10,5 @@ lupdate=$(command -v lupdate6 || true)
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=lupdate
 cd "$root"
-dirs=
-for d in app editor entry preview settings shell webinfo resources/ui; do
-  [ -d "$d" ] && dirs="$dirs $d"
-done
-# shellcheck disable=SC2086
 "$lupdate" -silent -locations none -no-obsolete -source-language de_DE -target-language en_US \
-  $dirs -ts "$ts"
+  app base editor entry preview settings shell webinfo resources/ui -ts "$ts"

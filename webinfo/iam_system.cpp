@@ -1,13 +1,10 @@
 #include "iam_system.h"
 
-#include "browser.h"
+#include "base/browser.h"
+#include "castrel_config.h"
 
 #include <QCoreApplication>
 #include <QSettings>
-
-#ifndef CASTREL_UPDATE_SERVER
-#define CASTREL_UPDATE_SERVER "https://update.orvanta.de"
-#endif
 
 namespace {
 
@@ -63,12 +60,9 @@ static_assert(sizeof(ScrambleFrom) == 40 && sizeof(ScrambleTo) == 40);
 
 TIamSystem::TIamSystem(const QString &productId, const QString &version, const QString &language,
                        const QString &settingsGroup)
-    : ProductId(productId)
-    , Version(version)
-    , Language(language)
-    , RegistryPath(settingsGroup)
-    , InfoUrl(serverAddress() + QStringLiteral("/iam/get.html"))
-    , UpdateUrl(serverAddress() + QStringLiteral("/update.html"))
+    : ProductId(productId), Version(version), Language(language), RegistryPath(settingsGroup),
+      InfoUrl(serverAddress() + QStringLiteral("/iam/get.html")),
+      UpdateUrl(serverAddress() + QStringLiteral("/update.html"))
 {
     RunStartTime = Now();
     LoadStatistics();
@@ -131,11 +125,11 @@ void TIamSystem::LoadStatistics()
         pos += length;
         return part.size() == length ? part : QStringView();
     };
-    const bool ok = parseDigits(take(1), false, countLength)
-                    && parseDigits(take(countLength), false, count)
-                    && parseDigits(take(1), false, averageLength)
-                    && parseDigits(take(averageLength), true, average)
-                    && parseDigits(text.mid(qMin(pos, text.size())), true, firstUse)
+    const bool ok = parseDigits(take(1), false, countLength) &&
+                    parseDigits(take(countLength), false, count) &&
+                    parseDigits(take(1), false, averageLength) &&
+                    parseDigits(take(averageLength), true, average) &&
+                    parseDigits(text.mid(qMin(pos, text.size())), true, firstUse)
                     // A negative count would let AddRun divide by zero; an average beyond
                     // 32 bits cannot have been written by us.
                     && count <= INT32_MAX && average >= INT32_MIN && average <= INT32_MAX;
@@ -175,8 +169,8 @@ void TIamSystem::AddRun(bool countRun)
     const auto now32 = std::uint32_t(std::uint64_t(Now()));
     const auto start32 = std::uint32_t(std::uint64_t(RunStartTime));
     const auto duration = std::int32_t(now32 - start32);
-    const auto total = std::int32_t(std::uint32_t(RunCount) * std::uint32_t(AverageRunSeconds)
-                                    + std::uint32_t(duration));
+    const auto total = std::int32_t(std::uint32_t(RunCount) * std::uint32_t(AverageRunSeconds) +
+                                    std::uint32_t(duration));
     const auto runs = std::int32_t(std::uint32_t(RunCount) + 1u);
     if (runs > 0)
         AverageRunSeconds = total / runs;
@@ -207,16 +201,16 @@ QString TIamSystem::StatisticsText() const
 {
     const QString count = QString::number(RunCount);
     const QString average = QString::number(AverageRunSeconds);
-    return QString::number(count.size()) + count + QString::number(average.size()) + average
-           + QString::number(FirstUseTime);
+    return QString::number(count.size()) + count + QString::number(average.size()) + average +
+           QString::number(FirstUseTime);
 }
 
 QString TIamSystem::GetInfoUrl(const QString &contentId) const
 {
-    return InfoUrl + QStringLiteral("?productid=") + ProductId + QStringLiteral("&version=")
-           + Version + QStringLiteral("&lang=") + Language + QStringLiteral("&contentid=")
-           + contentId + QStringLiteral("&cs=") + StatisticsText()
-           + QStringLiteral("&errorflag=") + ErrorFlag;
+    return InfoUrl + QStringLiteral("?productid=") + ProductId + QStringLiteral("&version=") +
+           Version + QStringLiteral("&lang=") + Language + QStringLiteral("&contentid=") +
+           contentId + QStringLiteral("&cs=") + StatisticsText() + QStringLiteral("&errorflag=") +
+           ErrorFlag;
 }
 
 QByteArray TIamSystem::ScrambleRequest(const QString &text)
@@ -242,8 +236,8 @@ QString TIamSystem::UpdateRequestUrl() const
 {
     // Product, version and an empty third field, separated by plus signs.
     const QString request = ProductId + QLatin1Char('+') + Version + QLatin1Char('+');
-    return UpdateUrl + QStringLiteral("?request=") + QString::fromLatin1(ScrambleRequest(request))
-           + QStringLiteral("&lang=") + Language;
+    return UpdateUrl + QStringLiteral("?request=") + QString::fromLatin1(ScrambleRequest(request)) +
+           QStringLiteral("&lang=") + Language;
 }
 
 void TIamSystem::CheckForUpdates(QWidget *parent) const

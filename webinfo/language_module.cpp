@@ -1,6 +1,6 @@
 #include "language_module.h"
 
-#include "app_paths.h"
+#include "base/app_paths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -61,7 +61,8 @@ QString modulePathOr(const QString &programPath)
 {
     if (!programPath.isEmpty())
         return programPath;
-    return AppDataDir() + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return AppDataDir() + QLatin1Char('/') +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 QString overrideValue(QSettings::Scope scope, const QString &programPath)
@@ -120,7 +121,8 @@ QStringList LanguageModuleCandidates(const QString &programPath, const QString &
 
 bool LoadLanguageModule(const QString &abbreviation, const QString &programPath)
 {
-    for (const QString &candidate : LanguageModuleCandidates(modulePathOr(programPath), abbreviation)) {
+    for (const QString &candidate :
+         LanguageModuleCandidates(modulePathOr(programPath), abbreviation)) {
         auto module = std::make_unique<TLanguageModule>();
         if (module->loadFile(candidate)) {
             SwapResourceModule(module.release());

@@ -4,13 +4,9 @@
 # Update the texts with tools/update-translations.sh.
 set(CASTREL_TS ${CMAKE_SOURCE_DIR}/resources/translations/castrel_en.ts)
 set(CASTREL_EN_MODULE ${CMAKE_BINARY_DIR}/bin/castrel.EN)
-if(EXISTS ${CASTREL_TS})
-  add_custom_command(OUTPUT ${CASTREL_EN_MODULE}
-    COMMAND Qt6::lrelease -silent -removeidentical ${CASTREL_TS} -qm ${CASTREL_EN_MODULE}
-    DEPENDS ${CASTREL_TS}
-    COMMENT "Building the English language module")
-  add_custom_target(castrel_translations ALL DEPENDS ${CASTREL_EN_MODULE})
-  if(TARGET castrel_webinfo)
-    add_dependencies(castrel_webinfo castrel_translations)
-  endif()
-endif()
+add_custom_command(OUTPUT ${CASTREL_EN_MODULE}
+  COMMAND Qt6::lrelease -silent -removeidentical ${CASTREL_TS} -qm ${CASTREL_EN_MODULE}
+  DEPENDS ${CASTREL_TS}
+  COMMENT "Building the English language module")
+add_custom_target(castrel_translations ALL DEPENDS ${CASTREL_EN_MODULE})
+add_dependencies(castrel_webinfo castrel_translations)

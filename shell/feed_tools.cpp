@@ -1,0 +1,193 @@
+#include "feed_tools.h"
+
+#include "base/app_commands.h"
+#include "base/app_info.h"
+#include "base/app_paths.h"
+#include "base/browser.h"
+#include "base/busy_cursor.h"
+#include "base/document_state.h"
+#include "base/message_box.h"
+#include "preview/code_preview.h"
+#include "settings/settings_store.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+
+#include <exception>
+#include <string>
+
+FeedTools::FeedTools(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {}
+
+FeedTools::~FeedTools() = default;
+
+QString FeedTools::linkTag(const QString &title, const QString &fileName)
+{
+    // toHtmlEscaped covers exactly what may not stand raw in a double-quoted attribute
+    // value: & " < >.
+    return QStringLiteral("<link rel=\"alternate\" type=\"application/rss+xml\" title=\"") +
+           title.toHtmlEscaped() + QStringLiteral("\" href=\"") + fileName.toHtmlEscaped() +
+           QStringLiteral("\" />");
+}
+
+QString FeedTools::helpFile()
+{
+    //: The help beside the program; a language module names its own copy of the help.
+    const QString file = AppDataDir() + QLatin1Char('/') + tr("help/index.html");
+    return QFileInfo::exists(file) ? file : QString();
+}
+
+QString FeedTools::homepageUrl()
+{
+    return AppInfo::homepage();
+}
+
+QString FeedTools::tempDir()
+{
+    if (TempDir().isEmpty())
+        TempDir() = GetTempDirectory();
+    return TempDir();
+}
+
+bool FeedTools::documentOpen() const
+{
+    return DocumentState().FeedParser.Count() > 0;
+}
+
+void FeedTools::publishFeed()
+{
+    if (!documentOpen())
+        return;
+    const QString fileName = DocumentState().FeedFileName;
+    if (fileName.isEmpty()) {
+        MessageBox::warning(
+            m_mainWindow,
+            tr("Sie müssen den Feed zuerst speichern, damit dieser einen Dateinamen erhält!"),
+            QMessageBox::Cancel);
+        return;
+    }
+    const QString title = m_document.feedTitleText ? m_document.feedTitleText() : QString();
+    if (title.isEmpty()) {
+        MessageBox::warning(m_mainWindow, tr("Bitte geben Sie zuerst einen Titel für den Feed an!"),
+                            QMessageBox::Cancel);
+        return;
+    }
+    const QString tag = linkTag(title, QFileInfo(fileName).fileName());
+    const auto answer = MessageBox::information(
+        m_mainWindow,
+        tr("Um den Feed in einer Webseite einzubinden, müssen Sie den folgenden Tag in den "
+           "HEAD-Bereich "
+           "Ihrer HTML-Datei einfügen:\n\n%1\n\nHinweis: Wenn sich die XML-Datei nicht im gleichen "
+           "Verzeichnis wie Ihre HTML-Datei befindet, müssen Sie die URL entsprechend anpassen!\n\n"
+           "Soll der Code jetzt in die Zwischenablage zu weiteren Verwendung kopiert werden?")
+            .arg(tag),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        QGuiApplication::clipboard()->setText(tag);
+}
+
+void FeedTools::browserPreview()
+{
+    if (!documentOpen() || !m_document.saveFeedToFile)
+        return;
+    const QString path = tempDir() + QStringLiteral("tolvo_feedpreview.xml");
+    try {
+        m_document.saveFeedToFile(path);
+    } catch (const std::exception &error) {
+        MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
+        return;
+    }
+    OpenInBrowser(path, m_mainWindow);
+}
+
+void FeedTools::showCodePreview(bool stylesheetPage)
+{
+    if (!documentOpen())
+        return;
+    TfrmCodePreview dialog(m_mainWindow);
+    if (m_document.storeFeedProperties)
+        m_document.storeFeedProperties();
+    const QString path = tempDir() + QStringLiteral("kvt_preview.xml");
+    {
+        const BusyCursor busy;
+        std::string xml;
+        try {
+            castrel::TParser &parser = DocumentState().FeedParser.Items(0);
+            parser.SaveToStream(xml);
+            parser.SaveToFile(path.toStdString());
+        } catch (const std::exception &error) {
+            MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
+            return;
+        }
+        dialog.showFeed(xml, path, stylesheetPage, DocumentState().FeedFileName);
+    }
+    dialog.exec();
+}
+
+void FeedTools::onlineHelp()
+{
+    // F1 that does nothing leaves the user guessing; say what is missing instead.
+    const QString file = helpFile();
+    if (file.isEmpty()) {
+        MessageBox::warning(
+            m_mainWindow,
+            tr("Die Hilfe ist nicht installiert. Erwartet wurde die Datei „%1“.")
+                .arg(QDir::toNativeSeparators(AppDataDir() + QStringLiteral("/help/index.html"))));
+        return;
+    }
+    if (!OpenWithDesktop(QUrl::fromLocalFile(file)))
+        MessageBox::warning(
+            m_mainWindow,
+            tr("Die Hilfe „%1“ konnte nicht geöffnet werden. Ist ein Webbrowser eingerichtet?")
+                .arg(QDir::toNativeSeparators(file)));
+}
+
+void FeedTools::productHomepage()
+{
+    OpenInBrowser(homepageUrl(), m_mainWindow);
+}
+
+void FeedTools::reference()
+{
+    OpenInBrowser(AppInfo::rssReference(), m_mainWindow);
+}
+
+void FeedTools::openExtPlayer()
+{
+    openExternalProgram(Settings().ExtPlayer);
+}
+
+void FeedTools::openExtRecorder()
+{
+    openExternalProgram(Settings().ExtRecorder);
+}
+
+void FeedTools::openExternalProgram(const QString &path)
+{
+    if (path.isEmpty()) {
+        // Ask for a program; it is not started afterwards, the next click does that.
+        if (AppCommands::instance().showSettingsPage)
+            AppCommands::instance().showSettingsPage(m_mainWindow, QStringLiteral("tsExtTools"));
+        return;
+    }
+    // The setting is one program path, never a command line: it is started without a
+    // shell and without arguments, so spaces or quotes in it need no care.
+    const QFileInfo info(path);
+    bool started = false;
+    if (info.isFile() && info.isExecutable())
+        started = StartDetachedProgram(info.absoluteFilePath(), {});
+    else if (info.isFile())
+        started = OpenWithDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
+    else if (!info.exists()) {
+        // A bare program name ("vlc") is looked up on the search path.
+        const QString program = QStandardPaths::findExecutable(path);
+        started = !program.isEmpty() && StartDetachedProgram(program, {});
+    }
+    if (!started)
+        MessageBox::critical(m_mainWindow, tr("Fehler beim Öffnen der Anwendung!"),
+                             QMessageBox::Ok);
+}

@@ -1,0 +1,327 @@
+// The entry list: add on top, delete after the question, moves that carry the selection,
+// selection commands, views, and the same operations on a feed of 100,000 entries.
+#include "tests/shell/shell_test_support.h"
+
+#include "editor/editor.h"
+#include "editor/entry_list_model.h"
+#include "model/feed_dates.h"
+#include "model/feed_parser.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+using castrel::TFeedItem;
+
+class EntryListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void add_puts_a_new_entry_on_top();
+    void delete_asks_first_data();
+    void delete_asks_first();
+    void moves_carry_the_selection_data();
+    void moves_carry_the_selection();
+    void select_all_and_clear();
+    void rows_show_icon_number_title_and_date();
+    void views_and_grid_lines();
+    void large_feed_operations();
+
+private:
+    void openWithTitles(const QStringList &titles);
+    QStringList titles() const;
+    QToolButton *button(const char *name) const
+    {
+        return m_main->editor()->findChild<QToolButton *>(QLatin1String(name));
+    }
+    /// Closes the next modal dialog (the entry editor) with reject.
+    void rejectNextDialog();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_main;
+    int m_dialogsClosed = 0;
+};
+
+void EntryListTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    usePrivateSettings(m_dir->filePath(QStringLiteral("config")));
+    Settings().ShowWelcomeDialog = false;
+    MessageBox::clearAnswers();
+    m_main = std::make_unique<TfrmMain>();
+    m_main->show();
+    m_dialogsClosed = 0;
+}
+
+void EntryListTest::cleanup()
+{
+    if (m_main && m_main->hasDocument()) {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        m_main->AskForSave();
+    }
+    m_main.reset();
+}
+
+void EntryListTest::openWithTitles(const QStringList &titles)
+{
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>";
+    for (const QString &t : titles)
+        xml += "<item><title>" + t.toUtf8() + "</title></item>";
+    xml += "</channel></rss>";
+    const QString path = m_dir->filePath(QStringLiteral("list.xml"));
+    writeFile(path, xml);
+    QVERIFY(m_main->OpenFeedFile(path));
+}
+
+QStringList EntryListTest::titles() const
+{
+    QStringList result;
+    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
+    for (int i = 0; i < items.Count(); ++i)
+        result << QString::fromStdString(items.Items(i).Title);
+    return result;
+}
+
+void EntryListTest::rejectNextDialog()
+{
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                ++m_dialogsClosed;
+                dialog->reject();
+                timer->deleteLater();
+            }
+        }
+    });
+    timer->start(50);
+}
+
+void EntryListTest::add_puts_a_new_entry_on_top()
+{
+    openWithTitles({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    TfrmEditor *editor = m_main->editor();
+    rejectNextDialog();
+    const castrel::TDateTime before = castrel::NowLocal();
+    button("ToolButton1")->click();
+    QCOMPARE(m_dialogsClosed, 1); // the entry editor opened on it; cancelling keeps the entry
+    QCOMPARE(titles(), (QStringList{"Neuer Eintrag", "A", "B", "C"}));
+    const TFeedItem &item = DocumentState().FeedParser.Items(0).FeedItems().Items(0);
+    QVERIFY(item.pubDate >= before - 1.0 / 86400);
+    QCOMPARE(editor->selectedRows(), QList<int>{0});
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 4"));
+    TEntryListModel *model = editor->entryModel();
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(
+            model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+            row + 1);
+}
+
+void EntryListTest::delete_asks_first_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << QStringList{"1", "3", "5"};
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << QStringList{"1", "2", "3", "4", "5"};
+}
+
+void EntryListTest::delete_asks_first()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, remaining);
+    openWithTitles({"1", "2", "3", "4", "5"});
+    TfrmEditor *editor = m_main->editor();
+    editor->selectRows({1, 3});
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
+    button("ToolButton4")->click();
+    QCOMPARE(MessageBox::count(), 1);
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"));
+    QCOMPARE(titles(), remaining);
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: %1").arg(remaining.size()));
+    // Nothing selected: no question at all.
+    editor->ClearEntrySelection();
+    button("ToolButton4")->click();
+    QCOMPARE(MessageBox::count(), 1);
+}
+
+void EntryListTest::moves_carry_the_selection_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::newRow("up rows 3 and 4")
+        << QList<int>{2, 3} << true << QStringList{"1", "3", "4", "2", "5"} << QList<int>{1, 2};
+    QTest::newRow("down rows 1 and 3")
+        << QList<int>{0, 2} << false << QStringList{"2", "1", "4", "3", "5"} << QList<int>{1, 3};
+    // A block already at the edge stays where it is instead of trading places inside.
+    QTest::newRow("up the top two")
+        << QList<int>{0, 1} << true << QStringList{"1", "2", "3", "4", "5"} << QList<int>{0, 1};
+    QTest::newRow("down the last two")
+        << QList<int>{3, 4} << false << QStringList{"1", "2", "3", "4", "5"} << QList<int>{3, 4};
+    QTest::newRow("up top and middle")
+        << QList<int>{0, 3} << true << QStringList{"1", "2", "4", "3", "5"} << QList<int>{0, 2};
+}
+
+void EntryListTest::moves_carry_the_selection()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, up);
+    QFETCH(QStringList, order);
+    QFETCH(QList<int>, selectedAfter);
+    openWithTitles({"1", "2", "3", "4", "5"});
+    TfrmEditor *editor = m_main->editor();
+    editor->selectRows(selected);
+    button(up ? "ToolButton5" : "ToolButton6")->click();
+    QCOMPARE(titles(), order);
+    QCOMPARE(editor->selectedRows(), selectedAfter);
+    TEntryListModel *model = editor->entryModel();
+    for (int row = 0; row < 5; ++row) {
+        QCOMPARE(
+            model->data(model->index(row, TEntryListModel::ColTitle), Qt::DisplayRole).toString(),
+            order[row]);
+        QCOMPARE(
+            model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+            row + 1);
+    }
+}
+
+void EntryListTest::select_all_and_clear()
+{
+    openWithTitles({"1", "2", "3"});
+    TfrmEditor *editor = m_main->editor();
+    button("ToolButton9")->click();
+    QCOMPARE(editor->selectedRows(), (QList<int>{0, 1, 2}));
+    button("ToolButton8")->click();
+    QVERIFY(editor->selectedRows().isEmpty());
+    // Editing with nothing selected does nothing.
+    button("ToolButton2")->click();
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void EntryListTest::rows_show_icon_number_title_and_date()
+{
+    const QString path = m_dir->filePath(QStringLiteral("rows.xml"));
+    writeFile(
+        path,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>"
+        "<item><title>Ohne</title></item>"
+        "<item><title>Mitternacht</title><pubDate>Fri, 15 Mar 2024 00:00:00 +0100</pubDate>"
+        "<enclosure url=\"http://x/a.mp3\" length=\"1\" type=\"audio/mpeg\"/></item>"
+        "<item><title>Morgens</title><pubDate>Fri, 15 Mar 2024 07:05:09 +0100</pubDate></item>"
+        "</channel></rss>");
+    QVERIFY(m_main->OpenFeedFile(path));
+    TEntryListModel *model = m_main->editor()->entryModel();
+    auto text = [model](int row, int column) {
+        return model->data(model->index(row, column), Qt::DisplayRole).toString();
+    };
+    QCOMPARE(text(0, TEntryListModel::ColDate), QStringLiteral("-"));
+    const QLocale locale;
+    QCOMPARE(text(1, TEntryListModel::ColDate),
+             locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat));
+    QCOMPARE(text(2, TEntryListModel::ColDate),
+             locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat) + QLatin1Char(' ') +
+                 locale.toString(QTime(7, 5, 9), QLocale::LongFormat));
+    QCOMPARE(text(0, TEntryListModel::ColIcon), QString());
+    const QIcon plain =
+        model->data(model->index(0, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
+    const QIcon clip =
+        model->data(model->index(1, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!plain.isNull() && !clip.isNull());
+    QVERIFY(plain.pixmap(20).toImage() != clip.pixmap(20).toImage());
+    QCOMPARE(
+        model->headerData(TEntryListModel::ColTitle, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Titel"));
+    QCOMPARE(
+        model->headerData(TEntryListModel::ColNumber, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("#"));
+}
+
+void EntryListTest::views_and_grid_lines()
+{
+    openWithTitles({"1", "2"});
+    TfrmEditor *editor = m_main->editor();
+    auto *report = editor->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
+    auto *list = editor->findChild<QListView *>(QStringLiteral("lvFeedItemsList"));
+    editor->findChild<QAction *>(QStringLiteral("mitShowList"))->trigger();
+    QCOMPARE(Settings().LVViewStyle, 2);
+    QVERIFY(list->isVisible() && !report->isVisible());
+    TEntryListModel *model = editor->entryModel();
+    QVERIFY(!model->data(model->index(0, TEntryListModel::ColTitle), Qt::DecorationRole)
+                 .value<QIcon>()
+                 .isNull());
+    button("tbViews")->click();
+    QCOMPARE(Settings().LVViewStyle, 3);
+    QVERIFY(report->isVisible() && !list->isVisible());
+    QVERIFY(model->data(model->index(0, TEntryListModel::ColTitle), Qt::DecorationRole).isNull());
+    QAction *grid = editor->findChild<QAction *>(QStringLiteral("miShowGridLines"));
+    QVERIFY(grid->isChecked());
+    grid->trigger();
+    QVERIFY(!Settings().ShowGridLines);
+
+    // The next document window takes both settings.
+    editor->findChild<QAction *>(QStringLiteral("mitShowList"))->trigger();
+    MessageBox::setNextAnswer(QMessageBox::No);
+    m_main->findChild<QAction *>(QStringLiteral("actNewRSS20"))->trigger();
+    QVERIFY(
+        !m_main->editor()->findChild<QAction *>(QStringLiteral("miShowGridLines"))->isChecked());
+    m_main->editor()->ShowCurrentEntries();
+    QVERIFY(
+        m_main->editor()->findChild<QListView *>(QStringLiteral("lvFeedItemsList"))->isVisible());
+}
+
+void EntryListTest::large_feed_operations()
+{
+    const int count = 100000;
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>";
+    xml.reserve(count * 64);
+    for (int i = 0; i < count; ++i)
+        xml += "<item><title>E" + QByteArray::number(i) +
+               "</title><pubDate>Fri, 15 Mar 2024 07:00:00 +0100</pubDate></item>";
+    xml += "</channel></rss>";
+    const QString path = m_dir->filePath(QStringLiteral("large.xml"));
+    writeFile(path, xml);
+    QVERIFY(m_main->OpenFeedFile(path));
+    TfrmEditor *editor = m_main->editor();
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 100000"));
+    QApplication::processEvents();
+
+    QList<int> rows;
+    for (int i = 0; i < 1000; ++i)
+        rows << i * 97 + 5;
+    editor->selectRows(rows);
+    editor->MoveSelectedDown();
+    QList<int> expectedRows;
+    for (int r : rows)
+        expectedRows << r + 1;
+    QCOMPARE(editor->selectedRows(), expectedRows);
+    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
+    QCOMPARE(items.Items(6).Title, std::string("E5"));
+    QCOMPARE(items.Items(5).Title, std::string("E6"));
+
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    editor->DeleteSelectedEntries();
+    QCOMPARE(items.Count(), count - 1000);
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 99000"));
+    QCOMPARE(items.Items(5).Title, std::string("E6"));
+    QCOMPARE(items.Items(6).Title, std::string("E7"));
+    TEntryListModel *model = editor->entryModel();
+    QCOMPARE(model->rowCount(), count - 1000);
+    QCOMPARE(model->data(model->index(98999, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+             99000);
+}
+
+QTEST_MAIN(EntryListTest)
+#include "entry_list_test.moc"

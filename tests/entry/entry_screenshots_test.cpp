@@ -1,0 +1,153 @@
+// Pictures of the entry editor and the converter for reviewing their look. Runs only when
+// CASTREL_SCREENSHOT_DIR names the folder for the PNG files (tools/screenshots-entry.sh).
+#include "entry_test_support.h"
+
+#include "entry/calc.h"
+#include "entry/dhtml_editor.h"
+#include "entry/item_editor.h"
+#include "entry/upload_assistant.h"
+#include "settings/settings_store.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using castrel::TFeedItem;
+using castrel::TFeedType;
+using namespace entrytest;
+
+class EntryScreenshotsTest : public QObject
+{
+    Q_OBJECT
+
+    QString m_dir;
+
+    void save(QWidget &window, const QString &name)
+    {
+        QTest::qWait(300);
+        QVERIFY(window.grab().save(m_dir + u'/' + name));
+    }
+
+    static TFeedItem sample()
+    {
+        TFeedItem item = fullItem();
+        item.Description =
+            "<p>In dieser Folge geht es um <b>Dateigrößen</b> und ihre Umrechnung.</p>\n"
+            "<!-- Shownotes -->\n<ul>\n<li><a href=\"https://example.com/bytes\">Bytes &amp; "
+            "Bits</a></li>\n"
+            "<li>Kilo&shy;byte = 1024&nbsp;Bytes</li>\n</ul>";
+        item.Category = {"Technik=", "Podcast=https://example.com/tags", "Wissen="};
+        return item;
+    }
+
+    std::unique_ptr<TfrmItemEditor> openEditor(TFeedType type)
+    {
+        openFeed(type);
+        const int index = addItem(sample());
+        auto dialog = std::make_unique<TfrmItemEditor>();
+        dialog->LoadItem(index);
+        dialog->ShowGeneralPage();
+        dialog->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(dialog.get())); }();
+        return dialog;
+    }
+
+    static void showPage(QWidget &dialog, const char *page)
+    {
+        dialog.findChild<QTabWidget *>(QStringLiteral("PageControl"))
+            ->setCurrentWidget(dialog.findChild<QWidget *>(QLatin1String(page)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_dir = qEnvironmentVariable("CASTREL_SCREENSHOT_DIR");
+        if (m_dir.isEmpty())
+            QSKIP("CASTREL_SCREENSHOT_DIR is not set");
+        Settings().ShowReqFields = true;
+    }
+
+    void podcastPages()
+    {
+        auto dialog = openEditor(TFeedType::xtPodcast);
+        save(*dialog, QStringLiteral("entry-general.png"));
+        showPage(*dialog, "tsAdditional");
+        save(*dialog, QStringLiteral("entry-additional.png"));
+        showPage(*dialog, "tsFeedItemEnclosure");
+        save(*dialog, QStringLiteral("entry-enclosure.png"));
+        showPage(*dialog, "tsPodcast");
+        save(*dialog, QStringLiteral("entry-podcast.png"));
+    }
+
+    void rss20Enclosure()
+    {
+        auto dialog = openEditor(TFeedType::xtRSS20);
+        showPage(*dialog, "tsFeedItemEnclosure");
+        save(*dialog, QStringLiteral("entry-rss20-enclosure.png"));
+    }
+
+    void wysiwyg()
+    {
+        openFeed(TFeedType::xtRSS20);
+        TFeedItem item = sample();
+        item.Description =
+            "<p style=\"text-align: center\"><font size=\"5\" color=\"#000080\"><b>Folge 12: Über "
+            "Größen</b></font></p>\n<p>Heute geht es um <i>Kilobytes</i>, <u>Megabytes</u> und "
+            "<a "
+            "href=\"https://example.com\">Umrechner</a>.</p>\n<ol><li>Bytes</li><li>Bits</li></ol>";
+        const int index = addItem(item);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *pages = dialog.findChild<QTabWidget *>(QStringLiteral("EditorPageControl"));
+        pages->setCurrentWidget(dialog.findChild<QWidget *>(QStringLiteral("tsWYSIWYG")));
+        auto *editor = dialog.findChild<TDHTMLEditor *>(QStringLiteral("DHTMLEditor"));
+        QSignalSpy changed(editor, &TDHTMLEditor::DisplayChanged);
+        bool ok = false;
+        editor->Evaluate(
+            QStringLiteral("(function(){var n=document.querySelector('b').firstChild;"
+                           "var r=document.createRange();r.setStart(n,4);r.collapse(true);"
+                           "var s=getSelection();s.removeAllRanges();s.addRange(r);"
+                           "castrelEditor.notify();return 1;})()"),
+            &ok, 10000);
+        QVERIFY(changed.wait(10000));
+        QTest::qWait(1500);
+        save(dialog, QStringLiteral("entry-wysiwyg.png"));
+    }
+
+    void uploadAssistant()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Folge 12.wav"));
+        QVERIFY(!writeSilentWav(path, 2465.0 / 60).isEmpty());
+        TfrmUploadAssistant assistant(true);
+        assistant.SetFolderUrl(QStringLiteral("https://example.com/podcast/"));
+        assistant.SetMediaFile(path);
+        assistant.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&assistant));
+        save(assistant, QStringLiteral("entry-upload-assistant.png"));
+    }
+
+    void converter()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TfrmCalc calc;
+        calc.SetFileSizeText(QStringLiteral("1,5"));
+        calc.SetUnitIndex(1);
+        calc.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calc));
+        save(calc, QStringLiteral("converter.png"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    EntryScreenshotsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "entry_screenshots_test.moc"

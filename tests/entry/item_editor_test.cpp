@@ -1,0 +1,567 @@
+// The entry editor's binding to the model and the behaviour of its controls.
+#include "entry_test_support.h"
+
+#include "base/app_commands.h"
+#include "base/browser.h"
+#include "entry/calc.h"
+#include "entry/code_editor.h"
+#include "entry/item_editor.h"
+#include "entry/upload_assistant.h"
+#include "model/feed_dates.h"
+#include "settings/settings_store.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QToolButton>
+
+using castrel::TFeedItem;
+using castrel::TFeedType;
+using namespace entrytest;
+
+Q_DECLARE_METATYPE(castrel::TFeedType)
+
+namespace {
+
+QString text(QWidget &dialog, const char *name)
+{
+    return control<QLineEdit>(dialog, name)->text();
+}
+
+void setText(QWidget &dialog, const char *name, const QString &value)
+{
+    control<QLineEdit>(dialog, name)->setText(value);
+}
+
+/// Runs `answer` on the next modal dialog once it is shown.
+void whenModal(std::function<void(QWidget *)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModal(answer);
+            return;
+        }
+        answer(modal);
+    });
+}
+
+} // namespace
+
+class ItemEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Settings().ShowReqFields = false;
+        AppCommands::instance() = AppCommands();
+    }
+
+    void roundTripLeavesEveryTypeUnchanged_data()
+    {
+        QTest::addColumn<TFeedType>("type");
+        QTest::newRow("RSS 0.91") << TFeedType::xtRSS091;
+        QTest::newRow("RSS 0.92") << TFeedType::xtRSS092;
+        QTest::newRow("RSS 2.0") << TFeedType::xtRSS20;
+        QTest::newRow("Podcast") << TFeedType::xtPodcast;
+    }
+    void roundTripLeavesEveryTypeUnchanged()
+    {
+        QFETCH(TFeedType, type);
+        openFeed(type);
+        const TFeedItem original = fullItem();
+        const int index = addItem(original);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Folge 12: Über Größen"));
+        QCOMPARE(text(dialog, "editFeedItemTitle"), QStringLiteral("Folge 12: Über Größen"));
+        QCOMPARE(text(dialog, "editEnclosureSize"), QStringLiteral("24986239"));
+        QCOMPARE(control<QPlainTextEdit>(dialog, "memoCategories")->toPlainText(),
+                 QStringLiteral("Business\nTech=tagdomain"));
+        const bool podcast = type == TFeedType::xtPodcast;
+        QCOMPARE(text(dialog, "editPodcastAuthor"), podcast ? QStringLiteral("Anna") : QString());
+        QCOMPARE(control<QPlainTextEdit>(dialog, "memoPodcastSummary")->toPlainText(),
+                 podcast ? QStringLiteral("Zeile 1\nZeile 2\n") : QString());
+        dialog.SaveItem(index);
+        const TFeedItem &saved = items().Items(index);
+        QCOMPARE(saved.pubDate, original.pubDate);
+        QVERIFY(sameItem(saved, original));
+    }
+
+    void everyControlReachesTheEntry()
+    {
+        openFeed(TFeedType::xtPodcast);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        setText(dialog, "editFeedItemTitle", "T");
+        setText(dialog, "editFeedItemLink", "L");
+        setText(dialog, "editGUID", "G");
+        control<QCheckBox>(dialog, "chbGUIDIsPermaLink")->setChecked(true);
+        setText(dialog, "editAuthor", "A");
+        setText(dialog, "editComments", "C");
+        setText(dialog, "editSourceName", "SN");
+        setText(dialog, "editSourceURL", "SU");
+        setText(dialog, "editEnclosureURL", "EU");
+        setText(dialog, "editEnclosureSize", "12");
+        setText(dialog, "editEnclosureMIMEType", "audio/ogg");
+        setText(dialog, "editPodcastDuration", "1:02");
+        setText(dialog, "editPodcastAuthor", "PA");
+        setText(dialog, "editPodcastSubtitle", "PS");
+        setText(dialog, "editPodcastKeywords", "PK");
+        control<QPlainTextEdit>(dialog, "memoPodcastSummary")
+            ->setPlainText(QStringLiteral("  Sum\n"));
+        control<QCheckBox>(dialog, "chbPodcastExplicit")->setChecked(true);
+        control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(true);
+        control<QsciScintilla>(dialog, "CodeEditor")->setText(QStringLiteral("\n  <i>x</i>  \n"));
+        dialog.SaveItem(index);
+        const TFeedItem &e = items().Items(index);
+        QCOMPARE(e.Title, "T");
+        QCOMPARE(e.Link, "L");
+        QCOMPARE(e.GUID, "G");
+        QVERIFY(e.GUIDIsPermaLink);
+        QCOMPARE(e.Author, "A");
+        QCOMPARE(e.Comments, "C");
+        QCOMPARE(e.SourceName, "SN");
+        QCOMPARE(e.SourceURL, "SU");
+        QCOMPARE(e.EnclosureURL, "EU");
+        QCOMPARE(e.EnclosureSize, "12");
+        QCOMPARE(e.EnclosureType, "audio/ogg");
+        QCOMPARE(e.PodcastDuration, "1:02");
+        QCOMPARE(e.PodcastAuthor, "PA");
+        QCOMPARE(e.PodcastSubtitle, "PS");
+        QCOMPARE(e.PodcastKeywords, "PK");
+        QCOMPARE(e.PodcastSummary, "  Sum\n");
+        QVERIFY(e.PodcastExplicit);
+        QVERIFY(e.PodcastBlock);
+        QCOMPARE(e.Description, "<i>x</i>");
+    }
+
+    void podcastFieldsSurviveOtherTypes()
+    {
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(fullItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        QVERIFY(text(dialog, "editPodcastDuration").isEmpty());
+        control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(false);
+        setText(dialog, "editPodcastAuthor", "fremd");
+        dialog.SaveItem(index);
+        const TFeedItem &e = items().Items(index);
+        QCOMPARE(e.PodcastAuthor, "Anna");
+        QVERIFY(e.PodcastBlock);
+        QCOMPARE(e.PodcastDuration, "00:41:05");
+        QCOMPARE(e.PodcastSummary, "Zeile 1\nZeile 2\n");
+    }
+
+    void cancelLeavesTheEntryAsItWas()
+    {
+        openFeed(TFeedType::xtPodcast);
+        const TFeedItem original = fullItem();
+        const int index = addItem(original);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        dialog.ShowGeneralPage();
+        setText(dialog, "editFeedItemTitle", "geändert");
+        control<QCheckBox>(dialog, "chbDate")->setChecked(false);
+        control<QPlainTextEdit>(dialog, "memoCategories")->clear();
+        control<QsciScintilla>(dialog, "CodeEditor")->setText(QStringLiteral("neu"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Folge 12: Über Größen"));
+        whenModal([](QWidget *) {});
+        QTimer::singleShot(50, &dialog, [&dialog] {
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel")),
+                              Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(sameItem(items().Items(index), original));
+    }
+
+    void escapeAndEnterDoNotCloseTheDialog()
+    {
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(fullItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *title = control<QLineEdit>(dialog, "editFeedItemTitle");
+        title->setFocus();
+        QTest::keyClick(title, Qt::Key_Return);
+        QTest::keyClick(title, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+    }
+
+    void categoriesFollowTheMemoRules_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("domain kept, empty domain shown bare")
+            << QStringList{"Business", "Tech=tagdomain", "Misc="}
+            << "Business\nTech=tagdomain\nMisc"
+            << "Business\nTech=tagdomain\nMisc"
+            << QStringList{"Business=", "Tech=tagdomain", "Misc="};
+        QTest::newRow("empty line becomes =") << QStringList{} << ""
+                                              << "a\n\nb" << QStringList{"a=", "=", "b="};
+        QTest::newRow("only the first = splits") << QStringList{"a=b=c", "=x"} << "a=b=c\n=x"
+                                                 << "a=b=c\n=x" << QStringList{"a=b=c", "=x"};
+        QTest::newRow("final line break adds no entry") << QStringList{} << ""
+                                                        << "Kultur\n"
+                                                        << QStringList{"Kultur="};
+        QTest::newRow("empty memo stores none") << QStringList{"x"} << "x"
+                                                << "" << QStringList{};
+    }
+    void categoriesFollowTheMemoRules()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, saved);
+        openFeed(TFeedType::xtRSS20);
+        TFeedItem entry;
+        for (const QString &category : stored)
+            entry.Category.push_back(category.toStdString());
+        const int index = addItem(entry);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        auto *memo = control<QPlainTextEdit>(dialog, "memoCategories");
+        QCOMPARE(memo->toPlainText(), shown);
+        memo->setPlainText(typed);
+        dialog.SaveItem(index);
+        QStringList actual;
+        for (const std::string &category : items().Items(index).Category)
+            actual.append(QString::fromStdString(category));
+        QCOMPARE(actual, saved);
+    }
+
+    void anEntryWithoutDateKeepsNoDate()
+    {
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        QVERIFY(!control<QCheckBox>(dialog, "chbDate")->isChecked());
+        QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate::currentDate());
+        QTest::mouseClick(control<QPushButton>(dialog, "btnDateNow"), Qt::LeftButton);
+        dialog.SaveItem(index);
+        QCOMPARE(items().Items(index).pubDate, 0.0);
+    }
+
+    void dateComesFromDatePickerAndTimeFromTimePicker()
+    {
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        control<QCheckBox>(dialog, "chbDate")->setChecked(true);
+        auto *date = control<QDateEdit>(dialog, "dtpDate");
+        date->setDateTime(QDateTime(QDate(2008, 3, 3), QTime(9, 15)));
+        control<QTimeEdit>(dialog, "dtpTime")->setTime(QTime(14, 30));
+        dialog.SaveItem(index);
+        const auto parts = castrel::DecodeDateTime(items().Items(index).pubDate);
+        QCOMPARE(QDateTime(QDate(parts.year, parts.month, parts.day),
+                           QTime(parts.hour, parts.minute, parts.second)),
+                 QDateTime(QDate(2008, 3, 3), QTime(14, 30)));
+    }
+
+    void nowFillsBothPickersButNotTheBox()
+    {
+        openFeed(TFeedType::xtRSS20);
+        TFeedItem entry;
+        entry.pubDate = 3000; // 1908
+        const int index = addItem(entry);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate(1908, 3, 18));
+        control<QCheckBox>(dialog, "chbDate")->setChecked(false);
+        QTest::mouseClick(control<QPushButton>(dialog, "btnDateNow"), Qt::LeftButton);
+        QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate::currentDate());
+        QVERIFY(qAbs(control<QTimeEdit>(dialog, "dtpTime")->time().secsTo(QTime::currentTime())) <
+                5);
+        QVERIFY(!control<QCheckBox>(dialog, "chbDate")->isChecked());
+    }
+
+    void guidsAreNewRegistryFormTexts()
+    {
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        auto *check = control<QCheckBox>(dialog, "chbGUIDIsPermaLink");
+        check->setChecked(true);
+        const QRegularExpression form(
+            QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+        QTest::mouseClick(control<QToolButton>(dialog, "btnCreateGUID"), Qt::LeftButton);
+        const QString first = text(dialog, "editGUID");
+        QTest::mouseClick(control<QToolButton>(dialog, "btnCreateGUID"), Qt::LeftButton);
+        const QString second = text(dialog, "editGUID");
+        QCOMPARE(first.size(), 38);
+        QVERIFY2(form.match(first).hasMatch(), qPrintable(first));
+        QVERIFY2(form.match(second).hasMatch(), qPrintable(second));
+        QVERIFY(first != second);
+        QVERIFY(check->isChecked());
+    }
+
+    void sizeFieldTakesOnlyDigits()
+    {
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        auto *size = control<QLineEdit>(dialog, "editEnclosureSize");
+        QTest::keyClicks(size, QStringLiteral("12a3,"));
+        QCOMPARE(size->text(), QStringLiteral("123"));
+        QTest::keyClick(size, Qt::Key_Backspace);
+        QCOMPARE(size->text(), QStringLiteral("12"));
+    }
+
+    void pagesFollowTheFeedType_data()
+    {
+        QTest::addColumn<TFeedType>("type");
+        QTest::addColumn<QString>("enclosureCaption");
+        QTest::addColumn<bool>("podcast");
+        QTest::addColumn<bool>("categories");
+        QTest::newRow("Podcast") << TFeedType::xtPodcast << "Audio/Video" << true << true;
+        QTest::newRow("RSS 2.0") << TFeedType::xtRSS20 << "Anhang" << false << true;
+        QTest::newRow("RSS 0.92") << TFeedType::xtRSS092 << "Anhang" << false << true;
+        QTest::newRow("RSS 0.91") << TFeedType::xtRSS091 << "Anhang" << false << false;
+    }
+    void pagesFollowTheFeedType()
+    {
+        QFETCH(TFeedType, type);
+        QFETCH(QString, enclosureCaption);
+        QFETCH(bool, podcast);
+        QFETCH(bool, categories);
+        openFeed(type);
+        TfrmItemEditor dialog;
+        auto *pages = control<QTabWidget>(dialog, "PageControl");
+        QCOMPARE(pages->tabText(pages->indexOf(control<QWidget>(dialog, "tsFeedItemEnclosure"))),
+                 enclosureCaption);
+        QCOMPARE(pages->isTabVisible(pages->indexOf(control<QWidget>(dialog, "tsPodcast"))),
+                 podcast);
+        for (const char *name :
+             {"lblPodcastDuration", "lblPodcastDurationFormat", "editPodcastDuration"})
+            QCOMPARE(!control<QWidget>(dialog, name)->isHidden(), podcast);
+        for (const char *name : {"lblCategories", "memoCategories", "lblCategoryInfo"})
+            QCOMPARE(control<QWidget>(dialog, name)->isEnabled(), categories);
+        QCOMPARE(pages->tabText(0), QStringLiteral("Allgemein"));
+    }
+
+    void requiredLabelsAreBoldForRss091Only_data()
+    {
+        QTest::addColumn<TFeedType>("type");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("RSS 0.91, marks on") << TFeedType::xtRSS091 << true << true;
+        QTest::newRow("RSS 0.91, marks off") << TFeedType::xtRSS091 << false << false;
+        QTest::newRow("RSS 2.0, marks on") << TFeedType::xtRSS20 << true << false;
+    }
+    void requiredLabelsAreBoldForRss091Only()
+    {
+        QFETCH(TFeedType, type);
+        QFETCH(bool, show);
+        QFETCH(bool, bold);
+        openFeed(type);
+        Settings().ShowReqFields = show;
+        TfrmItemEditor dialog;
+        QCOMPARE(control<QLabel>(dialog, "lblFeedItemTitle")->font().bold(), bold);
+        QCOMPARE(control<QLabel>(dialog, "lblFeedItemLink")->font().bold(), bold);
+        QVERIFY(!control<QLabel>(dialog, "lblAuthor")->font().bold());
+        dialog.MarkRequiredFields(false);
+        QVERIFY(!control<QLabel>(dialog, "lblFeedItemTitle")->font().bold());
+    }
+
+    void descriptionIsShownAndStoredTrimmed()
+    {
+        openFeed(TFeedType::xtRSS20);
+        TFeedItem entry;
+        entry.Description = " \r\n\t<p>Text</p>\n  ";
+        const int index = addItem(entry);
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        auto *code = control<QsciScintilla>(dialog, "CodeEditor");
+        QCOMPARE(code->text(), QStringLiteral("<p>Text</p>"));
+        QVERIFY(!code->isModified());
+        code->setText(QStringLiteral("  Hallo <b>Welt</b>\n\n"));
+        dialog.SaveItem(index);
+        QCOMPARE(items().Items(index).Description, "Hallo <b>Welt</b>");
+    }
+
+    void codeEditorHasItsOwnContextMenu()
+    {
+        openFeed(TFeedType::xtRSS20);
+        TfrmItemEditor dialog;
+        auto *editor = control<TCodeEditor>(dialog, "CodeEditor");
+        QMenu *menu = editor->contextMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("CodeEditorContextMenu"));
+        QStringList texts;
+        for (QAction *action : menu->actions()) {
+            texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(texts, (QStringList{"Rückgängig", "-", "Ausschneiden", "Kopieren", "Einfügen",
+                                     "Löschen", "-", "Alles markieren"}));
+        editor->setText(QStringLiteral("abc <b>def</b>"));
+        editor->setSelection(0, 0, 0, 4);
+        menu->actions().at(5)->trigger(); // Löschen
+        QCOMPARE(editor->text(), QStringLiteral("<b>def</b>"));
+        menu->actions().at(0)->trigger(); // Rückgängig
+        QCOMPARE(editor->text(), QStringLiteral("abc <b>def</b>"));
+        menu->actions().at(7)->trigger(); // Alles markieren
+        QCOMPARE(editor->selectedText(), QStringLiteral("abc <b>def</b>"));
+    }
+
+    void linkButtonsActOnTheirFields()
+    {
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(fullItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        QStringList opened;
+        SetDesktopOpener([&opened](const QUrl &url) {
+            opened.append(url.toString());
+            return true;
+        });
+        SetBrowserLauncher([&opened](const QString &, const QStringList &arguments) {
+            opened.append(arguments.last());
+            return true;
+        });
+        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenLink1"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(dialog, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(dialog, "BitBtn5"), Qt::LeftButton);
+        SetDesktopOpener({});
+        SetBrowserLauncher({});
+        QCOMPARE(opened, (QStringList{"https://example.com/folge12",
+                                      "https://example.com/folge12#kommentare",
+                                      "https://example.org/feed.xml"}));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("https://example.net/ünïcode"));
+        QTest::mouseClick(control<QToolButton>(dialog, "BitBtn6"), Qt::LeftButton);
+        QCOMPARE(text(dialog, "editFeedItemLink"), QStringLiteral("https://example.net/ünïcode"));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(control<QToolButton>(dialog, "BitBtn7"), Qt::LeftButton);
+        QCOMPARE(text(dialog, "editEnclosureURL"), QString());
+    }
+
+    void externalProgramButtonsFallBackToTheSettings()
+    {
+        openFeed(TFeedType::xtPodcast);
+        TfrmItemEditor dialog;
+        QStringList calls;
+        AppCommands::instance().showSettingsPage = [&calls](QWidget *, const QString &page) {
+            calls.append(page);
+        };
+        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
+        QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools"}));
+        AppCommands::instance().openExternalPlayer = [&calls](QWidget *) {
+            calls.append(QStringLiteral("player"));
+        };
+        AppCommands::instance().openExternalRecorder = [&calls](QWidget *) {
+            calls.append(QStringLiteral("recorder"));
+        };
+        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
+        QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools", "player", "recorder"}));
+    }
+
+    void uploadAssistantFillsTheEnclosure_data()
+    {
+        QTest::addColumn<TFeedType>("type");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("Podcast") << TFeedType::xtPodcast << "00:00:02";
+        QTest::newRow("RSS 2.0") << TFeedType::xtRSS20 << "";
+    }
+    void uploadAssistantFillsTheEnclosure()
+    {
+        QFETCH(TFeedType, type);
+        QFETCH(QString, duration);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Folge 3.wav"));
+        const QByteArray wav = writeSilentWav(path, 2);
+        QVERIFY(!wav.isEmpty());
+        openFeed(type);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        whenModal([&](QWidget *modal) {
+            auto *assistant = qobject_cast<TfrmUploadAssistant *>(modal);
+            if (!assistant) {
+                qobject_cast<QDialog *>(modal)->reject();
+                return;
+            }
+            assistant->SetFolderUrl(QStringLiteral("https://example.com/media"));
+            assistant->SetMediaFile(path);
+            assistant->findChild<QPushButton *>(QStringLiteral("btnApply"))->click();
+        });
+        QTest::mouseClick(control<QToolButton>(dialog, "btnUploadAssistent"), Qt::LeftButton);
+        QCOMPARE(text(dialog, "editEnclosureSize"), QString::number(wav.size()));
+        QVERIFY(text(dialog, "editEnclosureMIMEType").startsWith(QLatin1String("audio/")));
+        QCOMPARE(text(dialog, "editEnclosureURL"),
+                 QStringLiteral("https://example.com/media/Folge%203.wav"));
+        QCOMPARE(text(dialog, "editPodcastDuration"), duration);
+    }
+
+    void converterResultReplacesTheSize_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("1,5 MB") << "1,5" << 1 << true << "1572864";
+        QTest::newRow("not a number empties") << "abc" << 0 << true << "";
+        QTest::newRow("cancel keeps") << "7" << 0 << false << "999";
+    }
+    void converterResultReplacesTheSize()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        QFETCH(bool, confirm);
+        QFETCH(QString, size);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(TFeedItem());
+        TfrmItemEditor dialog;
+        dialog.LoadItem(index);
+        setText(dialog, "editEnclosureSize", "999");
+        whenModal([=](QWidget *modal) {
+            auto *calc = qobject_cast<TfrmCalc *>(modal);
+            QVERIFY(calc);
+            calc->SetFileSizeText(typed);
+            calc->SetUnitIndex(unit);
+            if (confirm)
+                calc->accept();
+            else
+                calc->reject();
+        });
+        QTest::mouseClick(control<QToolButton>(dialog, "btnCalc"), Qt::LeftButton);
+        QCOMPARE(text(dialog, "editEnclosureSize"), size);
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    ItemEditorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "item_editor_test.moc"

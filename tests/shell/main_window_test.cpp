@@ -1,0 +1,641 @@
+// The main window driven by its commands: enabling, new/open/save/close, the save
+// question, recent files, drop, the archive beside the feed and the document binding.
+#include "shell_test_support.h"
+
+#include "base/app_commands.h"
+#include "editor/editor.h"
+#include "model/feed_dates.h"
+#include "model/feed_parser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QtTest>
+
+using castrel::TFeedType;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void commands_follow_the_document_state();
+    void new_feed_by_default_format_data();
+    void new_feed_by_default_format();
+    void edit_save_gives_the_written_bytes();
+    void ask_for_save_answers_data();
+    void ask_for_save_answers();
+    void failed_save_keeps_the_document_open();
+    void unknown_files_leave_the_state_alone();
+    void recent_files_hold_five_distinct_paths();
+    void dropping_files_opens_the_first();
+    void archive_is_read_refreshed_and_follows_save_as();
+    void empty_archive_is_ignored();
+    void binding_round_trip();
+    void podcast_fields_only_for_podcasts();
+    void required_fields_per_type_data();
+    void required_fields_per_type();
+    void help_text_follows_the_focus();
+    void language_info_data();
+    void language_info();
+    void closing_writes_settings_only_with_a_document();
+    void settings_open_on_the_asked_page();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        T *w = m_main->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qWarning("no child %s", name);
+        return w;
+    }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+    QString writeFeed(const QString &name, const QByteArray &xml);
+    QByteArray expectedBytes(const QString &source,
+                             const std::function<void(castrel::TParser &)> &edit);
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_main;
+};
+
+void MainWindowTest::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+}
+
+void MainWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    usePrivateSettings(m_dir->filePath(QStringLiteral("config")));
+    Settings().ShowWelcomeDialog = false;
+    MessageBox::clearAnswers();
+    MessageBox::resetCount();
+    m_main = std::make_unique<TfrmMain>();
+    m_main->show();
+}
+
+void MainWindowTest::cleanup()
+{
+    TfrmMain::saveFileHook() = nullptr;
+    TfrmMain::openFileHook() = nullptr;
+    if (m_main && m_main->hasDocument()) {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        m_main->AskForSave();
+    }
+    m_main.reset();
+    MessageBox::clearAnswers();
+}
+
+QString MainWindowTest::writeFeed(const QString &name, const QByteArray &xml)
+{
+    const QString path = m_dir->filePath(name);
+    writeFile(path, xml);
+    return path;
+}
+
+QByteArray MainWindowTest::expectedBytes(const QString &source,
+                                         const std::function<void(castrel::TParser &)> &edit)
+{
+    castrel::TFeedParser parser;
+    const int slot = parser.OpenFile(source.toStdString());
+    castrel::TParser &p = parser.Items(slot);
+    edit(p);
+    p.FeedInfos().Generator = AppInfo::generator().toStdString();
+    return QByteArray::fromStdString(p.SaveToString());
+}
+
+void MainWindowTest::commands_follow_the_document_state()
+{
+    const char *documentCommands[] = {"actClose",
+                                      "actSave",
+                                      "actSaveAs",
+                                      "actShowCodePreview",
+                                      "actShowStyleSheetPreview",
+                                      "actBrowserPreview",
+                                      "actPublishFeed"};
+    for (const char *name : documentCommands)
+        QVERIFY2(!action(name)->isEnabled(), name);
+    QVERIFY(!child<QMenu>("mnuFeed")->menuAction()->isVisible());
+    QVERIFY(!child<QDockWidget>("dpFeed")->isVisible());
+    for (const char *name : {"actValidateFeed", "actSaveToFTP", "actOpenFromFTP"})
+        QVERIFY2(!action(name)->isEnabled(), name);
+
+    QCOMPARE(action("actSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(action("actBrowserPreview")->shortcut(), QKeySequence(Qt::Key_F12));
+    QCOMPARE(action("actOpen")->statusTip(), QStringLiteral("Öffnen eines bestehenden Feeds"));
+    QCOMPARE(action("actSaveAs")->text(), QStringLiteral("Speichern unter..."));
+
+    action("actNewRSS20")->trigger();
+    QVERIFY(m_main->hasDocument());
+    for (const char *name : documentCommands)
+        QVERIFY2(action(name)->isEnabled(), name);
+    QVERIFY(child<QMenu>("mnuFeed")->menuAction()->isVisible());
+    QVERIFY(child<QDockWidget>("dpFeed")->isVisible());
+    QVERIFY(!action("actShowArchive")->isEnabled());
+    QVERIFY(!action("actValidateFeed")->isEnabled());
+    QVERIFY(!action("actShowPodcastProperties")->isVisible());
+    QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
+    QCOMPARE(m_main->statusText(1), QStringLiteral("Feed Typ: RSS 2.0"));
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 0"));
+    // A new feed opens on its properties, never on the logo page.
+    QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpFeedProperties);
+    QCOMPARE(m_main->editor()->InfoCaptionText(), QStringLiteral("Feed-Eigenschaften"));
+    action("actShowFeedLogoProperties")->trigger();
+    QCOMPARE(m_main->editor()->InfoCaptionText(), QStringLiteral("Logo-Eigenschaften"));
+    action("actShowCurrentNews")->trigger();
+    QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpCurrentNews);
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    action("actClose")->trigger();
+    QVERIFY(!m_main->hasDocument());
+    QVERIFY(!child<QDockWidget>("dpFeed")->isVisible());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(m_main->statusText(i), QString());
+    QVERIFY(!action("actSave")->isEnabled());
+}
+
+void MainWindowTest::new_feed_by_default_format_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("type");
+    QTest::newRow("podcast, other case") << "podcast" << int(TFeedType::xtPodcast);
+    QTest::newRow("rss 0.91") << "RSS 0.91" << int(TFeedType::xtRSS091);
+    QTest::newRow("rss 0.92") << "rss 0.92" << int(TFeedType::xtRSS092);
+    QTest::newRow("unknown falls back to RSS 2.0") << "Atom" << int(TFeedType::xtRSS20);
+}
+
+void MainWindowTest::new_feed_by_default_format()
+{
+    QFETCH(QString, format);
+    QFETCH(int, type);
+    Settings().DefaultFormat = format;
+    action("actNew")->trigger();
+    QVERIFY(m_main->hasDocument());
+    QCOMPARE(int(DocumentState().FeedParser.Items(0).FeedInfos().FeedType), type);
+    QCOMPARE(DocumentState().FeedOrigin, foNew);
+    QVERIFY(DocumentState().FeedFileName.isEmpty());
+    QCOMPARE(action("actShowPodcastProperties")->isVisible(), type == int(TFeedType::xtPodcast));
+}
+
+void MainWindowTest::edit_save_gives_the_written_bytes()
+{
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"), QStringLiteral("news.xml"));
+    const QByteArray expected = expectedBytes(feed, [](castrel::TParser &p) {
+        p.FeedInfos().Title = "Neuer Titel – äöü";
+        p.FeedInfos().PodcastAuthor = "Jemand Anderes";
+    });
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpCurrentNews);
+    QCOMPARE(m_main->statusText(0), QStringLiteral("Lokal"));
+    m_main->editor()
+        ->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))
+        ->setText(QStringLiteral("Neuer Titel – äöü"));
+    m_main->editor()
+        ->findChild<QLineEdit *>(QStringLiteral("editPodcastAuthor"))
+        ->setText(QStringLiteral("Jemand Anderes"));
+    action("actSave")->trigger();
+    QCOMPARE(readAll(feed), expected);
+    QCOMPARE(RecentFiles().value(0), feed);
+    QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("news.xml"));
+}
+
+void MainWindowTest::ask_for_save_answers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("chosenPath"); // for the save dialog; empty = cancelled
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no closes without saving") << int(QMessageBox::No) << QString() << true << false;
+    QTest::newRow("cancel keeps it open")
+        << int(QMessageBox::Cancel) << QString() << false << false;
+    QTest::newRow("box closed keeps it open")
+        << int(QMessageBox::NoButton) << QString() << false << false;
+    QTest::newRow("yes then save dialog cancelled keeps it open")
+        << int(QMessageBox::Yes) << QString() << false << false;
+    QTest::newRow("yes and saved closes") << int(QMessageBox::Yes) << "saved.xml" << true << true;
+}
+
+void MainWindowTest::ask_for_save_answers()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, chosenPath);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    const QString target = chosenPath.isEmpty() ? QString() : m_dir->filePath(chosenPath);
+    TfrmMain::saveFileHook() = [target] { return target; };
+    action("actNewPodcast")->trigger();
+    MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
+    QCOMPARE(m_main->AskForSave(), closed);
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Möchten Sie die Änderungen speichern?"));
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
+    QCOMPARE(m_main->hasDocument(), !closed);
+    QCOMPARE(DocumentState().FeedParser.Count(), closed ? 0 : 1);
+    if (!target.isEmpty())
+        QCOMPARE(QFile::exists(target), written);
+}
+
+void MainWindowTest::failed_save_keeps_the_document_open()
+{
+    TfrmMain::saveFileHook() = [this] {
+        return m_dir->filePath(QStringLiteral("no/such/folder/feed.xml"));
+    };
+    action("actNewRSS20")->trigger();
+    MessageBox::setNextAnswer(QMessageBox::Yes); // save?
+    MessageBox::setNextAnswer(QMessageBox::Ok);  // the error
+    QVERIFY(!m_main->AskForSave());
+    QCOMPARE(MessageBox::count(), 2);
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
+    QVERIFY(m_main->hasDocument());
+    QCOMPARE(DocumentState().FeedOrigin, foNew); // the name was not taken over
+    QVERIFY(DocumentState().FeedFileName.isEmpty());
+}
+
+void MainWindowTest::unknown_files_leave_the_state_alone()
+{
+    const QString atom =
+        writeFeed(QStringLiteral("atom.xml"),
+                  "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"/>");
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QVERIFY(!m_main->OpenFeedFile(atom));
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Unbekannter Feed-Typ"));
+    QVERIFY(!m_main->hasDocument());
+    QVERIFY(RecentFiles().isEmpty());
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(!m_main->OpenFeedFile(m_dir->filePath(QStringLiteral("missing.xml"))));
+    QVERIFY(MessageBox::lastText().contains(QLatin1String("missing.xml")));
+    QVERIFY(!m_main->hasDocument());
+
+    // A value the reader refuses ends in a message, not in a crash of the program.
+    const QByteArray badHour = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+                               "<title>T</title><skipHours><hour>7a</hour></skipHours>"
+                               "</channel></rss>";
+    const QString broken = writeFeed(QStringLiteral("broken.xml"), badHour);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(!m_main->OpenFeedFile(broken));
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("'7a' ist kein gültiger Integerwert"));
+    QVERIFY(!m_main->hasDocument());
+    QCOMPARE(DocumentState().FeedParser.Count(), 0);
+
+    // The same in the archive beside a good feed: the feed opens, the archive is left alone.
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    const QString archive = TfrmEditor::ArchivePathFor(feed);
+    writeFile(archive, badHour);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QVERIFY(MessageBox::lastText().contains(QLatin1String("Archive_news.xml")));
+    QVERIFY(!DocumentState().HasArchive);
+    QCOMPARE(DocumentState().FeedParser.Count(), 1);
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    QVERIFY(m_main->AskForSave());
+    QCOMPARE(readAll(archive), badHour);
+}
+
+void MainWindowTest::recent_files_hold_five_distinct_paths()
+{
+    QStringList paths;
+    for (int i = 0; i < 6; ++i)
+        paths << copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"),
+                             QStringLiteral("f%1.xml").arg(i));
+    for (const QString &path : paths) {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        QVERIFY(m_main->AskForSave());
+        QVERIFY(m_main->OpenFeedFile(path));
+    }
+    QCOMPARE(RecentFiles().size(), 5);
+    QCOMPARE(RecentFiles().first(), paths[5]);
+    QVERIFY(!RecentFiles().contains(paths[0]));
+    m_main->AddToRecentFiles(paths[2]);
+    QCOMPARE(RecentFiles().size(), 5);
+    QCOMPARE(RecentFiles().first(), paths[2]);
+    QCOMPARE(RecentFiles().count(paths[2]), 1);
+    // News.xml and news.xml are two files here.
+    const QString upper =
+        QString(paths[3]).replace(QStringLiteral("f3.xml"), QStringLiteral("F3.xml"));
+    m_main->AddToRecentFiles(upper);
+    QVERIFY(RecentFiles().contains(paths[3]));
+    QVERIFY(RecentFiles().contains(upper));
+
+    auto *recent = child<QMenu>("miRecentFiles");
+    emit recent->aboutToShow();
+    QAction *first = recent->findChild<QAction *>(QStringLiteral("actMRUFileOpen0"));
+    QVERIFY(first);
+    QVERIFY(first->text().startsWith(QLatin1String("&1 ")));
+    action("actClearMruFiles")->trigger();
+    QVERIFY(RecentFiles().isEmpty());
+    QVERIFY(!recent->isEnabled());
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().first()->text(), QStringLiteral("Leer"));
+}
+
+void MainWindowTest::dropping_files_opens_the_first()
+{
+    QList<QUrl> urls;
+    for (int i = 0; i < 3; ++i)
+        urls << QUrl::fromLocalFile(copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"),
+                                                QStringLiteral("d%1.xml").arg(i)));
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_main.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_main.get(), &drop);
+    QVERIFY(m_main->hasDocument());
+    QCOMPARE(DocumentState().FeedFileName, urls[0].toLocalFile());
+    QCOMPARE(RecentFiles(), QStringList{urls[0].toLocalFile()});
+}
+
+void MainWindowTest::archive_is_read_refreshed_and_follows_save_as()
+{
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    const QString archive = writeFeed(
+        QStringLiteral("Archive_news.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
+        "<title>Altes Archiv</title><link>http://old/</link><description>d</description>"
+        "<item><title>Alt 1</title></item><item><title>Alt 2</title></item></channel></rss>");
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QVERIFY(DocumentState().HasArchive);
+    QCOMPARE(DocumentState().FeedParser.Count(), 2);
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 1"));
+    auto *link = m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedLink"));
+    link->setText(QStringLiteral("https://neu.example/"));
+    action("actSave")->trigger();
+
+    castrel::TFeedParser check;
+    check.OpenFile(archive.toStdString());
+    const castrel::TFeed &header = check.Items(0).FeedInfos();
+    QCOMPARE(header.Title, std::string("Altes Archiv")); // own title kept while the feed has one
+    QCOMPARE(header.Link, std::string("https://neu.example/"));
+    QCOMPARE(header.Generator, AppInfo::generator().toStdString());
+    QCOMPARE(check.Items(0).FeedItems().Count(), 2);
+
+    // An empty feed title makes the archive's title "Archiv".
+    m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))->clear();
+    QDir().mkpath(m_dir->filePath(QStringLiteral("other")));
+    const QString moved = m_dir->filePath(QStringLiteral("other/other.xml"));
+    TfrmMain::saveFileHook() = [moved] { return moved; };
+    action("actSaveAs")->trigger();
+    QVERIFY(QFile::exists(moved));
+    const QString movedArchive = m_dir->filePath(QStringLiteral("other/Archive_other.xml"));
+    QVERIFY(QFile::exists(movedArchive));
+    castrel::TFeedParser check2;
+    check2.OpenFile(movedArchive.toStdString());
+    QCOMPARE(check2.Items(0).FeedInfos().Title, std::string("Archiv"));
+    QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("other.xml"));
+    QCOMPARE(DocumentState().FeedFileName, moved);
+
+    // The next feed without an archive reads and writes none.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(m_main->AskForSave());
+    const QString plain =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("other/plain.xml"));
+    QVERIFY(m_main->OpenFeedFile(plain));
+    QVERIFY(!DocumentState().HasArchive);
+    action("actSave")->trigger();
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other/Archive_plain.xml"))));
+}
+
+void MainWindowTest::empty_archive_is_ignored()
+{
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    const QString archive = writeFeed(QStringLiteral("Archive_news.xml"), QByteArray());
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QVERIFY(!DocumentState().HasArchive);
+    action("actSave")->trigger();
+    QCOMPARE(QFileInfo(archive).size(), 0);
+
+    // An archive that is no feed is neither read nor overwritten.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(m_main->AskForSave());
+    writeFile(archive, "kein Feed");
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QVERIFY(!DocumentState().HasArchive);
+    action("actSave")->trigger();
+    QCOMPARE(readAll(archive), QByteArray("kein Feed"));
+}
+
+void MainWindowTest::binding_round_trip()
+{
+    const QString feed = writeFeed(
+        QStringLiteral("bind.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>"
+        "<link>http://l/</link><description>  Text mit Rand\n</description><language>it</language>"
+        "<generator>Fremd 9</generator><itunes:author "
+        "xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">A</itunes:author>"
+        "</channel></rss>");
+    QVERIFY(m_main->OpenFeedFile(feed));
+    TfrmEditor *editor = m_main->editor();
+    auto *description = editor->findChild<QPlainTextEdit *>(QStringLiteral("memoFeedDescription"));
+    QCOMPARE(description->toPlainText(), QStringLiteral("Text mit Rand"));
+    auto *language = editor->findChild<QComboBox *>(QStringLiteral("cbFeedLanguage"));
+    QCOMPARE(language->currentText(), QStringLiteral("it"));
+    QVERIFY(language->findText(QStringLiteral("it")) >= 0);
+    QCOMPARE(editor->findChild<QLabel *>(QStringLiteral("lblLanguageInfo"))->text(), QString());
+    QVERIFY(!editor->findChild<QCheckBox *>(QStringLiteral("chbDate"))->isChecked());
+
+    editor->findChild<QPlainTextEdit *>(QStringLiteral("memoFeedCategories"))
+        ->setPlainText(QStringLiteral("Business\nTech=tagdomain\n\nLetzte"));
+    auto *days = editor->findChild<QListWidget *>(QStringLiteral("clbFeedSkipDays"));
+    days->item(6)->setCheckState(Qt::Checked);
+    editor->findChild<QListWidget *>(QStringLiteral("clbFeedSkipHours"))
+        ->item(23)
+        ->setCheckState(Qt::Checked);
+    // "Jetzt" without the box: the date stays out of the model.
+    QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btnDateNow")),
+                      Qt::LeftButton);
+    editor->StoreFeedProperties();
+    castrel::TFeed &f = DocumentState().FeedParser.Items(0).FeedInfos();
+    QCOMPARE(f.Description, std::string("Text mit Rand"));
+    QCOMPARE(f.Language, std::string("it"));
+    QCOMPARE(f.pubDate, 0.0);
+    QCOMPARE(f.Generator, std::string("Orvanta Castrel 1.2"));
+    QCOMPARE(f.Category, (castrel::TCategoryList{"Business=", "Tech=tagdomain", "=", "Letzte="}));
+    QVERIFY(f.SkipDays.test(6) && f.SkipDays.count() == 1);
+    QVERIFY(f.SkipHours.test(23) && f.SkipHours.count() == 1);
+    QCOMPARE(f.PodcastAuthor, std::string("A")); // RSS 2.0: podcast values stay as read
+
+    // With the box checked the picked day at the picked time is stored.
+    editor->findChild<QCheckBox *>(QStringLiteral("chbDate"))->setChecked(true);
+    editor->findChild<QDateEdit *>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 3, 15));
+    editor->findChild<QTimeEdit *>(QStringLiteral("dtpTime"))->setTime(QTime(7, 30, 15));
+    editor->StoreFeedProperties();
+    const castrel::DateTimeParts p = castrel::DecodeDateTime(f.pubDate);
+    QCOMPARE(QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second)),
+             QDateTime(QDate(2024, 3, 15), QTime(7, 30, 15)));
+
+    // RSS 0.91 and 0.92 have no categories to edit.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    action("actNewRSS091")->trigger();
+    QVERIFY(!m_main->editor()
+                 ->findChild<QPlainTextEdit *>(QStringLiteral("memoFeedCategories"))
+                 ->isEnabled());
+}
+
+void MainWindowTest::podcast_fields_only_for_podcasts()
+{
+    const QString feed =
+        copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"), QStringLiteral("pod.xml"));
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QVERIFY(action("actShowPodcastProperties")->isVisible());
+    TfrmEditor *editor = m_main->editor();
+    QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("editPodcastAuthor"))->text(),
+             QStringLiteral("Grete Jürgensen"));
+    QCOMPARE(editor->findChild<QComboBox *>(QStringLiteral("cbPodcastCategory"))->currentText(),
+             QStringLiteral("Society & Culture"));
+    auto *summary = editor->findChild<QPlainTextEdit *>(QStringLiteral("memoPodcastSummary"));
+    summary->setPlainText(QStringLiteral("  mit Rand \n"));
+    editor->StoreFeedProperties();
+    QCOMPARE(DocumentState().FeedParser.Items(0).FeedInfos().PodcastSummary,
+             std::string("  mit Rand \n"));
+}
+
+void MainWindowTest::required_fields_per_type_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("bold");
+    QTest::newRow("RSS 0.91") << "actNewRSS091" << 7;
+    QTest::newRow("RSS 0.92") << "actNewRSS092" << 6;
+    QTest::newRow("RSS 2.0") << "actNewRSS20" << 3;
+    QTest::newRow("Podcast") << "actNewPodcast" << 3;
+}
+
+void MainWindowTest::required_fields_per_type()
+{
+    QFETCH(QString, command);
+    QFETCH(int, bold);
+    auto countBold = [this] {
+        int n = 0;
+        for (QLabel *label : m_main->editor()->findChildren<QLabel *>())
+            if (label->objectName().startsWith(QLatin1String("lblFeed")) && label->font().bold())
+                ++n;
+        return n;
+    };
+    // Only the start page or nothing open: the mark changes, the setting does not.
+    action("actShowRequiredFields")->setChecked(true);
+    QVERIFY(!Settings().ShowReqFields);
+    action("actShowRequiredFields")->setChecked(false);
+
+    action(command.toLatin1().constData())->trigger();
+    QCOMPARE(countBold(), 0);
+    action("actShowRequiredFields")->trigger();
+    QVERIFY(Settings().ShowReqFields);
+    QCOMPARE(countBold(), bold);
+    action("actShowRequiredFields")->trigger();
+    QCOMPARE(countBold(), 0);
+    QVERIFY(!Settings().ShowReqFields);
+}
+
+void MainWindowTest::help_text_follows_the_focus()
+{
+    action("actNewRSS20")->trigger();
+    m_main->activateWindow();
+    TfrmEditor *editor = m_main->editor();
+    auto *help = child<QLabel>("lblHelp");
+    auto *helpGroup = child<QWidget>("nbgHelp");
+    editor->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))->setFocus();
+    QTRY_VERIFY(
+        help->text().startsWith(QStringLiteral("Geben Sie hier einen aussagekräftigen Namen")));
+    QVERIFY(helpGroup->isVisible());
+    editor->findChild<QLineEdit *>(QStringLiteral("editFeedLink"))->setFocus();
+    QTRY_VERIFY(
+        help->text().startsWith(QStringLiteral("Geben Sie bitte die Adresse Ihrer Website an")));
+    action("actShowCurrentNews")->trigger();
+    editor->findChild<QWidget *>(QStringLiteral("lvFeedItems"))->setFocus();
+    QTRY_COMPARE(help->text(), QString());
+    QVERIFY(!helpGroup->isVisible());
+}
+
+void MainWindowTest::language_info_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("upper case") << "DE-DE"
+                                << "Deutsch - Deutschland";
+    QTest::newRow("trailing blank") << "de-de "
+                                    << "";
+    QTest::newRow("unknown") << "it"
+                             << "";
+    QTest::newRow("last item") << "es-es"
+                               << "Spanisch - Spanien";
+    QTest::newRow("austria") << "de-at"
+                             << "Deutsch - Österreich";
+}
+
+void MainWindowTest::language_info()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    action("actNewRSS20")->trigger();
+    auto *combo = m_main->editor()->findChild<QComboBox *>(QStringLiteral("cbFeedLanguage"));
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), typed);
+    QCOMPARE(m_main->editor()->findChild<QLabel *>(QStringLiteral("lblLanguageInfo"))->text(),
+             shown);
+}
+
+void MainWindowTest::closing_writes_settings_only_with_a_document()
+{
+    QSettings store(QStringLiteral("Orvanta"), QStringLiteral("Castrel"));
+    Settings().ExtPlayer = QStringLiteral("/usr/bin/spieler");
+    QVERIFY(m_main->close());
+    QVERIFY(!store.contains(QStringLiteral("1.2/ExtPlayer")));
+
+    m_main = std::make_unique<TfrmMain>();
+    m_main->show();
+    action("actNewRSS20")->trigger();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QVERIFY(!m_main->close());
+    QVERIFY(m_main->isVisible());
+    QVERIFY(m_main->hasDocument());
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("1.2/ExtPlayer")).toString(),
+             QStringLiteral("/usr/bin/spieler"));
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(m_main->close());
+    QVERIFY(!m_main->hasDocument());
+}
+
+void MainWindowTest::settings_open_on_the_asked_page()
+{
+    QString shownPage;
+    auto closeDialog = [&shownPage] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("pcSettings"));
+        shownPage = tabs->currentWidget()->objectName();
+        dialog->reject();
+    };
+    QVERIFY(AppCommands::instance().showSettingsPage);
+    QTimer::singleShot(100, this, closeDialog);
+    AppCommands::instance().showSettingsPage(m_main.get(), QStringLiteral("tsExtTools"));
+    QCOMPARE(shownPage, QStringLiteral("tsExtTools"));
+    QTimer::singleShot(100, this, closeDialog);
+    action("actSettings")->trigger();
+    QCOMPARE(shownPage, QStringLiteral("tsGeneral"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

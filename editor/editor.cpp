@@ -147,6 +147,7 @@ void TfrmEditor::retranslateCodeTexts()
             action->setText(tr("Gitternetzlinien anzeigen"));
     }
     m_model->retranslateHeaders();
+    retranslateArchiveTexts();
     updateCaption();
     cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
     if (isVisible()) {
@@ -232,13 +233,7 @@ void TfrmEditor::ShowPage(TEditorPage page)
 
 void TfrmEditor::ShowCurrentEntries()
 {
-    DocumentState().ActiveFeedIndex = 0;
-    FillEntryList();
-    m_ui->tbImportFromExcel->setEnabled(false);
-    m_ui->tbToArchive->setEnabled(false);
-    m_ui->tbToArchive->show();
-    m_ui->tbFromArchive->hide();
-    ShowPage(TEditorPage::dpCurrentNews);
+    showEntrySlot(0);
 }
 
 void TfrmEditor::FillEntryList()

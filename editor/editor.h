@@ -2,12 +2,15 @@
 // podcast, options), the copying between controls and model, and saving.
 #pragma once
 
+#include "archive_moves.h"
 #include "model/feed_model.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfrmEditor;
@@ -93,6 +96,24 @@ public:
     /// The name shown for a language code, or empty.
     static QString LanguageName(const QString &code);
 
+    // The archive and spreadsheets (editor_sheets.cpp).
+    /// The archive's entries in the entry list; offers to start an archive when there is none.
+    void ShowArchivedEntries();
+    bool ArchiveShown() const;
+    void MoveSelectedToArchive();
+    void MoveSelectedFromArchive();
+    /// Takes the last move between feed and archive back; false when there is none.
+    bool UndoLastMove();
+    /// Asks for a spreadsheet, shows the mapping dialog, appends what it converts.
+    void ImportFromSheet();
+    /// Writes the selected entries, or all when none is selected, as .csv or .xlsx.
+    void ExportToSheet();
+    /// Test hooks standing in for the file dialogs: the chosen path, empty for cancel.
+    static std::function<QString()> &importFileHook();
+    static std::function<QString()> &exportFileHook();
+    /// Test hook called with the mapping dialog before it is shown; returns its result.
+    static std::function<int(class TfrmSheetImport &)> &importDialogHook();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,6 +131,9 @@ private:
     void btnDateNowClick();
     void lvFeedItemsDblClick();
     void refreshRow(int row);
+    void setupSheetAndArchiveCommands();
+    void showEntrySlot(int slot);
+    void retranslateArchiveTexts();
     castrel::TFeed &feed();
     castrel::TFeedItemClass &activeItems();
     bool isPodcast();
@@ -120,4 +144,5 @@ private:
     TEntryListModel *m_model = nullptr;
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
+    std::vector<TEntryMove> m_moves;
 };

@@ -23,16 +23,12 @@ TfrmSettings::TfrmSettings(QWidget *parent)
     InitBaseResources();
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // Validator, templates and FTP profiles belong to features this program does not have.
+    // Validator and FTP profiles belong to features this program does not have.
     for (QWidget *w : {static_cast<QWidget *>(m_ui->rbValidatorIntern),
                        static_cast<QWidget *>(m_ui->rbValidatorExtern),
                        static_cast<QWidget *>(m_ui->editValidatorURL),
                        static_cast<QWidget *>(m_ui->lblValidatorURL),
-                       static_cast<QWidget *>(m_ui->btnOpenFTPProfiles),
-                       static_cast<QWidget *>(m_ui->lblFeedTemplate),
-                       static_cast<QWidget *>(m_ui->editFeedTemplate),
-                       static_cast<QWidget *>(m_ui->btnOpenFeedTemplate),
-                       static_cast<QWidget *>(m_ui->btnDeleteFeedTemplate)})
+                       static_cast<QWidget *>(m_ui->btnOpenFTPProfiles)})
         w->setEnabled(false);
 
     InstallDigitKeyOnly(m_ui->editProxyPort);
@@ -46,6 +42,8 @@ TfrmSettings::TfrmSettings(QWidget *parent)
             &TfrmSettings::btnChooseExtPlayerClick);
     connect(m_ui->btnDeleteFeedTemplate, &QToolButton::clicked, this,
             &TfrmSettings::btnDeleteFeedTemplateClick);
+    connect(m_ui->btnOpenFeedTemplate, &QToolButton::clicked, this,
+            &TfrmSettings::btnOpenFeedTemplateClick);
     connect(&SettingsEvents::instance(), &SettingsEvents::applied, this,
             &TfrmSettings::applyValidatorChoice);
     chbProxyClick();
@@ -208,6 +206,33 @@ void TfrmSettings::btnChooseExtPlayerClick()
 void TfrmSettings::btnDeleteFeedTemplateClick()
 {
     m_ui->editFeedTemplate->clear();
+}
+
+std::function<QString()> &TfrmSettings::feedTemplateFileHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+void TfrmSettings::btnOpenFeedTemplateClick()
+{
+    QString path;
+    if (feedTemplateFileHook()) {
+        path = feedTemplateFileHook()();
+    } else {
+        QFileDialog dialog(this, tr("Feed-Datei auswählen"));
+        dialog.setObjectName(QStringLiteral("dlgOpenFeedTemplate"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(
+            {tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
+        if (!m_ui->editFeedTemplate->text().isEmpty())
+            dialog.selectFile(m_ui->editFeedTemplate->text());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        path = dialog.selectedFiles().constFirst();
+    }
+    if (!path.isEmpty())
+        m_ui->editFeedTemplate->setText(path);
 }
 
 bool ShowSettingsDialog(QWidget *parent, const QString &pageName)

@@ -157,6 +157,10 @@ void TfrmMain::connectActions()
         if (TfrmEditor *e = editor())
             e->ShowCurrentEntries();
     });
+    connect(ui.actShowArchive, &QAction::triggered, this, [this] {
+        if (TfrmEditor *e = editor())
+            e->ShowArchivedEntries();
+    });
     auto page = [this](TEditorPage p) {
         return [this, p] {
             if (TfrmEditor *e = editor())
@@ -338,7 +342,7 @@ void TfrmMain::ActionListUpdate()
     ui.actValidateFeed->setEnabled(false);
     ui.actSaveToFTP->setEnabled(false);
     ui.actOpenFromFTP->setEnabled(false);
-    ui.actShowArchive->setEnabled(false);
+    ui.actShowArchive->setEnabled(open);
     ui.mnuFeed->menuAction()->setVisible(open);
 }
 

@@ -3,6 +3,7 @@
 # Excel 2003 XML, .csv: read, columns guessed, rows converted) beside opening the same
 # feed, in one run: the core's open (castrel_sheet_bench) and the editor's open and show
 # (tools/bench-entry-list.sh). The import should take no longer than the editor's open.
+# Then moving 10,000 of the entries to the archive (and back), beside the editor's open.
 # Usage: tools/bench-sheet-import.sh [build dir with the editor] [entries]
 set -eu
 build=${1:-build}
@@ -14,7 +15,7 @@ if [ ! -f "$feed" ]; then
     python3 "$root/bench/generate.py" "$entries" "$feed"
 fi
 export TZ=Europe/Berlin
-cmake --build "$build" --target castrel_sheet_bench castrel-feed -j2 >/dev/null
+cmake --build "$build" --target castrel_sheet_bench castrel-feed archive_bench_test -j2 >/dev/null
 "$build/bin/castrel_sheet_bench" --benchmark_filter="/$entries/" 2>/dev/null | grep BM_
 "$root/tools/bench-entry-list.sh" "$build" "$entries" | grep "editor open"
 # Peak memory of one import through the command-line tool, beside dumping the feed.
@@ -27,3 +28,8 @@ for sheet in "$root/bench/data/sheet-$entries.xlsx" "$root/bench/data/sheet-$ent
     "$build/bin/castrel-feed" new podcast "$tmp/leer.xml"
 done
 /usr/bin/time -f "dump of the feed: %e s, peak %M KB" "$build/bin/castrel-feed" dump "$feed" >/dev/null
+tmphome=$(mktemp -d)
+HOME="$tmphome" XDG_CONFIG_HOME="$tmphome/config" XDG_CACHE_HOME="$tmphome/cache" \
+    XDG_DATA_HOME="$tmphome/data" QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 \
+    CASTREL_BENCH_FEED="$feed" "$build/bin/archive_bench_test" 2>&1 | grep -E "QINFO|FAIL"
+rm -rf "$tmphome"

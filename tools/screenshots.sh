@@ -1,7 +1,8 @@
 #!/bin/sh
 # Pictures of every window of the editor, rendered headless: main window on each page,
 # settings dialog, About (main-*.png, settings-*.png, about.png), then entry editor,
-# converter, code and stylesheet preview, start page and the English program.
+# converter, code and stylesheet preview, start page and the English program, the archive
+# list and the spreadsheet import (main-archive.png, import-mapping.png).
 # Usage: tools/screenshots.sh OUTDIR [build dir]
 set -eu
 if [ $# -lt 1 ]; then
@@ -24,3 +25,4 @@ here=$(dirname "$0")
 "$here/screenshots-entry.sh" "$out" "$build"
 "$here/screenshots-preview.sh" "$build" "$out"
 "$here/screenshots-webinfo.sh" "$build" "$out"
+"$here/screenshots-sheets.sh" "$out" "$build"

@@ -14,14 +14,13 @@ using castrel::TFeedItemClass;
 
 namespace ArchiveMoves {
 
-bool HasArchiveSlot()
+bool HasArchiveSlot(const TDocumentState &document)
 {
-    return DocumentState().FeedParser.Count() >= 2;
+    return document.FeedParser.Count() >= 2;
 }
 
-bool ArchiveUnreadable()
+bool ArchiveUnreadable(const TDocumentState &state)
 {
-    const TDocumentState &state = DocumentState();
     if (state.FeedParser.Count() >= 2 || state.FeedFileName.isEmpty())
         return false;
     // A file that was there at opening but gave no slot could not be read as a feed.
@@ -29,25 +28,23 @@ bool ArchiveUnreadable()
     return archive.exists() && (!archive.isFile() || archive.size() > 0);
 }
 
-void CreateArchive()
+void CreateArchive(TDocumentState &state)
 {
-    TDocumentState &state = DocumentState();
     if (state.FeedParser.Count() >= 2)
         return;
     state.FeedParser.NewFeed(state.FeedParser.Items(0).FeedInfos().FeedType);
     state.HasArchive = true;
 }
 
-TEntryMove Move(int fromSlot, int toSlot, const QList<int> &rows)
+TEntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int> &rows)
 {
     TEntryMove move;
     move.fromSlot = fromSlot;
     move.toSlot = toSlot;
-    if (!HasArchiveSlot()) {
-        CreateArchive();
+    if (!HasArchiveSlot(state)) {
+        CreateArchive(state);
         move.createdArchive = true;
     }
-    TDocumentState &state = DocumentState();
     TFeedItemClass &from = state.FeedParser.Items(fromSlot).FeedItems();
     TFeedItemClass &to = state.FeedParser.Items(toSlot).FeedItems();
     move.sourceRows = rows;
@@ -69,9 +66,8 @@ TEntryMove Move(int fromSlot, int toSlot, const QList<int> &rows)
     return move;
 }
 
-bool Undo(const TEntryMove &move)
+bool Undo(TDocumentState &state, const TEntryMove &move)
 {
-    TDocumentState &state = DocumentState();
     if (state.FeedParser.Count() <= std::max(move.fromSlot, move.toSlot))
         return false;
     TFeedItemClass &from = state.FeedParser.Items(move.fromSlot).FeedItems();

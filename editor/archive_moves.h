@@ -2,6 +2,7 @@
 // last move back.
 #pragma once
 
+#include "base/document_state.h"
 #include "model/feed_model.h"
 
 #include <QList>
@@ -27,16 +28,16 @@ struct TEntryMove
 namespace ArchiveMoves {
 
 /// The archive is in slot 1 (read from its file or made in this session).
-bool HasArchiveSlot();
+bool HasArchiveSlot(const TDocumentState &document);
 /// An archive file lies beside the feed but could not be read: it must not be replaced.
-bool ArchiveUnreadable();
+bool ArchiveUnreadable(const TDocumentState &document);
 /// Makes an empty archive of the feed's type in slot 1; it is written with the feed.
-void CreateArchive();
+void CreateArchive(TDocumentState &document);
 /// Moves the entries at rows (any order) from one slot to the end of the other, in their
 /// order, with everything they carry. Makes the archive first when it is missing.
-TEntryMove Move(int fromSlot, int toSlot, const QList<int> &rows);
+TEntryMove Move(TDocumentState &document, int fromSlot, int toSlot, const QList<int> &rows);
 /// Puts the entries of a move back where they were; false (nothing changed) when they
 /// are no longer where the move put them.
-bool Undo(const TEntryMove &move);
+bool Undo(TDocumentState &document, const TEntryMove &move);
 
 } // namespace ArchiveMoves

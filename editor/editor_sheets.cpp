@@ -2,7 +2,7 @@
 // the import and export of entries as spreadsheets.
 #include "editor.h"
 
-#include "ui_shell_editor.h"
+#include "ui_editor_document.h"
 
 #include "base/busy_cursor.h"
 #include "base/core_messages.h"
@@ -56,13 +56,12 @@ void TfrmEditor::setupSheetAndArchiveCommands()
 
 bool TfrmEditor::ArchiveShown() const
 {
-    return DocumentState().ActiveFeedIndex == 1;
+    return m_document.ActiveFeedIndex == 1;
 }
 
 void TfrmEditor::showEntrySlot(int slot)
 {
-    TDocumentState &state = DocumentState();
-    state.ActiveFeedIndex = slot;
+    m_document.ActiveFeedIndex = slot;
     FillEntryList();
     const bool archive = slot == 1;
     m_ui->tbToArchive->setVisible(!archive);
@@ -91,18 +90,18 @@ void TfrmEditor::retranslateArchiveTexts()
 
 void TfrmEditor::ShowArchivedEntries()
 {
-    if (ArchiveMoves::ArchiveUnreadable()) {
+    if (ArchiveMoves::ArchiveUnreadable(m_document)) {
         MessageBox::warning(this, tr("Das Archiv dieses Feeds konnte nicht gelesen werden. Es "
                                      "bleibt unverändert und kann nicht angezeigt werden."));
         return;
     }
-    if (!ArchiveMoves::HasArchiveSlot()) {
+    if (!ArchiveMoves::HasArchiveSlot(m_document)) {
         if (MessageBox::question(this, tr("Zu diesem Feed gibt es noch kein Archiv. Möchten Sie "
                                           "ein Archiv anlegen? Es wird beim Speichern neben "
                                           "dem Feed als „Archive_“ + Dateiname geschrieben.")) !=
             QMessageBox::Yes)
             return;
-        ArchiveMoves::CreateArchive();
+        ArchiveMoves::CreateArchive(m_document);
     }
     showEntrySlot(1);
 }
@@ -112,7 +111,7 @@ void TfrmEditor::MoveSelectedToArchive()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty() || ArchiveShown())
         return;
-    if (ArchiveMoves::ArchiveUnreadable()) {
+    if (ArchiveMoves::ArchiveUnreadable(m_document)) {
         MessageBox::warning(this, tr("Das Archiv dieses Feeds konnte nicht gelesen werden. "
                                      "Damit es nicht überschrieben wird, werden keine Einträge "
                                      "hineinverschoben."));
@@ -120,7 +119,7 @@ void TfrmEditor::MoveSelectedToArchive()
     }
     const BusyCursor busy;
     const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
-    m_moves.push_back(ArchiveMoves::Move(0, 1, rows));
+    m_moves.push_back(ArchiveMoves::Move(m_document, 0, 1, rows));
     m_model->reload();
     m_ui->lvFeedItems->verticalScrollBar()->setValue(scroll);
     UpdateStatusTexts();
@@ -133,7 +132,7 @@ void TfrmEditor::MoveSelectedFromArchive()
         return;
     const BusyCursor busy;
     const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
-    m_moves.push_back(ArchiveMoves::Move(1, 0, rows));
+    m_moves.push_back(ArchiveMoves::Move(m_document, 1, 0, rows));
     m_model->reload();
     m_ui->lvFeedItems->verticalScrollBar()->setValue(scroll);
     UpdateStatusTexts();
@@ -148,7 +147,7 @@ bool TfrmEditor::UndoLastMove()
     bool undone = false;
     {
         const BusyCursor busy;
-        undone = ArchiveMoves::Undo(move);
+        undone = ArchiveMoves::Undo(m_document, move);
     }
     if (!undone) {
         // The entries were edited away since: the older moves cannot be taken back either.
@@ -159,7 +158,7 @@ bool TfrmEditor::UndoLastMove()
     }
     m_model->reload();
     // The entries are selected where they are back, when the list shows that side.
-    if (DocumentState().ActiveFeedIndex == move.fromSlot)
+    if (m_document.ActiveFeedIndex == move.fromSlot)
         selectRows(move.sourceRows);
     UpdateStatusTexts();
     return true;
@@ -200,7 +199,8 @@ void TfrmEditor::ImportFromSheet()
     if (items.empty())
         return;
     const BusyCursor busy;
-    castrel::TFeedItemClass &list = activeItems();
+    castrel::TFeedItemClass &list =
+        m_document.FeedParser.Items(m_document.ActiveFeedIndex).FeedItems();
     const int first = list.Count();
     list.Reserve(static_cast<std::size_t>(first) + items.size());
     for (auto &item : items)
@@ -243,7 +243,8 @@ void TfrmEditor::ExportToSheet()
     if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("csv"))
         fileName += QStringLiteral(".xlsx");
 
-    const castrel::TFeedItemClass &list = activeItems();
+    const castrel::TFeedItemClass &list =
+        m_document.FeedParser.Items(m_document.ActiveFeedIndex).FeedItems();
     std::vector<const castrel::TFeedItem *> entries;
     if (selected.isEmpty()) {
         for (int i = 0; i < list.Count(); ++i)

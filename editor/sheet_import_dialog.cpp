@@ -1,6 +1,6 @@
 #include "sheet_import_dialog.h"
 
-#include "ui_shell_sheet_import.h"
+#include "ui_editor_sheet_import.h"
 
 #include "base/busy_cursor.h"
 #include "base/core_messages.h"

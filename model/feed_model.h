@@ -1,6 +1,8 @@
 // The in-memory feed: channel header, entries, feed types and skip sets.
 #pragma once
 
+#include "kept_parts.h"
+
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -89,6 +91,8 @@ struct TFeed
     std::string PodcastKeywords;
     std::string PodcastSubtitle;
     std::string PodcastSummary;
+    /// What the file held beyond these fields, written back on saving.
+    TKeptParts KeptParts;
 
     std::string StrFeedType() const { return castrel::StrFeedType(FeedType); }
 };
@@ -117,6 +121,9 @@ struct TFeedItem
     std::string PodcastKeywords;
     std::string PodcastSubtitle;
     std::string PodcastSummary;
+    /// What the file held beyond these fields, written back on saving; it goes with the
+    /// entry wherever the entry goes.
+    TKeptParts KeptParts;
 };
 
 /// Raised for an index outside the entry list; the text names the index.

@@ -1,15 +1,18 @@
-// Reading feed files into the model and writing the model as feed files.
+// The parser frame: the open feeds ("slots"), each a parser of its RSS type that owns the
+// feed's model and writes it in that type's format.
 #pragma once
 
+// What the users of the parsers need beside them: the errors, the text rules and the type
+// detection.
+#include "feed_detection.h"
+#include "feed_error.h"
 #include "feed_model.h"
-#include "xml_document.h"
+#include "text_rules.h"
 #include "xml_reader.h"
 
-#include <deque>
 #include <functional>
 #include <istream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,33 +20,7 @@
 namespace castrel {
 
 struct FeedReadResult;
-
-/// Errors of the feed layer (unreadable stream, unwritable file, "]]>" in a CDATA text,
-/// a skip hour that is not a number). what() is the text shown to the user.
-class EFeedError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// The text of a CDATA section may not hold "]]>".
-extern const char *const kCDataEndError;
-/// The iTunes podcast namespace URI written on podcast roots.
-extern const char *const kPodcastNamespace;
-
-/// Names the feed type of an XML text from its root element alone.
-TFeedType DetectFeedType(std::string_view xml);
-
-/// True when a text is written as a CDATA section (markup or entity references in it).
-bool NeedsCDATA(std::string_view text);
-/// Removes every character below code 33 from both ends.
-std::string_view TrimControl(std::string_view text);
-/// Position of the first character that XML 1.0 cannot carry at all, not even as a
-/// reference (control characters other than tab and line ends, U+FFFE, U+FFFF), or npos.
-std::size_t FindXmlForbidden(std::string_view text);
-/// The text without those characters. The writers drop them: a file holding one could not
-/// be read back past it (pasted text, a form feed from a PDF, brings them in).
-std::string WithoutXmlForbidden(std::string_view text);
+class FeedWriter;
 
 /// How much of a file's bytes saving gathers before it hands them to the disk: large
 /// enough that writing costs few system calls, small beside a large feed.
@@ -76,13 +53,8 @@ protected:
     TParser(std::unique_ptr<TFeed> feed, TFeedItemClass items);
     virtual void ReadItems() = 0;
     virtual std::unique_ptr<TFeed> ReadChannel() = 0;
-    virtual void BuildDocument() = 0;
-    virtual XmlNodeId AddElement(std::string_view name, std::string_view text,
-                                 XmlNodeId parent) = 0;
-    virtual XmlNodeId AddCDATAElement(std::string_view name, std::string_view text,
-                                      XmlNodeId parent) = 0;
-
-    XmlWriteDocument m_document;
+    /// Has the writer build the document in this parser's format.
+    virtual void BuildDocument(FeedWriter &writer) = 0;
 
 private:
     friend std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedType type);
@@ -104,33 +76,9 @@ public:
 protected:
     void ReadItems() override;
     std::unique_ptr<TFeed> ReadChannel() override;
-    void BuildDocument() override;
-    XmlNodeId AddElement(std::string_view name, std::string_view text, XmlNodeId parent) override;
-    XmlNodeId AddCDATAElement(std::string_view name, std::string_view text,
-                              XmlNodeId parent) override;
-
-    /// The text itself, or a copy without the characters XML cannot carry.
-    std::string_view XmlSafe(std::string_view text);
-    void AddModelAttribute(XmlNodeId element, std::string_view name, std::string_view value);
-    /// A text element as CDATA section or plain text, by NeedsCDATA.
-    XmlNodeId AddTextElement(std::string_view name, std::string_view text, XmlNodeId parent);
-    /// Declaration, stylesheet instruction and root; returns the root.
-    XmlNodeId BeginDocument(std::string_view version, bool podcast);
-    void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
-    void AddImage(XmlNodeId channel);
-    void AddSkipTimes(XmlNodeId channel);
-    void AddCategories(const TCategoryList &categories, XmlNodeId parent);
-    void AddEnclosure(const TFeedItem &item, XmlNodeId parent);
-    void AddSource(const TFeedItem &item, XmlNodeId parent);
-    void AddGuid(const TFeedItem &item, XmlNodeId parent);
-    /// RSS 2.0, with the iTunes elements when podcast is set.
-    void buildRss20(bool podcast);
-    /// RSS 0.91 or 0.92.
-    void buildOldRss(bool rss091);
+    void BuildDocument(FeedWriter &writer) override;
 
 private:
-    std::deque<std::string> m_generatedTexts; // texts made here that the document points into
-    std::string m_styleSheetData;
     std::unique_ptr<TFeed> m_readChannel;
     std::vector<std::unique_ptr<TFeedItem>> m_readItems;
 };
@@ -141,7 +89,7 @@ public:
     using TRSS20Parser::TRSS20Parser;
 
 protected:
-    void BuildDocument() override;
+    void BuildDocument(FeedWriter &writer) override;
 };
 
 class TRSS092Parser : public TRSS20Parser
@@ -150,7 +98,7 @@ public:
     using TRSS20Parser::TRSS20Parser;
 
 protected:
-    void BuildDocument() override;
+    void BuildDocument(FeedWriter &writer) override;
 };
 
 class TPodcastParser : public TRSS20Parser
@@ -159,7 +107,7 @@ public:
     using TRSS20Parser::TRSS20Parser;
 
 protected:
-    void BuildDocument() override;
+    void BuildDocument(FeedWriter &writer) override;
 };
 
 /// Creates the parser that writes the given type (one of the four RSS types).

@@ -1,9 +1,13 @@
 #include "feed_reader.h"
 
 #include "feed_dates.h"
-#include "feed_parser.h"
+#include "feed_detection.h"
+#include "feed_error.h"
+#include "kept_parts.h"
+#include "text_rules.h"
 #include "xml_reader.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 #include <limits>
@@ -13,24 +17,75 @@ namespace castrel {
 namespace {
 
 enum ChannelField : std::uint8_t {
-    cfTitle, cfDescription, cfLanguage, cfDcLanguage, cfLink, cfDcLink, cfManagingEditor,
-    cfWebMaster, cfGenerator, cfCopyright, cfPubDate, cfLastBuildDate, cfItunesAuthor,
-    cfItunesImage, cfItunesKeywords, cfItunesSubtitle, cfItunesSummary, cfItunesBlock,
-    cfItunesExplicit, cfItunesCategory, cfSkipHours, cfSkipDays,
-    cfImageUrl, cfImageLink, cfImageTitle, cfImageWidth, cfImageHeight, cfImageDescription,
+    cfTitle,
+    cfDescription,
+    cfLanguage,
+    cfDcLanguage,
+    cfLink,
+    cfDcLink,
+    cfManagingEditor,
+    cfWebMaster,
+    cfGenerator,
+    cfCopyright,
+    cfPubDate,
+    cfLastBuildDate,
+    cfItunesAuthor,
+    cfItunesImage,
+    cfItunesKeywords,
+    cfItunesSubtitle,
+    cfItunesSummary,
+    cfItunesBlock,
+    cfItunesExplicit,
+    cfItunesCategory,
+    cfSkipHours,
+    cfSkipDays,
+    cfImageUrl,
+    cfImageLink,
+    cfImageTitle,
+    cfImageWidth,
+    cfImageHeight,
+    cfImageDescription,
     cfCount
 };
 
 enum ItemField : std::uint8_t {
-    ifTitle, ifDcTitle, ifDescription, ifDcDescription, ifLink, ifAuthor, ifComments,
-    ifEnclosure, ifSource, ifGuid, ifPubDate, ifDcDate, ifItunesAuthor, ifItunesDuration,
-    ifItunesKeywords, ifItunesSubtitle, ifItunesSummary, ifItunesBlock, ifItunesExplicit,
+    ifTitle,
+    ifDcTitle,
+    ifDescription,
+    ifDcDescription,
+    ifLink,
+    ifAuthor,
+    ifComments,
+    ifEnclosure,
+    ifSource,
+    ifGuid,
+    ifPubDate,
+    ifDcDate,
+    ifItunesAuthor,
+    ifItunesDuration,
+    ifItunesKeywords,
+    ifItunesSubtitle,
+    ifItunesSummary,
+    ifItunesBlock,
+    ifItunesExplicit,
     ifCount
 };
 
 enum class Role : std::uint8_t {
-    Other, Channel, ChannelField, ChannelImage, ChannelCategory, SkipHours, Hour, SkipDays, Day,
-    Item, ItemField, ItemCategory
+    Other,
+    Channel,
+    ChannelField,
+    ChannelImage,
+    ChannelCategory,
+    SkipHours,
+    Hour,
+    SkipDays,
+    Day,
+    Item,
+    ItemField,
+    ItemCategory,
+    Known, // an element the model reads that has no text of its own (enclosure, itunes:category)
+    Kept,  // an element the model does not read, kept with everything in it
 };
 
 struct NamedField
@@ -40,30 +95,55 @@ struct NamedField
 };
 
 constexpr NamedField kChannelFields[] = {
-    {"title", cfTitle}, {"description", cfDescription}, {"language", cfLanguage},
-    {"dc:language", cfDcLanguage}, {"link", cfLink}, {"dc:link", cfDcLink},
-    {"managingEditor", cfManagingEditor}, {"webMaster", cfWebMaster}, {"generator", cfGenerator},
-    {"copyright", cfCopyright}, {"pubDate", cfPubDate}, {"lastBuildDate", cfLastBuildDate},
-    {"itunes:author", cfItunesAuthor}, {"itunes:image", cfItunesImage},
-    {"itunes:keywords", cfItunesKeywords}, {"itunes:subtitle", cfItunesSubtitle},
-    {"itunes:summary", cfItunesSummary}, {"itunes:block", cfItunesBlock},
-    {"itunes:explicit", cfItunesExplicit}, {"itunes:category", cfItunesCategory},
-    {"skipHours", cfSkipHours}, {"skipDays", cfSkipDays},
+    {"title", cfTitle},
+    {"description", cfDescription},
+    {"language", cfLanguage},
+    {"dc:language", cfDcLanguage},
+    {"link", cfLink},
+    {"dc:link", cfDcLink},
+    {"managingEditor", cfManagingEditor},
+    {"webMaster", cfWebMaster},
+    {"generator", cfGenerator},
+    {"copyright", cfCopyright},
+    {"pubDate", cfPubDate},
+    {"lastBuildDate", cfLastBuildDate},
+    {"itunes:author", cfItunesAuthor},
+    {"itunes:image", cfItunesImage},
+    {"itunes:keywords", cfItunesKeywords},
+    {"itunes:subtitle", cfItunesSubtitle},
+    {"itunes:summary", cfItunesSummary},
+    {"itunes:block", cfItunesBlock},
+    {"itunes:explicit", cfItunesExplicit},
+    {"itunes:category", cfItunesCategory},
+    {"skipHours", cfSkipHours},
+    {"skipDays", cfSkipDays},
 };
 
 constexpr NamedField kImageFields[] = {
-    {"url", cfImageUrl},      {"link", cfImageLink},     {"title", cfImageTitle},
-    {"width", cfImageWidth},  {"height", cfImageHeight}, {"description", cfImageDescription},
+    {"url", cfImageUrl},     {"link", cfImageLink},     {"title", cfImageTitle},
+    {"width", cfImageWidth}, {"height", cfImageHeight}, {"description", cfImageDescription},
 };
 
 constexpr NamedField kItemFields[] = {
-    {"title", ifTitle}, {"dc:title", ifDcTitle}, {"description", ifDescription},
-    {"dc:description", ifDcDescription}, {"link", ifLink}, {"author", ifAuthor},
-    {"comments", ifComments}, {"enclosure", ifEnclosure}, {"source", ifSource}, {"guid", ifGuid},
-    {"pubDate", ifPubDate}, {"dc:date", ifDcDate}, {"itunes:author", ifItunesAuthor},
-    {"itunes:duration", ifItunesDuration}, {"itunes:keywords", ifItunesKeywords},
-    {"itunes:subtitle", ifItunesSubtitle}, {"itunes:summary", ifItunesSummary},
-    {"itunes:block", ifItunesBlock}, {"itunes:explicit", ifItunesExplicit},
+    {"title", ifTitle},
+    {"dc:title", ifDcTitle},
+    {"description", ifDescription},
+    {"dc:description", ifDcDescription},
+    {"link", ifLink},
+    {"author", ifAuthor},
+    {"comments", ifComments},
+    {"enclosure", ifEnclosure},
+    {"source", ifSource},
+    {"guid", ifGuid},
+    {"pubDate", ifPubDate},
+    {"dc:date", ifDcDate},
+    {"itunes:author", ifItunesAuthor},
+    {"itunes:duration", ifItunesDuration},
+    {"itunes:keywords", ifItunesKeywords},
+    {"itunes:subtitle", ifItunesSubtitle},
+    {"itunes:summary", ifItunesSummary},
+    {"itunes:block", ifItunesBlock},
+    {"itunes:explicit", ifItunesExplicit},
 };
 
 template <std::size_t N> int findField(const NamedField (&table)[N], std::string_view name)
@@ -85,7 +165,43 @@ const std::string_view *findAttribute(const XmlAttribute *attrs, std::size_t cou
     return nullptr;
 }
 
-std::string trimmed(const std::string &s) { return std::string(TrimControl(s)); }
+// The attributes a known element's reading takes; all others are kept.
+bool readsAttribute(std::string_view element, std::string_view attribute)
+{
+    if (element == "category")
+        return attribute == "domain";
+    if (element == "enclosure")
+        return attribute == "url" || attribute == "length" || attribute == "type";
+    if (element == "source")
+        return attribute == "url";
+    if (element == "guid")
+        return attribute == "isPermaLink";
+    if (element == "itunes:category")
+        return attribute == "text";
+    return false;
+}
+
+bool isBlank(std::string_view text)
+{
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
+    return true;
+}
+
+// A flag's text is kept where writing the flag would not give it back: the writer
+// writes "yes" for a set flag and nothing for a clear one.
+void keepFlagText(TKeptParts &parts, std::string_view element, const std::string &text, bool flag)
+{
+    if (!(flag && text == "yes"))
+        parts.Place(element).Text = text;
+}
+
+std::string trimmed(const std::string &s)
+{
+    return std::string(TrimControl(s));
+}
 
 void trimInPlace(std::string &s)
 {
@@ -103,6 +219,9 @@ struct OpenItem
     TFeedItem *item = nullptr;
     std::bitset<ifCount> seen;
     std::string dcTitle, dcDescription, pubDate, dcDate, block, explicitFlag;
+    std::uint32_t categories = 0;
+    // Dublin Core stand-ins are kept until it is clear that the model does not take them.
+    int dcTitleNode = -1, dcDescriptionNode = -1, dcDateNode = -1;
 };
 
 struct Frame
@@ -110,9 +229,22 @@ struct Frame
     Role role = Role::Other;
     std::uint8_t field = 0;
     bool accumulates = false;
-    std::uint32_t openItem = 0;   // Item, ItemField, ItemCategory
-    std::string categoryDomain;   // ChannelCategory, ItemCategory
+    std::uint32_t openItem = 0; // Item, ItemField, ItemCategory
+    std::string categoryDomain; // ChannelCategory, ItemCategory
     bool hasDomain = false;
+    // An element whose unknown children and unread attributes are kept: they go to the
+    // record's place of this path.
+    bool place = false;
+    bool captureRoot = false; // Kept: the outermost kept element
+    TKeptParts *record = nullptr;
+    std::string path;
+};
+
+// A kept element being written into its place.
+struct Capture
+{
+    TKeptPlace *place = nullptr;
+    KeptXmlWriter writer;
 };
 
 class FeedBuilder final : public XmlEventHandler
@@ -132,18 +264,36 @@ public:
                 StopReading();
                 return;
             }
-            m_rootType = detectRoot(name, attrs, count);
+            m_rootType = RootFeedType(name, attrs, count);
         }
         const Frame *parent = m_frames.empty() ? nullptr : &m_frames.back();
         Frame frame;
         if (name == "item") {
             frame.role = Role::Item;
             frame.openItem = openItem();
+            makePlace(frame, &m_itemPool[frame.openItem].item->KeptParts, "item");
+            keepAttributes(frame, frame.path, attrs, count);
+        } else if (parent && parent->role == Role::Kept) {
+            frame.role = Role::Kept;
+            Capture &capture = m_captures[m_captureDepth - 1];
+            capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
         } else if (name == "channel" && !m_channelFound) {
             m_channelFound = true;
             frame.role = Role::Channel;
+            makePlace(frame, &result.channel->KeptParts, "channel");
+            keepAttributes(frame, frame.path, attrs, count);
         } else if (parent) {
             classify(*parent, frame, name, attrs, count);
+            if (frame.role == Role::Other && parent->place)
+                startCapture(*parent, frame, name, attrs, count);
+        } else if (name == "rss") {
+            // The root: its version and the iTunes declaration are the writer's own.
+            frame.record = &result.channel->KeptParts;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (attrs[i].name != "version" && attrs[i].name != "xmlns:itunes")
+                    frame.record->Place("rss").Attributes.push_back(
+                        {std::string(attrs[i].name), std::string(attrs[i].value)});
+            }
         }
         ++m_depth;
         m_frames.push_back(std::move(frame));
@@ -160,14 +310,46 @@ public:
 
     void Characters(std::string_view text) override
     {
+        if (m_frames.empty())
+            return;
+        Frame &top = m_frames.back();
+        if (top.role == Role::Kept) {
+            Capture &capture = m_captures[m_captureDepth - 1];
+            capture.writer.Text(capture.place->NodeBuffer(), text);
+            return;
+        }
         for (std::string *target : m_active)
             target->append(text);
+        // Text straight in the channel or an entry belongs to no field.
+        if (top.place && m_active.empty() && !isBlank(text)) {
+            const std::string_view t = text.substr(text.find_first_not_of(" \t\r\n"));
+            std::string node;
+            AppendKeptText(node, t.substr(0, t.find_last_not_of(" \t\r\n") + 1));
+            top.record->Place(top.path).AddNode(node);
+        }
     }
 
-    void ProcessingInstruction(std::string_view, std::string_view data) override
+    void CData(std::string_view text) override
     {
-        if (m_depth == 0)
+        if (!keepNode([&](KeptXmlWriter &w, std::string &out) { w.CData(out, text); }))
+            Characters(text);
+    }
+
+    void Comment(std::string_view text) override
+    {
+        if (!keepNode([&](KeptXmlWriter &w, std::string &out) { w.Comment(out, text); }))
+            Characters(text);
+    }
+
+    void ProcessingInstruction(std::string_view target, std::string_view data) override
+    {
+        if (m_depth == 0) {
             m_lastTopLevelPIData.assign(data);
+            return;
+        }
+        keepNode([&](KeptXmlWriter &w, std::string &out) {
+            w.ProcessingInstruction(out, target, data);
+        });
     }
 
     void finish()
@@ -181,40 +363,46 @@ public:
         feed.FeedType = m_rootType;
         trimInPlace(feed.Description);
         trimInPlace(feed.ImageDescription);
-        if (!m_channelSeen[cfLanguage] && m_channelSeen[cfDcLanguage])
+        TKeptParts &kept = feed.KeptParts;
+        std::vector<int> takenStandIns;
+        if (!m_channelSeen[cfLanguage] && m_channelSeen[cfDcLanguage]) {
             feed.Language = std::move(m_dcLanguage);
-        if (!m_channelSeen[cfLink] && m_channelSeen[cfDcLink])
+            takenStandIns.push_back(m_dcLanguageNode);
+        }
+        if (!m_channelSeen[cfLink] && m_channelSeen[cfDcLink]) {
             feed.Link = std::move(m_dcLink);
+            takenStandIns.push_back(m_dcLinkNode);
+        }
+        removeStandIns(kept, "channel", takenStandIns);
         if (m_channelSeen[cfPubDate])
             feed.pubDate = RFC822ToDateTime(m_pubDate);
         if (m_channelSeen[cfLastBuildDate])
             feed.lastBuildDate = RFC822ToDateTime(m_lastBuildDate);
-        if (m_channelSeen[cfItunesBlock])
-            feed.PodcastBlock = m_block == "yes";
-        if (m_channelSeen[cfItunesExplicit])
-            feed.PodcastExplicit = m_explicit == "yes";
+        if (m_channelSeen[cfItunesBlock]) {
+            feed.PodcastBlock = BlockFlagFromText(m_block);
+            keepFlagText(kept, "channel/itunes:block", m_block, feed.PodcastBlock);
+        }
+        if (m_channelSeen[cfItunesExplicit]) {
+            feed.PodcastExplicit = ExplicitFlagFromText(m_explicit);
+            keepFlagText(kept, "channel/itunes:explicit", m_explicit, feed.PodcastExplicit);
+        }
+        // Today's form of the cover: the address in "href", no text.
+        if (TKeptPlace *image = kept.Find("channel/itunes:image");
+            image && TrimControl(feed.PodcastImage).empty()) {
+            auto &attributes = image->Attributes;
+            const auto href =
+                std::find_if(attributes.begin(), attributes.end(),
+                             [](const TKeptAttribute &a) { return a.Name == "href"; });
+            if (href != attributes.end()) {
+                feed.PodcastImage = std::move(href->Value);
+                attributes.erase(href);
+                image->ValueAttribute = "href";
+            }
+        }
+        kept.Compact();
     }
 
 private:
-    static TFeedType detectRoot(std::string_view name, const XmlAttribute *attrs, std::size_t count)
-    {
-        if (name != "rss") {
-            if (name == "rdf:RDF")
-                return TFeedType::xtRDF;
-            return name == "feed" ? TFeedType::xtAtom : TFeedType::xtUnknown;
-        }
-        if (findAttribute(attrs, count, "xmlns:itunes"))
-            return TFeedType::xtPodcast;
-        const std::string_view *version = findAttribute(attrs, count, "version");
-        if (!version)
-            return TFeedType::xtUnknown;
-        if (*version == "2.0")
-            return TFeedType::xtRSS20;
-        if (*version == "0.92")
-            return TFeedType::xtRSS092;
-        return *version == "0.91" ? TFeedType::xtRSS091 : TFeedType::xtUnknown;
-    }
-
     static std::string styleSheetFrom(std::string_view data)
     {
         const auto pos = data.find("href=");
@@ -229,12 +417,110 @@ private:
         return std::string(data.substr(pos + 6, end - pos - 6));
     }
 
+    void makePlace(Frame &frame, TKeptParts *record, std::string path)
+    {
+        frame.place = true;
+        frame.record = record;
+        frame.path = std::move(path);
+    }
+
+    static std::string childPath(const Frame &parent, std::string_view name, std::uint32_t index)
+    {
+        std::string path = parent.path;
+        path.push_back('/');
+        path.append(name);
+        if (index > 1)
+            path.append("[").append(std::to_string(index)).append("]");
+        return path;
+    }
+
+    // The attributes of a known element that its reading does not take.
+    static void keepAttributes(const Frame &frame, const std::string &path,
+                               const XmlAttribute *attrs, std::size_t count)
+    {
+        TKeptPlace *place = nullptr;
+        const std::string_view element = path.substr(path.rfind('/') + 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (readsAttribute(element.substr(0, element.find('[')), attrs[i].name))
+                continue;
+            if (!place)
+                place = &frame.record->Place(path);
+            place->Attributes.push_back({std::string(attrs[i].name), std::string(attrs[i].value)});
+        }
+    }
+
+    // A child of a known element: its unread attributes are kept, and it becomes a place
+    // itself when it has no text of its own.
+    void knownChild(const Frame &parent, Frame &frame, std::string_view name,
+                    const XmlAttribute *attrs, std::size_t count, std::uint32_t index = 0)
+    {
+        frame.record = parent.record;
+        if (frame.role == Role::Known || frame.role == Role::ChannelImage ||
+            frame.role == Role::SkipDays || frame.role == Role::SkipHours) {
+            makePlace(frame, parent.record, childPath(parent, name, index));
+            keepAttributes(frame, frame.path, attrs, count);
+        } else if (count > 0) {
+            keepAttributes(parent, childPath(parent, name, index), attrs, count);
+        }
+    }
+
+    void startCapture(const Frame &parent, Frame &frame, std::string_view name,
+                      const XmlAttribute *attrs, std::size_t count)
+    {
+        if (m_captureDepth == m_captures.size())
+            m_captures.emplace_back();
+        Capture &capture = m_captures[m_captureDepth++];
+        capture.place = &parent.record->Place(parent.path);
+        frame.role = Role::Kept;
+        frame.captureRoot = true;
+        capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
+    }
+
+    // A comment, CDATA section or processing instruction: part of a kept element, a node
+    // of its own straight in a place, or (false) text of a field.
+    template <typename Write> bool keepNode(Write &&write)
+    {
+        if (m_frames.empty())
+            return false;
+        Frame &top = m_frames.back();
+        if (top.role == Role::Kept) {
+            Capture &capture = m_captures[m_captureDepth - 1];
+            write(capture.writer, capture.place->NodeBuffer());
+            return true;
+        }
+        if (!top.place || !m_active.empty())
+            return false;
+        TKeptPlace &place = top.record->Place(top.path);
+        write(m_nodeWriter, place.NodeBuffer());
+        place.EndNode();
+        return true;
+    }
+
+    // A Dublin Core stand-in as a kept node, until the record shows that it is used.
+    static int keepStandIn(TKeptParts &record, std::string_view recordPath, std::string_view name,
+                           const std::string &text)
+    {
+        TKeptPlace &place = record.Place(recordPath);
+        std::string &out = place.NodeBuffer();
+        out.push_back('<');
+        out.append(name);
+        out.push_back('>');
+        AppendKeptText(out, text);
+        out.append("</");
+        out.append(name);
+        out.push_back('>');
+        place.EndNode();
+        return static_cast<int>(place.NodeCount()) - 1;
+    }
+
     std::uint32_t openItem()
     {
         if (m_itemPool.size() <= m_openItems)
             m_itemPool.emplace_back();
         OpenItem &open = m_itemPool[m_openItems];
         open.seen.reset();
+        open.categories = 0;
+        open.dcTitleNode = open.dcDescriptionNode = open.dcDateNode = -1;
         result.items.push_back(std::make_unique<TFeedItem>());
         open.item = result.items.back().get();
         return static_cast<std::uint32_t>(m_openItems++);
@@ -252,7 +538,7 @@ private:
     {
         switch (parent.role) {
         case Role::Channel:
-            classifyChannelChild(frame, name, attrs, count);
+            classifyChannelChild(parent, frame, name, attrs, count);
             break;
         case Role::ChannelImage: {
             const int field = findField(kImageFields, name);
@@ -261,6 +547,7 @@ private:
                 frame.role = Role::ChannelField;
                 frame.field = static_cast<std::uint8_t>(field);
                 accumulate(frame, channelTarget(frame.field));
+                knownChild(parent, frame, name, attrs, count);
             }
             break;
         }
@@ -268,31 +555,35 @@ private:
             if (name == "hour") {
                 frame.role = Role::Hour;
                 accumulate(frame, &m_scratch);
+                knownChild(parent, frame, name, attrs, count, ++m_hours);
             }
             break;
         case Role::SkipDays:
             if (name == "day") {
                 frame.role = Role::Day;
                 accumulate(frame, &m_scratch);
+                knownChild(parent, frame, name, attrs, count, ++m_days);
             }
             break;
         case Role::Item:
-            classifyItemChild(parent.openItem, frame, name, attrs, count);
+            classifyItemChild(parent, frame, name, attrs, count);
             break;
         default:
             break;
         }
     }
 
-    void classifyChannelChild(Frame &frame, std::string_view name, const XmlAttribute *attrs,
-                              std::size_t count)
+    void classifyChannelChild(const Frame &parent, Frame &frame, std::string_view name,
+                              const XmlAttribute *attrs, std::size_t count)
     {
         if (name == "image") {
             frame.role = Role::ChannelImage;
+            knownChild(parent, frame, name, attrs, count);
             return;
         }
         if (name == "category") {
             startCategory(frame, Role::ChannelCategory, attrs, count);
+            knownChild(parent, frame, name, attrs, count, ++m_channelCategories);
             return;
         }
         const int found = findField(kChannelFields, name);
@@ -305,6 +596,7 @@ private:
         } else if (field == cfSkipDays) {
             frame.role = Role::SkipDays;
         } else if (field == cfItunesCategory) {
+            frame.role = Role::Known;
             if (const std::string_view *text = findAttribute(attrs, count, "text"))
                 result.channel->PodcastCategory.assign(*text);
         } else {
@@ -312,38 +604,65 @@ private:
             frame.field = field;
             accumulate(frame, channelTarget(field));
         }
+        knownChild(parent, frame, name, attrs, count);
     }
 
     std::string *channelTarget(std::uint8_t field)
     {
         TFeed &f = *result.channel;
         switch (field) {
-        case cfTitle: return &f.Title;
-        case cfDescription: return &f.Description;
-        case cfLanguage: return &f.Language;
-        case cfDcLanguage: return &m_dcLanguage;
-        case cfLink: return &f.Link;
-        case cfDcLink: return &m_dcLink;
-        case cfManagingEditor: return &f.managingEditor;
-        case cfWebMaster: return &f.webMaster;
-        case cfGenerator: return &f.Generator;
-        case cfCopyright: return &f.Copyright;
-        case cfPubDate: return &m_pubDate;
-        case cfLastBuildDate: return &m_lastBuildDate;
-        case cfItunesAuthor: return &f.PodcastAuthor;
-        case cfItunesImage: return &f.PodcastImage;
-        case cfItunesKeywords: return &f.PodcastKeywords;
-        case cfItunesSubtitle: return &f.PodcastSubtitle;
-        case cfItunesSummary: return &f.PodcastSummary;
-        case cfItunesBlock: return &m_block;
-        case cfItunesExplicit: return &m_explicit;
-        case cfImageUrl: return &f.ImageURL;
-        case cfImageLink: return &f.ImageLink;
-        case cfImageTitle: return &f.ImageTitle;
-        case cfImageWidth: return &f.ImageWidth;
-        case cfImageHeight: return &f.ImageHeight;
-        case cfImageDescription: return &f.ImageDescription;
-        default: return &m_scratch;
+        case cfTitle:
+            return &f.Title;
+        case cfDescription:
+            return &f.Description;
+        case cfLanguage:
+            return &f.Language;
+        case cfDcLanguage:
+            return &m_dcLanguage;
+        case cfLink:
+            return &f.Link;
+        case cfDcLink:
+            return &m_dcLink;
+        case cfManagingEditor:
+            return &f.managingEditor;
+        case cfWebMaster:
+            return &f.webMaster;
+        case cfGenerator:
+            return &f.Generator;
+        case cfCopyright:
+            return &f.Copyright;
+        case cfPubDate:
+            return &m_pubDate;
+        case cfLastBuildDate:
+            return &m_lastBuildDate;
+        case cfItunesAuthor:
+            return &f.PodcastAuthor;
+        case cfItunesImage:
+            return &f.PodcastImage;
+        case cfItunesKeywords:
+            return &f.PodcastKeywords;
+        case cfItunesSubtitle:
+            return &f.PodcastSubtitle;
+        case cfItunesSummary:
+            return &f.PodcastSummary;
+        case cfItunesBlock:
+            return &m_block;
+        case cfItunesExplicit:
+            return &m_explicit;
+        case cfImageUrl:
+            return &f.ImageURL;
+        case cfImageLink:
+            return &f.ImageLink;
+        case cfImageTitle:
+            return &f.ImageTitle;
+        case cfImageWidth:
+            return &f.ImageWidth;
+        case cfImageHeight:
+            return &f.ImageHeight;
+        case cfImageDescription:
+            return &f.ImageDescription;
+        default:
+            return &m_scratch;
         }
     }
 
@@ -360,13 +679,15 @@ private:
         m_active.push_back(&m_categoryTexts.back());
     }
 
-    void classifyItemChild(std::uint32_t openIndex, Frame &frame, std::string_view name,
+    void classifyItemChild(const Frame &parent, Frame &frame, std::string_view name,
                            const XmlAttribute *attrs, std::size_t count)
     {
+        const std::uint32_t openIndex = parent.openItem;
         OpenItem &open = m_itemPool[openIndex];
         if (name == "category") {
             frame.openItem = openIndex;
             startCategory(frame, Role::ItemCategory, attrs, count);
+            knownChild(parent, frame, name, attrs, count, ++open.categories);
             return;
         }
         const int found = findField(kItemFields, name);
@@ -382,6 +703,8 @@ private:
                 item.EnclosureSize.assign(*v);
             if (const std::string_view *v = findAttribute(attrs, count, "type"))
                 item.EnclosureType.assign(*v);
+            frame.role = Role::Known;
+            knownChild(parent, frame, name, attrs, count);
             return;
         }
         if (field == ifSource) {
@@ -395,31 +718,51 @@ private:
         frame.field = field;
         frame.openItem = openIndex;
         accumulate(frame, itemTarget(open, field));
+        knownChild(parent, frame, name, attrs, count);
     }
 
     static std::string *itemTarget(OpenItem &open, std::uint8_t field)
     {
         TFeedItem &i = *open.item;
         switch (field) {
-        case ifTitle: return &i.Title;
-        case ifDcTitle: return &open.dcTitle;
-        case ifDescription: return &i.Description;
-        case ifDcDescription: return &open.dcDescription;
-        case ifLink: return &i.Link;
-        case ifAuthor: return &i.Author;
-        case ifComments: return &i.Comments;
-        case ifSource: return &i.SourceName;
-        case ifGuid: return &i.GUID;
-        case ifPubDate: return &open.pubDate;
-        case ifDcDate: return &open.dcDate;
-        case ifItunesAuthor: return &i.PodcastAuthor;
-        case ifItunesDuration: return &i.PodcastDuration;
-        case ifItunesKeywords: return &i.PodcastKeywords;
-        case ifItunesSubtitle: return &i.PodcastSubtitle;
-        case ifItunesSummary: return &i.PodcastSummary;
-        case ifItunesBlock: return &open.block;
-        case ifItunesExplicit: return &open.explicitFlag;
-        default: return nullptr;
+        case ifTitle:
+            return &i.Title;
+        case ifDcTitle:
+            return &open.dcTitle;
+        case ifDescription:
+            return &i.Description;
+        case ifDcDescription:
+            return &open.dcDescription;
+        case ifLink:
+            return &i.Link;
+        case ifAuthor:
+            return &i.Author;
+        case ifComments:
+            return &i.Comments;
+        case ifSource:
+            return &i.SourceName;
+        case ifGuid:
+            return &i.GUID;
+        case ifPubDate:
+            return &open.pubDate;
+        case ifDcDate:
+            return &open.dcDate;
+        case ifItunesAuthor:
+            return &i.PodcastAuthor;
+        case ifItunesDuration:
+            return &i.PodcastDuration;
+        case ifItunesKeywords:
+            return &i.PodcastKeywords;
+        case ifItunesSubtitle:
+            return &i.PodcastSubtitle;
+        case ifItunesSummary:
+            return &i.PodcastSummary;
+        case ifItunesBlock:
+            return &open.block;
+        case ifItunesExplicit:
+            return &open.explicitFlag;
+        default:
+            return nullptr;
         }
     }
 
@@ -450,6 +793,35 @@ private:
             closeItem(m_itemPool[frame.openItem]);
             --m_openItems;
             break;
+        case Role::Kept: {
+            Capture &capture = m_captures[m_captureDepth - 1];
+            capture.writer.EndElement(capture.place->NodeBuffer());
+            if (frame.captureRoot) {
+                capture.place->EndNode();
+                --m_captureDepth;
+            }
+            break;
+        }
+        case Role::ChannelField:
+            if (frame.field == cfDcLanguage)
+                m_dcLanguageNode =
+                    keepStandIn(result.channel->KeptParts, "channel", "dc:language", m_dcLanguage);
+            else if (frame.field == cfDcLink)
+                m_dcLinkNode =
+                    keepStandIn(result.channel->KeptParts, "channel", "dc:link", m_dcLink);
+            break;
+        case Role::ItemField: {
+            OpenItem &open = m_itemPool[frame.openItem];
+            TKeptParts &kept = open.item->KeptParts;
+            if (frame.field == ifDcTitle)
+                open.dcTitleNode = keepStandIn(kept, "item", "dc:title", open.dcTitle);
+            else if (frame.field == ifDcDescription)
+                open.dcDescriptionNode =
+                    keepStandIn(kept, "item", "dc:description", open.dcDescription);
+            else if (frame.field == ifDcDate)
+                open.dcDateNode = keepStandIn(kept, "item", "dc:date", open.dcDate);
+            break;
+        }
         default:
             break;
         }
@@ -466,23 +838,49 @@ private:
         list.push_back(std::move(entry));
     }
 
+    // A stand-in that became the field is no kept part; the others stay as read.
+    static void removeStandIns(TKeptParts &kept, std::string_view recordPath,
+                               std::vector<int> nodes)
+    {
+        // From the last: the indexes before it stay valid.
+        std::sort(nodes.rbegin(), nodes.rend());
+        for (int node : nodes) {
+            if (node >= 0)
+                kept.Place(recordPath).RemoveNode(static_cast<std::size_t>(node));
+        }
+    }
+
     static void closeItem(OpenItem &open)
     {
         TFeedItem &item = *open.item;
-        if (!open.seen[ifTitle] && open.seen[ifDcTitle])
+        TKeptParts &kept = item.KeptParts;
+        std::vector<int> takenStandIns;
+        if (!open.seen[ifTitle] && open.seen[ifDcTitle]) {
             item.Title = std::move(open.dcTitle);
-        if (open.seen[ifDescription])
+            takenStandIns.push_back(open.dcTitleNode);
+        }
+        if (open.seen[ifDescription]) {
             trimInPlace(item.Description);
-        else if (open.seen[ifDcDescription])
+        } else if (open.seen[ifDcDescription]) {
             item.Description = trimmed(open.dcDescription);
-        if (open.seen[ifPubDate])
+            takenStandIns.push_back(open.dcDescriptionNode);
+        }
+        if (open.seen[ifPubDate]) {
             item.pubDate = RFC822ToDateTime(open.pubDate);
-        else if (open.seen[ifDcDate])
+        } else if (open.seen[ifDcDate]) {
             item.pubDate = RFC822ToDateTime(open.dcDate);
-        if (open.seen[ifItunesBlock])
-            item.PodcastBlock = open.block == "yes";
-        if (open.seen[ifItunesExplicit])
-            item.PodcastExplicit = open.explicitFlag == "yes";
+            takenStandIns.push_back(open.dcDateNode);
+        }
+        removeStandIns(kept, "item", takenStandIns);
+        if (open.seen[ifItunesBlock]) {
+            item.PodcastBlock = BlockFlagFromText(open.block);
+            keepFlagText(kept, "item/itunes:block", open.block, item.PodcastBlock);
+        }
+        if (open.seen[ifItunesExplicit]) {
+            item.PodcastExplicit = ExplicitFlagFromText(open.explicitFlag);
+            keepFlagText(kept, "item/itunes:explicit", open.explicitFlag, item.PodcastExplicit);
+        }
+        kept.Compact();
     }
 
     const FeedRootFilter *m_acceptRoot;
@@ -499,6 +897,11 @@ private:
     std::string m_dcLanguage, m_dcLink, m_pubDate, m_lastBuildDate, m_block, m_explicit;
     std::string m_scratch;
     std::string m_lastTopLevelPIData;
+    std::uint32_t m_channelCategories = 0, m_hours = 0, m_days = 0;
+    int m_dcLanguageNode = -1, m_dcLinkNode = -1;
+    std::vector<Capture> m_captures; // reused: only the first m_captureDepth are open
+    std::size_t m_captureDepth = 0;
+    KeptXmlWriter m_nodeWriter; // comments and the like straight in a place
 };
 
 } // namespace
@@ -506,7 +909,7 @@ private:
 long long HourTextToInteger(std::string_view text)
 {
     auto fail = [&]() -> long long {
-        throw EFeedError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+        throw EFeedError(FeedErrorCode::InvalidInteger, {std::string(text)});
     };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -520,7 +923,8 @@ long long HourTextToInteger(std::string_view text)
     if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }

@@ -1,6 +1,6 @@
 #include "save_file.h"
 
-#include "feed_parser.h"
+#include "feed_error.h"
 #include "memory_advice.h"
 
 #include <cerrno>
@@ -23,13 +23,19 @@ namespace fs = std::filesystem;
 namespace {
 [[noreturn]] void fail(const std::string &fileName, const std::string &reason)
 {
-    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht gespeichert werden: " + reason);
+    throw EFeedError(FeedErrorCode::FileSave, {fileName, reason});
 }
 
-[[noreturn]] void readFailure(const std::string &fileName, const char *what, int error)
+#ifdef _WIN32
+[[noreturn]] void writeFailure(const std::string &fileName)
 {
-    throw EFeedError("Die Datei \"" + fileName + "\" kann nicht " + what +
-                     " werden: " + std::strerror(error));
+    throw EFeedError(FeedErrorCode::FileWrite, {fileName});
+}
+#endif
+
+[[noreturn]] void readFailure(const std::string &fileName, FeedErrorCode code, int error)
+{
+    throw EFeedError(code, {fileName, std::strerror(error)});
 }
 
 std::string randomSuffix()
@@ -64,15 +70,24 @@ fs::path tempPathBeside(const fs::path &target)
 }
 
 #ifndef _WIN32
-// The new content beside the target until it takes the target's place. However saving
-// ends before that (a write error, or an error of whatever makes the content), the
-// half-written file is removed again: the folder never keeps a stray copy.
+// The new content beside the target until it takes the target's place. Where the file
+// system offers it (Linux, O_TMPFILE) the file has no name until it is complete: however
+// saving ends before that, even by a kill or a power cut, nothing is left in the folder.
+// Elsewhere it is a hidden file beside the target, removed again when saving fails.
 class TempFile
 {
 public:
-    TempFile(const std::string &fileName, fs::path path)
-        : m_fileName(fileName), m_path(std::move(path))
+    TempFile(const std::string &fileName, const fs::path &target)
+        : m_fileName(fileName), m_directory(directoryOf(target))
     {
+#ifdef O_TMPFILE
+        m_fd = ::open(m_directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_fd >= 0)
+            return;
+            // Not offered here (EOPNOTSUPP, EISDIR on old kernels) or not possible at all: the
+            // named file then gives the reason, if there is one.
+#endif
+        m_path = tempPathBeside(target);
         m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd < 0)
             fail(m_fileName, std::strerror(errno));
@@ -81,7 +96,7 @@ public:
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_renamed)
+        if (!m_path.empty() && !m_renamed)
             ::unlink(m_path.c_str());
     }
     TempFile(const TempFile &) = delete;
@@ -109,16 +124,66 @@ public:
         takeOverOwnerAndPermissions(target);
         if (::fsync(m_fd) != 0)
             fail(m_fileName, std::strerror(errno));
+        if (m_path.empty() && linkUnnamed(target))
+            m_renamed = true;
         const int closed = ::close(m_fd);
         m_fd = -1;
         if (closed != 0)
             fail(m_fileName, std::strerror(errno));
-        if (::rename(m_path.c_str(), target.c_str()) != 0)
-            fail(m_fileName, std::strerror(errno));
-        m_renamed = true;
+        if (!m_renamed) {
+            if (::rename(m_path.c_str(), target.c_str()) != 0)
+                fail(m_fileName, std::strerror(errno));
+            m_renamed = true;
+        }
+        syncDirectory();
     }
 
 private:
+    static fs::path directoryOf(const fs::path &target)
+    {
+        return target.has_parent_path() ? target.parent_path() : fs::path(".");
+    }
+
+    // Gives the unnamed file a name: the target's when there is no target yet (done), else
+    // a hidden one beside it (false), which ReplaceTarget renames over the target. The
+    // hidden name exists only for that moment.
+    bool linkUnnamed(const fs::path &target)
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        auto link = [&](const fs::path &name) {
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            // Without /proc: the descriptor itself, which needs CAP_DAC_READ_SEARCH.
+            return errno == ENOENT &&
+                   ::linkat(m_fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+        };
+        if (link(target))
+            return true;
+        if (errno != EEXIST)
+            fail(m_fileName, std::strerror(errno));
+        for (int attempt = 0;; ++attempt) {
+            m_path = tempPathBeside(target);
+            if (link(m_path))
+                return false;
+            if (errno != EEXIST || attempt == 10) {
+                const int error = errno;
+                m_path.clear();
+                fail(m_fileName, std::strerror(error));
+            }
+        }
+    }
+
+    // The new name on the disk as well, not only the content: a power cut right after
+    // saving then finds the new file under the name.
+    void syncDirectory()
+    {
+        const int directory = ::open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (directory >= 0) {
+            ::fsync(directory);
+            ::close(directory);
+        }
+    }
+
     void takeOverOwnerAndPermissions(const fs::path &target)
     {
         struct stat old
@@ -135,7 +200,8 @@ private:
     }
 
     const std::string &m_fileName;
-    fs::path m_path;
+    fs::path m_directory;
+    fs::path m_path; // empty while the file has no name
     int m_fd = -1;
     bool m_renamed = false;
 };
@@ -151,16 +217,16 @@ void WriteFileAtomically(const std::string &fileName,
                          const std::function<void(const FileSink &sink)> &produce)
 {
     const fs::path target = resolvedTarget(fileName);
-    const fs::path temp = tempPathBeside(target);
 #ifndef _WIN32
     // Replacing by rename needs only a writable folder; a file the user may not write
     // stays protected as it would be if it were overwritten in place.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
         fail(fileName, std::strerror(errno));
-    TempFile file(fileName, temp);
+    TempFile file(fileName, target);
     produce([&file](std::string_view piece) { file.Write(piece); });
     file.ReplaceTarget(target);
 #else
+    const fs::path temp = tempPathBeside(target);
     std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -168,7 +234,7 @@ void WriteFileAtomically(const std::string &fileName,
             produce([&](std::string_view piece) {
                 out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
                 if (!out)
-                    fail(fileName, "Schreibfehler");
+                    writeFailure(fileName);
             });
         } catch (...) {
             out.close();
@@ -179,7 +245,7 @@ void WriteFileAtomically(const std::string &fileName,
         if (!out) {
             out.close();
             fs::remove(temp, ec);
-            fail(fileName, "Schreibfehler");
+            writeFailure(fileName);
         }
     }
     fs::rename(temp, target, ec);
@@ -194,7 +260,7 @@ std::string ReadWholeFile(const std::string &fileName)
 {
     std::FILE *file = std::fopen(fileName.c_str(), "rb");
     if (!file)
-        readFailure(fileName, "geöffnet", errno);
+        readFailure(fileName, FeedErrorCode::FileOpen, errno);
     std::string data;
     std::error_code ec;
     const auto size = fs::file_size(fileName, ec);
@@ -214,7 +280,7 @@ std::string ReadWholeFile(const std::string &fileName)
     const int error = std::ferror(file) ? errno : 0;
     std::fclose(file);
     if (error != 0)
-        readFailure(fileName, "gelesen", error);
+        readFailure(fileName, FeedErrorCode::FileRead, error);
     return data;
 }
 

@@ -56,6 +56,17 @@ void appendTextLines(std::string &out, std::string_view text)
     out.append(run, static_cast<std::size_t>(end - run));
 }
 
+// Raw XML keeps everything but its line ends, which become CR LF like the rest of the file.
+void appendRawLines(std::string &out, std::string_view xml)
+{
+    for (std::size_t lf = xml.find('\n'); lf != std::string_view::npos; lf = xml.find('\n')) {
+        out.append(xml.substr(0, lf));
+        out.append("\r\n", 2);
+        xml.remove_prefix(lf + 1);
+    }
+    out.append(xml);
+}
+
 // An upper estimate of an element's written size without looking at the characters of
 // its texts (escapes and CR LF make the real size a little larger): the output buffer
 // is reserved once instead of growing and copying itself.
@@ -74,6 +85,8 @@ std::size_t estimateElement(const Nodes &nodes, const Attrs &attrs, XmlNodeId id
             size += childIndent + estimateElement(nodes, attrs, c, depth + 1);
         else if (child.kind == Kind::CData)
             size += childIndent + 12 + child.value.size();
+        else if (child.kind == Kind::Raw)
+            size += childIndent * 4 + child.value.size() + child.value.size() / 16;
         else
             size += child.value.size();
     }
@@ -110,6 +123,8 @@ void XmlWriteDocument::Clear()
     m_topLevel.shrink_to_fit();
     m_lastAttr.clear();
     m_lastAttr.shrink_to_fit();
+    m_rawEnds.clear();
+    m_rawEnds.shrink_to_fit();
 }
 
 void XmlWriteDocument::Reserve(std::size_t nodes)
@@ -191,6 +206,17 @@ void XmlWriteDocument::AddText(XmlNodeId element, std::string_view text)
 void XmlWriteDocument::AddCData(XmlNodeId element, std::string_view text)
 {
     append(element, newNode(Kind::CData, {}, text));
+}
+
+void XmlWriteDocument::AddRawNodes(XmlNodeId element, std::string_view xml,
+                                   std::span<const std::uint32_t> ends)
+{
+    if (xml.empty())
+        return;
+    const XmlNodeId id = newNode(Kind::Raw, {}, xml);
+    m_nodes[id].firstAttr = static_cast<std::uint32_t>(m_rawEnds.size());
+    m_rawEnds.push_back(ends);
+    append(element, id);
 }
 
 // The bytes written so far, and where they go once enough have gathered. Checked between
@@ -309,6 +335,20 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
             out.append(child.value);
             out.append("]]>");
             break;
+        case Kind::Raw: {
+            std::uint32_t start = 0;
+            for (const std::uint32_t end : m_rawEnds[child.firstAttr]) {
+                appendIndent(out, depth + 1);
+                appendRawLines(out, child.value.substr(start, end - start));
+                start = end;
+            }
+            if (start < child.value.size()) {
+                appendIndent(out, depth + 1);
+                appendRawLines(out, child.value.substr(start));
+            }
+            output.FlushWhenFull();
+            break;
+        }
         case Kind::ProcessingInstruction:
             break;
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ using XmlSink = std::function<void(std::string_view bytes)>;
 class XmlWriteDocument
 {
 public:
-    enum class Kind : std::uint8_t { Element, Text, CData, ProcessingInstruction };
+    enum class Kind : std::uint8_t { Element, Text, CData, ProcessingInstruction, Raw };
 
     void Clear();
     void Reserve(std::size_t nodes);
@@ -31,6 +32,11 @@ public:
     void AddAttribute(XmlNodeId element, std::string_view name, std::string_view value);
     void AddText(XmlNodeId element, std::string_view text);
     void AddCData(XmlNodeId element, std::string_view text);
+    /// Complete XML nodes as text, one after another in xml: node i ends at ends[i] (no
+    /// ends: xml is one node). Each is written on a line of its own at the children's
+    /// indentation, its line ends as CR LF, and otherwise unchanged.
+    void AddRawNodes(XmlNodeId element, std::string_view xml,
+                     std::span<const std::uint32_t> ends = {});
 
     /// Appends the document's bytes to out.
     void Serialise(std::string &out) const;
@@ -66,6 +72,7 @@ private:
     std::vector<Attr> m_attrs;
     std::vector<XmlNodeId> m_topLevel;
     std::vector<std::uint32_t> m_lastAttr;
+    std::vector<std::span<const std::uint32_t>> m_rawEnds; // by a Raw node's firstAttr
 };
 
 /// Appends text escaped for XML (quote, ampersand, apostrophe, less-than, greater-than).

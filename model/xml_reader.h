@@ -23,8 +23,13 @@ public:
     virtual void StartElement(std::string_view name, const XmlAttribute *attributes,
                               std::size_t count) = 0;
     virtual void EndElement() = 0;
-    /// Character data, CDATA sections and comments alike.
+    /// Character data, and CDATA sections and comments where the handler does not take
+    /// them apart.
     virtual void Characters(std::string_view text) = 0;
+    /// A CDATA section's text (possibly in several pieces); by default character data.
+    virtual void CData(std::string_view text) { Characters(text); }
+    /// A comment inside the root element; by default character data.
+    virtual void Comment(std::string_view text) { Characters(text); }
     virtual void ProcessingInstruction(std::string_view target, std::string_view data) = 0;
 
     void StopReading() { m_stop = true; }

@@ -154,17 +154,14 @@ QString TfrmStartpage::TranslateAddress(const QString &address)
 
 bool TfrmStartpage::WelcomeBrowserBeforeNavigate2(const QString &address)
 {
-    const auto &commands = TStartPageCommands::instance();
     switch (ClassifyNavigation(address)) {
     case TStartPageNavigation::Navigate:
         return true;
     case TStartPageNavigation::OnlineHelp:
-        if (commands.onlineHelp)
-            QTimer::singleShot(0, this, commands.onlineHelp);
+        QTimer::singleShot(0, this, &TfrmStartpage::onlineHelpRequested);
         return false;
     case TStartPageNavigation::CheckUpdates:
-        if (commands.checkUpdates)
-            QTimer::singleShot(0, this, commands.checkUpdates);
+        QTimer::singleShot(0, this, &TfrmStartpage::checkUpdatesRequested);
         return false;
     case TStartPageNavigation::Cancel:
         break;

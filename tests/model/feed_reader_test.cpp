@@ -153,7 +153,8 @@ TEST_F(FeedReader, ChannelFields)
              return f.PodcastAuthor + f.PodcastKeywords + f.PodcastSubtitle + f.PodcastSummary;
          },
          "aks<b>"},
-        {"<itunes:image href=\"http://bild\"/>", [](auto &f) { return f.PodcastImage; }, ""},
+        {"<itunes:image href=\"http://bild\"/>", [](auto &f) { return f.PodcastImage; },
+         "http://bild"},
         {"<itunes:image>http://bild</itunes:image>", [](auto &f) { return f.PodcastImage; },
          "http://bild"},
         {"<itunes:category text=\"Technik\"><itunes:category text=\"Podcasting\"/>"

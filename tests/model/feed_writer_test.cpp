@@ -10,6 +10,7 @@
 #include "feed_parser.h"
 #include "save_file.h"
 #include "test_support.h"
+#include "xml_document.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace castrel;
@@ -430,6 +433,28 @@ protected:
 
     TParser &feed() { return m_parser.Items(0); }
     std::string path(const char *name) const { return (m_dir / name).string(); }
+    // A file of the size beside the target: a hidden one, or one without a name that this
+    // process holds open (/proc shows it as "#inode (deleted)" in the folder).
+    bool pieceOnDisk(const std::string &target, std::uintmax_t size) const
+    {
+        for (const fs::directory_entry &file : fs::directory_iterator(m_dir)) {
+            if (file.path() != target && file.path().filename() != "feed.xml" &&
+                file.file_size() == size)
+                return true;
+        }
+        for (const fs::directory_entry &fd : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            const std::string linked = fs::read_symlink(fd.path(), ec).string();
+            struct stat info
+            {
+            };
+            if (!ec && linked.rfind(m_dir.string() + "/", 0) == 0 &&
+                ::stat(fd.path().c_str(), &info) == 0 &&
+                static_cast<std::uintmax_t>(info.st_size) == size)
+                return true;
+        }
+        return false;
+    }
     std::size_t filesInDir() const
     {
         return static_cast<std::size_t>(
@@ -612,14 +637,8 @@ TEST_F(Saving, FailureAfterTheFirstPiecesLeavesNoTrace)
              WriteFileAtomically(target, [&](const FileSink &sink) {
                  sink(std::string(kChunk, 'n'));
                  // Not vacuous: the piece is on the disk beside the target.
-                 const bool tempWritten =
-                     std::any_of(fs::directory_iterator(m_dir), fs::directory_iterator(),
-                                 [&](const fs::directory_entry &file) {
-                                     return file.path() != target &&
-                                            file.path().filename() != "feed.xml" &&
-                                            file.file_size() == kChunk;
-                                 });
-                 throw std::runtime_error(tempWritten ? "abgebrochen" : "kein Stück geschrieben");
+                 throw std::runtime_error(pieceOnDisk(target, kChunk) ? "abgebrochen"
+                                                                      : "kein Stück geschrieben");
              });
          },
          [](const std::string &) { return std::string("abgebrochen"); }},
@@ -639,6 +658,71 @@ TEST_F(Saving, FailureAfterTheFirstPiecesLeavesNoTrace)
                 message = e.what();
             }
             EXPECT_EQ(message, c.message(path(name)));
+            EXPECT_EQ(test::readFile(path("feed.xml")), old);
+            EXPECT_EQ(filesInDir(), 1u);
+        }
+    }
+}
+
+// A save killed while the file is being written (power cut, kill -9): the old file is
+// whole and the folder holds nothing else, where the file system offers files without a
+// name until they are complete.
+TEST_F(Saving, KilledSaveLeavesNothingBehind)
+{
+#ifdef O_TMPFILE
+    const int probe = ::open(m_dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "no O_TMPFILE in " << m_dir << ": the hidden file of a killed save stays";
+    ::close(probe);
+#else
+    GTEST_SKIP() << "no O_TMPFILE on this system";
+#endif
+    constexpr std::size_t kChunk = 4096;
+    const struct
+    {
+        const char *name;
+        int signal;
+        std::function<void(TParser &feed, const std::string &target)> save;
+    } cases[] = {
+        {"killed after the first piece", SIGKILL,
+         [](TParser &, const std::string &target) {
+             WriteFileAtomically(target, [](const FileSink &sink) {
+                 sink(std::string(kChunk, 'n'));
+                 ::raise(SIGKILL);
+                 sink(std::string(kChunk, 'n'));
+             });
+         }},
+        {"a large feed stopped by the file size limit in its third piece", SIGXFSZ,
+         [](TParser &feed, const std::string &target) {
+             rlimit limit{};
+             ::getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = 2 * kChunk + 100;
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+             std::signal(SIGXFSZ, SIG_DFL); // the default: the process ends at once
+             feed.SaveToFile(target, kChunk);
+         }},
+    };
+    const std::string old = "<rss>alt</rss>";
+    for (const auto &c : cases) {
+        for (const char *name : {"feed.xml", "neu.xml"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + name);
+            TFeedParser parser;
+            fillWithCopies(parser, 40);
+            test::writeFile(path("feed.xml"), old);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                const rlimit noCore{0, 0};
+                ::setrlimit(RLIMIT_CORE, &noCore);
+                try {
+                    c.save(parser.Items(0), path(name));
+                } catch (...) {
+                }
+                ::_exit(0); // not reached: the signal ends the process
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
             EXPECT_EQ(test::readFile(path("feed.xml")), old);
             EXPECT_EQ(filesInDir(), 1u);
         }

@@ -1,5 +1,7 @@
 // castrel-feed as a user runs it: commands, output, exit status and files.
 
+#include "../model/xml_facts.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -285,6 +287,20 @@ TEST_F(Tool, BuildRejectsWhatItCannotUse)
         {R"([1, 2])", 1, "Das Modell muss ein JSON-Objekt sein\n"},
         {R"({"type": "RSS 2.0", "channel": {"Description": "<p>]]></p>"}})", 1,
          "The literal string \"]]>\" is not allowed in element content.\n"},
+        {R"({"type": "RSS 2.0", "channel": {"KeptParts": {}}})", 1,
+         "Feld \"channel.KeptParts\": eine Liste von Objekten erwartet\n"},
+        {R"({"type": "RSS 2.0", "channel": {"KeptParts": [{"XML": "<a/>"}]}})", 1,
+         "Feld \"channel.KeptParts.Element\": der Pfad des Elements fehlt\n"},
+        {R"({"type": "RSS 2.0", "items": [{"KeptParts": [{"Element": "item", "XML": "<a>"}]}]})", 1,
+         "Feld \"items.KeptParts.XML\": kein wohlgeformtes XML\n"},
+        {R"({"type": "RSS 2.0", "items": [{"KeptParts": [{"Element": "item",
+             "XML": "</kept><x/><kept>"}]}]})",
+         1, "Feld \"items.KeptParts.XML\": kein wohlgeformtes XML\n"},
+        {R"({"type": "RSS 2.0", "channel": {"KeptParts": [{"Element": "channel",
+             "Attributes": {"a=\"1\"><b": "x"}}]}})",
+         1, "Feld \"channel.KeptParts.Attributes\": \"a=\"1\"><b\" ist kein Attribut mit Text\n"},
+        {R"({"type": "RSS 2.0", "channel": {"KeptParts": [{"Element": "channel", "Nodes": []}]}})",
+         1, "Unbekanntes Feld \"Nodes\" in \"channel.KeptParts\"\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
@@ -294,6 +310,60 @@ TEST_F(Tool, BuildRejectsWhatItCannotUse)
         EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
         EXPECT_EQ(readFile(path("alt.xml")), "alt");
     }
+}
+
+TEST_F(Tool, KeptPartsSurviveRoundtripDumpAndBuild)
+{
+    const std::string input = readFile(data("current-podcast/input.xml"));
+    ASSERT_EQ(
+        run({"roundtrip", data("current-podcast/input.xml"), path("out.xml")}, "CET-1").status, 0);
+    const std::string written = readFile(path("out.xml"));
+    std::string missing;
+    for (const std::string &fact : castrel::test::XmlFacts::Missing(input, written))
+        missing += fact + "\n";
+    EXPECT_EQ(missing, "");
+
+    // Dump shows the kept parts under one field per channel and entry, in order; build
+    // takes them back and writes the same file.
+    const Result dump = run({"dump", data("current-podcast/input.xml")}, "CET-1");
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const Json model = Json::parse(dump.out);
+    const Json &channelKept = model["channel"]["KeptParts"];
+    EXPECT_EQ(channelKept[0], Json::parse(R"({"Element": "rss", "Attributes": {
+        "xmlns:atom": "http://www.w3.org/2005/Atom",
+        "xmlns:content": "http://purl.org/rss/1.0/modules/content/",
+        "xmlns:podcast": "https://podcastindex.org/namespace/1.0", "xml:lang": "de"}})"));
+    const Json *channelNodes = nullptr;
+    for (const Json &place : channelKept) {
+        if (place["Element"] == "channel")
+            channelNodes = &place;
+    }
+    ASSERT_NE(channelNodes, nullptr);
+    const std::string xml = (*channelNodes)["XML"].get<std::string>();
+    EXPECT_EQ(xml.rfind("<atom:link href=\"https://kuestenfunk.example.de/feed.xml\" rel=\"self\" "
+                        "type=\"application/rss+xml\" />\n<!-- erzeugt vom Hoster",
+                        0),
+              0u)
+        << xml;
+    EXPECT_LT(xml.find("<itunes:owner>"), xml.find("<podcast:funding"));
+    EXPECT_EQ(model["items"][1]["KeptParts"][0],
+              Json::parse(R"({"Element": "item", "Attributes": {"xml:lang": "en"},
+                  "XML": "<!-- der Trailer bleibt immer oben -->\n<itunes:episodeType>trailer</itunes:episodeType>\n<?hoster-stats id=\"trailer\"?>"})"));
+    writeFile(path("model.json"), dump.out);
+    ASSERT_EQ(run({"build", path("model.json"), path("built.xml")}, "CET-1").status, 0);
+    EXPECT_EQ(readFile(path("built.xml")), written);
+
+    // A script adds a part of its own.
+    Json edited = model;
+    edited["items"][0]["KeptParts"][0]["XML"] =
+        edited["items"][0]["KeptParts"][0]["XML"].get<std::string>() +
+        "\n<podcast:person role=\"host\">Anna &amp; Co</podcast:person>";
+    writeFile(path("edited.json"), edited.dump());
+    ASSERT_EQ(run({"build", path("edited.json"), path("edited.xml")}, "CET-1").status, 0);
+    EXPECT_NE(readFile(path("edited.xml"))
+                  .find("      <podcast:person role=\"host\">Anna &amp; Co</podcast:person>\r\n"
+                        "    </item>"),
+              std::string::npos);
 }
 
 TEST_F(Tool, BuildWithAbsentFieldsWritesDefaults)

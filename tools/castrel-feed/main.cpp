@@ -2,6 +2,7 @@
 // feeds and for the tests that measure the engine.
 
 #include "feed_dates.h"
+#include "feed_fields.h"
 #include "feed_parser.h"
 #include "save_file.h"
 #include "sheet_commands.h"
@@ -14,7 +15,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 using namespace castrel;
@@ -35,7 +35,8 @@ const char *const kUsage =
       gibt den erkannten Feed-Typ aus ("RSS 0.91", "RSS 0.92", "RSS 2.0", "Podcast",
       "Atom", "RDF" oder "Unbekannt")
   castrel-feed dump DATEI
-      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]}
+      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]};
+      was das Modell nicht kennt, steht unter "KeptParts" (Element, Attribute, XML)
   castrel-feed build MODELL.json AUSGABE
       baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type"
   castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast]
@@ -137,72 +138,7 @@ TDateTime dateFromJson(const Json &value, const std::string &field)
 }
 
 // ---------------------------------------------------------------------------------------
-// The fields of TFeed and TFeedItem under their model names, in declared order
-
-template <typename Record>
-using Member = std::variant<std::string Record::*, bool Record::*, TDateTime Record::*,
-                            TCategoryList Record::*, TSkipDays Record::*, TSkipHours Record::*>;
-
-template <typename Record> struct Field
-{
-    const char *name;
-    Member<Record> member;
-};
-
-const std::vector<Field<TFeed>> kChannelFields = {
-    {"StyleSheet", &TFeed::StyleSheet},
-    {"Title", &TFeed::Title},
-    {"Description", &TFeed::Description},
-    {"Link", &TFeed::Link},
-    {"Language", &TFeed::Language},
-    {"ImageURL", &TFeed::ImageURL},
-    {"ImageTitle", &TFeed::ImageTitle},
-    {"ImageLink", &TFeed::ImageLink},
-    {"ImageWidth", &TFeed::ImageWidth},
-    {"ImageHeight", &TFeed::ImageHeight},
-    {"ImageDescription", &TFeed::ImageDescription},
-    {"Copyright", &TFeed::Copyright},
-    {"managingEditor", &TFeed::managingEditor},
-    {"webMaster", &TFeed::webMaster},
-    {"Generator", &TFeed::Generator},
-    {"pubDate", &TFeed::pubDate},
-    {"lastBuildDate", &TFeed::lastBuildDate},
-    {"Category", &TFeed::Category},
-    {"SkipDays", &TFeed::SkipDays},
-    {"SkipHours", &TFeed::SkipHours},
-    {"PodcastAuthor", &TFeed::PodcastAuthor},
-    {"PodcastBlock", &TFeed::PodcastBlock},
-    {"PodcastCategory", &TFeed::PodcastCategory},
-    {"PodcastImage", &TFeed::PodcastImage},
-    {"PodcastExplicit", &TFeed::PodcastExplicit},
-    {"PodcastKeywords", &TFeed::PodcastKeywords},
-    {"PodcastSubtitle", &TFeed::PodcastSubtitle},
-    {"PodcastSummary", &TFeed::PodcastSummary},
-};
-
-const std::vector<Field<TFeedItem>> kItemFields = {
-    {"Title", &TFeedItem::Title},
-    {"Description", &TFeedItem::Description},
-    {"Link", &TFeedItem::Link},
-    {"Author", &TFeedItem::Author},
-    {"Comments", &TFeedItem::Comments},
-    {"GUID", &TFeedItem::GUID},
-    {"EnclosureURL", &TFeedItem::EnclosureURL},
-    {"EnclosureSize", &TFeedItem::EnclosureSize},
-    {"EnclosureType", &TFeedItem::EnclosureType},
-    {"SourceName", &TFeedItem::SourceName},
-    {"SourceURL", &TFeedItem::SourceURL},
-    {"GUIDIsPermaLink", &TFeedItem::GUIDIsPermaLink},
-    {"pubDate", &TFeedItem::pubDate},
-    {"Category", &TFeedItem::Category},
-    {"PodcastAuthor", &TFeedItem::PodcastAuthor},
-    {"PodcastBlock", &TFeedItem::PodcastBlock},
-    {"PodcastDuration", &TFeedItem::PodcastDuration},
-    {"PodcastExplicit", &TFeedItem::PodcastExplicit},
-    {"PodcastKeywords", &TFeedItem::PodcastKeywords},
-    {"PodcastSubtitle", &TFeedItem::PodcastSubtitle},
-    {"PodcastSummary", &TFeedItem::PodcastSummary},
-};
+// The model's fields as JSON
 
 // Conversions of one value, chosen by the member's type.
 struct ToJson
@@ -291,26 +227,120 @@ struct FromJson
     }
 };
 
+// The kept parts of a record: one object per place, its members only where they hold
+// something, the nodes as XML text one per line.
+const char *const kKeptField = "KeptParts";
+
+Json keptToJson(const TKeptParts &kept)
+{
+    Json places = Json::array();
+    for (const TKeptPlace &place : kept.Places()) {
+        Json object = Json::object();
+        object["Element"] = place.Element;
+        if (!place.Attributes.empty()) {
+            Json attributes = Json::object();
+            for (const TKeptAttribute &a : place.Attributes)
+                attributes[a.Name] = a.Value;
+            object["Attributes"] = std::move(attributes);
+        }
+        if (!place.Text.empty())
+            object["Text"] = place.Text;
+        if (!place.ValueAttribute.empty())
+            object["ValueAttribute"] = place.ValueAttribute;
+        if (place.NodeCount() > 0) {
+            std::string xml;
+            for (std::size_t i = 0; i < place.NodeCount(); ++i) {
+                if (i > 0)
+                    xml.push_back('\n');
+                xml.append(place.Node(i));
+            }
+            object["XML"] = std::move(xml);
+        }
+        places.push_back(std::move(object));
+    }
+    return places;
+}
+
+std::string keptText(const Json &object, const char *member, const std::string &where)
+{
+    if (!object.contains(member))
+        return {};
+    if (!object[member].is_string())
+        fail("Feld \"" + where + "." + member + "\": Text erwartet");
+    return object[member].get<std::string>();
+}
+
+void keptFromJson(TKeptParts &kept, const Json &value, const std::string &where)
+{
+    const std::string field = where + "." + kKeptField;
+    if (!value.is_array())
+        fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
+    kept.Clear();
+    for (const Json &object : value) {
+        if (!object.is_object())
+            fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
+        for (const auto &[key, member] : object.items()) {
+            if (key != "Element" && key != "Attributes" && key != "Text" &&
+                key != "ValueAttribute" && key != "XML")
+                fail("Unbekanntes Feld \"" + key + "\" in \"" + field + "\"");
+        }
+        const std::string element = keptText(object, "Element", field);
+        if (element.empty())
+            fail("Feld \"" + field + ".Element\": der Pfad des Elements fehlt");
+        TKeptPlace &place = kept.Place(element);
+        if (object.contains("Attributes")) {
+            const Json &attributes = object["Attributes"];
+            if (!attributes.is_object())
+                fail("Feld \"" + field + ".Attributes\": ein Objekt von Texten erwartet");
+            for (const auto &[name, text] : attributes.items()) {
+                if (!IsXmlName(name) || !text.is_string())
+                    fail("Feld \"" + field + ".Attributes\": \"" + name +
+                         "\" ist kein Attribut mit Text");
+                place.Attributes.push_back({name, text.get<std::string>()});
+            }
+        }
+        place.Text = keptText(object, "Text", field);
+        place.ValueAttribute = keptText(object, "ValueAttribute", field);
+        if (!place.ValueAttribute.empty() && !IsXmlName(place.ValueAttribute))
+            fail("Feld \"" + field + ".ValueAttribute\": \"" + place.ValueAttribute +
+                 "\" ist kein Attributname");
+        try {
+            for (const std::string &node : ParseKeptNodes(keptText(object, "XML", field)))
+                place.AddNode(node);
+        } catch (const std::invalid_argument &) {
+            fail("Feld \"" + field + ".XML\": kein wohlgeformtes XML");
+        }
+    }
+    kept.Compact();
+}
+
 template <typename Record>
-Json recordToJson(const Record &record, const std::vector<Field<Record>> &fields)
+Json recordToJson(const Record &record, const std::vector<FeedField<Record>> &fields)
 {
     Json object = Json::object();
-    for (const Field<Record> &f : fields) {
+    for (const FeedField<Record> &f : fields) {
         object[f.name] =
             std::visit([&](auto member) { return ToJson{}(record.*member); }, f.member);
     }
+    // Only where something is kept: the JSON of a feed without such parts stays as it was.
+    if (!record.KeptParts.Empty())
+        object[kKeptField] = keptToJson(record.KeptParts);
     return object;
 }
 
 template <typename Record>
-void recordFromJson(Record &record, const Json &object, const std::vector<Field<Record>> &fields,
-                    const std::string &where)
+void recordFromJson(Record &record, const Json &object,
+                    const std::vector<FeedField<Record>> &fields, const std::string &where)
 {
     if (!object.is_object())
         fail("\"" + where + "\" muss ein JSON-Objekt sein");
     for (const auto &[key, value] : object.items()) {
-        const Field<Record> *found = nullptr;
-        for (const Field<Record> &f : fields) {
+        if (key == kKeptField) {
+            keptFromJson(record.KeptParts, value, where);
+            continue;
+        }
+        const FeedField<Record> *found = nullptr;
+        for (const FeedField<Record> &f : fields) {
             if (key == f.name)
                 found = &f;
         }
@@ -340,18 +370,70 @@ int commandType(const std::string &fileName)
     return kExitOk;
 }
 
+// Standard output in large pieces, failing loudly (a full disk behind a redirection).
+class Output
+{
+public:
+    void Append(std::string_view text)
+    {
+        m_buffer.append(text);
+        if (m_buffer.size() >= (1u << 20))
+            Flush();
+    }
+    void Flush()
+    {
+        if (!m_buffer.empty() &&
+            std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout) != m_buffer.size())
+            fail("Die Ausgabe kann nicht geschrieben werden");
+        m_buffer.clear();
+        if (std::fflush(stdout) != 0)
+            fail("Die Ausgabe kann nicht geschrieben werden");
+    }
+
+private:
+    std::string m_buffer;
+};
+
+// A value as dump(2) writes it inside the model at the given depth: JSON texts hold no
+// raw line break, so every line after the first gets the depth's indentation.
+std::string indentedJson(const Json &value, std::size_t depth)
+{
+    const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string indent(depth * 2, ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t start = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+        out.append(text, start, lf + 1 - start).append(indent);
+        start = lf + 1;
+    }
+    out.append(text, start);
+    return out;
+}
+
+// The same text as the whole model's dump(2), written entry by entry: a large feed's
+// JSON never sits in memory as a whole beside the model.
 int commandDump(const std::string &fileName)
 {
     TFeedParser parser;
     const TParser &feed = openFeed(parser, fileName);
-    Json items = Json::array();
-    for (int i = 0; i < feed.FeedItems().Count(); ++i)
-        items.push_back(recordToJson(feed.FeedItems().Items(i), kItemFields));
-    Json model = Json::object();
-    model["type"] = feed.FeedInfos().StrFeedType();
-    model["channel"] = recordToJson(feed.FeedInfos(), kChannelFields);
-    model["items"] = std::move(items);
-    std::cout << model.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    Output out;
+    out.Append("{\n  \"type\": ");
+    out.Append(Json(feed.FeedInfos().StrFeedType()).dump());
+    out.Append(",\n  \"channel\": ");
+    out.Append(indentedJson(recordToJson(feed.FeedInfos(), ChannelFields()), 1));
+    const TFeedItemClass &items = feed.FeedItems();
+    if (items.Count() == 0) {
+        out.Append(",\n  \"items\": []\n}\n");
+    } else {
+        out.Append(",\n  \"items\": [");
+        for (int i = 0; i < items.Count(); ++i) {
+            out.Append(i == 0 ? "\n    " : ",\n    ");
+            out.Append(indentedJson(recordToJson(items.Items(i), ItemFields()), 2));
+        }
+        out.Append("\n  ]\n}\n");
+    }
+    out.Flush();
     return kExitOk;
 }
 
@@ -387,13 +469,13 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
         unknownType();
     TParser &feed = parser.Items(slot);
     if (model.contains("channel"))
-        recordFromJson(feed.FeedInfos(), model["channel"], kChannelFields, "channel");
+        recordFromJson(feed.FeedInfos(), model["channel"], ChannelFields(), "channel");
     if (model.contains("items")) {
         if (!model["items"].is_array())
             fail("\"items\" muss eine JSON-Liste sein");
         for (const Json &entry : model["items"]) {
             auto item = std::make_unique<TFeedItem>();
-            recordFromJson(*item, entry, kItemFields, "items");
+            recordFromJson(*item, entry, ItemFields(), "items");
             feed.FeedItems().Add(std::move(item));
         }
     }

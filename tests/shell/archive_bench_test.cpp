@@ -2,7 +2,7 @@
 // the editor and shows its entry list, then moves 10,000 selected entries (spread over
 // the whole list) to the archive and takes the move back, in the same run. Prints the
 // times; the goal is a move no slower than opening the feed.
-#include "tests/shell/shell_test_support.h"
+#include "shell_test_support.h"
 
 #include "editor/editor.h"
 #include "editor/entry_list_model.h"

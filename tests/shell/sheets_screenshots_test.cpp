@@ -1,6 +1,6 @@
 // Renders the archive in the entry list and the import's mapping dialog to PNG files
 // (CASTREL_SCREENSHOT_DIR, or a scratch folder), so a person can look at them.
-#include "tests/shell/shell_test_support.h"
+#include "shell_test_support.h"
 
 #include "editor/editor.h"
 #include "editor/sheet_import_dialog.h"

@@ -1,6 +1,6 @@
 // The archive in the entry list, moves between feed and archive and their undo, the
 // spreadsheet import with its mapping dialog, the export, and feed templates.
-#include "tests/shell/shell_test_support.h"
+#include "shell_test_support.h"
 
 #include "editor/editor.h"
 #include "editor/entry_list_model.h"
@@ -186,7 +186,12 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
 
 void ArchiveAndSheetsTest::first_move_makes_the_archive_written_with_the_feed()
 {
-    const QString feed = writeFeed(QStringLiteral("news.xml"), {"A", "B"}, "0.92");
+    // B carries a part the model does not know: it moves with the entry.
+    const QString feed = m_dir->filePath(QStringLiteral("news.xml"));
+    writeFile(feed, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\">"
+                    "<channel><title>T</title><link>http://l/</link>"
+                    "<item><title>A</title></item><item><title>B</title>"
+                    "<x:note xmlns:x=\"urn:x\">behalten</x:note></item></channel></rss>");
     QVERIFY(m_main->OpenFeedFile(feed));
     m_main->editor()->selectRows({1});
     button("tbToArchive")->click();
@@ -195,10 +200,12 @@ void ArchiveAndSheetsTest::first_move_makes_the_archive_written_with_the_feed()
     const QString archive = m_dir->filePath(QStringLiteral("Archive_news.xml"));
     castrel::TFeedParser read;
     QCOMPARE(read.OpenFile(QFile::encodeName(archive).toStdString()), 0);
-    QCOMPARE(read.Items(0).FeedInfos().FeedType, castrel::TFeedType::xtRSS092);
+    QCOMPARE(read.Items(0).FeedInfos().FeedType, castrel::TFeedType::xtRSS20);
     QCOMPARE(read.Items(0).FeedInfos().Title, std::string("T - Archiv"));
     QCOMPARE(read.Items(0).FeedItems().Count(), 1);
     QCOMPARE(read.Items(0).FeedItems().Items(0).Title, std::string("B"));
+    QVERIFY(readAll(archive).contains("<x:note xmlns:x=\"urn:x\">behalten</x:note>"));
+    QVERIFY(!readAll(feed).contains("behalten"));
 
     // Undoing the move that made the archive leaves no archive to write.
     QVERIFY(QFile::remove(archive));

@@ -1,0 +1,21 @@
+// Naming a file's feed type from its root element.
+#pragma once
+
+#include "feed_model.h"
+#include "xml_reader.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace castrel {
+
+/// Names the feed type of an XML text from its root element alone.
+TFeedType DetectFeedType(std::string_view xml);
+
+/// The feed type of a root element with these attributes.
+TFeedType RootFeedType(std::string_view name, const XmlAttribute *attributes, std::size_t count);
+
+/// True for the four RSS types, the ones read and written.
+bool IsRssFeedType(TFeedType type);
+
+} // namespace castrel

@@ -1,0 +1,497 @@
+#include "feed_writer.h"
+
+#include "feed_dates.h"
+#include "feed_error.h"
+#include "text_rules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace castrel {
+
+const char *const kPodcastNamespace = "http://www.itunes.com/dtds/podcast-1.0.dtd";
+const char *const kXmlDeclaration = "version=\"1.0\" encoding=\"UTF-8\"";
+
+namespace {
+constexpr std::array<const char *, 24> kHourTexts = {
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
+    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23"};
+// The position in a kept path's "[n]" (1 without one; 0 for anything else).
+std::uint32_t positionOf(std::string_view suffix)
+{
+    if (suffix.empty())
+        return 1;
+    if (suffix.size() < 3 || suffix.front() != '[' || suffix.back() != ']')
+        return 0;
+    std::uint32_t value = 0;
+    for (const char c : suffix.substr(1, suffix.size() - 2)) {
+        if (c < '0' || c > '9' || value > 100000000)
+            return 0;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
+} // namespace
+
+FeedWriter::FeedWriter(const TFeed &feed, const TFeedItemClass &items)
+    : m_feed(feed), m_items(items)
+{}
+
+XmlNodeId FeedWriter::AddElement(std::string_view name, std::string_view text, XmlNodeId parent)
+{
+    const XmlNodeId element = MakeElement(name, text, parent);
+    Keep(element, name);
+    return element;
+}
+
+XmlNodeId FeedWriter::MakeElement(std::string_view name, std::string_view text, XmlNodeId parent)
+{
+    const XmlNodeId element = m_document.AddElement(name, parent);
+    const std::string_view safe = XmlSafe(text);
+    if (!safe.empty())
+        m_document.AddText(element, safe);
+    return element;
+}
+
+XmlNodeId FeedWriter::AddCDATAElement(std::string_view name, std::string_view text,
+                                      XmlNodeId parent)
+{
+    const std::string_view trimmedText = XmlSafe(TrimControl(text));
+    if (trimmedText.find("]]>") != std::string_view::npos)
+        throw EFeedError(FeedErrorCode::CDataEnd, {});
+    const XmlNodeId element = m_document.AddElement(name, parent);
+    m_document.AddCData(element, trimmedText);
+    Keep(element, name);
+    return element;
+}
+
+std::string_view FeedWriter::XmlSafe(std::string_view text)
+{
+    if (FindXmlForbidden(text) == std::string_view::npos)
+        return text;
+    m_generatedTexts.push_back(WithoutXmlForbidden(text));
+    return m_generatedTexts.back();
+}
+
+void FeedWriter::AddModelAttribute(XmlNodeId element, std::string_view name, std::string_view value)
+{
+    m_document.AddAttribute(element, name, XmlSafe(value));
+}
+
+XmlNodeId FeedWriter::AddTextElement(std::string_view name, std::string_view text, XmlNodeId parent)
+{
+    return NeedsCDATA(text) ? AddCDATAElement(name, text, parent) : AddElement(name, text, parent);
+}
+
+XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool podcast)
+{
+    m_document.Clear();
+    m_generatedTexts.clear();
+    // Room for every element an entry can have: capacity never written costs no memory,
+    // growing would copy the whole node list.
+    m_document.Reserve(static_cast<std::size_t>(m_items.Count()) * 24 + 64);
+    m_document.AddProcessingInstruction("xml", kXmlDeclaration);
+    const TFeed &feed = m_feed;
+    if (!feed.StyleSheet.empty()) {
+        m_styleSheetData =
+            "href=\"" + std::string(XmlSafe(feed.StyleSheet)) + "\" type=\"text/xsl\"";
+        m_document.AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
+    }
+    const XmlNodeId root = m_document.AddElement("rss", kNoNode);
+    if (podcast)
+        m_document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
+    m_document.AddAttribute(root, "version", version);
+    // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
+    // 0.92, the iTunes parts of a podcast in plain RSS 2.0 (whose root declares no iTunes
+    // namespace, and whose writer leaves out the podcast fields too).
+    m_noNamespaces = version != "2.0";
+    m_noItunes = version == "2.0" && !podcast && feed.FeedType == TFeedType::xtPodcast;
+    m_itunesPrefixes = {"itunes"};
+    if (const TKeptPlace *rss = feed.KeptParts.Find("rss")) {
+        for (const TKeptAttribute &a : rss->Attributes) {
+            if (NamePrefix(a.Name) == "xmlns" && a.Value == kPodcastNamespace)
+                m_itunesPrefixes.push_back(a.Name.substr(6));
+        }
+        KeepAttributes(root, rss);
+    }
+    return root;
+}
+
+void FeedWriter::AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent)
+{
+    if (value == 0)
+        return;
+    m_generatedTexts.push_back(DateTimeToRFC822(value));
+    AddElement(name, m_generatedTexts.back(), parent);
+}
+
+void FeedWriter::AddImage(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    const XmlNodeId image = m_document.AddElement("image", channel);
+    const TKeptPlace *kept = FindChildPlace("image", 0);
+    BeginKept(feed.KeptParts, "channel/image");
+    AddElement("url", feed.ImageURL, image);
+    AddElement("title", feed.ImageTitle, image);
+    AddElement("link", feed.ImageLink, image);
+    if (!feed.ImageWidth.empty())
+        AddElement("width", feed.ImageWidth, image);
+    if (!feed.ImageHeight.empty())
+        AddElement("height", feed.ImageHeight, image);
+    if (!feed.ImageDescription.empty())
+        AddTextElement("description", feed.ImageDescription, image);
+    BeginKept(feed.KeptParts, "channel");
+    KeepPlace(image, kept);
+}
+
+void FeedWriter::AddSkipTimes(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    if (feed.SkipDays.any()) {
+        static const std::array<std::string, 7> names = [] {
+            std::array<std::string, 7> n;
+            for (int d = 0; d < 7; ++d)
+                n[static_cast<std::size_t>(d)] = SkipDayName(d);
+            return n;
+        }();
+        const XmlNodeId days = m_document.AddElement("skipDays", channel);
+        const TKeptPlace *kept = FindChildPlace("skipDays", 0);
+        BeginKept(feed.KeptParts, "channel/skipDays");
+        std::uint32_t index = 0;
+        for (std::size_t d = 0; d < 7; ++d) {
+            if (feed.SkipDays.test(d))
+                Keep(MakeElement("day", names[d], days), "day", ++index);
+        }
+        BeginKept(feed.KeptParts, "channel");
+        KeepPlace(days, kept);
+    }
+    if (feed.SkipHours.any()) {
+        const XmlNodeId hours = m_document.AddElement("skipHours", channel);
+        const TKeptPlace *kept = FindChildPlace("skipHours", 0);
+        BeginKept(feed.KeptParts, "channel/skipHours");
+        std::uint32_t index = 0;
+        for (std::size_t h = 0; h < 24; ++h) {
+            if (feed.SkipHours.test(h))
+                Keep(MakeElement("hour", kHourTexts[h], hours), "hour", ++index);
+        }
+        BeginKept(feed.KeptParts, "channel");
+        KeepPlace(hours, kept);
+    }
+}
+
+void FeedWriter::AddCategories(const TCategoryList &categories, XmlNodeId parent)
+{
+    std::uint32_t index = 0;
+    for (const std::string &entry : categories) {
+        const std::string_view text(entry);
+        const auto pos = text.find('=');
+        const std::string_view name = text.substr(0, pos);
+        const XmlNodeId element = MakeElement("category", name, parent);
+        if (pos != std::string_view::npos && pos + 1 < text.size())
+            AddModelAttribute(element, "domain", text.substr(pos + 1));
+        Keep(element, "category", ++index);
+    }
+}
+
+void FeedWriter::AddEnclosure(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.EnclosureURL.empty())
+        return;
+    const XmlNodeId enclosure = m_document.AddElement("enclosure", parent);
+    AddModelAttribute(enclosure, "url", item.EnclosureURL);
+    AddModelAttribute(enclosure, "length", item.EnclosureSize);
+    AddModelAttribute(enclosure, "type", item.EnclosureType);
+    Keep(enclosure, "enclosure");
+}
+
+void FeedWriter::AddSource(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.SourceName.empty())
+        return;
+    const XmlNodeId source = MakeElement("source", item.SourceName, parent);
+    AddModelAttribute(source, "url", item.SourceURL);
+    Keep(source, "source");
+}
+
+void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
+{
+    if (item.GUID.empty())
+        return;
+    const XmlNodeId guid = MakeElement("guid", item.GUID, parent);
+    m_document.AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
+    Keep(guid, "guid");
+}
+
+void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::string_view),
+                         XmlNodeId parent)
+{
+    const TKeptPlace *kept = FindChildPlace(name, 0);
+    if (kept && !kept->Text.empty() && meaning(kept->Text) == flag)
+        AddElement(name, kept->Text, parent);
+    else if (flag)
+        AddElement(name, "yes", parent);
+}
+
+void FeedWriter::AddPodcastImage(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    if (feed.PodcastImage.empty())
+        return;
+    const TKeptPlace *kept = FindChildPlace("itunes:image", 0);
+    if (!kept || !IsXmlName(kept->ValueAttribute)) {
+        AddElement("itunes:image", feed.PodcastImage, channel);
+        return;
+    }
+    const XmlNodeId image = m_document.AddElement("itunes:image", channel);
+    AddModelAttribute(image, kept->ValueAttribute, feed.PodcastImage);
+    KeepPlace(image, kept);
+}
+
+// ---------------------------------------------------------------------------------------
+// Kept parts
+
+void FeedWriter::BeginKept(const TKeptParts &parts, std::string_view parentPath)
+{
+    m_kept = parts.Empty() ? nullptr : &parts;
+    m_keptParent = parentPath;
+}
+
+const TKeptPlace *FeedWriter::FindChildPlace(std::string_view name, std::uint32_t index) const
+{
+    if (!m_kept)
+        return nullptr;
+    const std::size_t size = m_keptParent.size() + 1 + name.size();
+    for (const TKeptPlace &place : m_kept->Places()) {
+        const std::string_view path = place.Element;
+        if (path.size() < size || path[m_keptParent.size()] != '/' ||
+            path.substr(0, m_keptParent.size()) != m_keptParent ||
+            path.substr(m_keptParent.size() + 1, name.size()) != name)
+            continue;
+        if (positionOf(path.substr(size)) == std::max<std::uint32_t>(index, 1))
+            return &place;
+    }
+    return nullptr;
+}
+
+void FeedWriter::Keep(XmlNodeId element, std::string_view name, std::uint32_t index)
+{
+    if (m_kept)
+        KeepPlace(element, FindChildPlace(name, index));
+}
+
+void FeedWriter::KeepPlace(XmlNodeId element, const TKeptPlace *place)
+{
+    KeepAttributes(element, place);
+    KeepNodes(element, place);
+}
+
+void FeedWriter::KeepAttributes(XmlNodeId element, const TKeptPlace *place)
+{
+    if (!place)
+        return;
+    for (const TKeptAttribute &attribute : place->Attributes) {
+        // A name that is none (made by a program, not read) would break the file.
+        if (Carries(attribute.Name) && IsXmlName(attribute.Name))
+            AddModelAttribute(element, attribute.Name, attribute.Value);
+    }
+}
+
+void FeedWriter::KeepNodes(XmlNodeId element, const TKeptPlace *place)
+{
+    if (!place || place->NodeCount() == 0)
+        return;
+    if (!m_noNamespaces && !m_noItunes) {
+        m_document.AddRawNodes(element, place->NodesXml(), place->NodeEnds());
+        return;
+    }
+    for (std::size_t i = 0; i < place->NodeCount(); ++i) {
+        if (CarriesNode(place->Node(i)))
+            m_document.AddRawNodes(element, place->Node(i));
+    }
+}
+
+bool FeedWriter::Carries(std::string_view name) const
+{
+    const std::string_view prefix = NamePrefix(name);
+    if (m_noNamespaces)
+        return name != "xmlns" && (prefix.empty() || prefix == "xml");
+    if (m_noItunes) {
+        const std::string_view local = prefix == "xmlns" ? name.substr(6) : prefix;
+        for (const std::string &itunes : m_itunesPrefixes) {
+            if (local == itunes)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool FeedWriter::CarriesNode(std::string_view xml) const
+{
+    // Every element and attribute name in it: kept XML is our own form, in which texts and
+    // attribute values hold no "<" and no double quote.
+    for (std::size_t lt = xml.find('<'); lt != std::string_view::npos; lt = xml.find('<', lt + 1)) {
+        const std::string_view rest = xml.substr(lt);
+        if (rest.starts_with("<!--")) {
+            lt += rest.find("-->");
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            lt += rest.find("]]>");
+            continue;
+        }
+        if (rest.starts_with("<?")) {
+            lt += rest.find("?>");
+            continue;
+        }
+        if (rest.starts_with("</"))
+            continue;
+        const std::string_view tag = rest.substr(1, rest.find('>') - 1);
+        std::size_t pos = 0;
+        while (pos < tag.size()) {
+            const std::size_t end = tag.find_first_of(" \t\n=/", pos);
+            const std::string_view name = tag.substr(pos, end - pos);
+            if (!name.empty() && !Carries(name))
+                return false;
+            if (end == std::string_view::npos)
+                break;
+            pos = end + 1;
+            if (tag[end] == '=') { // skip the quoted value
+                const std::size_t close = tag.find('"', tag.find('"', pos) + 1);
+                if (close == std::string_view::npos)
+                    break;
+                pos = close + 1;
+            }
+        }
+    }
+    return true;
+}
+
+void FeedWriter::BuildRss20(bool podcast)
+{
+    const TFeed &feed = m_feed;
+    const XmlNodeId root = BeginDocument("2.0", podcast);
+    const XmlNodeId channel = m_document.AddElement("channel", root);
+    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    KeepAttributes(channel, keptChannel);
+    BeginKept(feed.KeptParts, "channel");
+    auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
+        if (!text.empty())
+            AddElement(name, text, parent);
+    };
+    AddTextElement("title", feed.Title, channel);
+    AddElement("link", feed.Link, channel);
+    AddTextElement("description", feed.Description, channel);
+    optional("language", feed.Language, channel);
+    optional("copyright", feed.Copyright, channel);
+    optional("managingEditor", feed.managingEditor, channel);
+    optional("webMaster", feed.webMaster, channel);
+    optional("generator", feed.Generator, channel);
+    AddDateElement("pubDate", feed.pubDate, channel);
+    AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
+    if (!feed.ImageURL.empty())
+        AddImage(channel);
+    AddSkipTimes(channel);
+    AddCategories(feed.Category, channel);
+    if (podcast) {
+        optional("itunes:author", feed.PodcastAuthor, channel);
+        AddFlag("itunes:block", feed.PodcastBlock, BlockFlagFromText, channel);
+        AddFlag("itunes:explicit", feed.PodcastExplicit, ExplicitFlagFromText, channel);
+        AddPodcastImage(channel);
+        optional("itunes:keywords", feed.PodcastKeywords, channel);
+        optional("itunes:subtitle", feed.PodcastSubtitle, channel);
+        optional("itunes:summary", feed.PodcastSummary, channel);
+        if (!feed.PodcastCategory.empty()) {
+            const XmlNodeId category = m_document.AddElement("itunes:category", channel);
+            AddModelAttribute(category, "text", feed.PodcastCategory);
+            Keep(category, "itunes:category");
+        }
+    }
+    KeepNodes(channel, keptChannel);
+    const TFeedItemClass &items = m_items;
+    for (int i = 0; i < items.Count(); ++i) {
+        const TFeedItem &item = items.Items(i);
+        const XmlNodeId element = m_document.AddElement("item", channel);
+        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        KeepAttributes(element, keptItem);
+        BeginKept(item.KeptParts, "item");
+        if (!item.Title.empty())
+            AddTextElement("title", item.Title, element);
+        if (!item.Description.empty())
+            AddTextElement("description", item.Description, element);
+        optional("link", item.Link, element);
+        optional("author", item.Author, element);
+        optional("comments", item.Comments, element);
+        AddGuid(item, element);
+        AddDateElement("pubDate", item.pubDate, element);
+        AddEnclosure(item, element);
+        AddSource(item, element);
+        AddCategories(item.Category, element);
+        if (podcast) {
+            optional("itunes:author", item.PodcastAuthor, element);
+            AddFlag("itunes:block", item.PodcastBlock, BlockFlagFromText, element);
+            AddFlag("itunes:explicit", item.PodcastExplicit, ExplicitFlagFromText, element);
+            optional("itunes:duration", item.PodcastDuration, element);
+            optional("itunes:keywords", item.PodcastKeywords, element);
+            optional("itunes:subtitle", item.PodcastSubtitle, element);
+            optional("itunes:summary", item.PodcastSummary, element);
+        }
+        KeepNodes(element, keptItem);
+        EndKept();
+    }
+}
+
+void FeedWriter::BuildOldRss(bool rss091)
+{
+    const TFeed &feed = m_feed;
+    const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false);
+    const XmlNodeId channel = m_document.AddElement("channel", root);
+    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    KeepAttributes(channel, keptChannel);
+    BeginKept(feed.KeptParts, "channel");
+    auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
+        if (!text.empty())
+            AddElement(name, text, parent);
+    };
+    AddTextElement("title", feed.Title, channel);
+    AddElement("link", feed.Link, channel);
+    AddTextElement("description", feed.Description, channel);
+    if (rss091)
+        AddElement("language", feed.Language, channel);
+    else
+        optional("language", feed.Language, channel);
+    AddImage(channel);
+    optional("copyright", feed.Copyright, channel);
+    optional("managingEditor", feed.managingEditor, channel);
+    optional("webMaster", feed.webMaster, channel);
+    AddDateElement("pubDate", feed.pubDate, channel);
+    AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
+    AddSkipTimes(channel);
+    KeepNodes(channel, keptChannel);
+    const TFeedItemClass &items = m_items;
+    for (int i = 0; i < items.Count(); ++i) {
+        const TFeedItem &item = items.Items(i);
+        const XmlNodeId element = m_document.AddElement("item", channel);
+        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        KeepAttributes(element, keptItem);
+        BeginKept(item.KeptParts, "item");
+        if (rss091) {
+            AddTextElement("title", item.Title, element);
+            AddElement("link", item.Link, element);
+            if (!item.Description.empty())
+                AddTextElement("description", item.Description, element);
+        } else {
+            if (!item.Title.empty())
+                AddTextElement("title", item.Title, element);
+            if (!item.Description.empty())
+                AddTextElement("description", item.Description, element);
+            optional("link", item.Link, element);
+            AddSource(item, element);
+            AddEnclosure(item, element);
+            AddCategories(item.Category, element);
+        }
+        KeepNodes(element, keptItem);
+        EndKept();
+    }
+}
+
+} // namespace castrel

@@ -1,0 +1,87 @@
+// The writers: the model of one feed as the XML document of an RSS format, with each
+// format's fixed element order.
+#pragma once
+
+#include "feed_model.h"
+#include "xml_document.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace castrel {
+
+/// The iTunes podcast namespace URI written on podcast roots.
+extern const char *const kPodcastNamespace;
+/// The data of the XML declaration every written file begins with.
+extern const char *const kXmlDeclaration;
+
+/// Builds the document of one feed. The document points into the model and into texts
+/// the writer makes: the writer and the model must outlive its serialisation.
+class FeedWriter
+{
+public:
+    FeedWriter(const TFeed &feed, const TFeedItemClass &items);
+    FeedWriter(const FeedWriter &) = delete;
+    FeedWriter &operator=(const FeedWriter &) = delete;
+
+    /// RSS 2.0, with the iTunes elements when podcast is set.
+    void BuildRss20(bool podcast);
+    /// RSS 0.91 or 0.92.
+    void BuildOldRss(bool rss091);
+
+    const XmlWriteDocument &Document() const { return m_document; }
+
+private:
+    /// The element with its text, and its kept parts.
+    XmlNodeId AddElement(std::string_view name, std::string_view text, XmlNodeId parent);
+    /// The same without the kept parts, for elements that get attributes of the model first.
+    XmlNodeId MakeElement(std::string_view name, std::string_view text, XmlNodeId parent);
+    XmlNodeId AddCDATAElement(std::string_view name, std::string_view text, XmlNodeId parent);
+    /// The text itself, or a copy without the characters XML cannot carry.
+    std::string_view XmlSafe(std::string_view text);
+    void AddModelAttribute(XmlNodeId element, std::string_view name, std::string_view value);
+    /// A text element as CDATA section or plain text, by NeedsCDATA.
+    XmlNodeId AddTextElement(std::string_view name, std::string_view text, XmlNodeId parent);
+    /// Declaration, stylesheet instruction and root; returns the root.
+    XmlNodeId BeginDocument(std::string_view version, bool podcast);
+    void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
+    void AddImage(XmlNodeId channel);
+    void AddSkipTimes(XmlNodeId channel);
+    void AddCategories(const TCategoryList &categories, XmlNodeId parent);
+    void AddEnclosure(const TFeedItem &item, XmlNodeId parent);
+    void AddSource(const TFeedItem &item, XmlNodeId parent);
+    void AddGuid(const TFeedItem &item, XmlNodeId parent);
+    /// A flag as "yes", or as the text it was read with while that still means the same.
+    void AddFlag(std::string_view name, bool flag, bool (*meaning)(std::string_view),
+                 XmlNodeId parent);
+    void AddPodcastImage(XmlNodeId channel);
+
+    // Kept parts. The record whose children are being written, and the path of their parent.
+    void BeginKept(const TKeptParts &parts, std::string_view parentPath);
+    void EndKept() { m_kept = nullptr; }
+    /// The kept attributes and nodes of a child of the current parent.
+    void Keep(XmlNodeId element, std::string_view name, std::uint32_t index = 0);
+    /// Those of the place with the given path.
+    void KeepPlace(XmlNodeId element, const TKeptPlace *place);
+    void KeepAttributes(XmlNodeId element, const TKeptPlace *place);
+    void KeepNodes(XmlNodeId element, const TKeptPlace *place);
+    const TKeptPlace *FindChildPlace(std::string_view name, std::uint32_t index) const;
+    /// Whether the format being written carries an attribute or node of this name.
+    bool Carries(std::string_view name) const;
+    bool CarriesNode(std::string_view xml) const;
+
+    const TFeed &m_feed;
+    const TFeedItemClass &m_items;
+    XmlWriteDocument m_document;
+    std::deque<std::string> m_generatedTexts; // texts made here that the document points into
+    std::string m_styleSheetData;
+    const TKeptParts *m_kept = nullptr;
+    std::string_view m_keptParent;
+    bool m_noNamespaces = false; // RSS 0.91 and 0.92 have none
+    bool m_noItunes = false;     // plain RSS 2.0 written from a podcast
+    std::vector<std::string> m_itunesPrefixes;
+};
+
+} // namespace castrel

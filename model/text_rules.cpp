@@ -1,0 +1,111 @@
+#include "text_rules.h"
+
+namespace castrel {
+
+std::size_t FindXmlForbidden(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return i;
+        // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+std::string WithoutXmlForbidden(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    for (std::size_t i = FindXmlForbidden(text); i != std::string_view::npos;
+         i = FindXmlForbidden(text)) {
+        clean.append(text.substr(0, i));
+        text.remove_prefix(i + (static_cast<unsigned char>(text[i]) == 0xEF ? 3 : 1));
+    }
+    clean.append(text);
+    return clean;
+}
+
+std::string_view TrimControl(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) < 33)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) < 33)
+        text.remove_suffix(1);
+    return text;
+}
+
+bool NeedsCDATA(std::string_view text)
+{
+    bool lt = false, gt = false, amp = false, semi = false;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            amp = true;
+            break;
+        case ';':
+            if (amp && !lt)
+                semi = true;
+            break;
+        case '<':
+            lt = true;
+            break;
+        case '>':
+            if (lt && !amp)
+                gt = true;
+            break;
+        default:
+            break;
+        }
+        if ((lt && gt) || (amp && semi))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool IsXmlName(std::string_view name)
+{
+    if (name.empty())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool start =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+        const bool later = (c >= '0' && c <= '9') || c == '-' || c == '.';
+        if (!start && !(i > 0 && later))
+            return false;
+    }
+    return true;
+}
+
+bool ExplicitFlagFromText(std::string_view text)
+{
+    if (text == "yes")
+        return true;
+    const std::string_view word = TrimControl(text);
+    return equalsIgnoringCase(word, "true") || equalsIgnoringCase(word, "explicit");
+}
+
+bool BlockFlagFromText(std::string_view text)
+{
+    return text == "yes";
+}
+
+} // namespace castrel

@@ -1,0 +1,337 @@
+// Parts of a feed that the model has no field for: read, kept with their channel or entry,
+// and written back after the writer's own children.
+
+#include "feed_parser.h"
+#include "kept_parts.h"
+#include "test_support.h"
+#include "xml_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace castrel;
+using test::ScopedTimeZone;
+using test::XmlFacts;
+
+namespace {
+
+const char *const kItunes = "xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"";
+
+std::string fixture()
+{
+    return test::readFile(test::dataPath("current-podcast/input.xml"));
+}
+
+std::string rss(const std::string &rootAttributes, const std::string &channel)
+{
+    return "<?xml version=\"1.0\"?><rss version=\"2.0\"" + rootAttributes + "><channel>" + channel +
+           "</channel></rss>";
+}
+
+// The written text of a feed opened from xml, optionally converted first.
+std::string roundTrip(const std::string &xml, TFeedType as = TFeedType::xtUnknown)
+{
+    TFeedParser parser;
+    EXPECT_EQ(parser.OpenData(xml), 0);
+    if (as != TFeedType::xtUnknown)
+        parser.Convert(0, as);
+    return parser.Items(0).SaveToString();
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(KeptParts, EveryPartOfACurrentPodcastSurvivesOpenAndSave)
+{
+    ScopedTimeZone berlin(test::kWinterBerlin);
+    const std::string input = fixture();
+    const std::string written = roundTrip(input);
+    EXPECT_EQ(joined(XmlFacts::Missing(input, written)), "");
+    EXPECT_EQ(joined(XmlFacts::Missing(written, input)), "") << "nothing is added";
+    // The written file is the program's own layout: saving it again changes nothing.
+    EXPECT_EQ(roundTrip(written), written);
+}
+
+TEST(KeptParts, ModelFieldsAndKeptPartsDoNotOverlap)
+{
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(fixture()), 0);
+    const TParser &feed = parser.Items(0);
+    const TFeed &channel = feed.FeedInfos();
+    EXPECT_EQ(channel.PodcastImage, "https://kuestenfunk.example.de/cover.jpg");
+    EXPECT_FALSE(channel.PodcastExplicit);
+    EXPECT_EQ(channel.PodcastCategory, "Society & Culture");
+    const TKeptPlace *kept = channel.KeptParts.Find("channel");
+    ASSERT_NE(kept, nullptr);
+    std::vector<std::string> nodes;
+    for (std::size_t i = 0; i < kept->NodeCount(); ++i)
+        nodes.emplace_back(kept->Node(i).substr(0, kept->Node(i).find_first_of(" >")));
+    EXPECT_EQ(nodes, (std::vector<std::string>{"<atom:link", "<!--", "<ttl", "<itunes:owner",
+                                               "<itunes:type", "<podcast:locked", "<podcast:guid",
+                                               "<podcast:funding"}));
+    const TFeedItem &episode = feed.FeedItems().Items(0);
+    EXPECT_EQ(episode.Link, "https://kuestenfunk.example.de/2");
+    EXPECT_TRUE(episode.PodcastExplicit);
+    ASSERT_NE(episode.KeptParts.Find("item/enclosure"), nullptr);
+    EXPECT_EQ(episode.KeptParts.Find("item/enclosure")->Attributes,
+              (std::vector<TKeptAttribute>{{"data-cdn", "edge-3"}}));
+    const TFeedItem &trailer = feed.FeedItems().Items(1);
+    ASSERT_NE(trailer.KeptParts.Find("item"), nullptr);
+    EXPECT_EQ(trailer.KeptParts.Find("item")->Attributes,
+              (std::vector<TKeptAttribute>{{"xml:lang", "en"}}));
+}
+
+TEST(KeptParts, WrittenAfterTheWritersChildrenInTheirOrder)
+{
+    const std::string written =
+        roundTrip(rss(" xmlns:x=\"urn:x\"",
+                      "<x:a>1</x:a><title>T</title><!--c--><item><x:b k=\"v\"/><title>I</title>"
+                      "<?pi data?><x:c><![CDATA[<p>]]></x:c></item><x:d>after the items</x:d>"));
+    EXPECT_EQ(written, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                       "<rss version=\"2.0\" xmlns:x=\"urn:x\">\r\n"
+                       "  <channel>\r\n"
+                       "    <title>T</title>\r\n"
+                       "    <link />\r\n"
+                       "    <description />\r\n"
+                       "    <x:a>1</x:a>\r\n"
+                       "    <!--c-->\r\n"
+                       "    <x:d>after the items</x:d>\r\n"
+                       "    <item>\r\n"
+                       "      <title>I</title>\r\n"
+                       "      <x:b k=\"v\" />\r\n"
+                       "      <?pi data?>\r\n"
+                       "      <x:c><![CDATA[<p>]]></x:c>\r\n"
+                       "    </item>\r\n"
+                       "  </channel>\r\n"
+                       "</rss>");
+}
+
+TEST(KeptParts, KeptTextsKeepTheirCharactersAndLineEnds)
+{
+    const std::string written =
+        roundTrip(rss("", "<x:a t=\"a&#10;b&#9;&quot;&lt;\">Fish &amp; Chips &lt;3&#13;\nline"
+                          "</x:a>"));
+    EXPECT_TRUE(contains(written, "<x:a t=\"a&#10;b&#9;&quot;&lt;\">Fish &amp; Chips "
+                                  "&lt;3&#13;\r\nline</x:a>"))
+        << written;
+    EXPECT_EQ(roundTrip(written), written);
+}
+
+TEST(KeptParts, AnElementIsAFieldOrAKeptPartNeverBoth)
+{
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(rss("", "<item><link>erster</link><link>zweiter</link></item>")), 0);
+    TParser &feed = parser.Items(0);
+    feed.FeedItems().Items(0).Link = "geändert";
+    const std::string written = feed.SaveToString();
+    EXPECT_TRUE(contains(written, "<link>geändert</link>\r\n      <link>zweiter</link>"))
+        << written;
+    EXPECT_FALSE(contains(written, "erster"));
+
+    // Dublin Core stand-ins: taken when the field itself is missing, kept otherwise.
+    const struct
+    {
+        const char *item;
+        const char *field;
+        const char *kept;
+    } standIns[] = {
+        {"<dc:title>DC</dc:title>", "DC", ""},
+        {"<title>T</title><dc:title>DC</dc:title>", "T", "<dc:title>DC</dc:title>"},
+        {"<dc:title>DC</dc:title><title>T</title><dc:date>x</dc:date><pubDate>y</pubDate>", "T",
+         "<dc:title>DC</dc:title><dc:date>x</dc:date>"},
+    };
+    for (const auto &c : standIns) {
+        SCOPED_TRACE(c.item);
+        TFeedParser p;
+        ASSERT_EQ(p.OpenData(rss("", std::string("<item>") + c.item + "</item>")), 0);
+        const TFeedItem &item = p.Items(0).FeedItems().Items(0);
+        EXPECT_EQ(item.Title, c.field);
+        const TKeptPlace *kept = item.KeptParts.Find("item");
+        EXPECT_EQ(kept ? std::string(kept->NodesXml()) : "", c.kept);
+    }
+}
+
+TEST(KeptParts, GoWithTheirEntry)
+{
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(rss("", "<item><title>A</title><x:a/></item>"
+                                      "<item><title>B</title><x:b/></item>"
+                                      "<item><title>C</title><x:c/></item>")),
+              0);
+    TParser &feed = parser.Items(0);
+    TFeedItemClass &items = feed.FeedItems();
+    items.Move(0, 2);     // B C A
+    items.Exchange(0, 1); // C B A
+    items.Delete(1);      // C A
+    items.Add(std::make_unique<TFeedItem>(items.Items(1)));
+    auto fresh = std::make_unique<TFeedItem>();
+    fresh->Title = "Neu";
+    items.Add(std::move(fresh));
+    const std::string written = feed.SaveToString();
+    const auto at = [&](const char *part) { return written.find(part); };
+    EXPECT_EQ(written.find("<x:b"), std::string::npos);
+    EXPECT_LT(at("<title>C</title>\r\n      <x:c />"), at("<title>A</title>\r\n      <x:a />"));
+    // The copy of A carries A's parts; the new entry has none.
+    EXPECT_NE(written.find("<x:a />", at("<x:a />") + 1), std::string::npos);
+    EXPECT_TRUE(contains(written, "<title>Neu</title>\r\n    </item>")) << written;
+}
+
+TEST(KeptParts, ConversionsKeepWhatTheTargetCarries)
+{
+    ScopedTimeZone berlin(test::kWinterBerlin);
+    const struct
+    {
+        TFeedType as;
+        std::vector<const char *> kept;
+        std::vector<const char *> left;
+    } cases[] = {
+        {TFeedType::xtPodcast,
+         {"xmlns:atom=", "<itunes:owner>", "<podcast:guid>", "<content:encoded>",
+          "data-cdn=", "<itunes:explicit>false</itunes:explicit>", "<itunes:image href=", "<!--"},
+         {}},
+        {TFeedType::xtRSS20,
+         {"<rss version=\"2.0\" xmlns:atom=", "<atom:link", "<podcast:guid>", "<content:encoded>",
+          "<ttl>60</ttl>", "data-cdn=", "xml:lang=\"en\"", "<!--", "<?hoster-stats"},
+         {"itunes"}},
+        {TFeedType::xtRSS092,
+         {"<rss version=\"0.92\" xml:lang=\"de\">", "<ttl>60</ttl>", "data-cdn=", "<!--",
+          "<link>https://spiegel.example.org/kuestenfunk/2</link>", "<?hoster-stats"},
+         {"xmlns", "itunes", "podcast:", "atom:", "content:"}},
+        {TFeedType::xtRSS091,
+         {"<rss version=\"0.91\" xml:lang=\"de\">", "<ttl>60</ttl>", "xml:lang=\"en\"", "<!--"},
+         {"xmlns", "itunes", "podcast:", "atom:", "content:", "data-cdn"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(StrFeedType(c.as));
+        const std::string written = roundTrip(fixture(), c.as);
+        for (const char *part : c.kept)
+            EXPECT_TRUE(contains(written, part)) << part << "\n" << written;
+        for (const char *part : c.left)
+            EXPECT_FALSE(contains(written, part)) << part << "\n" << written;
+        EXPECT_EQ(roundTrip(written), written);
+    }
+    // An RSS 2.0 feed keeps iTunes parts of its own (it was never a podcast).
+    const std::string own = rss(" xmlns:i=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"",
+                                "<i:owner>o</i:owner><item><i:episode>3</i:episode></item>");
+    EXPECT_EQ(joined(XmlFacts::Missing(own, roundTrip(own))), "");
+    // A podcast written as plain RSS 2.0 leaves out iTunes parts under any prefix.
+    const std::string other =
+        "<rss " + std::string(kItunes) +
+        " xmlns:i=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\"><channel>"
+        "<i:owner>o</i:owner><x:y i:a=\"1\" b=\"2\"/><x:z><i:deep/></x:z><x:k b=\"3\"/>"
+        "</channel></rss>";
+    const std::string plain = roundTrip(other, TFeedType::xtRSS20);
+    EXPECT_FALSE(contains(plain, "i:")) << plain;
+    EXPECT_TRUE(contains(plain, "<x:k b=\"3\" />")) << plain;
+}
+
+TEST(KeptParts, FlagTextsAndTheImageFormStayWhileTheyMeanTheModel)
+{
+    const struct
+    {
+        const char *markup;
+        bool explicitFlag;
+        const char *written;
+        bool changeFlag;
+        const char *writtenAfterChange; // nullptr: no itunes:explicit element
+    } cases[] = {
+        {"<itunes:explicit>yes</itunes:explicit>", true, "<itunes:explicit>yes<", true, nullptr},
+        {"<itunes:explicit>true</itunes:explicit>", true, "<itunes:explicit>true<", true, nullptr},
+        {"<itunes:explicit>TRUE</itunes:explicit>", true, "<itunes:explicit>TRUE<", true, nullptr},
+        {"<itunes:explicit> explicit </itunes:explicit>", true, "<itunes:explicit> explicit <",
+         true, nullptr},
+        {"<itunes:explicit>false</itunes:explicit>", false, "<itunes:explicit>false<", true,
+         "<itunes:explicit>yes<"},
+        {"<itunes:explicit>clean</itunes:explicit>", false, "<itunes:explicit>clean<", true,
+         "<itunes:explicit>yes<"},
+        {"<itunes:explicit>no</itunes:explicit>", false, "<itunes:explicit>no<", false,
+         "<itunes:explicit>no<"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.markup);
+        for (const bool inItem : {false, true}) {
+            const std::string markup =
+                inItem ? std::string("<item>") + c.markup + "</item>" : std::string(c.markup);
+            TFeedParser parser;
+            ASSERT_EQ(parser.OpenData("<rss " + std::string(kItunes) +
+                                      " version=\"2.0\"><channel>" + markup + "</channel></rss>"),
+                      0);
+            TParser &feed = parser.Items(0);
+            bool &flag = inItem ? feed.FeedItems().Items(0).PodcastExplicit
+                                : feed.FeedInfos().PodcastExplicit;
+            EXPECT_EQ(flag, c.explicitFlag);
+            EXPECT_TRUE(contains(feed.SaveToString(), c.written));
+            if (c.changeFlag)
+                flag = !flag;
+            const std::string after = feed.SaveToString();
+            if (c.writtenAfterChange)
+                EXPECT_TRUE(contains(after, c.writtenAfterChange)) << after;
+            else
+                EXPECT_FALSE(contains(after, "<itunes:explicit")) << after;
+        }
+    }
+
+    // The cover given as "href" stays an "href", with the model's address in it.
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData("<rss " + std::string(kItunes) +
+                              " version=\"2.0\"><channel>"
+                              "<itunes:image href=\"http://alt\" x=\"y\"/></channel></rss>"),
+              0);
+    TFeed &channel = parser.Items(0).FeedInfos();
+    EXPECT_EQ(channel.PodcastImage, "http://alt");
+    channel.PodcastImage = "http://neu";
+    EXPECT_TRUE(
+        contains(parser.Items(0).SaveToString(), "<itunes:image href=\"http://neu\" x=\"y\" />"));
+    // With a text, the text is the address and the "href" an attribute like any other.
+    ASSERT_EQ(parser.OpenData("<rss " + std::string(kItunes) +
+                              " version=\"2.0\"><channel>"
+                              "<itunes:image href=\"http://h\">http://t</itunes:image>"
+                              "</channel></rss>"),
+              1);
+    EXPECT_EQ(parser.Items(1).FeedInfos().PodcastImage, "http://t");
+    EXPECT_TRUE(contains(parser.Items(1).SaveToString(),
+                         "<itunes:image href=\"http://h\">http://t</itunes:image>"));
+}
+
+TEST(KeptParts, UnreadAttributesOfKnownElements)
+{
+    const std::string input = rss(
+        " xml:lang=\"de\"",
+        "<title lang=\"x\">T</title><image a=\"1\"><url b=\"2\">u</url><z>kept</z></image>"
+        "<skipHours c=\"3\"><hour d=\"4\">5</hour><hour>6</hour><hour e=\"5\">7</hour>"
+        "</skipHours><category domain=\"d\" f=\"6\">k1</category><category g=\"7\">k2</category>"
+        "<item><guid isPermaLink=\"true\" h=\"8\">g</guid><source url=\"s\" i=\"9\">S</source>"
+        "<category j=\"10\">c</category><enclosure url=\"e\" length=\"1\" type=\"t\" "
+        "k=\"11\"><kind>x</kind></enclosure>"
+        "</item>");
+    const std::string written = roundTrip(input);
+    EXPECT_EQ(joined(XmlFacts::Missing(input, written)), "");
+    EXPECT_TRUE(contains(written, "<hour>6</hour>\r\n      <hour e=\"5\">7</hour>")) << written;
+    EXPECT_TRUE(contains(written, "<category domain=\"d\" f=\"6\">k1</category>"));
+    EXPECT_TRUE(contains(written, "<guid isPermaLink=\"true\" h=\"8\">g</guid>"));
+}
+
+TEST(KeptParts, NodesOfAnXmlText)
+{
+    EXPECT_EQ(ParseKeptNodes(" <a:b x=\"1\">t<c/></a:b>\n<!--k--> text <?p d?><![CDATA[<x>]]>"),
+              (std::vector<std::string>{"<a:b x=\"1\">t<c /></a:b>", "<!--k-->", "text", "<?p d?>",
+                                        "<![CDATA[<x>]]>"}));
+    EXPECT_EQ(ParseKeptNodes(""), std::vector<std::string>{});
+    for (const char *broken :
+         {"<a>", "</kept><kept>", "<a></b>", "&unknown;", "<?xml version=\"1.0\"?>"})
+        EXPECT_THROW(ParseKeptNodes(broken), std::invalid_argument) << broken;
+}
+
+} // namespace

@@ -236,6 +236,17 @@ Zeilen</t></si></sst>)");
     };
 }
 
+// The case's name as a test name: letters and digits, the rest "_".
+template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case> &test)
+{
+    std::string name = test.param.name;
+    for (char &ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    }
+    return name;
+}
+
 void PrintTo(const FormatCase &c, std::ostream *os)
 {
     *os << c.name;
@@ -274,14 +285,7 @@ TEST_P(SheetFormats, ReadsTheFirstTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SheetFormats, ::testing::ValuesIn(formatCases()),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             }
-                             return name;
-                         });
+                         caseName<FormatCase>);
 
 TEST(Csv, EncodingAndSeparatorCanBeOverridden)
 {
@@ -444,14 +448,7 @@ TEST_P(HostileSheets, EndInAClearMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, HostileSheets, ::testing::ValuesIn(hostileCases()),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             }
-                             return name;
-                         });
+                         caseName<HostileCase>);
 
 TEST(HostileSheets, EntitiesNeverReachLocalFiles)
 {

@@ -265,8 +265,7 @@ void SettingsTest::dialog_proxy_box_enables_its_group()
     proxy->click();
     QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editProxyHost"))->isEnabled());
     // Features this program has not stay disabled.
-    for (const char *name :
-         {"rbValidatorIntern", "editValidatorURL", "btnOpenFTPProfiles"})
+    for (const char *name : {"rbValidatorIntern", "editValidatorURL", "btnOpenFTPProfiles"})
         QVERIFY(!dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
 }
 

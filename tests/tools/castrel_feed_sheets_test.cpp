@@ -90,9 +90,9 @@ TEST_F(SheetTool, ExportReadsBackIntoAnEmptyFeed)
         ASSERT_EQ(imported.status, 0) << imported.err;
         // The entries as a podcast feed holds them once written and read again.
         const std::string expected = path("erwartet.xml");
-        ASSERT_EQ(run({"roundtrip", data("all-fields/input.xml"), expected, "--as", "podcast"})
-                      .status,
-                  0);
+        ASSERT_EQ(
+            run({"roundtrip", data("all-fields/input.xml"), expected, "--as", "podcast"}).status,
+            0);
         EXPECT_EQ(items(target), items(expected));
     }
 }

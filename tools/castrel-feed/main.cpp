@@ -43,8 +43,7 @@ const char *const kUsage =
       liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE
   castrel-feed new rss091|rss092|rss20|podcast AUSGABE
       schreibt einen neuen, leeren Feed dieses Typs
-)"
-    CASTREL_SHEET_COMMANDS_USAGE
+)" CASTREL_SHEET_COMMANDS_USAGE
     R"(  castrel-feed --help
       zeigt diese Hilfe
 

@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
 """Writes a deterministic podcast feed with N entries for benchmarks and fuzz seeds.
 
-Usage: generate.py N OUT
+Usage: generate.py [--current] N OUT
+
+With --current every entry also carries the tags of today's podcast feeds that the model
+has no field for (content:encoded, itunes:episode, season and episodeType, its own
+itunes:image, podcast:transcript and podcast:chapters), as does the channel (atom:link,
+itunes:owner and type, podcast:locked, guid and funding): about a third of the file is
+then parts that Castrel keeps without reading them.
 
 The same N always gives the same bytes (own random generator, fixed base date), so
 figures taken on different days compare. Each entry is about 1.6 KB: an HTML
@@ -51,7 +57,23 @@ def rfc822(index):
         when.hour, when.minute, when.second)
 
 
-def item(index):
+def current_tags(index, r, description):
+    """The entry's tags beyond the model, as a current podcast host writes them."""
+    number = index + 1
+    notes = description[:description.index("</p>") + 4]
+    return (
+        "      <content:encoded><![CDATA[%s<p>Kapitel und Transkript: siehe unten.</p>]]></content:encoded>\n"
+        "      <itunes:episode>%d</itunes:episode>\n"
+        "      <itunes:season>%d</itunes:season>\n"
+        "      <itunes:episodeType>%s</itunes:episodeType>\n"
+        "      <itunes:image href=\"https://cdn.example.org/bilder/folge-%d.jpg\" />\n"
+        "      <itunes:explicit>false</itunes:explicit>\n"
+        "      <podcast:transcript url=\"https://example.org/folge/%d/transkript.vtt\" type=\"text/vtt\" />\n"
+        "      <podcast:chapters url=\"https://example.org/folge/%d/kapitel.json\" type=\"application/json+chapters\" />\n"
+    ) % (notes, number, 1 + index // 50, "full" if r.next(10) else "bonus", number, number, number)
+
+
+def item(index, current=False):
     r = Lcg(index + 1)
     number = index + 1
     title = "Folge %d: %s" % (number, r.words(4))
@@ -82,15 +104,34 @@ def item(index):
         "      <itunes:keywords>%s</itunes:keywords>\n"
         "      <itunes:subtitle>%s</itunes:subtitle>\n"
         "      <itunes:summary>%s</itunes:summary>\n"
+        "%s"
         "    </item>\n"
     ) % (title, description, number, number, rfc822(index), number, size, categories,
-         duration, ", ".join(r.words(1) for _ in range(4)), r.words(8), r.words(12))
+         duration, ", ".join(r.words(1) for _ in range(4)), r.words(8), r.words(12),
+         current_tags(index, r, description) if current else "")
 
 
-def feed(count):
+CURRENT_NAMESPACES = (
+    " xmlns:atom=\"http://www.w3.org/2005/Atom\""
+    " xmlns:content=\"http://purl.org/rss/1.0/modules/content/\""
+    " xmlns:podcast=\"https://podcastindex.org/namespace/1.0\"")
+
+CURRENT_CHANNEL = (
+    "    <atom:link href=\"https://example.org/feed.xml\" rel=\"self\" type=\"application/rss+xml\" />\n"
+    "    <itunes:owner>\n"
+    "      <itunes:name>Jürgen Müller</itunes:name>\n"
+    "      <itunes:email>redaktion@example.org</itunes:email>\n"
+    "    </itunes:owner>\n"
+    "    <itunes:type>episodic</itunes:type>\n"
+    "    <podcast:locked owner=\"redaktion@example.org\">yes</podcast:locked>\n"
+    "    <podcast:guid>c0ffee00-1234-5678-9abc-def012345678</podcast:guid>\n"
+    "    <podcast:funding url=\"https://example.org/unterstuetzen\">Unterstütze uns!</podcast:funding>\n")
+
+
+def feed(count, current=False):
     yield (
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\">\n"
+        "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"%s version=\"2.0\">\n"
         "  <channel>\n"
         "    <title>Castrel-Testpodcast mit %d Folgen</title>\n"
         "    <link>https://example.org/</link>\n"
@@ -118,20 +159,24 @@ def feed(count):
         "    <itunes:subtitle>Viele Folgen für die Leistungsmessung</itunes:subtitle>\n"
         "    <itunes:summary>Ein erzeugter Podcast: jede Folge ähnlich groß.</itunes:summary>\n"
         "    <itunes:category text=\"Society &amp; Culture\" />\n"
-    ) % count
+        "%s"
+    ) % (CURRENT_NAMESPACES if current else "", count, CURRENT_CHANNEL if current else "")
     for index in range(count):
-        yield item(index)
+        yield item(index, current)
     yield "  </channel>\n</rss>\n"
 
 
 def main(argv):
+    current = len(argv) > 1 and argv[1] == "--current"
+    if current:
+        argv = argv[:1] + argv[2:]
     if len(argv) != 3 or not argv[1].isdigit():
-        sys.stderr.write("usage: generate.py N OUT\n")
+        sys.stderr.write("usage: generate.py [--current] N OUT\n")
         return 2
     count = int(argv[1])
     with open(argv[2], "w", encoding="utf-8", newline="\n") as out:
         chunk = []
-        for part in feed(count):
+        for part in feed(count, current):
             chunk.append(part)
             if len(chunk) >= 1000:
                 out.write("".join(chunk))

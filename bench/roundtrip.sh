@@ -3,9 +3,10 @@
 # "xmllint --format" on the same file, alternating the two in one run, and prints the
 # ratio of the medians and our peak memory relative to the file's size.
 #
-#   bench/roundtrip.sh [ENTRIES|FILE] [RUNS]     (defaults: 100000 entries, 5 runs)
+#   bench/roundtrip.sh [ENTRIES|current-ENTRIES|FILE] [RUNS]   (defaults: 100000 entries, 5 runs)
 #
-# The feed comes from bench/generate.py (made when missing). The program timed is
+# The feed comes from bench/generate.py (made when missing); "current-100000" is the variant
+# whose entries carry today's podcast tags (generate.py --current). The program timed is
 # castrel-feed from $CASTREL_BUILD (default build-bench, else build); where that has no
 # "roundtrip" command yet, castrel_roundtrip (the same open-and-save path) stands in.
 # Wall time suffers when other work shares the machine; the CPU time (user + system)
@@ -19,11 +20,18 @@ runs=${2:-5}
 if [[ -f $target ]]; then
     feed=$target
 else
-    [[ $target =~ ^[0-9]+$ ]] || { echo "usage: $0 [ENTRIES|FILE] [RUNS]" >&2; exit 2; }
-    feed=$here/data/feed-$target.xml
+    [[ $target =~ ^(current-)?[0-9]+$ ]] ||
+        { echo "usage: $0 [ENTRIES|current-ENTRIES|FILE] [RUNS]" >&2; exit 2; }
+    if [[ $target == current-* ]]; then
+        feed=$here/data/$target.xml
+        options=(--current "${target#current-}")
+    else
+        feed=$here/data/feed-$target.xml
+        options=("$target")
+    fi
     if [[ ! -f $feed ]]; then
         mkdir -p "$here/data"
-        python3 "$here/generate.py" "$target" "$feed"
+        python3 "$here/generate.py" "${options[@]}" "$feed"
     fi
 fi
 
@@ -78,6 +86,6 @@ awk -v ow="$ow" -v oc="$oc" -v om="$om" -v lw="$lw" -v lc="$lc" -v lm="$lm" \
     printf "\n%-24s %10s %10s %14s %12s\n", "", "wall (med)", "cpu (med)", "peak RSS", "RSS / file"
     printf "%-24s %9.2fs %9.2fs %10.1f MiB %11.2fx\n", name, ow, oc, om / 1024, om * 1024 / bytes
     printf "%-24s %9.2fs %9.2fs %10.1f MiB %11.2fx\n", "xmllint --format", lw, lc, lm / 1024, lm * 1024 / bytes
-    printf "\nratio ours / xmllint: wall %.2f, cpu %.2f (goal <= 1.0)\n", ow / lw, oc / lc
-    printf "our peak memory: %.2f x file size (goal <= 3.0)\n", om * 1024 / bytes
+    printf "\nratio ours / xmllint: wall %.2f, cpu %.2f (goal <= 0.7)\n", ow / lw, oc / lc
+    printf "our peak memory: %.2f x file size (goal <= 2.0)\n", om * 1024 / bytes
 }'

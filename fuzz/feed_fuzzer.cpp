@@ -1,13 +1,49 @@
-// libFuzzer target: any bytes go through the editor's open path (type detection, reading)
-// and whatever was read is written again with the writer of its type and converted to one
-// of the four types. The reader must never crash, hang or leak, whatever the input;
-// EFeedError is an allowed outcome (a "]]>" in a text that has to be written as CDATA, a
-// skip hour that is not a number).
+// libFuzzer target: any bytes go through the editor's open path (type detection, reading,
+// keeping what the model does not read) and whatever was read is written again with the
+// writer of its type and converted to one of the four types. The reader must never crash,
+// hang or leak, whatever the input; EFeedError is an allowed outcome (a "]]>" in a text
+// that has to be written as CDATA, a skip hour that is not a number). Whatever is written
+// must be well-formed XML to its end, and every kept part must read back as itself, as
+// castrel-feed build reads it.
 #include "feed_parser.h"
+#include "kept_parts.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+namespace {
+
+class Ignore final : public castrel::XmlEventHandler
+{
+public:
+    void StartElement(std::string_view, const castrel::XmlAttribute *, std::size_t) override {}
+    void EndElement() override {}
+    void Characters(std::string_view) override {}
+    void ProcessingInstruction(std::string_view, std::string_view) override {}
+};
+
+void checkWellFormed(const std::string &written)
+{
+    Ignore ignore;
+    if (castrel::ReadXml(written, ignore) != castrel::XmlReadResult::Complete)
+        __builtin_trap();
+}
+
+void checkKept(const castrel::TKeptParts &kept)
+{
+    for (const castrel::TKeptPlace &place : kept.Places()) {
+        for (std::size_t i = 0; i < place.NodeCount(); ++i) {
+            const std::string_view node = place.Node(i);
+            const std::vector<std::string> again = castrel::ParseKeptNodes(node);
+            // Markup reads back as itself; a text may come back trimmed.
+            if (node.front() == '<' && (again.size() != 1 || again[0] != node))
+                __builtin_trap();
+        }
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -16,7 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const int slot =
             parser.OpenData(std::string_view(reinterpret_cast<const char *>(data), size));
         if (slot >= 0) {
+            const castrel::TParser &feed = parser.Items(slot);
+            checkKept(feed.FeedInfos().KeptParts);
+            for (int i = 0; i < feed.FeedItems().Count(); ++i)
+                checkKept(feed.FeedItems().Items(i).KeptParts);
+            // The stylesheet goes into its instruction unchanged, "?>" included.
+            const bool plainStyleSheet =
+                feed.FeedInfos().StyleSheet.find("?>") == std::string::npos;
             const std::string written = parser.Items(slot).SaveToString();
+            if (plainStyleSheet)
+                checkWellFormed(written);
             // What we wrote must open again as a feed of the same writer.
             castrel::TFeedParser again;
             if (again.OpenData(written) < 0)
@@ -28,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 castrel::TFeedType::xtRSS20, castrel::TFeedType::xtPodcast};
             parser.Convert(slot, kTypes[size % 4]);
             const std::string converted = parser.Items(slot).SaveToString();
+            if (plainStyleSheet)
+                checkWellFormed(converted);
             castrel::TFeedParser convertedAgain;
             if (convertedAgain.OpenData(converted) < 0)
                 __builtin_trap();

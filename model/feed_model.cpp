@@ -50,8 +50,11 @@ CategoryEntry SplitCategory(std::string_view entry)
     return {std::string(entry.substr(0, pos)), std::string(entry.substr(pos + 1))};
 }
 
+const char *const kListIndexError = "Listenindex überschreitet das Maximum (%1)";
+
 EListError::EListError(long long index)
-    : std::out_of_range("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")")
+    : std::out_of_range("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")"),
+      m_index(index)
 {}
 
 void TFeedItemClass::checkIndex(int index, int limit) const

@@ -126,11 +126,18 @@ struct TFeedItem
     TKeptParts KeptParts;
 };
 
+/// The German text of EListError, "%1" for the index.
+extern const char *const kListIndexError;
+
 /// Raised for an index outside the entry list; the text names the index.
 class EListError : public std::out_of_range
 {
 public:
     explicit EListError(long long index);
+    long long Index() const { return m_index; }
+
+private:
+    long long m_index;
 };
 
 /// The ordered list of a feed's entries; it owns them.

@@ -230,7 +230,7 @@ void TFeedParser::Convert(int slot, TFeedType type)
 {
     std::unique_ptr<TParser> &parser = m_parsers.at(static_cast<std::size_t>(slot));
     if (!IsRssFeedType(type))
-        throw std::invalid_argument("Unbekannter Feed-Typ");
+        throw std::invalid_argument(kUnknownFeedType);
     parser = ConvertParser(std::move(parser), type);
 }
 

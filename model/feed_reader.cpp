@@ -259,6 +259,7 @@ public:
 
     void StartElement(std::string_view name, const XmlAttribute *attrs, std::size_t count) override
     {
+        flushLooseText();
         if (m_frames.empty()) {
             if (m_acceptRoot && !(*m_acceptRoot)(name, attrs, count)) {
                 StopReading();
@@ -301,6 +302,7 @@ public:
 
     void EndElement() override
     {
+        flushLooseText();
         if (m_frames.empty())
             return;
         closeFrame(m_frames.back());
@@ -320,12 +322,11 @@ public:
         }
         for (std::string *target : m_active)
             target->append(text);
-        // Text straight in the channel or an entry belongs to no field.
-        if (top.place && m_active.empty() && !isBlank(text)) {
-            const std::string_view t = text.substr(text.find_first_not_of(" \t\r\n"));
-            std::string node;
-            AppendKeptText(node, t.substr(0, t.find_last_not_of(" \t\r\n") + 1));
-            top.record->Place(top.path).AddNode(node);
+        // Text straight in the channel or an entry belongs to no field. It comes in pieces
+        // (an entity is one): gathered until the next node, kept as one text.
+        if (top.place && m_active.empty() && (!m_looseText.empty() || !isBlank(text))) {
+            m_looseText.append(text);
+            m_looseFrame = &top;
         }
     }
 
@@ -439,7 +440,7 @@ private:
                                const XmlAttribute *attrs, std::size_t count)
     {
         TKeptPlace *place = nullptr;
-        const std::string_view element = path.substr(path.rfind('/') + 1);
+        const std::string_view element = std::string_view(path).substr(path.rfind('/') + 1);
         for (std::size_t i = 0; i < count; ++i) {
             if (readsAttribute(element.substr(0, element.find('[')), attrs[i].name))
                 continue;
@@ -478,8 +479,22 @@ private:
 
     // A comment, CDATA section or processing instruction: part of a kept element, a node
     // of its own straight in a place, or (false) text of a field.
+    void flushLooseText()
+    {
+        if (m_looseText.empty())
+            return;
+        const std::string_view text = m_looseText;
+        const auto first = text.find_first_not_of(" \t\r\n");
+        std::string node;
+        AppendKeptText(node, text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first));
+        m_looseFrame->record->Place(m_looseFrame->path).AddNode(node);
+        m_looseText.clear();
+        m_looseFrame = nullptr;
+    }
+
     template <typename Write> bool keepNode(Write &&write)
     {
+        flushLooseText();
         if (m_frames.empty())
             return false;
         Frame &top = m_frames.back();
@@ -504,11 +519,15 @@ private:
         std::string &out = place.NodeBuffer();
         out.push_back('<');
         out.append(name);
-        out.push_back('>');
-        AppendKeptText(out, text);
-        out.append("</");
-        out.append(name);
-        out.push_back('>');
+        if (text.empty()) {
+            out.append(" />"); // the kept form of an empty element
+        } else {
+            out.push_back('>');
+            AppendKeptText(out, text);
+            out.append("</");
+            out.append(name);
+            out.push_back('>');
+        }
         place.EndNode();
         return static_cast<int>(place.NodeCount()) - 1;
     }
@@ -902,6 +921,8 @@ private:
     std::vector<Capture> m_captures; // reused: only the first m_captureDepth are open
     std::size_t m_captureDepth = 0;
     KeptXmlWriter m_nodeWriter; // comments and the like straight in a place
+    std::string m_looseText;    // text straight in a place, until the next node
+    const Frame *m_looseFrame = nullptr;
 };
 
 } // namespace

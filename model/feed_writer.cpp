@@ -252,8 +252,18 @@ void FeedWriter::AddPodcastImage(XmlNodeId channel)
 
 void FeedWriter::BeginKept(const TKeptParts &parts, std::string_view parentPath)
 {
-    m_kept = parts.Empty() ? nullptr : &parts;
+    // Looked up per child only where some place lies below the parent: most entries keep
+    // parts of their own element alone.
+    m_kept = nullptr;
     m_keptParent = parentPath;
+    for (const TKeptPlace &place : parts.Places()) {
+        const std::string_view path = place.Element;
+        if (path.size() > parentPath.size() && path[parentPath.size()] == '/' &&
+            path.starts_with(parentPath)) {
+            m_kept = &parts;
+            return;
+        }
+    }
 }
 
 const TKeptPlace *FeedWriter::FindChildPlace(std::string_view name, std::uint32_t index) const

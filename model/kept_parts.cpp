@@ -1,6 +1,7 @@
 #include "kept_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace castrel {
@@ -85,69 +86,53 @@ void TKeptParts::Compact()
 // ---------------------------------------------------------------------------------------
 // Kept XML text
 
+namespace {
+// What a character becomes in kept text (0: itself) and in an attribute value in double
+// quotes: one table look-up per character.
+constexpr std::string_view kKeptEscapes[] = {{},      "&amp;",  "&lt;", "&gt;",
+                                             "&#13;", "&quot;", "&#9;", "&#10;"};
+constexpr auto kTextClass = [] {
+    std::array<std::uint8_t, 256> table{};
+    table['&'] = 1;
+    table['<'] = 2;
+    table['>'] = 3;
+    table['\r'] = 4; // the parser turned every line end into LF: a CR came as a reference
+    return table;
+}();
+constexpr auto kAttributeClass = [] {
+    std::array<std::uint8_t, 256> table = kTextClass;
+    table['"'] = 5;
+    table['\t'] = 6; // white space in a value would be read back as blanks
+    table['\n'] = 7;
+    return table;
+}();
+
+void appendEscaped(std::string &out, std::string_view text,
+                   const std::array<std::uint8_t, 256> &classes)
+{
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const char *run = p;
+    for (; p != end; ++p) {
+        const std::uint8_t kind = classes[static_cast<unsigned char>(*p)];
+        if (kind == 0)
+            continue;
+        out.append(run, static_cast<std::size_t>(p - run));
+        out.append(kKeptEscapes[kind]);
+        run = p + 1;
+    }
+    out.append(run, static_cast<std::size_t>(end - run));
+}
+} // namespace
+
 void AppendKeptText(std::string &out, std::string_view text)
 {
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char *entity = nullptr;
-        switch (text[i]) {
-        case '&':
-            entity = "&amp;";
-            break;
-        case '<':
-            entity = "&lt;";
-            break;
-        case '>':
-            entity = "&gt;";
-            break;
-        case '\r': // the parser turned every line end into LF: a CR was written as a reference
-            entity = "&#13;";
-            break;
-        default:
-            continue;
-        }
-        out.append(text.substr(run, i - run));
-        out.append(entity);
-        run = i + 1;
-    }
-    out.append(text.substr(run));
+    appendEscaped(out, text, kTextClass);
 }
 
 void AppendKeptAttributeValue(std::string &out, std::string_view value)
 {
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char *entity = nullptr;
-        switch (value[i]) {
-        case '&':
-            entity = "&amp;";
-            break;
-        case '<':
-            entity = "&lt;";
-            break;
-        case '>':
-            entity = "&gt;";
-            break;
-        case '"':
-            entity = "&quot;";
-            break;
-        case '\t':
-            entity = "&#9;";
-            break;
-        case '\n':
-            entity = "&#10;";
-            break;
-        case '\r':
-            entity = "&#13;";
-            break;
-        default:
-            continue;
-        }
-        out.append(value.substr(run, i - run));
-        out.append(entity);
-        run = i + 1;
-    }
-    out.append(value.substr(run));
+    appendEscaped(out, value, kAttributeClass);
 }
 
 void KeptXmlWriter::closeStartTag(std::string &out)

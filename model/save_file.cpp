@@ -116,6 +116,13 @@ public:
             data += written;
             left -= static_cast<std::size_t>(written);
         }
+#ifdef SYNC_FILE_RANGE_WRITE
+        // The disk starts on each piece while the next one is made, so that the fsync at the
+        // end has little left to wait for. Only advice: a failure changes nothing.
+        ::sync_file_range(m_fd, static_cast<off_t>(m_written), static_cast<off_t>(bytes.size()),
+                          SYNC_FILE_RANGE_WRITE);
+#endif
+        m_written += bytes.size();
     }
 
     // Only a file that is complete on the disk may replace the old one.
@@ -203,6 +210,7 @@ private:
     fs::path m_directory;
     fs::path m_path; // empty while the file has no name
     int m_fd = -1;
+    std::size_t m_written = 0;
     bool m_renamed = false;
 };
 #endif

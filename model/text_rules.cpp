@@ -1,16 +1,31 @@
 #include "text_rules.h"
 
+#include <array>
+
 namespace castrel {
+
+namespace {
+// Bytes that may start a character XML cannot carry: the control characters other than
+// tab and line ends, and EF, the first byte of U+FFFE and U+FFFF. One look-up per byte.
+constexpr auto kSuspect = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[static_cast<std::size_t>(c)] = c != '\t' && c != '\n' && c != '\r';
+    table[0xEF] = true;
+    return table;
+}();
+} // namespace
 
 std::size_t FindXmlForbidden(std::string_view text)
 {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+        if (!kSuspect[bytes[i]])
+            continue;
+        if (bytes[i] != 0xEF)
             return i;
         // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
-        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
-            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+        if (i + 2 < text.size() && bytes[i + 1] == 0xBF && (bytes[i + 2] & 0xFE) == 0xBE)
             return i;
     }
     return std::string_view::npos;

@@ -3,6 +3,7 @@
 #include "memory_advice.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace castrel {
 
@@ -56,6 +57,14 @@ void appendTextLines(std::string &out, std::string_view text)
     out.append(run, static_cast<std::size_t>(end - run));
 }
 
+// Texts are held with 32-bit lengths; a single text of 4 GiB is beyond any feed.
+std::uint32_t checkedSize(std::string_view text)
+{
+    if (text.size() > 0xffffffffu)
+        throw std::length_error("XML text too long");
+    return static_cast<std::uint32_t>(text.size());
+}
+
 // Raw XML keeps everything but its line ends, which become CR LF like the rest of the file.
 void appendRawLines(std::string &out, std::string_view xml)
 {
@@ -74,9 +83,9 @@ template <typename Nodes, typename Attrs>
 std::size_t estimateElement(const Nodes &nodes, const Attrs &attrs, XmlNodeId id, std::size_t depth)
 {
     const auto &node = nodes[id];
-    std::size_t size = 2 * node.name.size() + 6 + node.value.size();
+    std::size_t size = 2 * std::size_t{node.nameSize} + 6 + node.valueSize;
     for (std::uint32_t a = node.firstAttr; a != kNoAttr; a = attrs[a].next)
-        size += attrs[a].name.size() + attrs[a].value.size() + 4;
+        size += std::size_t{attrs[a].nameSize} + attrs[a].valueSize + 4;
     const std::size_t childIndent = 4 + 2 * depth;
     for (XmlNodeId c = node.firstChild; c != kNoNode; c = nodes[c].next) {
         const auto &child = nodes[c];
@@ -84,11 +93,11 @@ std::size_t estimateElement(const Nodes &nodes, const Attrs &attrs, XmlNodeId id
         if (child.kind == Kind::Element)
             size += childIndent + estimateElement(nodes, attrs, c, depth + 1);
         else if (child.kind == Kind::CData)
-            size += childIndent + 12 + child.value.size();
+            size += childIndent + 12 + child.valueSize;
         else if (child.kind == Kind::Raw)
-            size += childIndent * 4 + child.value.size() + child.value.size() / 16;
+            size += childIndent * 4 + child.valueSize + child.valueSize / 16;
         else
-            size += child.value.size();
+            size += child.valueSize;
     }
     return size + 2 + 2 * depth;
 }
@@ -134,9 +143,19 @@ void XmlWriteDocument::Reserve(std::size_t nodes)
     AdviseHugePages(m_nodes.data(), m_nodes.capacity() * sizeof(Node));
 }
 
+void XmlWriteDocument::Node::setValue(std::string_view text)
+{
+    valueData = text.data();
+    valueSize = checkedSize(text);
+}
+
 XmlNodeId XmlWriteDocument::newNode(Kind kind, std::string_view name, std::string_view value)
 {
-    Node node{kind, name, value};
+    Node node;
+    node.kind = kind;
+    node.nameData = name.data();
+    node.nameSize = checkedSize(name);
+    node.setValue(value);
     node.firstAttr = kNoAttr;
     m_nodes.push_back(node);
     m_lastAttr.push_back(kNoAttr);
@@ -149,10 +168,10 @@ void XmlWriteDocument::append(XmlNodeId parent, XmlNodeId child)
         m_topLevel.push_back(child);
         return;
     }
-    if (m_nodes[parent].kind == Kind::Element && m_nodes[parent].value.data() != nullptr) {
+    if (m_nodes[parent].kind == Kind::Element && m_nodes[parent].valueData != nullptr) {
         // A second child after a text kept on the element: the text becomes a node first.
-        const std::string_view text = m_nodes[parent].value;
-        m_nodes[parent].value = {};
+        const std::string_view text = m_nodes[parent].value();
+        m_nodes[parent].setValue({});
         const XmlNodeId textNode = newNode(Kind::Text, {}, text);
         m_nodes[parent].firstChild = textNode;
         m_nodes[parent].lastChild = textNode;
@@ -181,7 +200,8 @@ void XmlWriteDocument::AddAttribute(XmlNodeId element, std::string_view name,
                                     std::string_view value)
 {
     const auto index = static_cast<std::uint32_t>(m_attrs.size());
-    m_attrs.push_back(Attr{name, value, kNoAttr});
+    m_attrs.push_back(
+        Attr{name.data(), value.data(), checkedSize(name), checkedSize(value), kNoAttr});
     Node &node = m_nodes[element];
     if (node.firstAttr == kNoAttr)
         node.firstAttr = index;
@@ -195,9 +215,9 @@ void XmlWriteDocument::AddText(XmlNodeId element, std::string_view text)
     // Nearly every element of a feed holds one text and nothing else: that text is kept on
     // the element itself (an element's value is otherwise unused), which halves the nodes.
     Node &node = m_nodes[element];
-    if (node.kind == Kind::Element && node.firstChild == kNoNode && node.value.data() == nullptr &&
+    if (node.kind == Kind::Element && node.firstChild == kNoNode && node.valueData == nullptr &&
         text.data() != nullptr) {
-        node.value = text;
+        node.setValue(text);
         return;
     }
     append(element, newNode(Kind::Text, {}, text));
@@ -249,7 +269,7 @@ void XmlWriteDocument::Serialise(std::string &out) const
     for (XmlNodeId id : m_topLevel) {
         const Node &node = m_nodes[id];
         estimate += node.kind == Kind::Element ? estimateElement(m_nodes, m_attrs, id, 0)
-                                               : node.name.size() + node.value.size() + 7;
+                                               : std::size_t{node.nameSize} + node.valueSize + 7;
     }
     // Some room for escapes and line ends: pages never written stay unused.
     out.reserve(out.size() + estimate + estimate / 8 + 256);
@@ -280,9 +300,9 @@ void XmlWriteDocument::writeTopLevel(Output &output) const
         const Node &node = m_nodes[id];
         if (node.kind == Kind::ProcessingInstruction) {
             out.append("<?");
-            out.append(node.name);
+            out.append(node.name());
             out.push_back(' ');
-            out.append(node.value);
+            out.append(node.value());
             out.append("?>");
         } else {
             writeElement(output, id, 0);
@@ -295,23 +315,23 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
     std::string &out = output.bytes;
     const Node &node = m_nodes[id];
     out.push_back('<');
-    out.append(node.name);
+    out.append(node.name());
     for (std::uint32_t a = node.firstAttr; a != kNoAttr; a = m_attrs[a].next) {
         out.push_back(' ');
-        out.append(m_attrs[a].name);
+        out.append(m_attrs[a].name());
         out.append("=\"");
-        AppendEscaped(out, m_attrs[a].value);
+        AppendEscaped(out, m_attrs[a].value());
         out.push_back('"');
     }
     if (node.firstChild == kNoNode) {
-        if (node.value.data() == nullptr) {
+        if (node.valueData == nullptr) {
             out.append(" />");
             return;
         }
         out.push_back('>');
-        appendTextLines(out, node.value);
+        appendTextLines(out, node.value());
         out.append("</");
-        out.append(node.name);
+        out.append(node.name());
         out.push_back('>');
         return;
     }
@@ -327,24 +347,24 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
             output.FlushWhenFull();
             break;
         case Kind::Text:
-            appendTextLines(out, child.value);
+            appendTextLines(out, child.value());
             break;
         case Kind::CData:
             appendIndent(out, depth + 1);
             out.append("<![CDATA[");
-            out.append(child.value);
+            out.append(child.value());
             out.append("]]>");
             break;
         case Kind::Raw: {
             std::uint32_t start = 0;
             for (const std::uint32_t end : m_rawEnds[child.firstAttr]) {
                 appendIndent(out, depth + 1);
-                appendRawLines(out, child.value.substr(start, end - start));
+                appendRawLines(out, child.value().substr(start, end - start));
                 start = end;
             }
-            if (start < child.value.size()) {
+            if (start < child.valueSize) {
                 appendIndent(out, depth + 1);
-                appendRawLines(out, child.value.substr(start));
+                appendRawLines(out, child.value().substr(start));
             }
             output.FlushWhenFull();
             break;
@@ -356,7 +376,7 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
     if (!onlyText)
         appendIndent(out, depth);
     out.append("</");
-    out.append(node.name);
+    out.append(node.name());
     out.push_back('>');
 }
 

@@ -47,20 +47,34 @@ public:
     void Serialise(const XmlSink &sink, std::size_t chunkSize) const;
 
 private:
+    // The two texts as pointer and 32-bit length side by side: a large feed has millions
+    // of nodes, and this layout makes each 48 bytes instead of 56.
     struct Node
     {
-        Kind kind;
-        std::string_view name;  // element name or PI target
-        std::string_view value; // text, CDATA or PI data
+        const char *nameData = nullptr;  // element name or PI target
+        const char *valueData = nullptr; // text, CDATA or PI data; null: none
+        std::uint32_t nameSize = 0;
+        std::uint32_t valueSize = 0;
         XmlNodeId firstChild = kNoNode;
         XmlNodeId lastChild = kNoNode;
         XmlNodeId next = kNoNode;
         std::uint32_t firstAttr = 0;
+        Kind kind = Kind::Element;
+
+        std::string_view name() const { return {nameData, nameSize}; }
+        std::string_view value() const { return {valueData, valueSize}; }
+        void setValue(std::string_view text);
     };
     struct Attr
     {
-        std::string_view name, value;
+        const char *nameData;
+        const char *valueData;
+        std::uint32_t nameSize;
+        std::uint32_t valueSize;
         std::uint32_t next;
+
+        std::string_view name() const { return {nameData, nameSize}; }
+        std::string_view value() const { return {valueData, valueSize}; }
     };
     struct Output;
     XmlNodeId newNode(Kind kind, std::string_view name, std::string_view value);

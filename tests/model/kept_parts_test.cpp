@@ -127,6 +127,9 @@ TEST(KeptParts, KeptTextsKeepTheirCharactersAndLineEnds)
                                   "&lt;3&#13;\r\nline</x:a>"))
         << written;
     EXPECT_EQ(roundTrip(written), written);
+    // Text straight in the channel, which comes in pieces around an entity, stays one text.
+    EXPECT_TRUE(contains(roundTrip(rss("", "<title>T</title> Fish &amp; Chips <x/>")),
+                         "    Fish &amp; Chips\r\n    <x />"));
 }
 
 TEST(KeptParts, AnElementIsAFieldOrAKeptPartNeverBoth)
@@ -151,6 +154,8 @@ TEST(KeptParts, AnElementIsAFieldOrAKeptPartNeverBoth)
         {"<title>T</title><dc:title>DC</dc:title>", "T", "<dc:title>DC</dc:title>"},
         {"<dc:title>DC</dc:title><title>T</title><dc:date>x</dc:date><pubDate>y</pubDate>", "T",
          "<dc:title>DC</dc:title><dc:date>x</dc:date>"},
+        // Kept in the form of any other kept part (found by the fuzzer).
+        {"<title>T</title><dc:title></dc:title>", "T", "<dc:title />"},
     };
     for (const auto &c : standIns) {
         SCOPED_TRACE(c.item);

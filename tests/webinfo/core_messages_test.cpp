@@ -1,6 +1,11 @@
 // The core's German failure texts in the language of the user interface.
 #include "base/core_messages.h"
+#include "model/feed_detection.h"
+#include "model/feed_error.h"
+#include "model/feed_model.h"
 #include "webinfo/language_module.h"
+
+#include <stdexcept>
 
 #include <QTest>
 
@@ -45,6 +50,26 @@ private slots:
         QVERIFY(
             LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
         QCOMPARE(TranslatedCoreMessage(core), english);
+    }
+
+    // Failures that arrive as exceptions are translated by their code and arguments, so a
+    // file name that looks like another message changes nothing.
+    void coreErrorsByTheirCode()
+    {
+        const castrel::EFeedError save(castrel::FeedErrorCode::FileSave,
+                                       {"/tmp/kann nicht gelesen werden: x", "Disk full"});
+        const castrel::EFeedError own("Datei nicht beschreibbar");
+        const castrel::EListError list(7);
+        const std::invalid_argument unknown(castrel::kUnknownFeedType);
+        QCOMPARE(TranslatedCoreError(save), QString::fromUtf8(save.what()));
+        QVERIFY(
+            LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
+        QCOMPARE(TranslatedCoreError(save),
+                 QStringLiteral("The file \"/tmp/kann nicht gelesen werden: x\" cannot be saved: "
+                                "Disk full"));
+        QCOMPARE(TranslatedCoreError(own), QStringLiteral("Datei nicht beschreibbar"));
+        QCOMPARE(TranslatedCoreError(list), QStringLiteral("List index exceeds the maximum (7)"));
+        QCOMPARE(TranslatedCoreError(unknown), QStringLiteral("Unknown feed type"));
     }
 };
 

@@ -352,6 +352,14 @@ void recordFromJson(Record &record, const Json &object,
 // ---------------------------------------------------------------------------------------
 // Commands
 
+// The feeds of a command live until the process ends: a large feed's model is millions of
+// small blocks, and freeing them one by one would cost a tenth of the run for memory that
+// the end of the process gives back at once.
+TFeedParser &parserOfTheRun()
+{
+    return *new TFeedParser; // NOLINT: deliberately never deleted
+}
+
 TParser &openFeed(TFeedParser &parser, const std::string &fileName)
 {
     const int slot = parser.OpenFile(fileName);
@@ -414,7 +422,7 @@ std::string indentedJson(const Json &value, std::size_t depth)
 // JSON never sits in memory as a whole beside the model.
 int commandDump(const std::string &fileName)
 {
-    TFeedParser parser;
+    TFeedParser &parser = parserOfTheRun();
     const TParser &feed = openFeed(parser, fileName);
     Output out;
     out.Append("{\n  \"type\": ");
@@ -462,7 +470,7 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
             fail("Feld \"type\": " + text.dump() + " ist kein Feed-Typ");
         type = *named;
     }
-    TFeedParser parser;
+    TFeedParser &parser = parserOfTheRun();
     const int slot = parser.NewFeed(type);
     if (slot < 0)
         unknownType();
@@ -485,7 +493,7 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
 int commandRoundtrip(const std::string &inFile, const std::string &outFile,
                      std::optional<TFeedType> as)
 {
-    TFeedParser parser;
+    TFeedParser &parser = parserOfTheRun();
     openFeed(parser, inFile);
     if (as)
         parser.Convert(0, *as);

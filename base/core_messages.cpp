@@ -39,64 +39,46 @@ const TCoreMessage CoreMessages[] = {
      QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht geöffnet werden: %2")},
     {FeedErrorCode::FileRead, castrel::FeedErrorTemplate(FeedErrorCode::FileRead),
      QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gelesen werden: %2")},
-    // The spreadsheet reader and writer.
-    {R"re(^Die Tabelle hat mehr als (\d+) Zeilen; so viele können nicht eingelesen werden\.$)re",
-     QT_TRANSLATE_NOOP(
-         "CoreMessages",
-         "Die Tabelle hat mehr als %1 Zeilen; so viele können nicht eingelesen werden.")},
-    {R"re(^Die Tabelle hat mehr als (\d+) Spalten; so viele können nicht eingelesen werden\.$)re",
-     QT_TRANSLATE_NOOP(
-         "CoreMessages",
-         "Die Tabelle hat mehr als %1 Spalten; so viele können nicht eingelesen werden.")},
-    {R"re(^Eine Zelle der Tabelle ist größer als (\d+ MB); die Datei wird nicht eingelesen\.$)re",
-     QT_TRANSLATE_NOOP(
-         "CoreMessages",
-         "Eine Zelle der Tabelle ist größer als %1; die Datei wird nicht eingelesen.")},
-    {R"re(^Die Tabelle enthält mehr als (\d+ MB) Text; die Datei wird nicht eingelesen\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages",
-                       "Die Tabelle enthält mehr als %1 Text; die Datei wird nicht eingelesen.")},
-    {R"re(^Die Datei ist größer als (\d+ MB); so große Tabellen können nicht eingelesen werden\.$)re",
-     QT_TRANSLATE_NOOP(
-         "CoreMessages",
-         "Die Datei ist größer als %1; so große Tabellen können nicht eingelesen werden.")},
-    {R"re(^Die Tabelle ist beschädigt: Eine Zelle verweist auf einen Text, den es in der Datei nicht gibt\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: Eine Zelle verweist auf einen "
-                                       "Text, den es in der Datei nicht gibt.")},
-    {R"re(^Die Tabelle ist beschädigt: (.*) ist kein gültiges XML\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: %1 ist kein gültiges XML.")},
-    {R"re(^Die Tabelle ist beschädigt oder zu groß: (.*) wäre entpackt größer als (\d+ MB)\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages",
-                       "Die Tabelle ist beschädigt oder zu groß: %1 wäre entpackt größer als %2.")},
-    {R"re(^Die Tabelle ist beschädigt: (.*) kann nicht entpackt werden\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages",
-                       "Die Tabelle ist beschädigt: %1 kann nicht entpackt werden.")},
-    {R"re(^Die Datei ist keine gültige (.*) oder ist beschädigt\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei ist keine gültige %1 oder ist beschädigt.")},
-    {R"re(^Die Excel-Arbeitsmappe enthält keine Tabelle \((.*) fehlt\)\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Excel-Arbeitsmappe enthält keine Tabelle (%1 fehlt).")},
-    {R"re(^Die OpenDocument-Tabelle enthält keinen Inhalt \(content\.xml fehlt\)\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages",
-                       "Die OpenDocument-Tabelle enthält keinen Inhalt (content.xml fehlt).")},
-    {R"re(^Die Tabelle enthält mehr Texte, als eingelesen werden können\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages",
-                       "Die Tabelle enthält mehr Texte, als eingelesen werden können.")},
-    {R"re(^Die Datei "(.*)" kann nicht geöffnet werden\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht geöffnet werden.")},
-    {R"re(^Die Datei "(.*)" kann nicht gelesen werden\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gelesen werden.")},
-    {R"re(^Die Datei "(.*)" kann nicht angelegt werden\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht angelegt werden.")},
-    {R"re(^Die Datei "(.*)" kann nicht gespeichert werden\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gespeichert werden.")},
-    {R"re(^Zeile (\d+): Ein Text ist länger als die 32\.767 Zeichen, die eine Excel-Zelle fasst; bitte als CSV exportieren\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Zeile %1: Ein Text ist länger als die 32.767 Zeichen, die "
-                                       "eine Excel-Zelle fasst; bitte als CSV exportieren.")},
-    {R"re(^Eine Excel-Tabelle fasst höchstens 1\.048\.576 Zeilen; bitte als CSV exportieren\.$)re",
-     QT_TRANSLATE_NOOP(
-         "CoreMessages",
-         "Eine Excel-Tabelle fasst höchstens 1.048.576 Zeilen; bitte als CSV exportieren.")},
-    {R"re(^Es kann keine temporäre Datei angelegt werden\.$)re",
-     QT_TRANSLATE_NOOP("CoreMessages", "Es kann keine temporäre Datei angelegt werden.")},
+};
+
+// The messages of the spreadsheet reader and writer. They come as text (ESheetError);
+// each is its own German form, "%1" and "%2" standing for its arguments.
+const char *const SheetMessages[] = {
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Die Tabelle hat mehr als %1 Zeilen; so viele können nicht eingelesen werden."),
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Die Tabelle hat mehr als %1 Spalten; so viele können nicht eingelesen werden."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Eine Zelle der Tabelle ist größer als %1; die Datei wird nicht eingelesen."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die Tabelle enthält mehr als %1 Text; die Datei wird nicht eingelesen."),
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Die Datei ist größer als %1; so große Tabellen können nicht eingelesen werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: Eine Zelle verweist auf einen "
+                                      "Text, den es in der Datei nicht gibt."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: %1 ist kein gültiges XML."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die Tabelle ist beschädigt oder zu groß: %1 wäre entpackt größer als %2."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: %1 kann nicht entpackt werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei ist keine gültige %1 oder ist beschädigt."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Excel-Arbeitsmappe enthält keine Tabelle (%1 fehlt)."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die OpenDocument-Tabelle enthält keinen Inhalt (content.xml fehlt)."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die Tabelle enthält mehr Texte, als eingelesen werden können."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht geöffnet werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gelesen werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht angelegt werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gespeichert werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Zeile %1: Ein Text ist länger als die 32.767 Zeichen, die "
+                                      "eine Excel-Zelle fasst; bitte als CSV exportieren."),
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Eine Excel-Tabelle fasst höchstens 1.048.576 Zeilen; bitte als CSV exportieren."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Es kann keine temporäre Datei angelegt werden."),
 };
 
 // The two failures of the core that are no EFeedError.
@@ -184,5 +166,9 @@ QString TranslatedCoreMessage(const QString &message)
         return translated(UnknownFeedType, {});
     if (argumentsOf(message, QString::fromUtf8(castrel::kListIndexError), arguments))
         return translated(ListIndex, arguments);
+    for (const char *text : SheetMessages) {
+        if (argumentsOf(message, QString::fromUtf8(text), arguments))
+            return translated(text, arguments);
+    }
     return message;
 }

@@ -41,6 +41,46 @@ const TCoreMessage CoreMessages[] = {
      QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gelesen werden: %2")},
 };
 
+// The messages of the spreadsheet reader and writer. They come as text (ESheetError);
+// each is its own German form, "%1" and "%2" standing for its arguments.
+const char *const SheetMessages[] = {
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Die Tabelle hat mehr als %1 Zeilen; so viele können nicht eingelesen werden."),
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Die Tabelle hat mehr als %1 Spalten; so viele können nicht eingelesen werden."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Eine Zelle der Tabelle ist größer als %1; die Datei wird nicht eingelesen."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die Tabelle enthält mehr als %1 Text; die Datei wird nicht eingelesen."),
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Die Datei ist größer als %1; so große Tabellen können nicht eingelesen werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: Eine Zelle verweist auf einen "
+                                      "Text, den es in der Datei nicht gibt."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: %1 ist kein gültiges XML."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die Tabelle ist beschädigt oder zu groß: %1 wäre entpackt größer als %2."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Tabelle ist beschädigt: %1 kann nicht entpackt werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei ist keine gültige %1 oder ist beschädigt."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Excel-Arbeitsmappe enthält keine Tabelle (%1 fehlt)."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die OpenDocument-Tabelle enthält keinen Inhalt (content.xml fehlt)."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Die Tabelle enthält mehr Texte, als eingelesen werden können."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht geöffnet werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gelesen werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht angelegt werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" kann nicht gespeichert werden."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Zeile %1: Ein Text ist länger als die 32.767 Zeichen, die "
+                                      "eine Excel-Zelle fasst; bitte als CSV exportieren."),
+    QT_TRANSLATE_NOOP(
+        "CoreMessages",
+        "Eine Excel-Tabelle fasst höchstens 1.048.576 Zeilen; bitte als CSV exportieren."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Es kann keine temporäre Datei angelegt werden."),
+};
+
 // The two failures of the core that are no EFeedError.
 const char *const UnknownFeedType = QT_TRANSLATE_NOOP("CoreMessages", "Unbekannter Feed-Typ");
 const char *const ListIndex =
@@ -126,5 +166,9 @@ QString TranslatedCoreMessage(const QString &message)
         return translated(UnknownFeedType, {});
     if (argumentsOf(message, QString::fromUtf8(castrel::kListIndexError), arguments))
         return translated(ListIndex, arguments);
+    for (const char *text : SheetMessages) {
+        if (argumentsOf(message, QString::fromUtf8(text), arguments))
+            return translated(text, arguments);
+    }
     return message;
 }

@@ -176,6 +176,7 @@ void TfrmEditor::retranslateCodeTexts()
             action->setText(tr("Gitternetzlinien anzeigen"));
     }
     m_model->retranslateHeaders();
+    retranslateArchiveTexts();
     updateCaption();
     cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
     alignPodcastLabels();
@@ -273,13 +274,7 @@ void TfrmEditor::ShowPage(TEditorPage page)
 
 void TfrmEditor::ShowCurrentEntries()
 {
-    m_document.ActiveFeedIndex = 0;
-    FillEntryList();
-    m_ui->tbImportFromExcel->setEnabled(false);
-    m_ui->tbToArchive->setEnabled(false);
-    m_ui->tbToArchive->show();
-    m_ui->tbFromArchive->hide();
-    ShowPage(TEditorPage::dpCurrentNews);
+    showEntrySlot(0);
 }
 
 void TfrmEditor::FillEntryList()

@@ -3,6 +3,7 @@
 // document it is handed and reports status and help texts up by signals.
 #pragma once
 
+#include "archive_moves.h"
 #include "model/feed_model.h"
 
 #include "base/document_state.h"
@@ -10,7 +11,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfrmEditor;
@@ -109,6 +112,24 @@ public:
     QStringList InvalidEmailFields();
     /// Before saving: a warning (not a refusal) naming those fields.
     void WarnAboutInvalidEmailFields();
+    // The archive and spreadsheets (editor_sheets.cpp).
+    /// The archive's entries in the entry list; offers to start an archive when there is none.
+    void ShowArchivedEntries();
+    bool ArchiveShown() const;
+    void MoveSelectedToArchive();
+    void MoveSelectedFromArchive();
+    /// Takes the last move between feed and archive back; false when there is none.
+    bool UndoLastMove();
+    /// Asks for a spreadsheet, shows the mapping dialog, appends what it converts.
+    void ImportFromSheet();
+    /// Writes the selected entries, or all when none is selected, as .csv or .xlsx.
+    void ExportToSheet();
+    /// Test hooks standing in for the file dialogs: the chosen path, empty for cancel.
+    static std::function<QString()> &importFileHook();
+    static std::function<QString()> &exportFileHook();
+    /// Test hook called with the mapping dialog before it is shown; returns its result.
+    static std::function<int(class TfrmSheetImport &)> &importDialogHook();
+
 signals:
     /// The status bar texts of the document: origin ("Lokal"/"Neu"), feed type, entry count.
     void statusTextsChanged(const QString &origin, const QString &feedType,
@@ -138,6 +159,9 @@ private:
     void btnCreatePodcastGUIDClick();
     void lvFeedItemsDblClick();
     void refreshRow(int row);
+    void setupSheetAndArchiveCommands();
+    void showEntrySlot(int slot);
+    void retranslateArchiveTexts();
     castrel::TFeed &feed();
     bool isPodcast();
 
@@ -149,4 +173,5 @@ private:
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
     TPodcastCategoryChooser *m_categories = nullptr;
+    std::vector<TEntryMove> m_moves;
 };

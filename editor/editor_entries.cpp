@@ -101,10 +101,7 @@ void TfrmEditor::setupEntryPage()
     connect(m_ui->ToolButton9, &QToolButton::clicked, this, &TfrmEditor::SelectAllEntries);
     connect(view, &QAbstractItemView::doubleClicked, this, &TfrmEditor::lvFeedItemsDblClick);
     connect(list, &QAbstractItemView::doubleClicked, this, &TfrmEditor::lvFeedItemsDblClick);
-    // Import and the archive moves are not part of this program: shown, but inert.
-    m_ui->tbImportFromExcel->setEnabled(false);
-    m_ui->tbToArchive->setEnabled(false);
-    m_ui->tbFromArchive->hide();
+    setupSheetAndArchiveCommands();
 
     const TSettings &s = Settings();
     SetGridLines(s.ShowGridLines);

@@ -24,13 +24,6 @@ TfrmSettings::TfrmSettings(QWidget *parent)
     InitBaseResources();
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // Templates belong to a feature this program does not have.
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->lblFeedTemplate),
-                       static_cast<QWidget *>(m_ui->editFeedTemplate),
-                       static_cast<QWidget *>(m_ui->btnOpenFeedTemplate),
-                       static_cast<QWidget *>(m_ui->btnDeleteFeedTemplate)})
-        w->setEnabled(false);
-
     InstallDigitKeyOnly(m_ui->editProxyPort);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -44,6 +37,8 @@ TfrmSettings::TfrmSettings(QWidget *parent)
             &TfrmSettings::btnChooseExtPlayerClick);
     connect(m_ui->btnDeleteFeedTemplate, &QToolButton::clicked, this,
             &TfrmSettings::btnDeleteFeedTemplateClick);
+    connect(m_ui->btnOpenFeedTemplate, &QToolButton::clicked, this,
+            &TfrmSettings::btnOpenFeedTemplateClick);
     connect(&SettingsEvents::instance(), &SettingsEvents::applied, this,
             &TfrmSettings::applyValidatorChoice);
     chbProxyClick();
@@ -212,6 +207,33 @@ void TfrmSettings::btnChooseExtPlayerClick()
 void TfrmSettings::btnDeleteFeedTemplateClick()
 {
     m_ui->editFeedTemplate->clear();
+}
+
+std::function<QString()> &TfrmSettings::feedTemplateFileHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+void TfrmSettings::btnOpenFeedTemplateClick()
+{
+    QString path;
+    if (feedTemplateFileHook()) {
+        path = feedTemplateFileHook()();
+    } else {
+        QFileDialog dialog(this, tr("Feed-Datei auswählen"));
+        dialog.setObjectName(QStringLiteral("dlgOpenFeedTemplate"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(
+            {tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
+        if (!m_ui->editFeedTemplate->text().isEmpty())
+            dialog.selectFile(m_ui->editFeedTemplate->text());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        path = dialog.selectedFiles().constFirst();
+    }
+    if (!path.isEmpty())
+        m_ui->editFeedTemplate->setText(path);
 }
 
 bool ShowSettingsDialog(QWidget *parent, const QString &pageName)

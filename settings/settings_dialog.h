@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -26,6 +27,8 @@ public:
     /// The one dialog of the running program (created at start).
     static TfrmSettings *instance();
     static void setInstance(TfrmSettings *dialog);
+    /// Test hook standing in for the template's file dialog: the chosen path, empty for cancel.
+    static std::function<QString()> &feedTemplateFileHook();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -39,6 +42,7 @@ private:
     void btnChooseExtRecorderClick();
     void btnChooseExtPlayerClick();
     void btnDeleteFeedTemplateClick();
+    void btnOpenFeedTemplateClick();
     void applyValidatorChoice();
     QString chooseProgram();
 

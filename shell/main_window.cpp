@@ -123,6 +123,10 @@ void TfrmMain::connectActions()
         if (TfrmEditor *e = editor())
             e->ShowCurrentEntries();
     });
+    connect(ui.actShowArchive, &QAction::triggered, this, [this] {
+        if (TfrmEditor *e = editor())
+            e->ShowArchivedEntries();
+    });
     auto page = [this](TEditorPage p) {
         return [this, p] {
             if (TfrmEditor *e = editor())
@@ -306,7 +310,7 @@ void TfrmMain::ActionListUpdate()
         action->setEnabled(open);
     ui.actSaveToFTP->setEnabled(open);
     ui.actOpenFromFTP->setEnabled(true);
-    ui.actShowArchive->setEnabled(false);
+    ui.actShowArchive->setEnabled(open);
     ui.mnuFeed->menuAction()->setVisible(open);
     if (!open)
         resetFeedCheck();

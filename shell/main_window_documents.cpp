@@ -1,6 +1,8 @@
 // The document commands: new, open, save, save as and close, and the document window.
 #include "main_window.h"
 
+#include "feed_template.h"
+
 #include "ui_shell_main.h"
 
 #include "base/busy_cursor.h"
@@ -130,6 +132,7 @@ bool TfrmMain::NewFeed(TFeedType type)
     state.FeedOrigin = foNew;
     state.HasArchive = false;
     state.ActiveFeedIndex = index;
+    ApplyFeedTemplate(state.FeedParser.Items(index), this);
     openDocumentWindow(index, tr("Unbenannt"));
     return true;
 }
@@ -160,6 +163,9 @@ void TfrmMain::actNewExecute()
             break;
         }
     }
+    // A feed template decides the type of the plain New command.
+    if (const auto templateType = FeedTemplateType())
+        type = *templateType;
     NewFeed(type);
 }
 

@@ -2,8 +2,9 @@
 # Pictures of every window of the editor, rendered headless: main window on each page
 # (the podcast page also scrolled to the directories' group, main-podcast-directories.png),
 # settings dialog, About (main-*.png, settings-*.png, about.png), then entry editor,
-# converter, code and stylesheet preview, start page, the English program, and the FTP
-# profile and remote open dialogs.
+# converter, code and stylesheet preview, start page, the English program, the FTP profile
+# and remote open dialogs, the archive list and the spreadsheet import (main-archive.png,
+# import-mapping.png).
 # Usage: tools/screenshots.sh OUTDIR [build dir]
 set -eu
 if [ $# -lt 1 ]; then
@@ -28,3 +29,4 @@ here=$(dirname "$0")
 "$here/screenshots-preview.sh" "$build" "$out"
 "$here/screenshots-webinfo.sh" "$build" "$out"
 "$here/screenshots-transfer.sh" "$out" "$build"
+"$here/screenshots-sheets.sh" "$out" "$build"

@@ -73,6 +73,86 @@
         <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
         <translation>The file &quot;%1&quot; cannot be read: %2</translation>
     </message>
+    <message>
+        <source>Die Tabelle hat mehr als %1 Zeilen; so viele können nicht eingelesen werden.</source>
+        <translation>The spreadsheet has more than %1 rows; that many cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat mehr als %1 Spalten; so viele können nicht eingelesen werden.</source>
+        <translation>The spreadsheet has more than %1 columns; that many cannot be read.</translation>
+    </message>
+    <message>
+        <source>Eine Zelle der Tabelle ist größer als %1; die Datei wird nicht eingelesen.</source>
+        <translation>A cell of the spreadsheet is larger than %1; the file is not read.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle enthält mehr als %1 Text; die Datei wird nicht eingelesen.</source>
+        <translation>The spreadsheet holds more than %1 of text; the file is not read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1; so große Tabellen können nicht eingelesen werden.</source>
+        <translation>The file is larger than %1; spreadsheets that large cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist beschädigt: Eine Zelle verweist auf einen Text, den es in der Datei nicht gibt.</source>
+        <translation>The spreadsheet is damaged: a cell refers to a text that is not in the file.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist beschädigt: %1 ist kein gültiges XML.</source>
+        <translation>The spreadsheet is damaged: %1 is not valid XML.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist beschädigt oder zu groß: %1 wäre entpackt größer als %2.</source>
+        <translation>The spreadsheet is damaged or too large: %1 would be larger than %2 unpacked.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist beschädigt: %1 kann nicht entpackt werden.</source>
+        <translation>The spreadsheet is damaged: %1 cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige %1 oder ist beschädigt.</source>
+        <translation>The file is not a valid %1 or is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Excel-Arbeitsmappe enthält keine Tabelle (%1 fehlt).</source>
+        <translation>The Excel workbook holds no worksheet (%1 is missing).</translation>
+    </message>
+    <message>
+        <source>Die OpenDocument-Tabelle enthält keinen Inhalt (content.xml fehlt).</source>
+        <translation>The OpenDocument spreadsheet has no content (content.xml is missing).</translation>
+    </message>
+    <message>
+        <source>Die Tabelle enthält mehr Texte, als eingelesen werden können.</source>
+        <translation>The spreadsheet holds more texts than can be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden.</source>
+        <translation>The file &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>The file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden.</source>
+        <translation>The file &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gespeichert werden.</source>
+        <translation>The file &quot;%1&quot; cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Ein Text ist länger als die 32.767 Zeichen, die eine Excel-Zelle fasst; bitte als CSV exportieren.</source>
+        <translation>Row %1: a text is longer than the 32,767 characters an Excel cell holds; please export as CSV.</translation>
+    </message>
+    <message>
+        <source>Eine Excel-Tabelle fasst höchstens 1.048.576 Zeilen; bitte als CSV exportieren.</source>
+        <translation>An Excel worksheet holds at most 1,048,576 rows; please export as CSV.</translation>
+    </message>
+    <message>
+        <source>Es kann keine temporäre Datei angelegt werden.</source>
+        <translation>No temporary file can be created.</translation>
+    </message>
 </context>
 <context>
     <name>FeedCheck</name>
@@ -419,6 +499,25 @@
     <message>
         <source>Hinweis</source>
         <translation>Hint</translation>
+    </message>
+</context>
+<context>
+    <name>FeedTemplate</name>
+    <message>
+        <source>Die Feed-Vorlage „%1“ gibt es nicht.</source>
+        <translation>The feed template “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Feed-Vorlage „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The feed template “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Feed-Vorlage „%1“ ist kein RSS-Feed.</source>
+        <translation>The feed template “%1” is not an RSS feed.</translation>
+    </message>
+    <message>
+        <source>Es wird ein leerer Feed angelegt.</source>
+        <translation>An empty feed is created.</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1741,58 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Markierte oder alle Einträge als Tabelle exportieren (.xlsx, .csv)</source>
+        <translation>Export the selected or all entries as a spreadsheet (.xlsx, .csv)</translation>
+    </message>
+    <message>
+        <source>Archivierte Einträge</source>
+        <translation>Archived Entries</translation>
+    </message>
+    <message>
+        <source>Das Archiv dieses Feeds konnte nicht gelesen werden. Es bleibt unverändert und kann nicht angezeigt werden.</source>
+        <translation>The archive of this feed could not be read. It stays unchanged and cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Zu diesem Feed gibt es noch kein Archiv. Möchten Sie ein Archiv anlegen? Es wird beim Speichern neben dem Feed als „Archive_“ + Dateiname geschrieben.</source>
+        <translation>This feed has no archive yet. Do you want to start one? It is saved beside the feed as “Archive_” + file name.</translation>
+    </message>
+    <message>
+        <source>Das Archiv dieses Feeds konnte nicht gelesen werden. Damit es nicht überschrieben wird, werden keine Einträge hineinverschoben.</source>
+        <translation>The archive of this feed could not be read. So that it is not overwritten, no entries are moved into it.</translation>
+    </message>
+    <message>
+        <source>Das Verschieben kann nicht mehr rückgängig gemacht werden: Die Einträge wurden inzwischen geändert.</source>
+        <translation>The move can no longer be undone: the entries have been changed since.</translation>
+    </message>
+    <message>
+        <source>XML-Kalkulationstabelle (*.xml)</source>
+        <translation>XML Spreadsheet (*.xml)</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappe (*.xlsx)</source>
+        <translation>Excel Workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument-Tabelle (*.ods)</source>
+        <translation>OpenDocument Spreadsheet (*.ods)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV File (*.csv)</translation>
+    </message>
+    <message>
+        <source>Alle Tabellen (*.xml *.xlsx *.ods *.csv)</source>
+        <translation>All Spreadsheets (*.xml *.xlsx *.ods *.csv)</translation>
+    </message>
+    <message>
+        <source>Alle Einträge als Tabelle exportieren</source>
+        <translation>Export All Entries as a Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Markierte Einträge als Tabelle exportieren</source>
+        <translation>Export the Selected Entries as a Spreadsheet</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFtpProfiles</name>
@@ -2790,6 +2941,201 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Die Werte der Podcast-Index-Tags (gilt nur für Podcast-Feeds)</source>
         <translation>The values of the Podcast Index tags (applies to podcast feeds only)</translation>
+    </message>
+    <message>
+        <source>Feed-Dateien (*.xml *.rss *.atom *.rdf)</source>
+        <translation>Feed files (*.xml *.rss *.atom *.rdf)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSheetImport</name>
+    <message>
+        <source>Tabelle importieren</source>
+        <translation>Import Spreadsheet</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichenkodierung:</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>&amp;Trennzeichen:</source>
+        <translation>&amp;Separator:</translation>
+    </message>
+    <message>
+        <source>&amp;Erste Zeile enthält die Spaltennamen</source>
+        <translation>The &amp;first row holds the column names</translation>
+    </message>
+    <message>
+        <source>Wählen Sie über jeder Spalte das Feld, in das sie übernommen wird:</source>
+        <translation>Choose above each column the field it is imported into:</translation>
+    </message>
+    <message>
+        <source>Diese Zeilen werden nicht übernommen:</source>
+        <translation>These rows are not imported:</translation>
+    </message>
+    <message>
+        <source>– nicht übernehmen –</source>
+        <translation>– do not import –</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>GUID</source>
+        <translation>GUID</translation>
+    </message>
+    <message>
+        <source>GUID ist Permalink</source>
+        <translation>GUID is permalink</translation>
+    </message>
+    <message>
+        <source>Enclosure-URL</source>
+        <translation>Enclosure URL</translation>
+    </message>
+    <message>
+        <source>Enclosure-Größe (Bytes)</source>
+        <translation>Enclosure size (bytes)</translation>
+    </message>
+    <message>
+        <source>Enclosure-Typ</source>
+        <translation>Enclosure type</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Kategorien</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Kommentare</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellen-URL</source>
+        <translation>Source URL</translation>
+    </message>
+    <message>
+        <source>iTunes-Autor</source>
+        <translation>iTunes author</translation>
+    </message>
+    <message>
+        <source>Untertitel</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Schlüsselwörter</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Explizit</source>
+        <translation>Explicit</translation>
+    </message>
+    <message>
+        <source>Gesperrt</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Zeile %1: weder Titel noch Beschreibung.</source>
+        <translation>Row %1: neither title nor description.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist kein Datum.</source>
+        <translation>Row %1: “%2” is not a date.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine Größe in Bytes.</source>
+        <translation>Row %1: “%2” is not a size in bytes.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist weder Ja noch Nein.</source>
+        <translation>Row %1: “%2” is neither yes nor no.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine Dauer.</source>
+        <translation>Row %1: “%2” is not a duration.</translation>
+    </message>
+    <message>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen</source>
+        <translation>… and %1 more rows</translation>
+    </message>
+    <message>
+        <source>%1 Einträge werden am Ende der Liste angefügt, %2 Zeilen ausgelassen.</source>
+        <translation>%1 entries will be appended to the end of the list, %2 rows left out.</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-16 (Little Endian)</source>
+        <translation>UTF-16 (little endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (Big Endian)</source>
+        <translation>UTF-16 (big endian)</translation>
+    </message>
+    <message>
+        <source>Windows-1252 (Westeuropäisch)</source>
+        <translation>Windows-1252 (Western European)</translation>
+    </message>
+    <message>
+        <source>ISO-8859-1 (Latin-1)</source>
+        <translation>ISO-8859-1 (Latin-1)</translation>
+    </message>
+    <message>
+        <source>Semikolon (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Komma (,)</source>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>Tabulator</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Senkrechter Strich (|)</source>
+        <translation>Vertical bar (|)</translation>
     </message>
 </context>
 <context>

@@ -264,12 +264,11 @@ void SettingsTest::dialog_proxy_box_enables_its_group()
         QVERIFY2(dialog.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
     proxy->click();
     QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editProxyHost"))->isEnabled());
-    // Features this program has not stay disabled; the feed check's choices and the FTP
-    // profiles work.
-    QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("editFeedTemplate"))->isEnabled());
+    // The feed check's choices, the FTP profiles and the feed templates all work.
     for (const char *name :
          {"rbValidatorIntern", "rbValidatorExtern", "editValidatorURL", "chbCheckProfileRss",
-          "chbCheckProfileApple", "chbCheckProfilePodcastIndex", "btnOpenFTPProfiles"})
+          "chbCheckProfileApple", "chbCheckProfilePodcastIndex", "btnOpenFTPProfiles",
+          "editFeedTemplate"})
         QVERIFY(dialog.findChild<QWidget *>(QLatin1String(name))->isEnabled());
 }
 

@@ -151,7 +151,7 @@ void MainWindowTest::commands_follow_the_document_state()
         QVERIFY2(action(name)->isEnabled(), name);
     QVERIFY(child<QMenu>("mnuFeed")->menuAction()->isVisible());
     QVERIFY(child<QDockWidget>("dpFeed")->isVisible());
-    QVERIFY(!action("actShowArchive")->isEnabled());
+    QVERIFY(action("actShowArchive")->isEnabled());
     QVERIFY(action("actSaveToFTP")->isEnabled());
     QVERIFY(!action("actShowPodcastProperties")->isVisible());
     QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));

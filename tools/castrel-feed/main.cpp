@@ -6,6 +6,7 @@
 #include "feed_fields.h"
 #include "feed_parser.h"
 #include "save_file.h"
+#include "sheet_commands.h"
 #include "transfer_commands.h"
 
 #include <nlohmann/json.hpp>
@@ -55,7 +56,8 @@ const char *const kUsage =
       lädt eine Datei vom Server nach AUSGABE
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
       --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
-  castrel-feed --help
+)" CASTREL_SHEET_COMMANDS_USAGE
+    R"(  castrel-feed --help
       zeigt diese Hilfe
 
 Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
@@ -555,6 +557,10 @@ int run(const std::vector<std::string> &args)
         return RunPublish({args.begin() + 1, args.end()});
     if (command == "fetch")
         return RunFetch({args.begin() + 1, args.end()});
+    if (command == "import")
+        return RunImportCommand(args);
+    if (command == "export")
+        return RunExportCommand(args);
     usageError();
 }
 

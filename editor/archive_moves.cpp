@@ -1,0 +1,98 @@
+#include "archive_moves.h"
+
+#include "base/document_state.h"
+#include "editor.h"
+#include "model/feed_parser.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+using castrel::TFeedItem;
+using castrel::TFeedItemClass;
+
+namespace ArchiveMoves {
+
+bool HasArchiveSlot(const TDocumentState &document)
+{
+    return document.FeedParser.Count() >= 2;
+}
+
+bool ArchiveUnreadable(const TDocumentState &state)
+{
+    if (state.FeedParser.Count() >= 2 || state.FeedFileName.isEmpty())
+        return false;
+    // A file that was there at opening but gave no slot could not be read as a feed.
+    const QFileInfo archive(TfrmEditor::ArchivePathFor(state.FeedFileName));
+    return archive.exists() && (!archive.isFile() || archive.size() > 0);
+}
+
+void CreateArchive(TDocumentState &state)
+{
+    if (state.FeedParser.Count() >= 2)
+        return;
+    state.FeedParser.NewFeed(state.FeedParser.Items(0).FeedInfos().FeedType);
+    state.HasArchive = true;
+}
+
+TEntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int> &rows)
+{
+    TEntryMove move;
+    move.fromSlot = fromSlot;
+    move.toSlot = toSlot;
+    if (!HasArchiveSlot(state)) {
+        CreateArchive(state);
+        move.createdArchive = true;
+    }
+    TFeedItemClass &from = state.FeedParser.Items(fromSlot).FeedItems();
+    TFeedItemClass &to = state.FeedParser.Items(toSlot).FeedItems();
+    move.sourceRows = rows;
+    std::sort(move.sourceRows.begin(), move.sourceRows.end());
+    move.sourceRows.erase(std::unique(move.sourceRows.begin(), move.sourceRows.end()),
+                          move.sourceRows.end());
+    move.targetStart = to.Count();
+    to.Reserve(static_cast<std::size_t>(to.Count() + move.sourceRows.size()));
+    // The entry itself moves over (its own move operation carries every part of it); the
+    // emptied shells are removed from the source in one pass.
+    move.movedItems.reserve(static_cast<std::size_t>(move.sourceRows.size()));
+    for (int row : move.sourceRows) {
+        const int at = to.Add(std::make_unique<TFeedItem>(std::move(from.Items(row))));
+        move.movedItems.push_back(&to.Items(at));
+    }
+    from.DeleteMany(std::vector<int>(move.sourceRows.begin(), move.sourceRows.end()));
+    if (!state.HasArchive)
+        state.HasArchive = true;
+    return move;
+}
+
+bool Undo(TDocumentState &state, const TEntryMove &move)
+{
+    if (state.FeedParser.Count() <= std::max(move.fromSlot, move.toSlot))
+        return false;
+    TFeedItemClass &from = state.FeedParser.Items(move.fromSlot).FeedItems();
+    TFeedItemClass &to = state.FeedParser.Items(move.toSlot).FeedItems();
+    const int count = static_cast<int>(move.movedItems.size());
+    if (move.targetStart + count > to.Count())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (&to.Items(move.targetStart + i) != move.movedItems[static_cast<std::size_t>(i)])
+            return false;
+    }
+    std::vector<int> taken;
+    taken.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int at = move.targetStart + i;
+        // Rows deleted from the source since then put the rest at its end, never outside.
+        const int row = std::min(move.sourceRows[i], from.Count());
+        from.Insert(row, std::make_unique<TFeedItem>(std::move(to.Items(at))));
+        taken.push_back(at);
+    }
+    to.DeleteMany(taken);
+    // An archive that this move made and that is empty again is not written.
+    if (move.createdArchive && state.FeedParser.Items(1).FeedItems().Count() == 0)
+        state.HasArchive = false;
+    return true;
+}
+
+} // namespace ArchiveMoves

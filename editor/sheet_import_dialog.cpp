@@ -1,0 +1,299 @@
+#include "sheet_import_dialog.h"
+
+#include "ui_editor_sheet_import.h"
+
+#include "base/busy_cursor.h"
+#include "base/core_messages.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+
+using castrel::CsvEncoding;
+using castrel::EntryField;
+using castrel::RowProblem;
+using castrel::RowProblemKind;
+
+namespace {
+
+struct FieldText
+{
+    EntryField field;
+    const char *text;
+};
+
+// The entry fields in the order the choice offers them.
+const FieldText FieldTexts[] = {
+    {EntryField::None, QT_TRANSLATE_NOOP("TfrmSheetImport", "– nicht übernehmen –")},
+    {EntryField::Title, QT_TRANSLATE_NOOP("TfrmSheetImport", "Titel")},
+    {EntryField::Link, QT_TRANSLATE_NOOP("TfrmSheetImport", "Link")},
+    {EntryField::Description, QT_TRANSLATE_NOOP("TfrmSheetImport", "Beschreibung")},
+    {EntryField::Date, QT_TRANSLATE_NOOP("TfrmSheetImport", "Datum")},
+    {EntryField::GUID, QT_TRANSLATE_NOOP("TfrmSheetImport", "GUID")},
+    {EntryField::PermaLink, QT_TRANSLATE_NOOP("TfrmSheetImport", "GUID ist Permalink")},
+    {EntryField::EnclosureURL, QT_TRANSLATE_NOOP("TfrmSheetImport", "Enclosure-URL")},
+    {EntryField::EnclosureSize, QT_TRANSLATE_NOOP("TfrmSheetImport", "Enclosure-Größe (Bytes)")},
+    {EntryField::EnclosureType, QT_TRANSLATE_NOOP("TfrmSheetImport", "Enclosure-Typ")},
+    {EntryField::Duration, QT_TRANSLATE_NOOP("TfrmSheetImport", "Dauer")},
+    {EntryField::Categories, QT_TRANSLATE_NOOP("TfrmSheetImport", "Kategorien")},
+    {EntryField::Author, QT_TRANSLATE_NOOP("TfrmSheetImport", "Autor")},
+    {EntryField::Comments, QT_TRANSLATE_NOOP("TfrmSheetImport", "Kommentare")},
+    {EntryField::SourceName, QT_TRANSLATE_NOOP("TfrmSheetImport", "Quelle")},
+    {EntryField::SourceURL, QT_TRANSLATE_NOOP("TfrmSheetImport", "Quellen-URL")},
+    {EntryField::PodcastAuthor, QT_TRANSLATE_NOOP("TfrmSheetImport", "iTunes-Autor")},
+    {EntryField::Subtitle, QT_TRANSLATE_NOOP("TfrmSheetImport", "Untertitel")},
+    {EntryField::Summary, QT_TRANSLATE_NOOP("TfrmSheetImport", "Zusammenfassung")},
+    {EntryField::Keywords, QT_TRANSLATE_NOOP("TfrmSheetImport", "Schlüsselwörter")},
+    {EntryField::Explicit, QT_TRANSLATE_NOOP("TfrmSheetImport", "Explizit")},
+    {EntryField::Block, QT_TRANSLATE_NOOP("TfrmSheetImport", "Gesperrt")},
+};
+
+const CsvEncoding Encodings[] = {CsvEncoding::Utf8, CsvEncoding::Utf16LE, CsvEncoding::Utf16BE,
+                                 CsvEncoding::Windows1252, CsvEncoding::Latin1};
+const char Separators[] = {';', ',', '\t', '|'};
+
+} // namespace
+
+TfrmSheetImport::TfrmSheetImport(QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmSheetImport>())
+{
+    m_ui->setupUi(this);
+    m_ui->tblPreview->horizontalHeader()->setDefaultSectionSize(170);
+    connect(m_ui->btnBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_ui->chbHeaderRow, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_filling)
+            return;
+        m_mapping.firstRowIsHeader = on;
+        convert();
+    });
+    const auto reread = [this] {
+        if (m_filling)
+            return;
+        m_options.encoding = Encodings[std::max(0, m_ui->cbEncoding->currentIndex())];
+        m_options.separator = Separators[std::max(0, m_ui->cbSeparator->currentIndex())];
+        QString error;
+        if (!readSheet(error))
+            m_ui->lblSummary->setText(error);
+    };
+    connect(m_ui->cbEncoding, &QComboBox::currentIndexChanged, this, reread);
+    connect(m_ui->cbSeparator, &QComboBox::currentIndexChanged, this, reread);
+    retranslateCodeTexts();
+}
+
+TfrmSheetImport::~TfrmSheetImport() = default;
+
+QString TfrmSheetImport::FieldName(EntryField field)
+{
+    for (const FieldText &f : FieldTexts) {
+        if (f.field == field)
+            return tr(f.text);
+    }
+    return {};
+}
+
+QString TfrmSheetImport::ProblemText(const RowProblem &problem)
+{
+    const QString value = QString::fromStdString(problem.value);
+    switch (problem.kind) {
+    case RowProblemKind::NoTitleOrDescription:
+        return tr("Zeile %1: weder Titel noch Beschreibung.").arg(problem.row);
+    case RowProblemKind::BadDate:
+        return tr("Zeile %1: „%2“ ist kein Datum.").arg(problem.row).arg(value);
+    case RowProblemKind::BadSize:
+        return tr("Zeile %1: „%2“ ist keine Größe in Bytes.").arg(problem.row).arg(value);
+    case RowProblemKind::BadFlag:
+        return tr("Zeile %1: „%2“ ist weder Ja noch Nein.").arg(problem.row).arg(value);
+    case RowProblemKind::BadDuration:
+        return tr("Zeile %1: „%2“ ist keine Dauer.").arg(problem.row).arg(value);
+    }
+    return {};
+}
+
+bool TfrmSheetImport::Load(const QString &fileName, QString &error)
+{
+    m_fileName = fileName;
+    m_options = {};
+    m_ui->lblFile->setText(tr("Datei: %1").arg(fileName));
+    return readSheet(error);
+}
+
+bool TfrmSheetImport::readSheet(QString &error)
+{
+    try {
+        const BusyCursor busy;
+        m_sheet =
+            castrel::ReadSpreadsheetFile(QFile::encodeName(m_fileName).toStdString(), m_options);
+    } catch (const castrel::ESheetError &e) {
+        error = TranslatedCoreMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    m_mapping = castrel::GuessColumnMapping(m_sheet.data);
+    fillCsvOptions();
+    fillPreview();
+    convert();
+    return true;
+}
+
+void TfrmSheetImport::fillCsvOptions()
+{
+    const bool csv = m_sheet.format == castrel::SheetFormat::Csv;
+    m_ui->pCsvOptions->setVisible(csv);
+    if (!csv)
+        return;
+    m_filling = true;
+    for (int i = 0; i < static_cast<int>(std::size(Encodings)); ++i) {
+        if (Encodings[i] == m_sheet.encoding)
+            m_ui->cbEncoding->setCurrentIndex(i);
+    }
+    for (int i = 0; i < static_cast<int>(std::size(Separators)); ++i) {
+        if (Separators[i] == m_sheet.separator)
+            m_ui->cbSeparator->setCurrentIndex(i);
+    }
+    m_filling = false;
+}
+
+void TfrmSheetImport::fillFieldCombo(QComboBox *combo)
+{
+    const int current = combo->currentIndex();
+    combo->clear();
+    for (const FieldText &f : FieldTexts)
+        combo->addItem(tr(f.text), static_cast<int>(f.field));
+    combo->setCurrentIndex(std::max(0, current));
+}
+
+void TfrmSheetImport::fillPreview()
+{
+    m_filling = true;
+    QTableWidget *table = m_ui->tblPreview;
+    const auto &rows = m_sheet.data.rows;
+    const int columns = static_cast<int>(m_sheet.data.ColumnCount());
+    const int shown = std::min<int>(PreviewRows, static_cast<int>(rows.size()));
+    table->clear();
+    table->setColumnCount(columns);
+    table->setRowCount(shown + 1);
+    m_fieldCombos.clear();
+    QStringList verticalLabels{tr("Feld")};
+    for (int r = 0; r < shown; ++r)
+        verticalLabels << QString::number(r + 1);
+    table->setVerticalHeaderLabels(verticalLabels);
+    for (int c = 0; c < columns; ++c) {
+        auto *combo = new QComboBox(table);
+        combo->setObjectName(QStringLiteral("cbColumnField%1").arg(c));
+        fillFieldCombo(combo);
+        combo->setCurrentIndex(combo->findData(static_cast<int>(m_mapping.FieldOf(c))));
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, c, combo] {
+            if (m_filling)
+                return;
+            const auto field = static_cast<EntryField>(combo->currentData().toInt());
+            if (static_cast<int>(m_mapping.columns.size()) <= c)
+                m_mapping.columns.resize(static_cast<std::size_t>(c) + 1, EntryField::None);
+            m_mapping.columns[static_cast<std::size_t>(c)] = field;
+            convert();
+        });
+        table->setCellWidget(0, c, combo);
+        m_fieldCombos << combo;
+        for (int r = 0; r < shown; ++r) {
+            const auto &row = rows[static_cast<std::size_t>(r)];
+            const QString text = c < static_cast<int>(row.size())
+                                     ? QString::fromStdString(row[static_cast<std::size_t>(c)].text)
+                                     : QString();
+            auto *item =
+                new QTableWidgetItem(QString(text).replace(QLatin1Char('\n'), QChar(0x21B5)));
+            item->setToolTip(text.left(2000));
+            table->setItem(r + 1, c, item);
+        }
+    }
+    m_ui->chbHeaderRow->setChecked(m_mapping.firstRowIsHeader);
+    m_filling = false;
+}
+
+void TfrmSheetImport::convert()
+{
+    {
+        const BusyCursor busy;
+        m_conversion = castrel::ConvertRows(m_sheet.data, m_mapping);
+    }
+    // The header row is shown in bold when it is not imported.
+    QTableWidget *table = m_ui->tblPreview;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (QTableWidgetItem *item = table->item(1, c)) {
+            QFont font = item->font();
+            font.setBold(m_mapping.firstRowIsHeader);
+            item->setFont(font);
+        }
+    }
+    m_ui->lstProblems->clear();
+    // A broken sheet can refuse every row: the list shows enough of them to see why.
+    constexpr std::size_t shownProblems = 1000;
+    for (std::size_t i = 0; i < m_conversion.problems.size() && i < shownProblems; ++i)
+        m_ui->lstProblems->addItem(ProblemText(m_conversion.problems[i]));
+    if (m_conversion.problems.size() > shownProblems)
+        m_ui->lstProblems->addItem(
+            tr("… und %1 weitere Zeilen").arg(m_conversion.problems.size() - shownProblems));
+    m_ui->lblProblems->setVisible(!m_conversion.problems.empty());
+    m_ui->lstProblems->setVisible(!m_conversion.problems.empty());
+    m_ui->lblSummary->setText(
+        tr("%1 Einträge werden am Ende der Liste angefügt, %2 Zeilen ausgelassen.")
+            .arg(m_conversion.items.size())
+            .arg(m_conversion.problems.size()));
+    if (QPushButton *ok = m_ui->btnBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(!m_conversion.items.empty());
+}
+
+void TfrmSheetImport::SetColumnField(int column, EntryField field)
+{
+    if (column >= 0 && column < m_fieldCombos.size())
+        m_fieldCombos[column]->setCurrentIndex(
+            m_fieldCombos[column]->findData(static_cast<int>(field)));
+}
+
+EntryField TfrmSheetImport::ColumnField(int column) const
+{
+    return m_mapping.FieldOf(static_cast<std::size_t>(column));
+}
+
+void TfrmSheetImport::SetFirstRowIsHeader(bool on)
+{
+    m_ui->chbHeaderRow->setChecked(on);
+}
+
+std::vector<std::unique_ptr<castrel::TFeedItem>> TfrmSheetImport::TakeItems()
+{
+    return std::move(m_conversion.items);
+}
+
+void TfrmSheetImport::retranslateCodeTexts()
+{
+    m_ui->lblFile->setText(tr("Datei: %1").arg(m_fileName));
+    m_filling = true;
+    const int encoding = m_ui->cbEncoding->currentIndex();
+    m_ui->cbEncoding->clear();
+    m_ui->cbEncoding->addItems({tr("UTF-8"), tr("UTF-16 (Little Endian)"),
+                                tr("UTF-16 (Big Endian)"), tr("Windows-1252 (Westeuropäisch)"),
+                                tr("ISO-8859-1 (Latin-1)")});
+    m_ui->cbEncoding->setCurrentIndex(std::max(0, encoding));
+    const int separator = m_ui->cbSeparator->currentIndex();
+    m_ui->cbSeparator->clear();
+    m_ui->cbSeparator->addItems(
+        {tr("Semikolon (;)"), tr("Komma (,)"), tr("Tabulator"), tr("Senkrechter Strich (|)")});
+    m_ui->cbSeparator->setCurrentIndex(std::max(0, separator));
+    for (QComboBox *combo : std::as_const(m_fieldCombos))
+        fillFieldCombo(combo);
+    if (m_ui->tblPreview->rowCount() > 0)
+        m_ui->tblPreview->setVerticalHeaderItem(0, new QTableWidgetItem(tr("Feld")));
+    m_filling = false;
+    if (!m_fileName.isEmpty())
+        convert();
+}
+
+void TfrmSheetImport::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        retranslateCodeTexts();
+    }
+    QDialog::changeEvent(event);
+}

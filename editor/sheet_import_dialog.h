@@ -1,0 +1,66 @@
+// The mapping dialog of a spreadsheet import: the first rows of the table, an entry field
+// chosen over each column (guessed from the header row), the rows that do not convert,
+// and nothing added to the feed until the user confirms.
+#pragma once
+
+#include "model/entry_columns.h"
+#include "model/spreadsheet.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmSheetImport;
+}
+
+class QComboBox;
+
+class TfrmSheetImport : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmSheetImport(QWidget *parent = nullptr);
+    ~TfrmSheetImport() override;
+
+    /// Reads the table; false with a message in the user's language when it cannot.
+    bool Load(const QString &fileName, QString &error);
+
+    /// The field chosen for a column; the tests and the screenshots choose through it too.
+    void SetColumnField(int column, castrel::EntryField field);
+    castrel::EntryField ColumnField(int column) const;
+    void SetFirstRowIsHeader(bool on);
+
+    /// The entries the current mapping makes and the rows it leaves out.
+    const castrel::RowConversion &Conversion() const { return m_conversion; }
+    /// Hands the entries over (after the dialog was accepted).
+    std::vector<std::unique_ptr<castrel::TFeedItem>> TakeItems();
+
+    /// A row problem in the user's language.
+    static QString ProblemText(const castrel::RowProblem &problem);
+    /// The name of an entry field in the user's language.
+    static QString FieldName(castrel::EntryField field);
+
+    /// How many rows of the table the preview shows.
+    static constexpr int PreviewRows = 20;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool readSheet(QString &error);
+    void fillCsvOptions();
+    void fillPreview();
+    void fillFieldCombo(QComboBox *combo);
+    void convert();
+    void retranslateCodeTexts();
+
+    std::unique_ptr<Ui::TfrmSheetImport> m_ui;
+    QString m_fileName;
+    castrel::SheetReadOptions m_options;
+    castrel::SheetReadResult m_sheet;
+    castrel::ColumnMapping m_mapping;
+    castrel::RowConversion m_conversion;
+    QList<QComboBox *> m_fieldCombos;
+    bool m_filling = false;
+};

@@ -1,0 +1,429 @@
+// The archive in the entry list, moves between feed and archive and their undo, the
+// spreadsheet import with its mapping dialog, the export, and feed templates.
+#include "shell_test_support.h"
+
+#include "editor/editor.h"
+#include "editor/entry_list_model.h"
+#include "editor/sheet_import_dialog.h"
+#include "model/entry_columns.h"
+#include "model/feed_parser.h"
+#include "model/spreadsheet.h"
+#include "settings/settings_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+using castrel::EntryField;
+
+class ArchiveAndSheetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void archive_is_shown_in_the_same_list();
+    void moves_go_both_ways_and_undo();
+    void first_move_makes_the_archive_written_with_the_feed();
+    void show_archive_offers_to_start_one();
+    void unreadable_archive_is_never_replaced();
+    void import_maps_columns_and_appends_on_confirm();
+    void import_cancelled_or_broken_adds_nothing();
+    void export_writes_selected_or_all();
+    void template_shapes_new_feeds();
+    void template_missing_gives_warning_and_plain_feed();
+    void settings_choose_and_delete_template();
+
+private:
+    QString writeFeed(const QString &name, const QStringList &titles, const char *version = "2.0");
+    QStringList titles(int slot) const;
+    QToolButton *button(const char *name) const
+    {
+        return m_main->editor()->findChild<QToolButton *>(QLatin1String(name));
+    }
+    QAction *action(const char *name) const
+    {
+        return m_main->findChild<QAction *>(QLatin1String(name));
+    }
+    QString caption() const { return m_main->editor()->InfoCaptionText(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_main;
+};
+
+void ArchiveAndSheetsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    usePrivateSettings(m_dir->filePath(QStringLiteral("config")));
+    Settings().ShowWelcomeDialog = false;
+    MessageBox::clearAnswers();
+    MessageBox::resetCount();
+    m_main = std::make_unique<TfrmMain>();
+    m_main->show();
+}
+
+void ArchiveAndSheetsTest::cleanup()
+{
+    TfrmEditor::importFileHook() = nullptr;
+    TfrmEditor::exportFileHook() = nullptr;
+    TfrmEditor::importDialogHook() = nullptr;
+    TfrmSettings::feedTemplateFileHook() = nullptr;
+    if (m_main && m_main->hasDocument()) {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        m_main->AskForSave();
+    }
+    m_main.reset();
+    MessageBox::clearAnswers();
+}
+
+QString ArchiveAndSheetsTest::writeFeed(const QString &name, const QStringList &titles,
+                                        const char *version)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"" +
+                     QByteArray(version) + "\"><channel><title>T</title><link>http://l/</link>";
+    for (const QString &t : titles)
+        xml += "<item><title>" + t.toUtf8() + "</title><guid>g-" + t.toUtf8() + "</guid></item>";
+    xml += "</channel></rss>";
+    const QString path = m_dir->filePath(name);
+    writeFile(path, xml);
+    return path;
+}
+
+QStringList ArchiveAndSheetsTest::titles(int slot) const
+{
+    QStringList result;
+    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(slot).FeedItems();
+    for (int i = 0; i < items.Count(); ++i)
+        result << QString::fromStdString(items.Items(i).Title);
+    return result;
+}
+
+void ArchiveAndSheetsTest::archive_is_shown_in_the_same_list()
+{
+    writeFeed(QStringLiteral("Archive_news.xml"), {"X", "Y"});
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A", "B", "C"})));
+    QVERIFY(action("actShowArchive")->isEnabled());
+    action("actShowArchive")->trigger();
+    TfrmEditor *editor = m_main->editor();
+    QCOMPARE(caption(), QStringLiteral("Archivierte Einträge"));
+    QVERIFY(editor->ArchiveShown());
+    QCOMPARE(editor->entryModel()->rowCount(), 2);
+    QCOMPARE(editor->entryModel()->index(1, 2).data().toString(), QStringLiteral("Y"));
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 2"));
+    QVERIFY(button("tbFromArchive")->isVisible());
+    QVERIFY(!button("tbToArchive")->isVisible());
+    QVERIFY(!button("tbImportFromExcel")->isEnabled());
+
+    // The same commands work on the archive's entries.
+    editor->selectRows({0});
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    button("ToolButton4")->click();
+    QCOMPARE(titles(1), QStringList{"Y"});
+
+    action("actShowCurrentNews")->trigger();
+    QCOMPARE(caption(), QStringLiteral("Feed-Einträge"));
+    QCOMPARE(editor->entryModel()->rowCount(), 3);
+    QVERIFY(button("tbToArchive")->isVisible());
+    QVERIFY(button("tbImportFromExcel")->isEnabled());
+}
+
+void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
+{
+    writeFeed(QStringLiteral("Archive_news.xml"), {"X"});
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A", "B", "C", "D"})));
+    TfrmEditor *editor = m_main->editor();
+    editor->selectRows({1, 3});
+    button("tbToArchive")->click();
+    QCOMPARE(titles(0), (QStringList{"A", "C"}));
+    QCOMPARE(titles(1), (QStringList{"X", "B", "D"}));
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 2"));
+
+    // Ctrl+Z in the list takes the move back and selects the entries again.
+    QTreeView *list = editor->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(titles(0), (QStringList{"A", "B", "C", "D"}));
+    QCOMPARE(titles(1), QStringList{"X"});
+    QCOMPARE(editor->selectedRows(), (QList<int>{1, 3}));
+    QVERIFY(!editor->UndoLastMove()); // nothing left to take back
+
+    // From the archive back into the feed, with every field of the entry.
+    editor->selectRows({0});
+    button("tbToArchive")->click();
+    action("actShowArchive")->trigger();
+    editor->selectRows({1});
+    DocumentState().FeedParser.Items(1).FeedItems().Items(1).Category = {"Kat="};
+    button("tbFromArchive")->click();
+    QCOMPARE(titles(0), (QStringList{"B", "C", "D", "A"}));
+    QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).GUID, std::string("g-A"));
+    QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).Category,
+             castrel::TCategoryList{"Kat="});
+    QCOMPARE(titles(1), QStringList{"X"});
+
+    // A move whose entries were deleted since cannot be taken back; nothing changes.
+    editor->selectRows({0});
+    button("tbFromArchive")->click();
+    action("actShowCurrentNews")->trigger();
+    editor->selectRows({4});
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    button("ToolButton4")->click();
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(!editor->UndoLastMove());
+    QCOMPARE(MessageBox::count(), 1);
+    QCOMPARE(titles(0), (QStringList{"B", "C", "D", "A"}));
+}
+
+void ArchiveAndSheetsTest::first_move_makes_the_archive_written_with_the_feed()
+{
+    // B carries a part the model does not know: it moves with the entry.
+    const QString feed = m_dir->filePath(QStringLiteral("news.xml"));
+    writeFile(feed, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\">"
+                    "<channel><title>T</title><link>http://l/</link>"
+                    "<item><title>A</title></item><item><title>B</title>"
+                    "<x:note xmlns:x=\"urn:x\">behalten</x:note></item></channel></rss>");
+    QVERIFY(m_main->OpenFeedFile(feed));
+    m_main->editor()->selectRows({1});
+    button("tbToArchive")->click();
+    QVERIFY(DocumentState().HasArchive);
+    QVERIFY(m_main->SaveDocument());
+    const QString archive = m_dir->filePath(QStringLiteral("Archive_news.xml"));
+    castrel::TFeedParser read;
+    QCOMPARE(read.OpenFile(QFile::encodeName(archive).toStdString()), 0);
+    QCOMPARE(read.Items(0).FeedInfos().FeedType, castrel::TFeedType::xtRSS20);
+    QCOMPARE(read.Items(0).FeedInfos().Title, std::string("T - Archiv"));
+    QCOMPARE(read.Items(0).FeedItems().Count(), 1);
+    QCOMPARE(read.Items(0).FeedItems().Items(0).Title, std::string("B"));
+    QVERIFY(readAll(archive).contains("<x:note xmlns:x=\"urn:x\">behalten</x:note>"));
+    QVERIFY(!readAll(feed).contains("behalten"));
+
+    // Undoing the move that made the archive leaves no archive to write.
+    QVERIFY(QFile::remove(archive));
+    QVERIFY(m_main->editor()->UndoLastMove());
+    QVERIFY(!DocumentState().HasArchive);
+    QVERIFY(m_main->SaveDocument());
+    QVERIFY(!QFile::exists(archive));
+}
+
+void ArchiveAndSheetsTest::show_archive_offers_to_start_one()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A"})));
+    MessageBox::setNextAnswer(QMessageBox::No);
+    action("actShowArchive")->trigger();
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Question);
+    QVERIFY(!m_main->editor()->ArchiveShown());
+    QCOMPARE(DocumentState().FeedParser.Count(), 1);
+
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    action("actShowArchive")->trigger();
+    QVERIFY(m_main->editor()->ArchiveShown());
+    QCOMPARE(m_main->editor()->entryModel()->rowCount(), 0);
+    QCOMPARE(caption(), QStringLiteral("Archivierte Einträge"));
+}
+
+void ArchiveAndSheetsTest::unreadable_archive_is_never_replaced()
+{
+    const QString archive = m_dir->filePath(QStringLiteral("Archive_news.xml"));
+    writeFile(archive, "<html>kein Feed</html>");
+    MessageBox::setNextAnswer(QMessageBox::Ok); // the archive is not readable
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A", "B"})));
+    m_main->editor()->selectRows({0});
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    button("tbToArchive")->click();
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
+    QCOMPARE(titles(0), (QStringList{"A", "B"}));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    action("actShowArchive")->trigger();
+    QVERIFY(!m_main->editor()->ArchiveShown());
+    QVERIFY(m_main->SaveDocument());
+    QCOMPARE(readAll(archive), QByteArray("<html>kein Feed</html>"));
+}
+
+void ArchiveAndSheetsTest::import_maps_columns_and_appends_on_confirm()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A"})));
+    const QString sheet = m_dir->filePath(QStringLiteral("plan.csv"));
+    writeFile(sheet, "Titel;Notiz;Datum;Größe\n"
+                     "Folge 1;egal;01.03.2024;1 MB\n"
+                     "Folge 2;;31.02.2024;\n"
+                     "Folge 3;x;2024-03-15 18:00;2048\n");
+    TfrmEditor::importFileHook() = [sheet] { return sheet; };
+    TfrmEditor::importDialogHook() = [](TfrmSheetImport &dialog) {
+        // guessed from the header
+        if (dialog.ColumnField(0) != EntryField::Title ||
+            dialog.ColumnField(1) != EntryField::None ||
+            dialog.ColumnField(2) != EntryField::Date ||
+            dialog.ColumnField(3) != EntryField::EnclosureSize)
+            return int(QDialog::Rejected);
+        if (dialog.Conversion().problems.size() != 1 ||
+            TfrmSheetImport::ProblemText(dialog.Conversion().problems[0]) !=
+                QStringLiteral("Zeile 3: „31.02.2024“ ist kein Datum."))
+            return int(QDialog::Rejected);
+        auto *problems = dialog.findChild<QListWidget *>(QStringLiteral("lstProblems"));
+        if (!problems || problems->count() != 1)
+            return int(QDialog::Rejected);
+        // The user takes the note column as the description.
+        dialog.SetColumnField(1, EntryField::Description);
+        return int(QDialog::Accepted);
+    };
+    TfrmEditor *editor = m_main->editor();
+    button("tbImportFromExcel")->click();
+    QCOMPARE(titles(0), (QStringList{"A", "Folge 1", "Folge 3"}));
+    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
+    QCOMPARE(items.Items(1).Description, std::string("egal"));
+    QCOMPARE(items.Items(1).EnclosureSize, std::string("1048576"));
+    QCOMPARE(items.Items(2).EnclosureSize, std::string("2048"));
+    QVERIFY(items.Items(2).pubDate > 45366);
+    QCOMPARE(editor->selectedRows(), (QList<int>{1, 2}));
+    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 3"));
+    QCOMPARE(editor->entryModel()->rowCount(), 3);
+}
+
+void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A"})));
+    const QString sheet = m_dir->filePath(QStringLiteral("plan.csv"));
+    writeFile(sheet, "Titel\nNeu\n");
+    TfrmEditor::importFileHook() = [sheet] { return sheet; };
+    TfrmEditor::importDialogHook() = [](TfrmSheetImport &) { return int(QDialog::Rejected); };
+    button("tbImportFromExcel")->click();
+    QCOMPARE(titles(0), QStringList{"A"});
+
+    const QString broken = m_dir->filePath(QStringLiteral("kaputt.xlsx"));
+    writeFile(broken, "PK\x03\x04 kaputt");
+    TfrmEditor::importFileHook() = [broken] { return broken; };
+    bool dialogShown = false;
+    TfrmEditor::importDialogHook() = [&dialogShown](TfrmSheetImport &) {
+        dialogShown = true;
+        return int(QDialog::Accepted);
+    };
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    button("tbImportFromExcel")->click();
+    QVERIFY(!dialogShown);
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("Excel-Arbeitsmappe")));
+    QCOMPARE(titles(0), QStringList{"A"});
+}
+
+void ArchiveAndSheetsTest::export_writes_selected_or_all()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A", "B", "C"})));
+    TfrmEditor *editor = m_main->editor();
+    const QString all = m_dir->filePath(QStringLiteral("alle.xlsx"));
+    const QString some = m_dir->filePath(QStringLiteral("auswahl.csv"));
+    const auto importedTitles = [](const QString &path) {
+        const castrel::SheetReadResult read =
+            castrel::ReadSpreadsheetFile(QFile::encodeName(path).toStdString());
+        const castrel::RowConversion rows =
+            castrel::ConvertRows(read.data, castrel::GuessColumnMapping(read.data));
+        QStringList result;
+        for (const auto &item : rows.items)
+            result << QString::fromStdString(item->Title) + QLatin1Char('/') +
+                          QString::fromStdString(item->GUID);
+        return result;
+    };
+    editor->ClearEntrySelection();
+    TfrmEditor::exportFileHook() = [all] { return all; };
+    button("tbExportToSheet")->click();
+    QCOMPARE(importedTitles(all), (QStringList{"A/g-A", "B/g-B", "C/g-C"}));
+
+    editor->selectRows({0, 2});
+    TfrmEditor::exportFileHook() = [some] { return some; };
+    button("tbExportToSheet")->click();
+    QCOMPARE(importedTitles(some), (QStringList{"A/g-A", "C/g-C"}));
+
+    // A name without a known ending becomes a workbook; a failure is reported.
+    TfrmEditor::exportFileHook() = [this] { return m_dir->filePath(QStringLiteral("ohne")); };
+    button("tbExportToSheet")->click();
+    QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("ohne.xlsx"))));
+    TfrmEditor::exportFileHook() = [this] {
+        return m_dir->filePath(QStringLiteral("fehlt/x.csv"));
+    };
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    button("tbExportToSheet")->click();
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
+}
+
+void ArchiveAndSheetsTest::template_shapes_new_feeds()
+{
+    const QString templ = copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"));
+    Settings().FeedTemplate = templ;
+    Settings().DefaultFormat = QStringLiteral("RSS 2.0");
+    action("actNew")->trigger();
+    QVERIFY(m_main->hasDocument());
+    const castrel::TParser &feed = DocumentState().FeedParser.Items(0);
+    // the plain New takes the template's type and channel, not its entries
+    QCOMPARE(feed.FeedInfos().FeedType, castrel::TFeedType::xtPodcast);
+    QCOMPARE(QString::fromStdString(feed.FeedInfos().Title),
+             QStringLiteral("Zwischen Schäre und Förde – der Küstenpodcast"));
+    QCOMPARE(feed.FeedInfos().Language, std::string("de-de"));
+    QCOMPARE(feed.FeedInfos().pubDate, 0.0);
+    QCOMPARE(feed.FeedItems().Count(), 0);
+    QCOMPARE(m_main->editor()->FeedTitleText(),
+             QStringLiteral("Zwischen Schäre und Förde – der Küstenpodcast"));
+
+    // A typed New keeps its own type and starts from the template's channel too.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    action("actNewRSS091")->trigger();
+    const castrel::TFeed &channel = DocumentState().FeedParser.Items(0).FeedInfos();
+    QCOMPARE(channel.FeedType, castrel::TFeedType::xtRSS091);
+    QCOMPARE(channel.Link, std::string("https://kuestenpodcast.example.de/"));
+}
+
+void ArchiveAndSheetsTest::template_missing_gives_warning_and_plain_feed()
+{
+    Settings().FeedTemplate = m_dir->filePath(QStringLiteral("weg.xml"));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    action("actNew")->trigger();
+    QVERIFY(m_main->hasDocument());
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("weg.xml")));
+    const castrel::TFeed &channel = DocumentState().FeedParser.Items(0).FeedInfos();
+    QCOMPARE(channel.FeedType, castrel::TFeedType::xtRSS20);
+    QVERIFY(channel.Title.empty());
+
+    // Not a feed at all: the same.
+    const QString html = m_dir->filePath(QStringLiteral("seite.xml"));
+    writeFile(html, "<html/>");
+    Settings().FeedTemplate = html;
+    MessageBox::setNextAnswer(QMessageBox::No); // do not save the open one
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    action("actNewPodcast")->trigger();
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
+    QCOMPARE(DocumentState().FeedParser.Items(0).FeedInfos().FeedType,
+             castrel::TFeedType::xtPodcast);
+}
+
+void ArchiveAndSheetsTest::settings_choose_and_delete_template()
+{
+    TfrmSettings dialog;
+    Settings().FeedTemplate = QStringLiteral("/alt/vorlage.xml");
+    dialog.SettingsToControls();
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("editFeedTemplate"));
+    auto *open = dialog.findChild<QToolButton *>(QStringLiteral("btnOpenFeedTemplate"));
+    auto *remove = dialog.findChild<QToolButton *>(QStringLiteral("btnDeleteFeedTemplate"));
+    QVERIFY(edit && open && remove);
+    QVERIFY(edit->isEnabled() && open->isEnabled() && remove->isEnabled());
+    QCOMPARE(edit->text(), QStringLiteral("/alt/vorlage.xml"));
+    TfrmSettings::feedTemplateFileHook() = [] { return QStringLiteral("/neu/vorlage.xml"); };
+    open->click();
+    QCOMPARE(edit->text(), QStringLiteral("/neu/vorlage.xml"));
+    dialog.ControlsToSettings();
+    QCOMPARE(Settings().FeedTemplate, QStringLiteral("/neu/vorlage.xml"));
+    remove->click();
+    dialog.ControlsToSettings();
+    QVERIFY(Settings().FeedTemplate.isEmpty());
+}
+
+QTEST_MAIN(ArchiveAndSheetsTest)
+#include "archive_and_sheets_test.moc"

@@ -1,0 +1,256 @@
+// The entry list: its views, the selection, and the commands of the tool bar above it.
+#include "editor.h"
+
+#include "ui_shell_editor.h"
+
+#include "base/message_box.h"
+#include "entry_list_model.h"
+#include "settings/settings_store.h"
+
+#include "entry/item_editor.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Grid lines and the shaded title column of the report view.
+class EntryRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool gridLines = true;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (index.column() == TEntryListModel::ColTitle &&
+            !(option.state & QStyle::State_Selected)) {
+            painter->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+        if (gridLines) {
+            painter->save();
+            painter->setPen(option.palette.color(QPalette::Midlight));
+            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            painter->restore();
+        }
+    }
+};
+
+} // namespace
+
+void TfrmEditor::setupEntryPage()
+{
+    m_model = new TEntryListModel(this);
+    QTreeView *view = m_ui->lvFeedItems;
+    view->setModel(m_model);
+    auto *delegate = new EntryRowDelegate(view);
+    view->setItemDelegate(delegate);
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(TEntryListModel::ColIcon, QHeaderView::Fixed);
+    header->setSectionResizeMode(TEntryListModel::ColNumber, QHeaderView::Interactive);
+    header->setSectionResizeMode(TEntryListModel::ColTitle, QHeaderView::Stretch);
+    header->setSectionResizeMode(TEntryListModel::ColDate, QHeaderView::Interactive);
+    header->resizeSection(TEntryListModel::ColIcon, 24);
+    header->resizeSection(TEntryListModel::ColNumber, 48);
+    header->resizeSection(TEntryListModel::ColDate, 150);
+    view->setIconSize(QSize(20, 20));
+
+    QListView *list = m_ui->lvFeedItemsList;
+    list->setModel(m_model);
+    list->setModelColumn(TEntryListModel::ColTitle);
+    list->setSelectionModel(view->selectionModel());
+    list->setIconSize(QSize(20, 20));
+    list->setWrapping(true);
+    list->hide();
+
+    m_viewsMenu = new QMenu(this);
+    m_viewsMenu->setObjectName(QStringLiteral("pmViews"));
+    QAction *details = m_viewsMenu->addAction(QString());
+    details->setObjectName(QStringLiteral("miShowDetails"));
+    QFont bold = details->font();
+    bold.setBold(true);
+    details->setFont(bold); // the menu's default item
+    QAction *listAction = m_viewsMenu->addAction(QString());
+    listAction->setObjectName(QStringLiteral("mitShowList"));
+    m_viewsMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *grid = m_viewsMenu->addAction(QString());
+    grid->setObjectName(QStringLiteral("miShowGridLines"));
+    grid->setCheckable(true);
+    m_ui->tbViews->setMenu(m_viewsMenu);
+    retranslateCodeTexts();
+    connect(details, &QAction::triggered, this, [this] { SetViewStyle(3); });
+    connect(listAction, &QAction::triggered, this, [this] { SetViewStyle(2); });
+    connect(m_ui->tbViews, &QToolButton::clicked, this, [this] { SetViewStyle(3); });
+    connect(grid, &QAction::toggled, this, &TfrmEditor::SetGridLines);
+
+    connect(m_ui->ToolButton1, &QToolButton::clicked, this, &TfrmEditor::AddEntry);
+    connect(m_ui->ToolButton2, &QToolButton::clicked, this, &TfrmEditor::EditSelectedEntry);
+    connect(m_ui->ToolButton4, &QToolButton::clicked, this, &TfrmEditor::DeleteSelectedEntries);
+    connect(m_ui->ToolButton5, &QToolButton::clicked, this, &TfrmEditor::MoveSelectedUp);
+    connect(m_ui->ToolButton6, &QToolButton::clicked, this, &TfrmEditor::MoveSelectedDown);
+    connect(m_ui->ToolButton8, &QToolButton::clicked, this, &TfrmEditor::ClearEntrySelection);
+    connect(m_ui->ToolButton9, &QToolButton::clicked, this, &TfrmEditor::SelectAllEntries);
+    connect(view, &QAbstractItemView::doubleClicked, this, &TfrmEditor::lvFeedItemsDblClick);
+    connect(list, &QAbstractItemView::doubleClicked, this, &TfrmEditor::lvFeedItemsDblClick);
+    // Import and the archive moves are not part of this program: shown, but inert.
+    m_ui->tbImportFromExcel->setEnabled(false);
+    m_ui->tbToArchive->setEnabled(false);
+    m_ui->tbFromArchive->hide();
+
+    const TSettings &s = Settings();
+    SetGridLines(s.ShowGridLines);
+    grid->setChecked(s.ShowGridLines);
+    SetViewStyle(s.LVViewStyle);
+    view->installEventFilter(this);
+    list->installEventFilter(this);
+}
+
+QList<int> TfrmEditor::selectedRows() const
+{
+    QList<int> rows;
+    const QItemSelection selection = m_ui->lvFeedItems->selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection)
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows << r;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TfrmEditor::selectRows(const QList<int> &rows)
+{
+    QItemSelection selection;
+    const int lastColumn = TEntryListModel::ColumnCount - 1;
+    int start = -1;
+    int previous = -2;
+    auto flush = [&] {
+        if (start >= 0)
+            selection.select(m_model->index(start, 0), m_model->index(previous, lastColumn));
+    };
+    for (int r : rows) {
+        if (r != previous + 1) {
+            flush();
+            start = r;
+        }
+        previous = r;
+    }
+    flush();
+    QItemSelectionModel *sm = m_ui->lvFeedItems->selectionModel();
+    sm->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!rows.isEmpty()) {
+        sm->setCurrentIndex(m_model->index(rows.first(), TEntryListModel::ColTitle),
+                            QItemSelectionModel::NoUpdate);
+        m_ui->lvFeedItems->scrollTo(m_model->index(rows.first(), TEntryListModel::ColTitle));
+    }
+}
+
+void TfrmEditor::AddEntry()
+{
+    ClearEntrySelection();
+    m_model->addOnTop();
+    UpdateStatusTexts();
+    selectRows({0});
+    EditEntry(0);
+    m_ui->lvFeedItems->viewport()->update();
+}
+
+void TfrmEditor::EditSelectedEntry()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty())
+        EditEntry(rows.first());
+}
+
+void TfrmEditor::lvFeedItemsDblClick()
+{
+    EditSelectedEntry();
+}
+
+void TfrmEditor::EditEntry(int index)
+{
+    auto *dialog = new TfrmItemEditor(this);
+    dialog->setProperty("tag", index);
+    dialog->LoadItem(index);
+    dialog->ShowGeneralPage();
+    dialog->MarkRequiredFields(Settings().ShowReqFields);
+    const int result = dialog->exec();
+    if (result == QDialog::Accepted) {
+        dialog->SaveItem(index);
+        refreshRow(index);
+    }
+    delete dialog;
+}
+
+void TfrmEditor::refreshRow(int row)
+{
+    m_model->refreshRow(row);
+}
+
+void TfrmEditor::DeleteSelectedEntries()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    if (MessageBox::warning(this, tr("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"),
+                            QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+        return;
+    const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
+    m_model->deleteRows(rows);
+    m_ui->lvFeedItems->verticalScrollBar()->setValue(scroll);
+    UpdateStatusTexts();
+    m_ui->lvFeedItems->viewport()->update();
+}
+
+void TfrmEditor::MoveSelectedUp()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty())
+        selectRows(m_model->moveRows(rows, true));
+}
+
+void TfrmEditor::MoveSelectedDown()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty())
+        selectRows(m_model->moveRows(rows, false));
+}
+
+void TfrmEditor::SelectAllEntries()
+{
+    m_ui->lvFeedItems->selectAll();
+}
+
+void TfrmEditor::ClearEntrySelection()
+{
+    m_ui->lvFeedItems->selectionModel()->clearSelection();
+}
+
+void TfrmEditor::SetViewStyle(int style)
+{
+    Settings().LVViewStyle = style;
+    const bool report = style == 3;
+    m_model->setListMode(!report);
+    m_ui->lvFeedItems->setVisible(report);
+    m_ui->lvFeedItemsList->setVisible(!report);
+    m_ui->lvFeedItemsList->setViewMode(style == 0 ? QListView::IconMode : QListView::ListMode);
+}
+
+void TfrmEditor::SetGridLines(bool on)
+{
+    Settings().ShowGridLines = on;
+    if (auto *delegate = dynamic_cast<EntryRowDelegate *>(m_ui->lvFeedItems->itemDelegate()))
+        delegate->gridLines = on;
+    m_ui->lvFeedItems->viewport()->update();
+    if (QAction *grid = findChild<QAction *>(QStringLiteral("miShowGridLines"))) {
+        const QSignalBlocker block(grid);
+        grid->setChecked(on);
+    }
+}

@@ -1,0 +1,158 @@
+// The help panel texts of the document window's fields, shown while a field has the focus.
+#include "editor.h"
+
+#include "ui_shell_editor.h"
+
+#include "shell/main_window.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHash>
+#include <QLineEdit>
+
+namespace {
+
+QString helpTextFor(const QString &name)
+{
+    static const QHash<QString, const char *> texts = {
+        {QStringLiteral("editFeedTitle"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier einen aussagekräftigen Namen für Ihren Feed ein. "
+                           "Beispiel: \"Neuigkeiten aus dem Tierpark Birkenau\".")},
+        {QStringLiteral("editFeedLink"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Geben Sie bitte die Adresse Ihrer Website an, auf der auch der Feed "
+             "veröffentlicht werden soll. Geben Sie NICHT die Adresse des Feeds ein!")},
+        {QStringLiteral("memoFeedDescription"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Beschreiben Sie mit wenigen Worten, worüber Ihr Feed handelt.")},
+        {QStringLiteral("cbFeedLanguage"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Bitte geben Sie die Sprache an, in der Ihre Einträge verfasst werden. "
+                           "Beispiel: \"de-de\" für Deutsch (Deutschland)")},
+        {QStringLiteral("memoFeedCategories"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Damit Feed-Reader Ihren Feed einer oder mehreren Kategorien zuordnen "
+             "kann, sollten Sie eine oder mehrere Kategorien angeben. Z.B.: \"Business\"")},
+        {QStringLiteral("editFeedCopyright"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "In diesem Feld können Sie urheberrechtliche Informationen angeben. "
+                           "Beispiel: \"Copyright 2024 Muster Medien GmbH\"")},
+        {QStringLiteral("dtpDate"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier das Veröffentlichungsdatum Ihres Feeds an.")},
+        {QStringLiteral("editFeedStyleSheet"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Falls Sie ein Stylesheet verwenden, geben Sie hier die URL zum "
+                           "Stylesheet an.")},
+        {QStringLiteral("editFeedLogoURL"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie bitte die komplette URL zu Ihrem Logo an. z.B.: "
+                           "https://www.example.com/bilder/logo.png")},
+        {QStringLiteral("editFeedLogoTitle"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier eine kurze Beschreibung des Logos an, falls das Logo "
+                           "nicht angezeigt werden kann")},
+        {QStringLiteral("memoFeedLogoDescription"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Sofern der Feed als HTML angezeigt wird, würde dieser Text um das Bild "
+                           "herum angezeigt werden")},
+        {QStringLiteral("editFeedLogoWidth"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Breite des Bildes in Pixel. z.B.: 144. Sollten Sie nicht wissen, "
+                           "wie breit Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
+        {QStringLiteral("editFeedLogoHeight"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Höhe des Bildes in Pixel. z.B.: 200. Sollten Sie nicht wissen, "
+                           "wie hoch Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
+        {QStringLiteral("clbFeedSkipDays"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Wenn Sie nicht möchten, dass Ihr Feed an bestimmten Tagen abgerufen "
+             "werden kann, dann geben Sie hier bitte die entsprechenden Wochentage an")},
+        {QStringLiteral("clbFeedSkipHours"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Wenn Sie nicht möchten, dass Ihr Feed zu bestimmten Uhrzeiten "
+                           "abgerufen werden kann, dann geben Sie hier bitte die entsprechenden "
+                           "Uhrzeiten an")},
+        {QStringLiteral("editFeedWebMaster"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Email-Adresse des Webmasters ermöglicht Ihren Lesern Kontakt mit "
+                           "diesem aufzunehmen. Beispiel: \"webmaster@example.com (Erika "
+                           "Mustermann)\"")},
+        {QStringLiteral("editFeedManagingEditor"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Damit Ihre Leser Kontakt mit der Redaktion aufnehmen können, sollten "
+                           "Sie hier eine dafür bestimmte Email-Adresse angeben")},
+        {QStringLiteral("editPodcastAuthor"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Bitte geben Sie hier den Autor des Podcasts ein")},
+        {QStringLiteral("editPodcastSubtitle"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Ein kurzer Untertitel für Ihren Podcast")},
+        {QStringLiteral("memoPodcastSummary"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Hier können Sie eine kurze Beschreibung Ihres Podcast angeben")},
+        {QStringLiteral("editPodcastKeywords"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier Suchwörter für iTunes an, damit man Einträge in "
+                           "abonierten Podcasts leichter finden kann")},
+        {QStringLiteral("cbPodcastCategory"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Geben Sie hier bitte eine Kategorie an, die thematisch zu Ihrem "
+                           "Podcast passt")},
+    };
+    QString key = name;
+    if (key == QLatin1String("dtpTime"))
+        key = QStringLiteral("dtpDate");
+    else if (key == QLatin1String("editFeedLogoLink"))
+        key = QStringLiteral("editFeedLink");
+    else if (key == QLatin1String("editPodcastLogo"))
+        key = QStringLiteral("editFeedLogoURL");
+    const auto it = texts.constFind(key);
+    return it == texts.constEnd() ? QString()
+                                  : QCoreApplication::translate("TfrmEditor", it.value());
+}
+
+} // namespace
+
+bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        QObject *field = watched;
+        if (auto *edit = qobject_cast<QLineEdit *>(watched);
+            edit && qobject_cast<QComboBox *>(edit->parent()))
+            field = edit->parent();
+        if (field == m_ui->lvFeedItems || field == m_ui->lvFeedItemsList) {
+            if (event->type() == QEvent::FocusIn)
+                HideHelpText();
+        } else if (event->type() == QEvent::FocusIn) {
+            const QString text = helpTextFor(field->objectName());
+            if (!text.isEmpty())
+                ShowHelpText(text);
+        } else {
+            HideHelpText();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TfrmEditor::helpTextForField(QObject *field) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field);
+        edit && qobject_cast<QComboBox *>(edit->parent()))
+        field = edit->parent();
+    return field ? helpTextFor(field->objectName()) : QString();
+}
+
+void TfrmEditor::ShowHelpText(const QString &text)
+{
+    if (TfrmMain *main = TfrmMain::instance())
+        main->ShowHelpText(text);
+}
+
+void TfrmEditor::HideHelpText()
+{
+    if (TfrmMain *main = TfrmMain::instance())
+        main->HideHelpText();
+}

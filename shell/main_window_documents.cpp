@@ -1,0 +1,297 @@
+// The document commands: new, open, save, save as and close, and the document window.
+#include "main_window.h"
+
+#include "ui_shell_main.h"
+
+#include "base/busy_cursor.h"
+#include "base/document_state.h"
+#include "base/message_box.h"
+#include "editor/editor.h"
+#include "model/feed_parser.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <exception>
+
+using castrel::TFeedType;
+
+std::function<QString()> &TfrmMain::openFileHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+std::function<QString()> &TfrmMain::saveFileHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+// --- documents
+
+void TfrmMain::openDocumentWindow(int index, const QString &caption)
+{
+    auto *editor = new TfrmEditor(index);
+    editor->setWindowTitle(caption);
+    m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
+    m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
+    m_documentWindow->setProperty("tag", index);
+    m_documentWindow->setWindowTitle(caption);
+    m_documentWindow->installEventFilter(this);
+    m_documentWindow->showMaximized();
+    editor->UpdateStatusTexts();
+    editor->ShowFeed();
+    editor->MarkRequiredFields(Settings().ShowReqFields);
+    m_ui->actShowPodcastProperties->setVisible(
+        DocumentState().FeedParser.Items(0).FeedInfos().FeedType == TFeedType::xtPodcast);
+    m_ui->dpFeed->show();
+    m_ui->MDIClient->setActiveSubWindow(m_documentWindow);
+    ActionListUpdate();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The document window has no close box of its own: it closes through AskForSave only.
+    if (watched == m_documentWindow && event->type() == QEvent::Close && !m_closingDocument) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::closeDocument()
+{
+    DocumentState().FeedParser.Clear();
+    if (m_documentWindow) {
+        m_closingDocument = true;
+        QMdiSubWindow *window = m_documentWindow;
+        m_documentWindow = nullptr;
+        m_ui->MDIClient->removeSubWindow(window);
+        delete window;
+        m_closingDocument = false;
+    }
+    m_ui->dpFeed->hide();
+    ClearStatusBar();
+    ActionListUpdate();
+}
+
+bool TfrmMain::AskForSave()
+{
+    if (!hasDocument())
+        return true;
+    const MessageBox::Button answer = MessageBox::warning(
+        this, tr("Möchten Sie die Änderungen speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        // A save that was cancelled or failed keeps the document open: closing it anyway
+        // would throw the user's work away.
+        if (!SaveDocument())
+            return false;
+    } else if (answer != QMessageBox::No) {
+        return false;
+    }
+    closeDocument();
+    return true;
+}
+
+bool TfrmMain::NewFeed(TFeedType type)
+{
+    TDocumentState &state = DocumentState();
+    const int index = state.FeedParser.NewFeed(type);
+    if (index < 0)
+        return false;
+    state.FeedFileName.clear();
+    state.FeedOrigin = foNew;
+    state.HasArchive = false;
+    state.ActiveFeedIndex = index;
+    openDocumentWindow(index, tr("Unbenannt"));
+    return true;
+}
+
+void TfrmMain::newFeedCommand(TFeedType type)
+{
+    if (!AskForSave())
+        return;
+    NewFeed(type);
+}
+
+void TfrmMain::actNewExecute()
+{
+    if (!AskForSave())
+        return;
+    const QString format = Settings().DefaultFormat;
+    const std::pair<const char *, TFeedType> formats[] = {
+        {"RSS 2.0", TFeedType::xtRSS20},
+        {"RSS 0.91", TFeedType::xtRSS091},
+        {"RSS 0.92", TFeedType::xtRSS092},
+        {"Podcast", TFeedType::xtPodcast},
+    };
+    // A hand-edited format that names none of the four falls back to the default, RSS 2.0.
+    TFeedType type = TFeedType::xtRSS20;
+    for (const auto &[name, t] : formats) {
+        if (format.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            type = t;
+            break;
+        }
+    }
+    NewFeed(type);
+}
+
+QString TfrmMain::runOpenDialog()
+{
+    if (openFileHook())
+        return openFileHook()();
+    QFileDialog dialog(this, tr("Feed öffnen"));
+    dialog.setObjectName(QStringLiteral("dlgOpenNewsFeed"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
+    if (!DocumentState().FeedFileName.isEmpty())
+        dialog.setDirectory(QFileInfo(DocumentState().FeedFileName).absolutePath());
+    else if (!RecentFiles().isEmpty())
+        dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString TfrmMain::runSaveDialog()
+{
+    if (saveFileHook())
+        return saveFileHook()();
+    QFileDialog dialog(this, tr("Aktuellen Feed speichern unter"));
+    dialog.setObjectName(QStringLiteral("dlgSaveFeed"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
+    if (!DocumentState().FeedFileName.isEmpty())
+        dialog.selectFile(DocumentState().FeedFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TfrmMain::actOpenExecute()
+{
+    if (!AskForSave())
+        return;
+    const QString path = runOpenDialog();
+    if (!path.isEmpty())
+        OpenFeedFile(path);
+}
+
+bool TfrmMain::OpenFeedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBox::showError(this, tr("Die Datei \"%1\" kann nicht geöffnet werden: %2")
+                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    file.close();
+    const BusyCursor busy;
+    TDocumentState &state = DocumentState();
+    int index = -1;
+    try {
+        index = state.FeedParser.OpenFile(QFile::encodeName(path).toStdString());
+    } catch (const std::exception &error) {
+        // A value the reader cannot take (an hour that is no number) or a read failure:
+        // said in a box, and nothing is opened.
+        MessageBox::showError(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (index < 0) {
+        MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
+        return false;
+    }
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    state.FeedFileName = fullPath;
+    state.FeedOrigin = foLocal;
+    state.HasArchive = openArchive(TfrmEditor::ArchivePathFor(fullPath));
+    state.ActiveFeedIndex = index;
+    openDocumentWindow(index, QFileInfo(fullPath).fileName());
+    AddToRecentFiles(fullPath);
+    return true;
+}
+
+bool TfrmMain::openArchive(const QString &archivePath)
+{
+    const QFileInfo archive(archivePath);
+    if (!archive.isFile() || archive.size() == 0)
+        return false;
+    int archiveIndex = -1;
+    try {
+        archiveIndex =
+            DocumentState().FeedParser.OpenFile(QFile::encodeName(archivePath).toStdString());
+    } catch (const std::exception &) {
+        archiveIndex = -1;
+    }
+    // An archive that cannot be read is left alone: it is neither shown nor rewritten.
+    if (archiveIndex != 1) {
+        MessageBox::warning(this,
+                            tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
+                               "nicht verändert.")
+                                .arg(QDir::toNativeSeparators(archivePath)),
+                            QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmMain::writeDocument(const QString &path)
+{
+    TfrmEditor *e = editor();
+    if (!e)
+        return false;
+    try {
+        const BusyCursor busy;
+        e->SaveFeedToFile(path);
+        if (DocumentState().HasArchive)
+            e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));
+    } catch (const std::exception &error) {
+        MessageBox::showError(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TfrmMain::SaveDocument()
+{
+    TDocumentState &state = DocumentState();
+    if (!hasDocument())
+        return false;
+    if (state.FeedOrigin == foNew || state.FeedFileName.isEmpty())
+        return SaveDocumentAs();
+    if (!writeDocument(state.FeedFileName))
+        return false;
+    AddToRecentFiles(state.FeedFileName);
+    return true;
+}
+
+bool TfrmMain::SaveDocumentAs()
+{
+    if (!hasDocument())
+        return false;
+    const QString chosen = runSaveDialog();
+    if (chosen.isEmpty())
+        return false;
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    // The document takes the new name only once it was written there.
+    if (!writeDocument(path))
+        return false;
+    TDocumentState &state = DocumentState();
+    state.FeedFileName = path;
+    state.FeedOrigin = foLocal;
+    const QString caption = QFileInfo(path).fileName();
+    m_documentWindow->setWindowTitle(caption);
+    editor()->setWindowTitle(caption);
+    editor()->UpdateStatusTexts();
+    AddToRecentFiles(path);
+    ActionListUpdate();
+    return true;
+}

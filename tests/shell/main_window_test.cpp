@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
+#include "shell/startpage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -35,6 +39,7 @@ private slots:
     void init();
     void cleanup();
     void commands_follow_the_document_state();
+    void documents_come_up_in_front_of_the_start_page();
     void new_feed_by_default_format_data();
     void new_feed_by_default_format();
     void edit_save_gives_the_written_bytes();
@@ -168,6 +173,37 @@ void MainWindowTest::commands_follow_the_document_state()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(m_main->statusText(i), QString());
     QVERIFY(!action("actSave")->isEnabled());
+}
+
+void MainWindowTest::documents_come_up_in_front_of_the_start_page()
+{
+    auto *area = child<QMdiArea>("MDIClient");
+    ShowStartPage(area);
+    const QString recent = copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"));
+    auto inFront = [&] {
+        QTest::qWait(300); // what the windows do once the command has ended
+        QMdiSubWindow *active = area->activeSubWindow();
+        const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+        auto *tabs = area->findChild<QTabBar *>();
+        return active && active->property("tag").toInt() != -1 && !stack.isEmpty() &&
+               stack.constLast() == active && tabs &&
+               tabs->currentIndex() == area->subWindowList().indexOf(active);
+    };
+    action("actNewRSS20")->trigger();
+    QVERIFY(inFront());
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QTest::keySequence(m_main.get(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QVERIFY(m_main->hasDocument());
+    QVERIFY(inFront());
+    MessageBox::setNextAnswer(QMessageBox::No);
+    child<QMenu>("pmNew")->actions().constLast()->trigger(); // Podcast
+    QVERIFY(inFront());
+    m_main->AddToRecentFiles(recent);
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QAction *entry = child<QMenu>("miRecentFiles")->actions().constFirst();
+    entry->trigger();
+    QCOMPARE(DocumentState().FeedFileName, recent);
+    QVERIFY(inFront());
 }
 
 void MainWindowTest::new_feed_by_default_format_data()

@@ -9,6 +9,7 @@
 #include "base/model_dates.h"
 #include "base/network.h"
 #include "base/required_fields.h"
+#include "base/status_hints.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
 #include "settings/settings_store.h"
@@ -30,6 +31,7 @@ TfrmEditor::TfrmEditor(int tag, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setupEntryPage();
     setupPropertyPages();
+    InstallStatusHints(this);
 
     m_firstShow = true;
     connect(m_ui->dxTabContainerDockSite1, &QTabWidget::currentChanged, this,

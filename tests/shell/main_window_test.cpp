@@ -40,6 +40,7 @@ private slots:
     void cleanup();
     void commands_follow_the_document_state();
     void documents_come_up_in_front_of_the_start_page();
+    void hints_of_the_document_reach_the_fourth_panel();
     void new_feed_by_default_format_data();
     void new_feed_by_default_format();
     void edit_save_gives_the_written_bytes();
@@ -204,6 +205,21 @@ void MainWindowTest::documents_come_up_in_front_of_the_start_page()
     entry->trigger();
     QCOMPARE(DocumentState().FeedFileName, recent);
     QVERIFY(inFront());
+}
+
+void MainWindowTest::hints_of_the_document_reach_the_fourth_panel()
+{
+    action("actNewRSS20")->trigger();
+    QWidget *check = m_main->editor()->findChild<QWidget *>(QStringLiteral("BitBtn8"));
+    QVERIFY(check);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(check, &enter);
+    QCOMPARE(m_main->statusText(3), QStringLiteral("Überprüfen, ob das Link erreichbar ist"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(check, &leave);
+    QCOMPARE(m_main->statusText(3), QString());
+    // The panel's other texts stay.
+    QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
 }
 
 void MainWindowTest::new_feed_by_default_format_data()

@@ -83,6 +83,8 @@ private:
     void setupNavigation();
     void setupStatusBar();
     void setupRecentMenus();
+    void setupMenus();
+    void updateMnemonics();
     void rebuildRecentMenu(QMenu *menu);
     void newFeedCommand(castrel::TFeedType type);
     void actNewExecute();

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 using castrel::TFeedType;
@@ -57,6 +59,9 @@ private slots:
     void required_fields_per_type_data();
     void required_fields_per_type();
     void help_text_follows_the_focus();
+    void the_panel_keeps_its_width();
+    void menus_offer_new_the_panel_and_mnemonics();
+    void checked_menu_items_show_their_state();
     void language_info_data();
     void language_info();
     void closing_writes_settings_only_with_a_document();
@@ -145,7 +150,7 @@ void MainWindowTest::commands_follow_the_document_state()
     QCOMPARE(action("actSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(action("actBrowserPreview")->shortcut(), QKeySequence(Qt::Key_F12));
     QCOMPARE(action("actOpen")->statusTip(), QStringLiteral("Öffnen eines bestehenden Feeds"));
-    QCOMPARE(action("actSaveAs")->text(), QStringLiteral("Speichern unter..."));
+    QCOMPARE(action("actSaveAs")->text().remove(u'&'), QStringLiteral("Speichern unter..."));
 
     action("actNewRSS20")->trigger();
     QVERIFY(m_main->hasDocument());
@@ -395,7 +400,7 @@ void MainWindowTest::recent_files_hold_five_distinct_paths()
     QVERIFY(RecentFiles().isEmpty());
     QVERIFY(!recent->isEnabled());
     emit recent->aboutToShow();
-    QCOMPARE(recent->actions().first()->text(), QStringLiteral("Leer"));
+    QCOMPARE(recent->actions().first()->text().remove(u'&'), QStringLiteral("Leer"));
 }
 
 void MainWindowTest::dropping_files_opens_the_first()
@@ -617,6 +622,109 @@ void MainWindowTest::help_text_follows_the_focus()
     editor->findChild<QWidget *>(QStringLiteral("lvFeedItems"))->setFocus();
     QTRY_COMPARE(help->text(), QString());
     QVERIFY(!helpGroup->isVisible());
+}
+
+void MainWindowTest::the_panel_keeps_its_width()
+{
+    action("actNewRSS20")->trigger();
+    m_main->activateWindow();
+    auto *panel = child<QDockWidget>("dpFeed");
+    auto *help = child<QLabel>("lblHelp");
+    QTest::qWait(50);
+    const int width = panel->width();
+    QStringList texts;
+    for (const char *field : {"editFeedTitle", "editFeedLink", "memoFeedDescription",
+                              "memoFeedCategories", "editFeedStyleSheet"}) {
+        QWidget *control = m_main->editor()->findChild<QWidget *>(QLatin1String(field));
+        control->setFocus();
+        QTRY_VERIFY(!help->text().isEmpty() && !texts.contains(help->text()));
+        texts << help->text();
+        QTest::qWait(50);
+        QCOMPARE(panel->width(), width);
+        // Long texts wrap instead: all of the text fits into the label.
+        QVERIFY(help->height() >= help->heightForWidth(help->width()));
+        if (qEnvironmentVariableIsSet("CASTREL_SHOT"))
+            m_main->grab().save(QStringLiteral("/tmp/shot-%1.png").arg(QLatin1String(field)));
+    }
+    // The help panel in the colour of info tips.
+    const QImage shot = help->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 4),
+             QToolTip::palette().color(QPalette::ToolTipBase));
+}
+
+void MainWindowTest::menus_offer_new_the_panel_and_mnemonics()
+{
+    // "Datei > Neu" holds the plain New command with its shortcut.
+    auto *newMenu = child<QMenu>("pmNew");
+    QCOMPARE(newMenu->actions().constFirst(), action("actNew"));
+    QCOMPARE(action("actNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+
+    // Every menu and every entry has its own mnemonic; the caption stays as it was.
+    auto *bar = child<QMenuBar>("menubar");
+    QStringList titles;
+    for (QAction *menu : bar->actions())
+        titles << menu->text().remove(u'&');
+    QCOMPARE(titles, (QStringList{"Datei", "Feed", "Ansicht", "Extras", "?"}));
+    QList<QList<QAction *>> lists{bar->actions()};
+    for (QMenu *menu : bar->findChildren<QMenu *>())
+        lists << menu->actions();
+    for (const QList<QAction *> &actions : lists) {
+        QSet<QKeySequence> keys;
+        for (QAction *entry : actions) {
+            if (entry->isSeparator() || entry->text().isEmpty())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(entry->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(entry->text()));
+            keys.insert(key);
+        }
+    }
+    QCOMPARE(child<QMenu>("mnuFile")->title(), QStringLiteral("&Datei"));
+    QApplication::setActiveWindow(m_main.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QTest::keyClick(m_main.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(child<QMenu>("mnuFile")->isVisible());
+    child<QMenu>("mnuFile")->close();
+
+    // The panel, closed with its X, comes back through "Ansicht".
+    auto *panel = child<QDockWidget>("dpFeed");
+    QAction *showPanel = action("actShowFeedPanel");
+    QVERIFY(child<QMenu>("mnuView")->actions().contains(showPanel));
+    QVERIFY(!showPanel->isEnabled());
+    action("actNewRSS20")->trigger();
+    QVERIFY(panel->isVisible());
+    QVERIFY(showPanel->isEnabled() && showPanel->isChecked());
+    panel->close();
+    QVERIFY(!panel->isVisible());
+    showPanel->trigger();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(showPanel->text().remove(u'&'), QStringLiteral("Feed-Verwaltung"));
+}
+
+void MainWindowTest::checked_menu_items_show_their_state()
+{
+    auto *view = child<QMenu>("mnuView");
+    QAction *required = action("actShowRequiredFields");
+    auto picture = [&](bool checked) {
+        required->setChecked(checked);
+        view->popup(m_main->mapToGlobal(QPoint(20, 20)));
+        QTest::qWait(50);
+        const QImage image = view->grab(view->actionGeometry(required)).toImage();
+        view->close();
+        return image;
+    };
+    auto darkPixels = [](const QImage &image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    // A check mark, not a faint frame around the icon: clearly more dark pixels when on.
+    const int off = darkPixels(picture(false));
+    const int on = darkPixels(picture(true));
+    QVERIFY2(on - off >= 10, qPrintable(QStringLiteral("%1 -> %2").arg(off).arg(on)));
+    required->setChecked(false);
 }
 
 void MainWindowTest::language_info_data()

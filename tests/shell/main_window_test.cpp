@@ -643,8 +643,6 @@ void MainWindowTest::the_panel_keeps_its_width()
         QCOMPARE(panel->width(), width);
         // Long texts wrap instead: all of the text fits into the label.
         QVERIFY(help->height() >= help->heightForWidth(help->width()));
-        if (qEnvironmentVariableIsSet("CASTREL_SHOT"))
-            m_main->grab().save(QStringLiteral("/tmp/shot-%1.png").arg(QLatin1String(field)));
     }
     // The help panel in the colour of info tips.
     const QImage shot = help->grab().toImage();

@@ -433,8 +433,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
             MessageBox::showError(this, QString::fromUtf8(error.what()));
         }
     }
-    if (m_iam)
-        m_iam->EndRun();
+    if (m_iam && !m_iam->EndRun())
+        MessageBox::showError(this, m_iam->SaveError());
     if (mayClose)
         event->accept();
     else

@@ -65,6 +65,7 @@ private slots:
     void language_info_data();
     void language_info();
     void closing_writes_settings_only_with_a_document();
+    void a_failed_usage_record_write_is_reported();
     void settings_open_on_the_asked_page();
 
 private:
@@ -751,6 +752,21 @@ void MainWindowTest::language_info()
     QTest::keyClicks(combo->lineEdit(), typed);
     QCOMPARE(m_main->editor()->findChild<QLabel *>(QStringLiteral("lblLanguageInfo"))->text(),
              shown);
+}
+
+void MainWindowTest::a_failed_usage_record_write_is_reported()
+{
+    // A settings folder that cannot be made: its parent is a file.
+    const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+    writeFile(blocker, "no folder");
+    usePrivateSettings(blocker + QStringLiteral("/config"));
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->close());
+    QCOMPARE(MessageBox::count(), 1);
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("Nutzungsdaten")));
+    QVERIFY(MessageBox::lastText().contains(blocker));
 }
 
 void MainWindowTest::closing_writes_settings_only_with_a_document()

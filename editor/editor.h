@@ -58,6 +58,12 @@ public:
     /// The entry editor on entry index; refreshes its row on OK.
     void EditEntry(int index);
 
+    /// Whether the document changed since it was opened or last saved: a property edited,
+    /// an entry added, edited, deleted or moved.
+    bool IsModified() const { return m_modified; }
+    /// Cleared by the main window once the document is written.
+    void SetModified(bool modified);
+
     /// The title field as it reads now (saved or not).
     QString FeedTitleText() const;
     QLineEdit *editFeedTitle() const;
@@ -93,6 +99,9 @@ public:
     /// The name shown for a language code, or empty.
     static QString LanguageName(const QString &code);
 
+signals:
+    void modifiedChanged(bool modified);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,6 +119,9 @@ private:
     void btnDateNowClick();
     void lvFeedItemsDblClick();
     void refreshRow(int row);
+    /// From now on, any edit of a property control marks the document changed.
+    void startTrackingChanges();
+    void markModified() { SetModified(true); }
     castrel::TFeed &feed();
     castrel::TFeedItemClass &activeItems();
     bool isPodcast();
@@ -120,4 +132,6 @@ private:
     TEntryListModel *m_model = nullptr;
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
+    bool m_modified = false;
+    bool m_trackingChanges = false;
 };

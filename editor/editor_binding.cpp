@@ -126,6 +126,7 @@ void TfrmEditor::ShowFeed()
         m_ui->chbPodcastExplicit->setChecked(f.PodcastExplicit);
         m_ui->chbPodcastBlock->setChecked(f.PodcastBlock);
     }
+    startTrackingChanges();
 }
 
 void TfrmEditor::StoreFeedProperties()

@@ -334,11 +334,8 @@ void TfrmMain::changeEvent(QEvent *event)
         if (m_iam)
             m_iam->Language = TIamSystem::InterfaceLanguage();
         // A new feed's caption is a text of the program; an opened one shows its file name.
-        if (m_documentWindow && DocumentState().FeedOrigin == foNew) {
-            m_documentWindow->setWindowTitle(tr("Unbenannt"));
-            if (TfrmEditor *e = editor())
-                e->setWindowTitle(tr("Unbenannt"));
-        }
+        if (m_documentWindow && DocumentState().FeedOrigin == foNew)
+            setDocumentCaption(tr("Unbenannt"));
     }
     QMainWindow::changeEvent(event);
 }

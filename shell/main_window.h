@@ -93,6 +93,8 @@ private:
     void actShowRequiredFieldsExecute(bool checked);
     void openDocumentWindow(int index, const QString &caption);
     void closeDocument();
+    /// Shows the document's caption (kept when null), with "*" while it has changes.
+    void setDocumentCaption(const QString &caption = QString());
     /// Reads the archive beside the feed into slot 1; warns and answers false when it is
     /// there but not a readable feed.
     bool openArchive(const QString &archivePath);
@@ -107,6 +109,7 @@ private:
     FeedTools *m_feedTools = nullptr;
     std::unique_ptr<TIamSystem> m_iam;
     QString m_commandLineFile;
+    QString m_documentCaption;
     bool m_firstShow = true;
     bool m_closingDocument = false;
     // Copies each navigation button's text, icon and state from its action.

@@ -37,11 +37,11 @@ std::function<QString()> &TfrmMain::saveFileHook()
 void TfrmMain::openDocumentWindow(int index, const QString &caption)
 {
     auto *editor = new TfrmEditor(index);
-    editor->setWindowTitle(caption);
     m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
     m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
     m_documentWindow->setProperty("tag", index);
-    m_documentWindow->setWindowTitle(caption);
+    setDocumentCaption(caption);
+    connect(editor, &TfrmEditor::modifiedChanged, this, [this] { setDocumentCaption(); });
     m_documentWindow->installEventFilter(this);
     m_documentWindow->showMaximized();
     editor->UpdateStatusTexts();
@@ -80,10 +80,28 @@ void TfrmMain::closeDocument()
     ActionListUpdate();
 }
 
+void TfrmMain::setDocumentCaption(const QString &caption)
+{
+    if (!caption.isNull())
+        m_documentCaption = caption;
+    TfrmEditor *e = editor();
+    if (!m_documentWindow || !e)
+        return;
+    // A changed document carries a "*", as in other desktop editors.
+    const QString shown = m_documentCaption + (e->IsModified() ? QStringLiteral("*") : QString());
+    m_documentWindow->setWindowTitle(shown);
+    e->setWindowTitle(shown);
+}
+
 bool TfrmMain::AskForSave()
 {
     if (!hasDocument())
         return true;
+    // Nothing to lose: close without asking.
+    if (!editor()->IsModified()) {
+        closeDocument();
+        return true;
+    }
     const MessageBox::Button answer = MessageBox::warning(
         this, tr("Möchten Sie die Änderungen speichern?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -257,6 +275,7 @@ bool TfrmMain::writeDocument(const QString &path)
         MessageBox::showError(this, QString::fromUtf8(error.what()));
         return false;
     }
+    e->SetModified(false);
     return true;
 }
 
@@ -287,9 +306,7 @@ bool TfrmMain::SaveDocumentAs()
     TDocumentState &state = DocumentState();
     state.FeedFileName = path;
     state.FeedOrigin = foLocal;
-    const QString caption = QFileInfo(path).fileName();
-    m_documentWindow->setWindowTitle(caption);
-    editor()->setWindowTitle(caption);
+    setDocumentCaption(QFileInfo(path).fileName());
     editor()->UpdateStatusTexts();
     AddToRecentFiles(path);
     ActionListUpdate();

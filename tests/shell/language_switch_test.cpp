@@ -200,8 +200,9 @@ void LanguageSwitchTest::untitled_caption_and_typed_texts()
 
     switchToEnglish();
 
-    QCOMPARE(editor->windowTitle(), QStringLiteral("Untitled"));
-    QCOMPARE(editor->parentWidget()->windowTitle(), QStringLiteral("Untitled"));
+    // Changed (the title was typed), so with the mark of a changed document.
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Untitled*"));
+    QCOMPARE(editor->parentWidget()->windowTitle(), QStringLiteral("Untitled*"));
     QCOMPARE(editor->editFeedTitle()->text(), QStringLiteral("Noch nicht gespeichert"));
     QCOMPARE(language->currentText(), QStringLiteral("nds"));
     QCOMPARE(main.statusText(0), QStringLiteral("New"));

@@ -49,6 +49,8 @@ private slots:
     void ask_for_save_answers_data();
     void ask_for_save_answers();
     void failed_save_keeps_the_document_open();
+    void asks_only_about_changes_and_marks_them_data();
+    void asks_only_about_changes_and_marks_them();
     void unknown_files_leave_the_state_alone();
     void recent_files_hold_five_distinct_paths();
     void dropping_files_opens_the_first();
@@ -299,6 +301,7 @@ void MainWindowTest::ask_for_save_answers()
     const QString target = chosenPath.isEmpty() ? QString() : m_dir->filePath(chosenPath);
     TfrmMain::saveFileHook() = [target] { return target; };
     action("actNewPodcast")->trigger();
+    m_main->editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
     MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
     QCOMPARE(m_main->AskForSave(), closed);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Möchten Sie die Änderungen speichern?"));
@@ -309,12 +312,87 @@ void MainWindowTest::ask_for_save_answers()
         QCOMPARE(QFile::exists(target), written);
 }
 
+void MainWindowTest::asks_only_about_changes_and_marks_them_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("title typed") << "editFeedTitle";
+    QTest::newRow("description typed") << "memoFeedDescription";
+    QTest::newRow("date box") << "chbDate";
+    QTest::newRow("skip day") << "clbFeedSkipDays";
+    QTest::newRow("language") << "cbFeedLanguage";
+    QTest::newRow("entry added") << "ToolButton1";
+    QTest::newRow("entry deleted") << "ToolButton4";
+    QTest::newRow("entry moved") << "ToolButton6";
+}
+
+void MainWindowTest::asks_only_about_changes_and_marks_them()
+{
+    QFETCH(QString, change);
+    const QString feed = writeFeed(
+        QStringLiteral("two.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>"
+        "<item><title>1</title></item><item><title>2</title></item></channel></rss>");
+    QVERIFY(m_main->OpenFeedFile(feed));
+    TfrmEditor *editor = m_main->editor();
+    auto *window = child<QMdiSubWindow>("frmEditorWindow");
+    QCOMPARE(window->windowTitle(), QStringLiteral("two.xml"));
+    QVERIFY(!editor->IsModified());
+
+    // Opened and left alone: closing asks nothing.
+    MessageBox::resetCount();
+    QVERIFY(m_main->AskForSave());
+    QCOMPARE(MessageBox::count(), 0);
+    QVERIFY(m_main->OpenFeedFile(feed));
+    editor = m_main->editor();
+    window = child<QMdiSubWindow>("frmEditorWindow");
+
+    QWidget *control = editor->findChild<QWidget *>(change);
+    QVERIFY(control);
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(QStringLiteral("Neu getippt"));
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        memo->setPlainText(QStringLiteral("Neu getippt"));
+    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->toggle();
+    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+        list->item(2)->setCheckState(list->item(2)->checkState() == Qt::Checked ? Qt::Unchecked
+                                                                                : Qt::Checked);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->setEditText(QStringLiteral("fr-fr"));
+    } else if (change == QLatin1String("ToolButton1")) {
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        editor->AddEntry();
+    } else {
+        editor->selectRows({0});
+        if (change == QLatin1String("ToolButton4"))
+            MessageBox::setNextAnswer(QMessageBox::Yes);
+        qobject_cast<QAbstractButton *>(control)->click();
+    }
+    QVERIFY(editor->IsModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("two.xml*"));
+
+    // Saving clears the mark and the question.
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    action("actSave")->trigger();
+    QCOMPARE(MessageBox::pendingAnswers(), 1); // saving itself asks nothing
+    MessageBox::clearAnswers();
+    QVERIFY(!editor->IsModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("two.xml"));
+    MessageBox::resetCount();
+    QVERIFY(m_main->AskForSave());
+    QCOMPARE(MessageBox::count(), 0);
+}
+
 void MainWindowTest::failed_save_keeps_the_document_open()
 {
     TfrmMain::saveFileHook() = [this] {
         return m_dir->filePath(QStringLiteral("no/such/folder/feed.xml"));
     };
     action("actNewRSS20")->trigger();
+    m_main->editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
     MessageBox::setNextAnswer(QMessageBox::Yes); // save?
     MessageBox::setNextAnswer(QMessageBox::Ok);  // the error
     QVERIFY(!m_main->AskForSave());
@@ -779,6 +857,7 @@ void MainWindowTest::closing_writes_settings_only_with_a_document()
     m_main = std::make_unique<TfrmMain>();
     m_main->show();
     action("actNewRSS20")->trigger();
+    m_main->editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     QVERIFY(!m_main->close());
     QVERIFY(m_main->isVisible());

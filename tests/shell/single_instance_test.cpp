@@ -3,6 +3,7 @@
 #include "tests/shell/shell_test_support.h"
 
 #include "base/user_folders.h"
+#include "editor/editor.h"
 #include "shell/open_requests.h"
 #include "shell/single_instance.h"
 
@@ -117,6 +118,7 @@ void SingleInstanceTest::requests_open_the_first_file_when_no_dialog_is_up()
     const QString first = copyFixture(dir, QStringLiteral("sample-rss20.xml"));
     const QString second = copyFixture(dir, QStringLiteral("sample-podcast.xml"));
     QVERIFY(main.OpenFeedFile(first));
+    main.editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
 
     TOpenRequests requests(&main);
     QDialog dialog(&main);

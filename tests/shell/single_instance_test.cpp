@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QThread>

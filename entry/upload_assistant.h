@@ -47,10 +47,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void browse();
     void updateUrl();
+    /// Grows the dialog so that wrapped result lines show in full.
+    void fitHeight();
 
     std::unique_ptr<Ui::TfrmUploadAssistant> m_ui;
     TMediaFileInfo m_info;

@@ -504,7 +504,7 @@ void TfrmItemEditor::EditorPageControlChange(int)
         m_ui->CodeEditor->setFocus();
     } else {
         CodeToHtml();
-        m_ui->DHTMLEditor->setFocus();
+        m_ui->DHTMLEditor->FocusText();
     }
 }
 

@@ -5,9 +5,10 @@
 #   castrel_preview  preview/   the code and stylesheet preview
 #   castrel_webinfo  webinfo/   info and update requests, language modules
 #   castrel_entry    entry/     the entry editor and the converter
-#   castrel_shell    shell/, editor/  main window, document window, start page, feed tools
+#   castrel_editor   editor/    the document window and its entry list
+#   castrel_shell    shell/     main window, start page, feed tools, start-up
 # Window layouts live in resources/ui; a layout belongs to the library named by its prefix
-# (base_*.ui, settings_*.ui, entry_*.ui, preview_*.ui, webinfo_*.ui, shell_*.ui).
+# (base_*.ui, settings_*.ui, entry_*.ui, preview_*.ui, webinfo_*.ui, editor_*.ui, shell_*.ui).
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network WebEngineWidgets WebChannel
              PrintSupport Test LinguistTools)
@@ -79,8 +80,9 @@ castrel_gui_library(castrel_entry PREFIX entry DIRS entry
   LIBS castrel_settings Qt6::WebEngineWidgets Qt6::WebChannel QScintilla::QScintilla
        PkgConfig::TAGLIB)
 include(${CMAKE_SOURCE_DIR}/resources/translations/translations.cmake)
-castrel_gui_library(castrel_shell PREFIX shell DIRS shell editor
-  LIBS castrel_entry castrel_settings castrel_preview castrel_webinfo Qt6::WebEngineWidgets)
+castrel_gui_library(castrel_editor PREFIX editor DIRS editor LIBS castrel_entry castrel_settings)
+castrel_gui_library(castrel_shell PREFIX shell DIRS shell
+  LIBS castrel_editor castrel_settings castrel_preview castrel_webinfo Qt6::WebEngineWidgets)
 
 add_executable(castrel app/main.cpp)
 target_link_libraries(castrel PRIVATE castrel_shell)

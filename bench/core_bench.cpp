@@ -32,9 +32,9 @@ const std::string *feedBytes(benchmark::State &state)
     if (it == cache.end()) {
         const std::string path = feedPath(entries);
         if (!std::filesystem::exists(path)) {
-            state.SkipWithError(("missing " + path +
-                                 ": run bench/generate.py or build the bench_data target")
-                                    .c_str());
+            state.SkipWithError(
+                ("missing " + path + ": run bench/generate.py or build the bench_data target")
+                    .c_str());
             return nullptr;
         }
         it = cache.emplace(entries, ReadWholeFile(path)).first;

@@ -1,6 +1,6 @@
 #include "editor.h"
 
-#include "ui_shell_editor.h"
+#include "ui_editor_document.h"
 
 #include "base/app_info.h"
 #include "base/browser.h"
@@ -9,11 +9,11 @@
 #include "base/model_dates.h"
 #include "base/network.h"
 #include "base/required_fields.h"
+#include "base/retranslate.h"
 #include "base/status_hints.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
 #include "settings/settings_store.h"
-#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,8 +23,8 @@
 using castrel::TFeed;
 using castrel::TFeedType;
 
-TfrmEditor::TfrmEditor(int tag, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TfrmEditor>()), m_tag(tag)
+TfrmEditor::TfrmEditor(TDocumentState &document, int tag, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TfrmEditor>()), m_document(document), m_tag(tag)
 {
     InitBaseResources();
     m_ui->setupUi(this);
@@ -39,7 +39,7 @@ TfrmEditor::TfrmEditor(int tag, QWidget *parent)
     updateCaption();
 
     // The categories of RSS 0.91 and 0.92 are not written: nothing to edit there.
-    TDocumentState &state = DocumentState();
+    TDocumentState &state = m_document;
     if (state.FeedParser.Count() > 0) {
         const TFeedType type = state.FeedParser.Items(0).FeedInfos().FeedType;
         if (type == TFeedType::xtRSS091 || type == TFeedType::xtRSS092) {
@@ -129,9 +129,7 @@ void TfrmEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         // The caption is the file name (or the main window's "untitled" text), not a form text.
-        const QString caption = windowTitle();
-        m_ui->retranslateUi(this);
-        setWindowTitle(caption);
+        RetranslateKeepingCaption(*m_ui, this);
         retranslateCodeTexts();
     }
     QWidget::changeEvent(event);
@@ -165,13 +163,7 @@ void TfrmEditor::retranslateCodeTexts()
 
 castrel::TFeed &TfrmEditor::feed()
 {
-    return DocumentState().FeedParser.Items(m_tag).FeedInfos();
-}
-
-castrel::TFeedItemClass &TfrmEditor::activeItems()
-{
-    TDocumentState &state = DocumentState();
-    return state.FeedParser.Items(state.ActiveFeedIndex).FeedItems();
+    return m_document.FeedParser.Items(m_tag).FeedInfos();
 }
 
 bool TfrmEditor::isPodcast()
@@ -215,8 +207,8 @@ void TfrmEditor::showEvent(QShowEvent *event)
     QTabWidget *tabs = m_ui->dxTabContainerDockSite1;
     // The logo page is reached through the navigation panel only.
     tabs->setTabVisible(tabs->indexOf(m_ui->dpFeedLogo), false);
-    tabs->setCurrentWidget(DocumentState().FeedOrigin == foNew ? m_ui->dpFeedProperties
-                                                               : m_ui->dpCurrentNews);
+    tabs->setCurrentWidget(m_document.FeedOrigin == foNew ? m_ui->dpFeedProperties
+                                                          : m_ui->dpCurrentNews);
     updateCaption();
 }
 
@@ -234,7 +226,7 @@ void TfrmEditor::ShowPage(TEditorPage page)
 
 void TfrmEditor::ShowCurrentEntries()
 {
-    DocumentState().ActiveFeedIndex = 0;
+    m_document.ActiveFeedIndex = 0;
     FillEntryList();
     m_ui->tbImportFromExcel->setEnabled(false);
     m_ui->tbToArchive->setEnabled(false);
@@ -251,27 +243,26 @@ void TfrmEditor::FillEntryList()
 
 void TfrmEditor::UpdateStatusTexts()
 {
-    TDocumentState &state = DocumentState();
-    TfrmMain *main = TfrmMain::instance();
-    if (!main || state.FeedParser.Count() == 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
+    TDocumentState &state = m_document;
+    if (state.FeedParser.Count() == 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
         return;
     castrel::TParser &parser = state.FeedParser.Items(state.ActiveFeedIndex);
-    main->SetStatusText(0, state.FeedOrigin == foLocal ? tr("Lokal") : tr("Neu"));
-    main->SetStatusText(1, tr("Feed Typ:") + QLatin1Char(' ') +
-                               QString::fromStdString(parser.FeedInfos().StrFeedType()));
-    main->SetStatusText(2, tr("Einträge:") + QLatin1Char(' ') +
-                               QString::number(parser.FeedItems().Count()));
+    emit statusTextsChanged(state.FeedOrigin == foLocal ? tr("Lokal") : tr("Neu"),
+                            tr("Feed Typ:") + QLatin1Char(' ') +
+                                QString::fromStdString(parser.FeedInfos().StrFeedType()),
+                            tr("Einträge:") + QLatin1Char(' ') +
+                                QString::number(parser.FeedItems().Count()));
 }
 
 void TfrmEditor::SaveFeedToFile(const QString &fileName)
 {
     StoreFeedProperties();
-    DocumentState().FeedParser.Items(m_tag).SaveToFile(QFile::encodeName(fileName).toStdString());
+    m_document.FeedParser.Items(m_tag).SaveToFile(QFile::encodeName(fileName).toStdString());
 }
 
 void TfrmEditor::MarkRequiredFields(bool on)
 {
-    TDocumentState &state = DocumentState();
+    TDocumentState &state = m_document;
     if (state.FeedParser.Count() == 0)
         return;
     ApplyRequiredFields(this, RequiredChannelLabels(state.FeedParser.Items(0).FeedInfos().FeedType),

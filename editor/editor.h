@@ -1,8 +1,11 @@
 // The feed document window: the open feed's five pages (entries, properties, logo,
-// podcast, options), the copying between controls and model, and saving.
+// podcast, options), the copying between controls and model, and saving. It works on the
+// document it is handed and reports status and help texts up by signals.
 #pragma once
 
 #include "model/feed_model.h"
+
+#include "base/document_state.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,11 +35,13 @@ class TfrmEditor : public QWidget
 {
     Q_OBJECT
 public:
-    /// tag: the FeedParser slot of the feed this window shows (0).
-    explicit TfrmEditor(int tag, QWidget *parent = nullptr);
+    /// document: the open feed (its FeedParser, file facts and active slot), which must
+    /// outlive the window; tag: the FeedParser slot of the feed this window shows (0).
+    TfrmEditor(TDocumentState &document, int tag, QWidget *parent = nullptr);
     ~TfrmEditor() override;
 
     int tag() const { return m_tag; }
+    TDocumentState &document() const { return m_document; }
 
     /// Model → controls: the entry list, then every property control.
     void ShowFeed();
@@ -48,7 +53,7 @@ public:
     void PrepareArchive();
     /// PrepareArchive, then writes slot 1; throws castrel::EFeedError.
     void SaveArchiveToFile(const QString &fileName);
-    /// Origin, feed type and entry count into the main window's status bar.
+    /// Reports origin, feed type and entry count by statusTextsChanged.
     void UpdateStatusTexts();
     void FillEntryList();
     void ShowPage(TEditorPage page);
@@ -89,9 +94,9 @@ public:
     void selectRows(const QList<int> &rows);
     TEntryListModel *entryModel() const { return m_model; }
 
-    /// Shows a field's help text in the main window's help panel.
-    static void ShowHelpText(const QString &text);
-    static void HideHelpText();
+    /// Asks for a field's help text to be shown (helpTextRequested); Hide asks with none.
+    void ShowHelpText(const QString &text);
+    void HideHelpText();
 
     /// The folder + "Archive_" + name path of a feed file.
     static QString ArchivePathFor(const QString &feedFileName);
@@ -101,6 +106,14 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
+    /// The status bar texts of the document: origin ("Lokal"/"Neu"), feed type, entry count.
+    void statusTextsChanged(const QString &origin, const QString &feedType,
+                            const QString &entryCount);
+    /// A field's help text to show; empty when the help panel is to close.
+    void helpTextRequested(const QString &text);
+    /// The entry editor's buttons for the external media player and recorder.
+    void externalPlayerRequested();
+    void externalRecorderRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -123,10 +136,10 @@ private:
     void startTrackingChanges();
     void markModified() { SetModified(true); }
     castrel::TFeed &feed();
-    castrel::TFeedItemClass &activeItems();
     bool isPodcast();
 
     std::unique_ptr<Ui::TfrmEditor> m_ui;
+    TDocumentState &m_document;
     int m_tag = 0;
     bool m_firstShow = true;
     TEntryListModel *m_model = nullptr;

@@ -13,7 +13,7 @@ using castrel::TFeed;
 
 void TfrmEditor::PrepareArchive()
 {
-    TDocumentState &state = DocumentState();
+    TDocumentState &state = m_document;
     if (state.FeedParser.Count() < 2)
         return;
     const TFeed &f = state.FeedParser.Items(0).FeedInfos();
@@ -31,7 +31,7 @@ void TfrmEditor::PrepareArchive()
 
 void TfrmEditor::SaveArchiveToFile(const QString &fileName)
 {
-    TDocumentState &state = DocumentState();
+    TDocumentState &state = m_document;
     // An archive file that could not be read as a feed has no slot: leave that file alone.
     if (state.FeedParser.Count() < 2)
         return;

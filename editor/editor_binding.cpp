@@ -1,10 +1,11 @@
 // Copying between the channel's controls and the feed model.
 #include "editor.h"
 
-#include "ui_shell_editor.h"
+#include "ui_editor_document.h"
 
 #include "base/app_info.h"
 #include "base/model_dates.h"
+#include "base/model_text.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
 
@@ -23,18 +24,6 @@ QString trimmed(const std::string &text)
 std::string trimmedStd(const QString &text)
 {
     return std::string(castrel::TrimControl(text.toStdString()));
-}
-
-// The lines of a multi-line field as the user sees them: an empty field has none, and a
-// final line break does not start another line.
-QStringList memoLines(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 struct LanguageEntry

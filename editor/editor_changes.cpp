@@ -1,7 +1,7 @@
 // Whether the document changed since it was opened or saved.
 #include "editor.h"
 
-#include "ui_shell_editor.h"
+#include "ui_editor_document.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,11 @@
 // The entry list: its views, the selection, and the commands of the tool bar above it.
 #include "editor.h"
 
-#include "ui_shell_editor.h"
+#include "ui_editor_document.h"
 
 #include "base/message_box.h"
 #include "entry_list_model.h"
+#include "model/feed_parser.h"
 #include "settings/settings_store.h"
 
 #include "entry/item_editor.h"
@@ -47,7 +48,7 @@ public:
 
 void TfrmEditor::setupEntryPage()
 {
-    m_model = new TEntryListModel(this);
+    m_model = new TEntryListModel(m_document, this);
     QTreeView *view = m_ui->lvFeedItems;
     view->setModel(m_model);
     auto *delegate = new EntryRowDelegate(view);
@@ -177,7 +178,13 @@ void TfrmEditor::lvFeedItemsDblClick()
 
 void TfrmEditor::EditEntry(int index)
 {
-    auto *dialog = new TfrmItemEditor(this);
+    castrel::TFeedParser &parser = m_document.FeedParser;
+    auto *dialog = new TfrmItemEditor(parser.Items(m_document.ActiveFeedIndex).FeedItems(),
+                                      parser.Items(0).FeedInfos().FeedType, this);
+    connect(dialog, &TfrmItemEditor::externalPlayerRequested, this,
+            &TfrmEditor::externalPlayerRequested);
+    connect(dialog, &TfrmItemEditor::externalRecorderRequested, this,
+            &TfrmEditor::externalRecorderRequested);
     dialog->setProperty("tag", index);
     dialog->LoadItem(index);
     dialog->ShowGeneralPage();

@@ -1,9 +1,7 @@
 // The help panel texts of the document window's fields, shown while a field has the focus.
 #include "editor.h"
 
-#include "ui_shell_editor.h"
-
-#include "shell/main_window.h"
+#include "ui_editor_document.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -147,12 +145,10 @@ QString TfrmEditor::helpTextForField(QObject *field) const
 
 void TfrmEditor::ShowHelpText(const QString &text)
 {
-    if (TfrmMain *main = TfrmMain::instance())
-        main->ShowHelpText(text);
+    emit helpTextRequested(text);
 }
 
 void TfrmEditor::HideHelpText()
 {
-    if (TfrmMain *main = TfrmMain::instance())
-        main->HideHelpText();
+    emit helpTextRequested(QString());
 }

@@ -1,7 +1,7 @@
 // The feed logo: downloading it for the preview and reading its size.
 #include "editor.h"
 
-#include "ui_shell_editor.h"
+#include "ui_editor_document.h"
 
 #include "base/browser.h"
 #include "base/message_box.h"

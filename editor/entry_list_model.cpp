@@ -14,14 +14,15 @@
 using castrel::TFeedItem;
 using castrel::TFeedItemClass;
 
-TEntryListModel::TEntryListModel(QObject *parent)
-    : QAbstractTableModel(parent), m_feedIcon(QStringLiteral(":/icons/feed.svg")),
+TEntryListModel::TEntryListModel(TDocumentState &document, QObject *parent)
+    : QAbstractTableModel(parent), m_document(document),
+      m_feedIcon(QStringLiteral(":/icons/feed.svg")),
       m_enclosureIcon(QStringLiteral(":/icons/enclosure.svg"))
 {}
 
 TFeedItemClass *TEntryListModel::items() const
 {
-    TDocumentState &state = DocumentState();
+    TDocumentState &state = m_document;
     if (state.ActiveFeedIndex < 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
         return nullptr;
     return &state.FeedParser.Items(state.ActiveFeedIndex).FeedItems();

@@ -1,4 +1,4 @@
-// The entry list as a table model over the entries of the active FeedParser slot. It holds
+// The entry list as a table model over the entries of the document's active slot. It holds
 // no copies: every row is read from the model when it is drawn, so long feeds stay quick.
 #pragma once
 
@@ -8,13 +8,16 @@
 #include <QIcon>
 #include <QList>
 
+struct TDocumentState;
+
 class TEntryListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     enum Column { ColIcon, ColNumber, ColTitle, ColDate, ColumnCount };
 
-    explicit TEntryListModel(QObject *parent = nullptr);
+    /// document: the open feed, which must outlive the model.
+    explicit TEntryListModel(TDocumentState &document, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -45,6 +48,7 @@ public:
 
 private:
     castrel::TFeedItemClass *items() const;
+    TDocumentState &m_document;
     QIcon m_feedIcon;
     QIcon m_enclosureIcon;
     bool m_listMode = false;

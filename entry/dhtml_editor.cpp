@@ -84,14 +84,7 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
     page->setWebChannel(m_channel, kWorld);
     connect(m_bridge, &TDHTMLBridge::stateReceived, this, &TDHTMLEditor::applyState);
 
-    QWebEngineScript script;
-    script.setName(QStringLiteral("castrel-editor"));
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(kWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) +
-                         readResource(QStringLiteral(":/entry/dhtml_editor.js")));
-    page->scripts().insert(script);
+    installScript();
 
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_busy = false;
@@ -101,15 +94,31 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
 
 TDHTMLEditor::~TDHTMLEditor() = default;
 
-const std::array<const char *, 18> &TDHTMLEditor::EnabledCommands()
+void TDHTMLEditor::SetReportedCommands(const QStringList &commands)
 {
-    static const std::array<const char *, 18> commands = {
-        "bold",          "italic",       "underline",   "strikeThrough",     "justifyLeft",
-        "justifyCenter", "justifyRight", "justifyFull", "insertOrderedList", "insertUnorderedList",
-        "outdent",       "indent",       "subscript",   "superscript",       "fontName",
-        "fontSize",      "foreColor",    "createLink",
-    };
-    return commands;
+    m_reportedCommands = commands;
+    installScript();
+}
+
+void TDHTMLEditor::installScript()
+{
+    const QString name = QStringLiteral("castrel-editor");
+    QWebEngineScriptCollection &scripts = page()->scripts();
+    for (const QWebEngineScript &old : scripts.find(name))
+        scripts.remove(old);
+    // The script asks the browser about exactly the commands it is handed here.
+    const QByteArray commands = QJsonDocument(QJsonArray::fromStringList(m_reportedCommands))
+                                    .toJson(QJsonDocument::Compact);
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(kWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(
+        readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) +
+        QStringLiteral("var castrelReportedCommands = %1;\n").arg(QString::fromUtf8(commands)) +
+        readResource(QStringLiteral(":/entry/dhtml_editor.js")));
+    scripts.insert(script);
 }
 
 void TDHTMLEditor::LoadSource(const QString &source)
@@ -214,11 +223,6 @@ void TDHTMLEditor::FocusText()
                           kWorld);
 }
 
-void TDHTMLEditor::RequestState()
-{
-    page()->runJavaScript(QStringLiteral("window.castrelEditor && castrelEditor.notify()"), kWorld);
-}
-
 QString TDHTMLEditor::CurrentLink()
 {
     bool ok = false;
@@ -272,10 +276,9 @@ void TDHTMLEditor::contextMenuEvent(QContextMenuEvent *event)
 void TDHTMLEditor::applyState(const QVariantMap &map)
 {
     TDHTMLState state;
-    const QVariantList enabled = map.value(QStringLiteral("enabled")).toList();
-    for (std::size_t i = 0;
-         i < state.enabled.size() && i < static_cast<std::size_t>(enabled.size()); ++i)
-        state.enabled[i] = enabled.at(static_cast<qsizetype>(i)).toBool();
+    const QVariantMap enabled = map.value(QStringLiteral("enabled")).toMap();
+    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
+        state.enabled.insert(it.key(), it.value().toBool());
     state.bold = map.value(QStringLiteral("bold")).toBool();
     state.italic = map.value(QStringLiteral("italic")).toBool();
     state.underline = map.value(QStringLiteral("underline")).toBool();

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QWebEngineView>
 
-#include <array>
 #include <memory>
 
 class QTemporaryFile;
@@ -16,8 +16,8 @@ class QWebChannel;
 /// What the editing commands report at the caret; sent on every selection change.
 struct TDHTMLState
 {
-    /// The commands in the order of EnabledCommands(), each enabled or not.
-    std::array<bool, 18> enabled{};
+    /// Each reported command (TDHTMLEditor::SetReportedCommands) by name, enabled or not.
+    QHash<QString, bool> enabled;
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -62,8 +62,9 @@ public:
     explicit TDHTMLEditor(QWidget *parent = nullptr);
     ~TDHTMLEditor() override;
 
-    /// The command names whose enabled state TDHTMLState::enabled holds, in its order.
-    static const std::array<const char *, 18> &EnabledCommands();
+    /// The editing commands whose enabled state TDHTMLState::enabled reports, by name
+    /// ("bold", "fontSize" ...). Applies to the documents loaded afterwards.
+    void SetReportedCommands(const QStringList &commands);
 
     /// Replaces the whole document by `source`, parsed as HTML; busy until it is loaded.
     void LoadSource(const QString &source);
@@ -83,8 +84,6 @@ public:
     /// Takes the keyboard focus with the caret in the text, so that typing goes there and
     /// the tool bars follow at once.
     void FocusText();
-    /// Asks the page to report its state again (DisplayChanged follows).
-    void RequestState();
 
     /// The address of the link at the caret, or null text when the caret is in no link.
     QString CurrentLink();
@@ -110,10 +109,12 @@ protected:
 
 private:
     void applyState(const QVariantMap &map);
+    void installScript();
 
     QWebChannel *m_channel = nullptr;
     TDHTMLBridge *m_bridge = nullptr;
     TDHTMLState m_state;
+    QStringList m_reportedCommands;
     bool m_busy = false;
     bool m_loaded = false;
     /// Documents too large for setHtml go through this file.

@@ -4,13 +4,13 @@
 
 #include "ui_entry_item_editor.h"
 
-#include "base/app_commands.h"
 #include "base/browser.h"
-#include "base/document_state.h"
 #include "base/input_filters.h"
 #include "base/message_box.h"
+#include "base/model_text.h"
 #include "base/network.h"
 #include "base/required_fields.h"
+#include "base/retranslate.h"
 #include "calc.h"
 #include "description_transfers.h"
 #include "dhtml_editor.h"
@@ -36,16 +36,6 @@ using namespace castrel::entry;
 
 namespace {
 
-QString fromModel(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string toModel(const QString &text)
-{
-    return text.toStdString();
-}
-
 /// How a stored category is shown: a name with an empty domain loses its "=".
 QString categoryLine(const QString &entry)
 {
@@ -55,25 +45,11 @@ QString categoryLine(const QString &entry)
     return entry;
 }
 
-/// The memo's lines as a list control sees them: none for an empty memo, and no empty
-/// last line after a final line break.
-QStringList memoLines(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(u'\n');
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    return lines;
-}
-
 } // namespace
 
-TfrmItemEditor::TfrmItemEditor(QWidget *parent)
-    : QDialog(parent), m_ui((InitEntryResources(), std::make_unique<Ui::TfrmItemEditor>()))
+TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedType, QWidget *parent)
+    : QDialog(parent), m_ui((InitEntryResources(), std::make_unique<Ui::TfrmItemEditor>())),
+      m_items(items), m_feedType(feedType)
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -119,20 +95,9 @@ TfrmItemEditor::TfrmItemEditor(QWidget *parent)
 
 TfrmItemEditor::~TfrmItemEditor() = default;
 
-TFeedType TfrmItemEditor::FeedType()
-{
-    auto &parser = DocumentState().FeedParser;
-    if (parser.Count() == 0)
-        return TFeedType::xtUnknown;
-    return parser.Items(0).FeedInfos().FeedType;
-}
-
 castrel::TFeedItem &TfrmItemEditor::item(int index) const
 {
-    return DocumentState()
-        .FeedParser.Items(DocumentState().ActiveFeedIndex)
-        .FeedItems()
-        .Items(index);
+    return m_items.Items(index);
 }
 
 void TfrmItemEditor::setupCodeEditor()
@@ -197,9 +162,7 @@ void TfrmItemEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         // The caption is the entry's title.
-        const QString caption = windowTitle();
-        m_ui->retranslateUi(this);
-        setWindowTitle(caption);
+        RetranslateKeepingCaption(*m_ui, this);
         retranslateCodeTexts();
     }
     QDialog::changeEvent(event);
@@ -214,8 +177,37 @@ void TfrmItemEditor::updateGutterWidth()
     m_ui->CodeEditor->setMarginWidth(0, std::max(22, needed));
 }
 
+QList<std::pair<QString, QWidget *>> TfrmItemEditor::formattingControls() const
+{
+    return {
+        {QStringLiteral("bold"), m_ui->btnBold},
+        {QStringLiteral("italic"), m_ui->btnItalic},
+        {QStringLiteral("underline"), m_ui->btnUnderline},
+        {QStringLiteral("strikeThrough"), m_ui->btnStrikeOut},
+        {QStringLiteral("justifyLeft"), m_ui->btnAlignLeft},
+        {QStringLiteral("justifyCenter"), m_ui->btnAlignCenter},
+        {QStringLiteral("justifyRight"), m_ui->btnAlignRight},
+        {QStringLiteral("justifyFull"), m_ui->btnAlignFull},
+        {QStringLiteral("insertOrderedList"), m_ui->btnNumbering},
+        {QStringLiteral("insertUnorderedList"), m_ui->btnBullets},
+        {QStringLiteral("outdent"), m_ui->btnIndentDecrease},
+        {QStringLiteral("indent"), m_ui->btnIndentIncrease},
+        {QStringLiteral("subscript"), m_ui->btnSubscript},
+        {QStringLiteral("superscript"), m_ui->btnSuperscript},
+        {QStringLiteral("fontName"), m_ui->cbFonts},
+        {QStringLiteral("fontSize"), m_ui->cbFontSize},
+        {QStringLiteral("foreColor"), m_ui->cbFontColor},
+        {QStringLiteral("createLink"), m_ui->btnHyperlink},
+    };
+}
+
 void TfrmItemEditor::setupToolBars()
 {
+    QStringList commands;
+    for (const auto &[command, control] : formattingControls())
+        commands.append(command);
+    m_ui->DHTMLEditor->SetReportedCommands(commands);
+
     QStringList families;
     for (const QString &family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family))
@@ -511,15 +503,8 @@ void TfrmItemEditor::EditorPageControlChange(int)
 void TfrmItemEditor::DHTMLEditorDisplayChanged()
 {
     const TDHTMLState &state = m_ui->DHTMLEditor->State();
-    QWidget *const enabledControls[] = {
-        m_ui->btnBold,      m_ui->btnItalic,      m_ui->btnUnderline,      m_ui->btnStrikeOut,
-        m_ui->btnAlignLeft, m_ui->btnAlignCenter, m_ui->btnAlignRight,     m_ui->btnAlignFull,
-        m_ui->btnNumbering, m_ui->btnBullets,     m_ui->btnIndentDecrease, m_ui->btnIndentIncrease,
-        m_ui->btnSubscript, m_ui->btnSuperscript, m_ui->cbFonts,           m_ui->cbFontSize,
-        m_ui->cbFontColor,  m_ui->btnHyperlink,
-    };
-    for (std::size_t i = 0; i < state.enabled.size(); ++i)
-        enabledControls[i]->setEnabled(state.enabled[i]);
+    for (const auto &[command, control] : formattingControls())
+        control->setEnabled(state.enabled.value(command));
 
     m_ui->btnBold->setChecked(state.bold);
     m_ui->btnItalic->setChecked(state.italic);
@@ -603,20 +588,12 @@ void TfrmItemEditor::btnUploadAssistentClick()
 
 void TfrmItemEditor::btnOpenExtPlayerClick()
 {
-    auto &commands = AppCommands::instance();
-    if (commands.openExternalPlayer)
-        commands.openExternalPlayer(this);
-    else if (commands.showSettingsPage)
-        commands.showSettingsPage(this, QStringLiteral("tsExtTools"));
+    emit externalPlayerRequested();
 }
 
 void TfrmItemEditor::btnOpenExtRecorderClick()
 {
-    auto &commands = AppCommands::instance();
-    if (commands.openExternalRecorder)
-        commands.openExternalRecorder(this);
-    else if (commands.showSettingsPage)
-        commands.showSettingsPage(this, QStringLiteral("tsExtTools"));
+    emit externalRecorderRequested();
 }
 
 void TfrmItemEditor::checkUrlOf(QLineEdit *edit)

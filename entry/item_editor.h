@@ -4,9 +4,11 @@
 #include "model/feed_model.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class TfrmItemEditor;
@@ -16,15 +18,18 @@ class QMenu;
 class QLineEdit;
 class THtmlLexer;
 
-/// Edits entry `index` of the feed in DocumentState().ActiveFeedIndex. It holds no copy of the
-/// entry: LoadItem fills the controls, SaveItem writes them back ("Übernehmen"); after
-/// "Abbrechen" the caller simply does not call SaveItem. Feed-type decisions use slot 0.
+/// Edits entry `index` of the entries it is handed. It holds no copy of the entry: LoadItem
+/// fills the controls, SaveItem writes them back ("Übernehmen"); after "Abbrechen" the caller
+/// simply does not call SaveItem. Feed-type decisions use the type it is handed (the open
+/// feed's).
 class TfrmItemEditor : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmItemEditor(QWidget *parent = nullptr);
+    /// items: the entries to edit, which must outlive the dialog; type: the open feed's type.
+    TfrmItemEditor(castrel::TFeedItemClass &items, castrel::TFeedType type,
+                   QWidget *parent = nullptr);
     ~TfrmItemEditor() override;
 
     /// Copies entry `index` into the controls.
@@ -46,8 +51,14 @@ public:
     /// The description SaveItem stores, taken from the active description page.
     QString DescriptionForSave();
 
-    /// The feed type of the open feed (slot 0), xtUnknown when no feed is open.
-    static castrel::TFeedType FeedType();
+    /// The feed type of the open feed, as handed in.
+    castrel::TFeedType FeedType() const { return m_feedType; }
+
+signals:
+    /// The buttons for the external media player and recorder ("Medienplayer",
+    /// "Aufnahmeprogramm"): the main window's commands run them.
+    void externalPlayerRequested();
+    void externalRecorderRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,6 +69,8 @@ private:
     castrel::TFeedItem &item(int index) const;
     void setupCodeEditor();
     void setupToolBars();
+    /// The formatting bar's controls by the editing command whose enabled state they follow.
+    QList<std::pair<QString, QWidget *>> formattingControls() const;
     void retranslateCodeTexts();
     void connectHandlers();
     void updateGutterWidth();
@@ -77,6 +90,8 @@ private:
     void pasteInto(QLineEdit *edit);
 
     std::unique_ptr<Ui::TfrmItemEditor> m_ui;
+    castrel::TFeedItemClass &m_items;
+    castrel::TFeedType m_feedType;
     THtmlLexer *m_lexer = nullptr;
     QMenu *m_codeMenu = nullptr;
     bool m_transferring = false;

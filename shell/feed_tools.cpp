@@ -1,12 +1,12 @@
 #include "feed_tools.h"
 
-#include "base/app_commands.h"
 #include "base/app_info.h"
 #include "base/app_paths.h"
 #include "base/browser.h"
 #include "base/busy_cursor.h"
 #include "base/document_state.h"
 #include "base/message_box.h"
+#include "editor/editor.h"
 #include "preview/code_preview.h"
 #include "settings/settings_store.h"
 
@@ -24,6 +24,11 @@
 FeedTools::FeedTools(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {}
 
 FeedTools::~FeedTools() = default;
+
+void FeedTools::setEditor(TfrmEditor *editor)
+{
+    m_editor = editor;
+}
 
 QString FeedTools::linkTag(const QString &title, const QString &fileName)
 {
@@ -55,14 +60,14 @@ QString FeedTools::tempDir()
 
 bool FeedTools::documentOpen() const
 {
-    return DocumentState().FeedParser.Count() > 0;
+    return m_editor && m_editor->document().FeedParser.Count() > 0;
 }
 
 void FeedTools::publishFeed()
 {
     if (!documentOpen())
         return;
-    const QString fileName = DocumentState().FeedFileName;
+    const QString fileName = m_editor->document().FeedFileName;
     if (fileName.isEmpty()) {
         MessageBox::warning(
             m_mainWindow,
@@ -70,7 +75,7 @@ void FeedTools::publishFeed()
             QMessageBox::Cancel);
         return;
     }
-    const QString title = m_document.feedTitleText ? m_document.feedTitleText() : QString();
+    const QString title = m_editor->FeedTitleText();
     if (title.isEmpty()) {
         MessageBox::warning(m_mainWindow, tr("Bitte geben Sie zuerst einen Titel für den Feed an!"),
                             QMessageBox::Cancel);
@@ -92,11 +97,12 @@ void FeedTools::publishFeed()
 
 void FeedTools::browserPreview()
 {
-    if (!documentOpen() || !m_document.saveFeedToFile)
+    if (!documentOpen())
         return;
     const QString path = tempDir() + QStringLiteral("tolvo_feedpreview.xml");
     try {
-        m_document.saveFeedToFile(path);
+        // Writes the controls' state; the document's file name and origin stay as they are.
+        m_editor->SaveFeedToFile(path);
     } catch (const std::exception &error) {
         MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
         return;
@@ -109,21 +115,20 @@ void FeedTools::showCodePreview(bool stylesheetPage)
     if (!documentOpen())
         return;
     TfrmCodePreview dialog(m_mainWindow);
-    if (m_document.storeFeedProperties)
-        m_document.storeFeedProperties();
+    m_editor->StoreFeedProperties();
     const QString path = tempDir() + QStringLiteral("kvt_preview.xml");
     {
         const BusyCursor busy;
         std::string xml;
         try {
-            castrel::TParser &parser = DocumentState().FeedParser.Items(0);
+            castrel::TParser &parser = m_editor->document().FeedParser.Items(0);
             parser.SaveToStream(xml);
             parser.SaveToFile(path.toStdString());
         } catch (const std::exception &error) {
             MessageBox::showError(m_mainWindow, QString::fromStdString(error.what()));
             return;
         }
-        dialog.showFeed(xml, path, stylesheetPage, DocumentState().FeedFileName);
+        dialog.showFeed(xml, path, stylesheetPage, m_editor->document().FeedFileName);
     }
     dialog.exec();
 }
@@ -170,8 +175,7 @@ void FeedTools::openExternalProgram(const QString &path)
 {
     if (path.isEmpty()) {
         // Ask for a program; it is not started afterwards, the next click does that.
-        if (AppCommands::instance().showSettingsPage)
-            AppCommands::instance().showSettingsPage(m_mainWindow, QStringLiteral("tsExtTools"));
+        emit settingsPageRequested(QStringLiteral("tsExtTools"));
         return;
     }
     // The setting is one program path, never a command line: it is started without a

@@ -3,26 +3,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class QWidget;
-
-/// What the feed tools need of the open document window. The main window fills these in
-/// (they may capture the current TfrmEditor). The feed commands do nothing while
-/// FeedParser holds no feed.
-struct FeedDocumentAccess
-{
-    /// Copies the document window's controls into the model of FeedParser slot 0.
-    std::function<void()> storeFeedProperties;
-    /// Takes the controls into the model and writes the feed to the path. Must leave
-    /// FeedFileName, FeedOrigin and the recent-files list alone. Errors are thrown
-    /// (castrel::EFeedError or std::exception) and shown by the feed tools.
-    std::function<void(const QString &path)> saveFeedToFile;
-    /// What the title field editFeedTitle shows now (saved or not).
-    std::function<QString()> feedTitleText;
-};
+class TfrmEditor;
 
 /// One method per command; the main window connects its actions to them. Constructed
 /// with the main window as parent widget, which also owns the boxes and dialogs shown.
@@ -34,8 +19,9 @@ public:
     explicit FeedTools(QWidget *mainWindow);
     ~FeedTools() override;
 
-    void setDocumentAccess(FeedDocumentAccess access) { m_document = std::move(access); }
-    const FeedDocumentAccess &documentAccess() const { return m_document; }
+    /// The open document window, or null. The feed commands do nothing without one, or
+    /// while its document holds no feed.
+    void setEditor(TfrmEditor *editor);
 
     /// actPublishFeed "Feed veröffentlichen": offers the link tag and copies it on Yes.
     void publishFeed();
@@ -62,6 +48,10 @@ public:
     /// The product home page (a build option, CASTREL_HOMEPAGE_URL).
     static QString homepageUrl();
 
+signals:
+    /// An external program is not set up yet: the settings are to open on this page.
+    void settingsPageRequested(const QString &pageName);
+
 private:
     void openExternalProgram(const QString &path);
     bool documentOpen() const;
@@ -69,5 +59,5 @@ private:
     static QString tempDir();
 
     QWidget *m_mainWindow;
-    FeedDocumentAccess m_document;
+    QPointer<TfrmEditor> m_editor;
 };

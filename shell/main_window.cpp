@@ -3,7 +3,6 @@
 #include "ui_shell_main.h"
 
 #include "about_dialog.h"
-#include "base/app_commands.h"
 #include "base/app_info.h"
 #include "base/browser.h"
 #include "base/document_state.h"
@@ -37,20 +36,10 @@
 
 using castrel::TFeedType;
 
-namespace {
-QPointer<TfrmMain> g_mainWindow;
-}
-
-TfrmMain *TfrmMain::instance()
-{
-    return g_mainWindow;
-}
-
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
 {
     InitBaseResources();
     m_ui->setupUi(this);
-    g_mainWindow = this;
     setWindowTitle(AppInfo::title());
 
     TDocumentState &state = DocumentState();
@@ -70,32 +59,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     m_iam = std::make_unique<TIamSystem>(QString::fromLatin1(TIamSystem::CastrelProductId),
                                          AppInfo::version(), TIamSystem::InterfaceLanguage());
     m_feedTools = new FeedTools(this);
-    FeedDocumentAccess access;
-    access.storeFeedProperties = [this] {
-        if (TfrmEditor *e = editor())
-            e->StoreFeedProperties();
-    };
-    access.saveFeedToFile = [this](const QString &path) {
-        if (TfrmEditor *e = editor())
-            e->SaveFeedToFile(path);
-    };
-    access.feedTitleText = [this] {
-        TfrmEditor *e = editor();
-        return e ? e->FeedTitleText() : QString();
-    };
-    m_feedTools->setDocumentAccess(access);
-    TStartPageCommands::instance().onlineHelp = [this] { m_ui->ActOnlinehelp->trigger(); };
-    TStartPageCommands::instance().checkUpdates = [this] { m_ui->actOnlineUpdate->trigger(); };
+    connect(m_feedTools, &FeedTools::settingsPageRequested, this,
+            [this](const QString &page) { ShowSettingsDialog(this, page); });
     TStartPageCommands::instance().infoUrl = [this](const QString &id) {
         return m_iam ? m_iam->GetInfoUrl(id) : QString();
     };
-
-    AppCommands &commands = AppCommands::instance();
-    commands.showSettingsPage = [](QWidget *parent, const QString &page) {
-        ShowSettingsDialog(parent, page);
-    };
-    commands.openExternalPlayer = [this](QWidget *) { m_ui->actOpenExtPlayer->trigger(); };
-    commands.openExternalRecorder = [this](QWidget *) { m_ui->actOpenExtRecorder->trigger(); };
 
     connectActions();
     setupNavigation();
@@ -120,10 +88,6 @@ TfrmMain::~TfrmMain()
     }
     DocumentState().FeedParser.Clear();
     DocumentState().FeedParser.OnStreamError = nullptr;
-    AppCommands &commands = AppCommands::instance();
-    commands.showSettingsPage = nullptr;
-    commands.openExternalPlayer = nullptr;
-    commands.openExternalRecorder = nullptr;
     if (!TempDir().isEmpty()) {
         QFile::remove(TempDir() + QStringLiteral("tolvo_feedpreview.xml"));
         QFile::remove(TempDir() + QStringLiteral("feedvalidator.htm"));
@@ -387,8 +351,12 @@ void TfrmMain::FormShow()
         OpenFeedFile(m_commandLineFile);
         return;
     }
-    if (Settings().ShowWelcomeDialog)
-        ShowStartPage(m_ui->MDIClient);
+    if (Settings().ShowWelcomeDialog) {
+        TfrmStartpage *page = ShowStartPage(m_ui->MDIClient);
+        connect(page, &TfrmStartpage::onlineHelpRequested, m_ui->ActOnlinehelp, &QAction::trigger);
+        connect(page, &TfrmStartpage::checkUpdatesRequested, m_ui->actOnlineUpdate,
+                &QAction::trigger);
+    }
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)

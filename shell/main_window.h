@@ -31,9 +31,6 @@ public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    /// The one main window, or null before it exists.
-    static TfrmMain *instance();
-
     /// The file named on the command line, opened at the first showing.
     void setCommandLineFile(const QString &path) { m_commandLineFile = path; }
 

@@ -7,6 +7,7 @@
 #include "base/document_state.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
+#include "feed_tools.h"
 #include "model/feed_parser.h"
 #include "settings/settings_store.h"
 
@@ -36,7 +37,24 @@ std::function<QString()> &TfrmMain::saveFileHook()
 
 void TfrmMain::openDocumentWindow(int index, const QString &caption)
 {
-    auto *editor = new TfrmEditor(index);
+    auto *editor = new TfrmEditor(DocumentState(), index);
+    connect(editor, &TfrmEditor::statusTextsChanged, this,
+            [this](const QString &origin, const QString &feedType, const QString &entryCount) {
+                SetStatusText(0, origin);
+                SetStatusText(1, feedType);
+                SetStatusText(2, entryCount);
+            });
+    connect(editor, &TfrmEditor::helpTextRequested, this, [this](const QString &text) {
+        if (text.isEmpty())
+            HideHelpText();
+        else
+            ShowHelpText(text);
+    });
+    connect(editor, &TfrmEditor::externalPlayerRequested, m_ui->actOpenExtPlayer,
+            &QAction::trigger);
+    connect(editor, &TfrmEditor::externalRecorderRequested, m_ui->actOpenExtRecorder,
+            &QAction::trigger);
+    m_feedTools->setEditor(editor);
     m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
     m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
     m_documentWindow->setProperty("tag", index);
@@ -66,6 +84,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmMain::closeDocument()
 {
+    m_feedTools->setEditor(nullptr);
     DocumentState().FeedParser.Clear();
     if (m_documentWindow) {
         m_closingDocument = true;

@@ -154,17 +154,14 @@ QString TfrmStartpage::TranslateAddress(const QString &address)
 
 bool TfrmStartpage::WelcomeBrowserBeforeNavigate2(const QString &address)
 {
-    const auto &commands = TStartPageCommands::instance();
     switch (ClassifyNavigation(address)) {
     case TStartPageNavigation::Navigate:
         return true;
     case TStartPageNavigation::OnlineHelp:
-        if (commands.onlineHelp)
-            QTimer::singleShot(0, this, commands.onlineHelp);
+        QTimer::singleShot(0, this, &TfrmStartpage::onlineHelpRequested);
         return false;
     case TStartPageNavigation::CheckUpdates:
-        if (commands.checkUpdates)
-            QTimer::singleShot(0, this, commands.checkUpdates);
+        QTimer::singleShot(0, this, &TfrmStartpage::checkUpdatesRequested);
         return false;
     case TStartPageNavigation::Cancel:
         break;
@@ -197,8 +194,8 @@ TfrmStartpage *ShowStartPage(QMdiArea *area)
         QTimer::singleShot(0, window, [window] {
             // Only while it is still the active window: maximizing activates it, which
             // would put it back in front of a document opened meanwhile.
-            QMdiArea *area = window->mdiArea();
-            if (area && area->activeSubWindow() == window && !window->isMaximized())
+            QMdiArea *owner = window->mdiArea();
+            if (owner && owner->activeSubWindow() == window && !window->isMaximized())
                 window->showMaximized();
         });
     });

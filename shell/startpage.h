@@ -16,14 +16,11 @@ namespace Ui {
 class frmStartpage;
 }
 
-/// What the start page's special links do. The main window fills these in; unset hooks do
-/// nothing (the news frame then shows the engine's error page).
+/// Where the start page's "online:" frames point. The address handler serves the whole web
+/// profile, not one page, so the main window installs the info service's address here;
+/// unset, the news frame shows the engine's error page.
 struct TStartPageCommands
 {
-    /// "action:onlinehelp": the main window's help command.
-    std::function<void()> onlineHelp;
-    /// "action:checkupdates": the info service's update check.
-    std::function<void()> checkUpdates;
     /// The address that replaces "online:news", given the content id "news".
     std::function<QString(const QString &contentId)> infoUrl;
 
@@ -65,6 +62,11 @@ public:
     bool WelcomeBrowserBeforeNavigate2(const QString &address);
 
     QWidget *browser() const;
+
+signals:
+    /// "action:onlinehelp" and "action:checkupdates": the main window's commands run them.
+    void onlineHelpRequested();
+    void checkUpdatesRequested();
 
 protected:
     void changeEvent(QEvent *event) override;

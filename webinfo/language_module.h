@@ -1,8 +1,8 @@
 // Language modules: translations of every text of the program, lying with the program's
 // other shipped files (beside it in the build tree, in <prefix>/share/castrel installed)
 // and named after the program file with a language abbreviation as extension
-// ("castrel.ENU", then "castrel.EN"). One module at a time is the source of the program's texts; switching it
-// turns every open window to the new language at once.
+// ("castrel.ENU", then "castrel.EN"). One module at a time is the source of the program's texts;
+// switching it turns every open window to the new language at once.
 //
 // Language overrides, one value per program named by the program file's full path and
 // holding an abbreviation such as "ENU", group "LocaleOverride" of the settings

@@ -5,10 +5,8 @@
     // New paragraphs as <p>, the element a description's readers expect, not <div>.
     document.execCommand('defaultParagraphSeparator', false, 'p');
 
-    var commands = ['bold', 'italic', 'underline', 'strikeThrough', 'justifyLeft', 'justifyCenter',
-                    'justifyRight', 'justifyFull', 'insertOrderedList', 'insertUnorderedList',
-                    'outdent', 'indent', 'subscript', 'superscript', 'fontName', 'fontSize',
-                    'foreColor', 'createLink'];
+    // The commands whose enabled state is reported, handed in by the editor before this script.
+    var commands = typeof castrelReportedCommands !== 'undefined' ? castrelReportedCommands : [];
 
     function ask(kind, command) {
         try {
@@ -45,9 +43,15 @@
         return 'none';
     }
 
+    function enabledCommands() {
+        var result = {};
+        commands.forEach(function (c) { result[c] = !!ask('queryCommandEnabled', c); });
+        return result;
+    }
+
     function state() {
         return {
-            enabled: commands.map(function (c) { return !!ask('queryCommandEnabled', c); }),
+            enabled: enabledCommands(),
             bold: !!ask('queryCommandState', 'bold'),
             italic: !!ask('queryCommandState', 'italic'),
             underline: !!ask('queryCommandState', 'underline'),

@@ -2,7 +2,7 @@
 // the editor and shows its entry list, and times "castrel-feed dump" on the same file in
 // the same run. Prints both times and their ratio (the goal is at most 2), plus the time
 // to move and to delete a selection of 1,000 entries.
-#include "tests/shell/shell_test_support.h"
+#include "editor_test_support.h"
 
 #include "editor/editor.h"
 #include "editor/entry_list_model.h"
@@ -41,10 +41,7 @@ void EntryListBench::open_and_show_against_dump()
                          : 3;
 
     QList<qint64> editorMs, dumpMs, moveMs, deleteMs;
-    TfrmMain main;
-    main.resize(1000, 720);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    OpenDocument document;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -55,29 +52,28 @@ void EntryListBench::open_and_show_against_dump()
         dumpMs << timer.elapsed();
 
         timer.restart();
-        QVERIFY(main.OpenFeedFile(feed));
-        auto *list = main.editor()->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
+        QVERIFY(document.openFile(feed));
+        auto *list = document.editor()->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
         list->viewport()->repaint();
         QCoreApplication::processEvents();
         editorMs << timer.elapsed();
 
         QList<int> rows;
-        const int count = main.editor()->entryModel()->rowCount();
+        const int count = document.editor()->entryModel()->rowCount();
         for (int i = 0; i < 1000; ++i)
             rows << static_cast<int>((static_cast<qint64>(i) * count) / 1000);
-        main.editor()->selectRows(rows);
+        document.editor()->selectRows(rows);
         timer.restart();
-        main.editor()->MoveSelectedDown();
+        document.editor()->MoveSelectedDown();
         QCoreApplication::processEvents();
         moveMs << timer.elapsed();
         MessageBox::setNextAnswer(QMessageBox::Yes);
         timer.restart();
-        main.editor()->DeleteSelectedEntries();
+        document.editor()->DeleteSelectedEntries();
         QCoreApplication::processEvents();
         deleteMs << timer.elapsed();
 
-        MessageBox::setNextAnswer(QMessageBox::No);
-        QVERIFY(main.AskForSave());
+        document.close();
     }
     const double ratio = double(median(editorMs)) / double(std::max<qint64>(1, median(dumpMs)));
     qInfo("castrel-feed dump: %lld ms, editor open and show: %lld ms, ratio %.2f (goal <= 2)",

@@ -1,6 +1,6 @@
 // The entry list: add on top, delete after the question, moves that carry the selection,
 // selection commands, views, and the same operations on a feed of 100,000 entries.
-#include "tests/shell/shell_test_support.h"
+#include "editor_test_support.h"
 
 #include "editor/editor.h"
 #include "editor/entry_list_model.h"
@@ -41,13 +41,13 @@ private:
     QStringList titles() const;
     QToolButton *button(const char *name) const
     {
-        return m_main->editor()->findChild<QToolButton *>(QLatin1String(name));
+        return m_doc->editor()->findChild<QToolButton *>(QLatin1String(name));
     }
     /// Closes the next modal dialog (the entry editor) with reject.
     void rejectNextDialog();
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TfrmMain> m_main;
+    std::unique_ptr<OpenDocument> m_doc;
     int m_dialogsClosed = 0;
 };
 
@@ -57,18 +57,13 @@ void EntryListTest::init()
     usePrivateSettings(m_dir->filePath(QStringLiteral("config")));
     Settings().ShowWelcomeDialog = false;
     MessageBox::clearAnswers();
-    m_main = std::make_unique<TfrmMain>();
-    m_main->show();
+    m_doc = std::make_unique<OpenDocument>();
     m_dialogsClosed = 0;
 }
 
 void EntryListTest::cleanup()
 {
-    if (m_main && m_main->hasDocument()) {
-        MessageBox::setNextAnswer(QMessageBox::No);
-        m_main->AskForSave();
-    }
-    m_main.reset();
+    m_doc.reset();
 }
 
 void EntryListTest::openWithTitles(const QStringList &titles)
@@ -80,13 +75,13 @@ void EntryListTest::openWithTitles(const QStringList &titles)
     xml += "</channel></rss>";
     const QString path = m_dir->filePath(QStringLiteral("list.xml"));
     writeFile(path, xml);
-    QVERIFY(m_main->OpenFeedFile(path));
+    QVERIFY(m_doc->openFile(path));
 }
 
 QStringList EntryListTest::titles() const
 {
     QStringList result;
-    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
+    const castrel::TFeedItemClass &items = m_doc->items();
     for (int i = 0; i < items.Count(); ++i)
         result << QString::fromStdString(items.Items(i).Title);
     return result;
@@ -110,16 +105,16 @@ void EntryListTest::rejectNextDialog()
 void EntryListTest::add_puts_a_new_entry_on_top()
 {
     openWithTitles({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    TfrmEditor *editor = m_main->editor();
+    TfrmEditor *editor = m_doc->editor();
     rejectNextDialog();
     const castrel::TDateTime before = castrel::NowLocal();
     button("ToolButton1")->click();
     QCOMPARE(m_dialogsClosed, 1); // the entry editor opened on it; cancelling keeps the entry
     QCOMPARE(titles(), (QStringList{"Neuer Eintrag", "A", "B", "C"}));
-    const TFeedItem &item = DocumentState().FeedParser.Items(0).FeedItems().Items(0);
+    const TFeedItem &item = m_doc->items().Items(0);
     QVERIFY(item.pubDate >= before - 1.0 / 86400);
     QCOMPARE(editor->selectedRows(), QList<int>{0});
-    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 4"));
+    QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: 4"));
     TEntryListModel *model = editor->entryModel();
     for (int row = 0; row < 4; ++row)
         QCOMPARE(
@@ -140,7 +135,7 @@ void EntryListTest::delete_asks_first()
     QFETCH(int, answer);
     QFETCH(QStringList, remaining);
     openWithTitles({"1", "2", "3", "4", "5"});
-    TfrmEditor *editor = m_main->editor();
+    TfrmEditor *editor = m_doc->editor();
     editor->selectRows({1, 3});
     MessageBox::resetCount();
     MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
@@ -149,7 +144,7 @@ void EntryListTest::delete_asks_first()
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"));
     QCOMPARE(titles(), remaining);
-    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: %1").arg(remaining.size()));
+    QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: %1").arg(remaining.size()));
     // Nothing selected: no question at all.
     editor->ClearEntrySelection();
     button("ToolButton4")->click();
@@ -182,7 +177,7 @@ void EntryListTest::moves_carry_the_selection()
     QFETCH(QStringList, order);
     QFETCH(QList<int>, selectedAfter);
     openWithTitles({"1", "2", "3", "4", "5"});
-    TfrmEditor *editor = m_main->editor();
+    TfrmEditor *editor = m_doc->editor();
     editor->selectRows(selected);
     button(up ? "ToolButton5" : "ToolButton6")->click();
     QCOMPARE(titles(), order);
@@ -201,7 +196,7 @@ void EntryListTest::moves_carry_the_selection()
 void EntryListTest::select_all_and_clear()
 {
     openWithTitles({"1", "2", "3"});
-    TfrmEditor *editor = m_main->editor();
+    TfrmEditor *editor = m_doc->editor();
     button("ToolButton9")->click();
     QCOMPARE(editor->selectedRows(), (QList<int>{0, 1, 2}));
     button("ToolButton8")->click();
@@ -225,8 +220,8 @@ void EntryListTest::rows_show_icon_number_title_and_date()
         "<item><title>Alt</title><pubDate>Sun, 01 Jan 1933 12:00:00 +0100</pubDate></item>"
         "</channel></rss>");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QVERIFY(m_main->OpenFeedFile(path));
-    TEntryListModel *model = m_main->editor()->entryModel();
+    QVERIFY(m_doc->openFile(path));
+    TEntryListModel *model = m_doc->editor()->entryModel();
     auto text = [model](int row, int column) {
         return model->data(model->index(row, column), Qt::DisplayRole).toString();
     };
@@ -259,7 +254,7 @@ void EntryListTest::rows_show_icon_number_title_and_date()
 void EntryListTest::views_and_grid_lines()
 {
     openWithTitles({"1", "2"});
-    TfrmEditor *editor = m_main->editor();
+    TfrmEditor *editor = m_doc->editor();
     auto *report = editor->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
     auto *list = editor->findChild<QListView *>(QStringLiteral("lvFeedItemsList"));
     editor->findChild<QAction *>(QStringLiteral("mitShowList"))->trigger();
@@ -280,13 +275,11 @@ void EntryListTest::views_and_grid_lines()
 
     // The next document window takes both settings.
     editor->findChild<QAction *>(QStringLiteral("mitShowList"))->trigger();
-    MessageBox::setNextAnswer(QMessageBox::No);
-    m_main->findChild<QAction *>(QStringLiteral("actNewRSS20"))->trigger();
+    QVERIFY(m_doc->newFeed(castrel::TFeedType::xtRSS20));
+    QVERIFY(!m_doc->editor()->findChild<QAction *>(QStringLiteral("miShowGridLines"))->isChecked());
+    m_doc->editor()->ShowCurrentEntries();
     QVERIFY(
-        !m_main->editor()->findChild<QAction *>(QStringLiteral("miShowGridLines"))->isChecked());
-    m_main->editor()->ShowCurrentEntries();
-    QVERIFY(
-        m_main->editor()->findChild<QListView *>(QStringLiteral("lvFeedItemsList"))->isVisible());
+        m_doc->editor()->findChild<QListView *>(QStringLiteral("lvFeedItemsList"))->isVisible());
 }
 
 void EntryListTest::large_feed_operations()
@@ -301,9 +294,9 @@ void EntryListTest::large_feed_operations()
     xml += "</channel></rss>";
     const QString path = m_dir->filePath(QStringLiteral("large.xml"));
     writeFile(path, xml);
-    QVERIFY(m_main->OpenFeedFile(path));
-    TfrmEditor *editor = m_main->editor();
-    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 100000"));
+    QVERIFY(m_doc->openFile(path));
+    TfrmEditor *editor = m_doc->editor();
+    QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: 100000"));
     QApplication::processEvents();
 
     QList<int> rows;
@@ -315,14 +308,14 @@ void EntryListTest::large_feed_operations()
     for (int r : rows)
         expectedRows << r + 1;
     QCOMPARE(editor->selectedRows(), expectedRows);
-    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
+    const castrel::TFeedItemClass &items = m_doc->items();
     QCOMPARE(items.Items(6).Title, std::string("E5"));
     QCOMPARE(items.Items(5).Title, std::string("E6"));
 
     MessageBox::setNextAnswer(QMessageBox::Yes);
     editor->DeleteSelectedEntries();
     QCOMPARE(items.Count(), count - 1000);
-    QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 99000"));
+    QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: 99000"));
     QCOMPARE(items.Items(5).Title, std::string("E6"));
     QCOMPARE(items.Items(6).Title, std::string("E7"));
     TEntryListModel *model = editor->entryModel();

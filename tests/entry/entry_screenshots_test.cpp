@@ -44,7 +44,7 @@ class EntryScreenshotsTest : public QObject
     {
         openFeed(type);
         const int index = addItem(sample());
-        auto dialog = std::make_unique<TfrmItemEditor>();
+        auto dialog = std::make_unique<TfrmItemEditor>(items(), feedType());
         dialog->LoadItem(index);
         dialog->ShowGeneralPage();
         dialog->show();
@@ -96,7 +96,7 @@ private slots:
             "<a "
             "href=\"https://example.com\">Umrechner</a>.</p>\n<ol><li>Bytes</li><li>Bits</li></ol>";
         const int index = addItem(item);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -26,6 +26,12 @@ inline castrel::TFeedItemClass &items()
     return DocumentState().FeedParser.Items(0).FeedItems();
 }
 
+/// The type of the open feed, as the document window hands it to the entry editor.
+inline castrel::TFeedType feedType()
+{
+    return DocumentState().FeedParser.Items(0).FeedInfos().FeedType;
+}
+
 /// Appends an entry and returns its index.
 inline int addItem(const castrel::TFeedItem &item)
 {

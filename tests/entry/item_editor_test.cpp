@@ -1,7 +1,6 @@
 // The entry editor's binding to the model and the behaviour of its controls.
 #include "entry_test_support.h"
 
-#include "base/app_commands.h"
 #include "base/browser.h"
 #include "entry/calc.h"
 #include "entry/code_editor.h"
@@ -63,11 +62,7 @@ class ItemEditorTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Settings().ShowReqFields = false;
-        AppCommands::instance() = AppCommands();
-    }
+    void init() { Settings().ShowReqFields = false; }
 
     void roundTripLeavesEveryTypeUnchanged_data()
     {
@@ -83,7 +78,7 @@ private slots:
         openFeed(type);
         const TFeedItem original = fullItem();
         const int index = addItem(original);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Folge 12: Über Größen"));
         QCOMPARE(text(dialog, "editFeedItemTitle"), QStringLiteral("Folge 12: Über Größen"));
@@ -104,7 +99,7 @@ private slots:
     {
         openFeed(TFeedType::xtPodcast);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         setText(dialog, "editFeedItemTitle", "T");
         setText(dialog, "editFeedItemLink", "L");
@@ -153,7 +148,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QVERIFY(text(dialog, "editPodcastDuration").isEmpty());
         control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(false);
@@ -171,7 +166,7 @@ private slots:
         openFeed(TFeedType::xtPodcast);
         const TFeedItem original = fullItem();
         const int index = addItem(original);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         dialog.ShowGeneralPage();
         setText(dialog, "editFeedItemTitle", "geändert");
@@ -192,7 +187,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -236,7 +231,7 @@ private slots:
         for (const QString &category : stored)
             entry.Category.push_back(category.toStdString());
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *memo = control<QPlainTextEdit>(dialog, "memoCategories");
         QCOMPARE(memo->toPlainText(), shown);
@@ -252,7 +247,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QVERIFY(!control<QCheckBox>(dialog, "chbDate")->isChecked());
         QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate::currentDate());
@@ -265,7 +260,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         control<QCheckBox>(dialog, "chbDate")->setChecked(true);
         auto *date = control<QDateEdit>(dialog, "dtpDate");
@@ -284,7 +279,7 @@ private slots:
         TFeedItem entry;
         entry.pubDate = 3000; // 1908
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QCOMPARE(control<QDateEdit>(dialog, "dtpDate")->date(), QDate(1908, 3, 18));
         control<QCheckBox>(dialog, "chbDate")->setChecked(false);
@@ -299,7 +294,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *check = control<QCheckBox>(dialog, "chbGUIDIsPermaLink");
         check->setChecked(true);
@@ -320,7 +315,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *size = control<QLineEdit>(dialog, "editEnclosureSize");
         QTest::keyClicks(size, QStringLiteral("12a3,"));
@@ -347,7 +342,7 @@ private slots:
         QFETCH(bool, podcast);
         QFETCH(bool, categories);
         openFeed(type);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         auto *pages = control<QTabWidget>(dialog, "PageControl");
         QCOMPARE(pages->tabText(pages->indexOf(control<QWidget>(dialog, "tsFeedItemEnclosure"))),
                  enclosureCaption);
@@ -377,7 +372,7 @@ private slots:
         QFETCH(bool, bold);
         openFeed(type);
         Settings().ShowReqFields = show;
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         QCOMPARE(control<QLabel>(dialog, "lblFeedItemTitle")->font().bold(), bold);
         QCOMPARE(control<QLabel>(dialog, "lblFeedItemLink")->font().bold(), bold);
         QVERIFY(!control<QLabel>(dialog, "lblAuthor")->font().bold());
@@ -391,7 +386,7 @@ private slots:
         TFeedItem entry;
         entry.Description = " \r\n\t<p>Text</p>\n  ";
         const int index = addItem(entry);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         auto *code = control<QsciScintilla>(dialog, "CodeEditor");
         QCOMPARE(code->text(), QStringLiteral("<p>Text</p>"));
@@ -404,7 +399,7 @@ private slots:
     void codeEditorHasItsOwnContextMenu()
     {
         openFeed(TFeedType::xtRSS20);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         auto *editor = control<TCodeEditor>(dialog, "CodeEditor");
         QMenu *menu = editor->contextMenu();
         QVERIFY(menu);
@@ -430,7 +425,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         QStringList opened;
         SetDesktopOpener([&opened](const QUrl &url) {
@@ -458,26 +453,18 @@ private slots:
         QCOMPARE(text(dialog, "editEnclosureURL"), QString());
     }
 
-    void externalProgramButtonsFallBackToTheSettings()
+    void externalProgramButtonsAskForTheMainWindowsCommands()
     {
         openFeed(TFeedType::xtPodcast);
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         QStringList calls;
-        AppCommands::instance().showSettingsPage = [&calls](QWidget *, const QString &page) {
-            calls.append(page);
-        };
+        connect(&dialog, &TfrmItemEditor::externalPlayerRequested, this,
+                [&calls] { calls.append(QStringLiteral("player")); });
+        connect(&dialog, &TfrmItemEditor::externalRecorderRequested, this,
+                [&calls] { calls.append(QStringLiteral("recorder")); });
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
         QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
-        QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools"}));
-        AppCommands::instance().openExternalPlayer = [&calls](QWidget *) {
-            calls.append(QStringLiteral("player"));
-        };
-        AppCommands::instance().openExternalRecorder = [&calls](QWidget *) {
-            calls.append(QStringLiteral("recorder"));
-        };
-        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtPlayer"), Qt::LeftButton);
-        QTest::mouseClick(control<QToolButton>(dialog, "btnOpenExtRecorder"), Qt::LeftButton);
-        QCOMPARE(calls, (QStringList{"tsExtTools", "tsExtTools", "player", "recorder"}));
+        QCOMPARE(calls, (QStringList{"player", "recorder"}));
     }
 
     void uploadAssistantFillsTheEnclosure_data()
@@ -497,7 +484,7 @@ private slots:
         QVERIFY(!wav.isEmpty());
         openFeed(type);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         whenModal([&](QWidget *modal) {
             auto *assistant = qobject_cast<TfrmUploadAssistant *>(modal);
@@ -536,7 +523,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
-        TfrmItemEditor dialog;
+        TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         setText(dialog, "editEnclosureSize", "999");
         whenModal([=](QWidget *modal) {

@@ -40,7 +40,7 @@ class WysiwygTest : public QObject
         TFeedItem entry;
         entry.Description = description.toStdString();
         m_index = addItem(entry);
-        m_dialog = std::make_unique<TfrmItemEditor>();
+        m_dialog = std::make_unique<TfrmItemEditor>(items(), feedType());
         m_dialog->LoadItem(m_index);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));

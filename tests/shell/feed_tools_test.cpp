@@ -1,9 +1,9 @@
 // The feed tools: link tag, browser preview, code preview command, help, web pages and
 // the external programs.
-#include "base/app_commands.h"
 #include "base/browser.h"
 #include "base/document_state.h"
 #include "base/message_box.h"
+#include "editor/editor.h"
 #include "preview/code_preview.h"
 #include "settings/settings_store.h"
 #include "shell/feed_tools.h"
@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 #include "preview/code_view.h"
 
@@ -43,9 +46,9 @@ private:
     QList<Launch> m_launches;
     QList<QUrl> m_opened;
     bool m_launchResult = true;
-    int m_stored = 0;
-    QStringList m_savedTo;
-    QString m_title;
+    // The document and its window, as the main window hands them to the tools.
+    TDocumentState m_document;
+    std::unique_ptr<TfrmEditor> m_editor;
 
     // Whatever reached the browser, by program start or by the desktop.
     QString browserTarget() const
@@ -59,12 +62,25 @@ private:
         return {};
     }
 
+    // A saved RSS 2.0 feed "Werkstattfunk" whose title field now reads "Meine News".
     void openRss20Feed()
     {
-        DocumentState().FeedParser.Clear();
-        QCOMPARE(DocumentState().FeedParser.NewFeed(castrel::TFeedType::xtRSS20), 0);
-        DocumentState().FeedParser.Items(0).FeedInfos().Title = "Werkstattfunk";
+        m_tools->setEditor(nullptr);
+        m_editor.reset();
+        m_document.FeedParser.Clear();
+        QCOMPARE(m_document.FeedParser.NewFeed(castrel::TFeedType::xtRSS20), 0);
+        m_document.FeedParser.Items(0).FeedInfos().Title = "Werkstattfunk";
+        m_document.FeedFileName = QStringLiteral("/home/anna/feeds/news.xml");
+        m_document.FeedOrigin = foLocal;
+        m_editor = std::make_unique<TfrmEditor>(m_document, 0);
+        m_editor->ShowFeed();
+        setTitleField(QStringLiteral("Meine News"));
+        m_tools->setEditor(m_editor.get());
     }
+
+    void setTitleField(const QString &title) { m_editor->editFeedTitle()->setText(title); }
+
+    std::string feedText() { return m_document.FeedParser.Items(0).SaveToString(); }
 
 private slots:
     void initTestCase()
@@ -73,14 +89,6 @@ private slots:
         TempDir() = m_temp.path() + QStringLiteral("/Castrel/");
         QVERIFY(QDir().mkpath(TempDir()));
         m_tools = new FeedTools(&m_mainWindow);
-        FeedDocumentAccess access;
-        access.storeFeedProperties = [this] { ++m_stored; };
-        access.saveFeedToFile = [this](const QString &path) {
-            m_savedTo << path;
-            DocumentState().FeedParser.Items(0).SaveToFile(path.toStdString());
-        };
-        access.feedTitleText = [this] { return m_title; };
-        m_tools->setDocumentAccess(access);
         SetBrowserLauncher([this](const QString &program, const QStringList &arguments) {
             m_launches << Launch{program, arguments};
             return m_launchResult;
@@ -95,7 +103,8 @@ private slots:
     {
         SetBrowserLauncher({});
         SetDesktopOpener({});
-        DocumentState().FeedParser.Clear();
+        m_tools->setEditor(nullptr);
+        m_editor.reset();
     }
 
     void init()
@@ -103,13 +112,9 @@ private slots:
         m_launches.clear();
         m_opened.clear();
         m_launchResult = true;
-        m_stored = 0;
-        m_savedTo.clear();
         MessageBox::clearAnswers();
         MessageBox::resetCount();
         openRss20Feed();
-        DocumentState().FeedFileName = QStringLiteral("/home/anna/feeds/news.xml");
-        m_title = QStringLiteral("Meine News");
     }
 
     void linkTag_data()
@@ -145,7 +150,7 @@ private slots:
     void publishOffersTheTagAndCopiesOnYes()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-        m_title = QStringLiteral("Tom \"&\" Jerry");
+        setTitleField(QStringLiteral("Tom \"&\" Jerry"));
         const QString tag =
             QStringLiteral("<link rel=\"alternate\" type=\"application/rss+xml\" "
                            "title=\"Tom &quot;&amp;&quot; Jerry\" href=\"news.xml\" />");
@@ -195,8 +200,8 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, title);
         QFETCH(QString, warning);
-        DocumentState().FeedFileName = fileName;
-        m_title = title;
+        m_document.FeedFileName = fileName;
+        setTitleField(title);
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         MessageBox::setNextAnswer(QMessageBox::Cancel);
         m_tools->publishFeed();
@@ -207,42 +212,61 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
     }
 
+    void feedCommandsNeedAnOpenFeed_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("no document window") << false;
+        QTest::newRow("document without a feed") << true;
+    }
+
     void feedCommandsNeedAnOpenFeed()
     {
-        DocumentState().FeedParser.Clear();
+        QFETCH(bool, window);
+        const QStringList previews = {TempDir() + QStringLiteral("tolvo_feedpreview.xml"),
+                                      TempDir() + QStringLiteral("kvt_preview.xml")};
+        for (const QString &file : previews)
+            QFile::remove(file);
+        const std::string before = feedText();
+        if (window)
+            m_document.FeedParser.Clear();
+        else
+            m_tools->setEditor(nullptr);
         m_tools->publishFeed();
         m_tools->browserPreview();
         m_tools->showCodePreview(false);
         QCOMPARE(MessageBox::count(), 0);
-        QVERIFY(m_savedTo.isEmpty());
-        QCOMPARE(m_stored, 0);
+        for (const QString &file : previews)
+            QVERIFY(!QFile::exists(file));
+        QVERIFY(m_launches.isEmpty() && m_opened.isEmpty());
+        if (!window)
+            QCOMPARE(feedText(), before); // the title field was not taken over
     }
 
     void browserPreviewWritesTheTemporaryFile()
     {
         m_tools->browserPreview();
         const QString path = TempDir() + QStringLiteral("tolvo_feedpreview.xml");
-        QCOMPARE(m_savedTo, QStringList{path});
         QVERIFY(QFile::exists(path));
         QCOMPARE(browserTarget(), path);
-        QCOMPARE(DocumentState().FeedFileName, QStringLiteral("/home/anna/feeds/news.xml"));
+        // What the controls show now is previewed, under the document's own name still.
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("<title>Meine News</title>"));
+        QCOMPARE(m_document.FeedFileName, QStringLiteral("/home/anna/feeds/news.xml"));
+        QCOMPARE(m_document.FeedOrigin, foLocal);
         QCOMPARE(MessageBox::count(), 0);
     }
 
     void browserPreviewReportsAWriteFailure()
     {
-        FeedDocumentAccess failing = m_tools->documentAccess();
-        const FeedDocumentAccess saved = failing;
-        failing.saveFeedToFile = [](const QString &) {
-            throw castrel::EFeedError("Datei nicht beschreibbar");
-        };
-        m_tools->setDocumentAccess(failing);
+        const QString saved = TempDir();
+        TempDir() = m_temp.path() + QStringLiteral("/no/such/folder/");
         MessageBox::setNextAnswer(QMessageBox::Ok);
         m_tools->browserPreview();
-        m_tools->setDocumentAccess(saved);
+        TempDir() = saved;
         QCOMPARE(MessageBox::count(), 1);
         QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("Datei nicht beschreibbar"));
+        QVERIFY(!MessageBox::lastText().isEmpty());
         QVERIFY(m_launches.isEmpty() && m_opened.isEmpty());
     }
 
@@ -332,7 +356,7 @@ private slots:
         QFETCH(bool, stylesheetPage);
         QFETCH(QString, page);
         QFETCH(bool, proofVisible);
-        const std::string before = DocumentState().FeedParser.Items(0).SaveToString();
+        std::string stored; // the feed with the controls taken over, as previewed
         const QString previewFile = TempDir() + QStringLiteral("kvt_preview.xml");
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
@@ -347,8 +371,10 @@ private slots:
                      page);
             QCOMPARE(!dialog->findChild<QPushButton *>(QStringLiteral("btnCodeProof"))->isHidden(),
                      proofVisible);
+            stored = feedText();
+            QCOMPARE(m_document.FeedParser.Items(0).FeedInfos().Title, "Meine News");
             QCOMPARE(dialog->findChild<CodeView *>(QStringLiteral("pmemoCode"))->text(),
-                     TfrmCodePreview::codeText(before));
+                     TfrmCodePreview::codeText(stored));
             QCOMPARE(dialog->previewFile(), previewFile);
             QVERIFY(QFile::exists(previewFile));
             // an edit in the dialog stays there
@@ -361,9 +387,8 @@ private slots:
         });
         m_tools->showCodePreview(stylesheetPage);
         QVERIFY(seen);
-        QCOMPARE(m_stored, 1);
         QVERIFY(!QFile::exists(previewFile));
-        QCOMPARE(DocumentState().FeedParser.Items(0).SaveToString(), before);
+        QCOMPARE(feedText(), stored);
     }
 
     void codePreviewReportsAWriteFailure()
@@ -388,11 +413,11 @@ private slots:
     void externalProgramWithoutSettingOpensTheSettings()
     {
         QStringList pages;
-        AppCommands::instance().showSettingsPage = [&](QWidget *parent, const QString &name) {
-            QCOMPARE(parent, &m_mainWindow);
-            pages << name;
-            Settings().ExtPlayer = QStringLiteral("/usr/bin/env"); // chosen and confirmed
-        };
+        const QMetaObject::Connection asked =
+            connect(m_tools, &FeedTools::settingsPageRequested, this, [&](const QString &name) {
+                pages << name;
+                Settings().ExtPlayer = QStringLiteral("/usr/bin/env"); // chosen and confirmed
+            });
         Settings().ExtPlayer.clear();
         m_tools->openExtPlayer();
         QCOMPARE(pages, QStringList{QStringLiteral("tsExtTools")});
@@ -400,7 +425,7 @@ private slots:
         m_tools->openExtPlayer();
         QCOMPARE(m_launches.size(), 1);
         QCOMPARE(m_launches.first().program, QStringLiteral("/usr/bin/env"));
-        AppCommands::instance().showSettingsPage = {};
+        disconnect(asked);
         Settings().ExtPlayer.clear();
     }
 

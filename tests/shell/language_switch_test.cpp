@@ -102,7 +102,8 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
         return codes;
     }();
 
-    TfrmItemEditor entry(&main);
+    castrel::TParser &open = DocumentState().FeedParser.Items(0);
+    TfrmItemEditor entry(open.FeedItems(), open.FeedInfos().FeedType, &main);
     entry.LoadItem(0);
     entry.show();
     const QString entryCaption = entry.windowTitle();

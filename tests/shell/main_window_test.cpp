@@ -2,7 +2,6 @@
 // question, recent files, drop, the archive beside the feed and the document binding.
 #include "shell_test_support.h"
 
-#include "base/app_commands.h"
 #include "editor/editor.h"
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
@@ -881,9 +880,12 @@ void MainWindowTest::settings_open_on_the_asked_page()
         shownPage = tabs->currentWidget()->objectName();
         dialog->reject();
     };
-    QVERIFY(AppCommands::instance().showSettingsPage);
+    // An external program that is not set up yet asks for its settings page.
+    const QString player = Settings().ExtPlayer;
+    Settings().ExtPlayer.clear();
     QTimer::singleShot(100, this, closeDialog);
-    AppCommands::instance().showSettingsPage(m_main.get(), QStringLiteral("tsExtTools"));
+    action("actOpenExtPlayer")->trigger();
+    Settings().ExtPlayer = player;
     QCOMPARE(shownPage, QStringLiteral("tsExtTools"));
     QTimer::singleShot(100, this, closeDialog);
     action("actSettings")->trigger();

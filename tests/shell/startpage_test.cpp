@@ -89,14 +89,15 @@ class StartPageTest : public QObject
         return path;
     }
 
-private slots:
-    void initTestCase()
+    // Counts the commands the page asks the main window for.
+    void countCommands(TfrmStartpage &form)
     {
-        QVERIFY(m_dir.isValid());
-        auto &commands = TStartPageCommands::instance();
-        commands.onlineHelp = [this] { ++m_helpCalls; };
-        commands.checkUpdates = [this] { ++m_updateCalls; };
+        connect(&form, &TfrmStartpage::onlineHelpRequested, this, [this] { ++m_helpCalls; });
+        connect(&form, &TfrmStartpage::checkUpdatesRequested, this, [this] { ++m_updateCalls; });
     }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void init()
     {
@@ -166,6 +167,7 @@ private slots:
                                      "<a id='mixed' href='action:OnlineHelp'>m</a>"
                                      "<a id='unknown' href='action:format'>x</a>"));
         TfrmStartpage form;
+        countCommands(form);
         form.resize(600, 400);
         form.show();
         auto *view = qobject_cast<QWebEngineView *>(form.browser());
@@ -221,6 +223,7 @@ private slots:
         const QString welcome = QStringLiteral(CASTREL_BIN_DIR "/Iam/Welcome.html");
         QVERIFY2(QFile::exists(welcome), qPrintable(welcome));
         TfrmStartpage form;
+        countCommands(form);
         form.resize(1000, 700);
         form.show();
         auto *view = qobject_cast<QWebEngineView *>(form.browser());

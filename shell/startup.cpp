@@ -53,6 +53,7 @@ int RunCastrel(int &argc, char **argv)
         auto splash = std::make_unique<TSplashScreen>();
         // A machine-wide English choice made by an administrator reaches each user once.
         CheckLanguageOverride();
+        SetEngineLanguage();
         splash->show();
         splash->raise();
         splash->repaint();

@@ -174,6 +174,9 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
         QCOMPARE(language->itemText(i), languageCodes.at(i));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
              QStringLiteral("Version ") + AppInfo::version());
+    QVERIFY(about.findChild<QLabel *>(QStringLiteral("lblLicense"))
+                ->text()
+                .contains(QLatin1String("GPL-3.0-or-later")));
 
     // And back: the German program again.
     UnloadLanguageModule();

@@ -34,7 +34,9 @@ bool MakePrivateFolder(const QString &path, QString *error)
     const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
         if (error)
-            *error = reason("Der Ordner \"%1\" kann nicht angelegt werden: ", path) +
+            *error = reason(QT_TRANSLATE_NOOP("UserFolders",
+                                              "Der Ordner \"%1\" kann nicht angelegt werden: "),
+                            path) +
                      QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
@@ -46,12 +48,17 @@ bool MakePrivateFolder(const QString &path, QString *error)
     if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::geteuid()) {
         if (error)
-            *error = reason("Der Ordner \"%1\" gehört nicht Ihnen oder ist kein Ordner.", path);
+            *error = reason(
+                QT_TRANSLATE_NOOP("UserFolders",
+                                  "Der Ordner \"%1\" gehört nicht Ihnen oder ist kein Ordner."),
+                path);
         return false;
     }
     if ((info.st_mode & 07777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
         if (error)
-            *error = reason("Der Ordner \"%1\" kann nicht geschützt werden: ", path) +
+            *error = reason(QT_TRANSLATE_NOOP("UserFolders",
+                                              "Der Ordner \"%1\" kann nicht geschützt werden: "),
+                            path) +
                      QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }

@@ -351,6 +351,10 @@ Copy the code to the clipboard now for further use?</translation>
         <extracomment>Language code of the user interface, sent to the info and update pages.</extracomment>
         <translation>en</translation>
     </message>
+    <message>
+        <source>Die Nutzungsdaten konnten nicht in &quot;%1&quot; geschrieben werden.</source>
+        <translation>The usage record could not be written to &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TSplashScreen</name>
@@ -384,6 +388,10 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1884,29 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>(keine Ordner-Adresse angegeben: die URL bleibt unverändert)</source>
         <translation>(no folder address given: the URL stays unchanged)</translation>
+    </message>
+    <message>
+        <source>Pfad der Datei eingeben oder „Durchsuchen...“</source>
+        <translation>Enter the file&apos;s path or use “Browse...”</translation>
+    </message>
+    <message>
+        <source>(noch keine Mediendatei gewählt)</source>
+        <translation>(no media file chosen yet)</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden: </source>
+        <translation>The folder &quot;%1&quot; cannot be created: </translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; gehört nicht Ihnen oder ist kein Ordner.</source>
+        <translation>The folder &quot;%1&quot; is not yours or is not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht geschützt werden: </source>
+        <translation>The folder &quot;%1&quot; cannot be protected: </translation>
     </message>
 </context>
 <context>

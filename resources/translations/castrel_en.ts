@@ -362,6 +362,10 @@ Copy the code to the clipboard now for further use?</translation>
         <source>Orvanta Castrel</source>
         <translation>Orvanta Castrel</translation>
     </message>
+    <message>
+        <source>Feed-Editor 1.2</source>
+        <translation>Feed Editor 1.2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -514,6 +518,11 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
         <translation>The file &quot;%1&quot; could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Templates/</source>
+        <extracomment>The stylesheet templates beside the program; a language module names the folder of its own copies, whose names and texts are in its language.</extracomment>
+        <translation>Templates/en/</translation>
     </message>
 </context>
 <context>

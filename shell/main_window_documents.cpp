@@ -5,10 +5,12 @@
 
 #include "base/busy_cursor.h"
 #include "base/document_state.h"
+#include "base/file_progress.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "feed_tools.h"
 #include "model/feed_parser.h"
+#include "model/memory_advice.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
@@ -86,6 +88,8 @@ void TfrmMain::closeDocument()
 {
     m_feedTools->setEditor(nullptr);
     DocumentState().FeedParser.Clear();
+    // The allocator keeps what a large feed freed for reuse; give it back to the system.
+    castrel::ReleaseFreedMemory();
     if (m_documentWindow) {
         m_closingDocument = true;
         QMdiSubWindow *window = m_documentWindow;
@@ -232,6 +236,7 @@ bool TfrmMain::OpenFeedFile(const QString &path)
     }
     file.close();
     const BusyCursor busy;
+    const FileProgress progress(m_ui->dxStatusBar, tr("Lese %1").arg(QFileInfo(path).fileName()));
     TDocumentState &state = DocumentState();
     int index = -1;
     try {
@@ -287,6 +292,8 @@ bool TfrmMain::writeDocument(const QString &path)
         return false;
     try {
         const BusyCursor busy;
+        const FileProgress progress(m_ui->dxStatusBar,
+                                    tr("Speichere %1").arg(QFileInfo(path).fileName()));
         e->SaveFeedToFile(path);
         if (DocumentState().HasArchive)
             e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));

@@ -42,7 +42,10 @@ void TOpenRequests::handle()
             modal->activateWindow();
         }
     }
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    // Nor while a feed is read or written (the window paints meanwhile, with the wait
+    // cursor up), nor under an open dialog.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        QGuiApplication::overrideCursor()) {
         m_retry.start(300);
         return;
     }

@@ -119,6 +119,13 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
 </context>
 <context>
+    <name>FileProgress</name>
+    <message>
+        <source>%1: %2 MB</source>
+        <translation>%1: %2 MB</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
@@ -1671,6 +1678,14 @@ Copy the code to the clipboard now for further use?</translation>
     <message>
         <source>Das Archiv &quot;%1&quot; ist kein lesbarer Feed und wird beim Speichern nicht verändert.</source>
         <translation>The archive &quot;%1&quot; is not a readable feed and is not changed when saving.</translation>
+    </message>
+    <message>
+        <source>Lese %1</source>
+        <translation>Reading %1</translation>
+    </message>
+    <message>
+        <source>Speichere %1</source>
+        <translation>Saving %1</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -61,6 +63,7 @@ private slots:
     void required_fields_per_type();
     void help_text_follows_the_focus();
     void the_panel_keeps_its_width();
+    void large_feeds_show_progress_while_the_window_paints();
     void menus_offer_new_the_panel_and_mnemonics();
     void checked_menu_items_show_their_state();
     void language_info_data();
@@ -726,6 +729,59 @@ void MainWindowTest::the_panel_keeps_its_width()
     const QImage shot = help->grab().toImage();
     QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 4),
              QToolTip::palette().color(QPalette::ToolTipBase));
+}
+
+namespace {
+
+/// Watches the status bar while a command runs: whether it was painted with the file
+/// progress showing.
+class ProgressWatch : public QObject
+{
+public:
+    explicit ProgressWatch(QWidget *bar) : m_bar(bar) { qApp->installEventFilter(this); }
+    int paintsWithProgress = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1String("fileProgress")) {
+            auto *bar = qobject_cast<QProgressBar *>(watched);
+            if (bar && bar->isVisible() && m_bar->isAncestorOf(bar))
+                ++paintsWithProgress;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_bar;
+};
+
+} // namespace
+
+void MainWindowTest::large_feeds_show_progress_while_the_window_paints()
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
+                     "<title>Gross</title>";
+    const QByteArray filler(400, 'x');
+    for (int i = 0; i < 60000; ++i)
+        xml += "<item><title>Eintrag " + QByteArray::number(i) + "</title><description>" + filler +
+               "</description></item>";
+    xml += "</channel></rss>";
+    const QString feed = writeFeed(QStringLiteral("gross.xml"), xml);
+    auto *bar = child<QStatusBar>("dxStatusBar");
+    {
+        ProgressWatch watch(bar);
+        QVERIFY(m_main->OpenFeedFile(feed));
+        QVERIFY(watch.paintsWithProgress > 0);
+    }
+    QVERIFY(!bar->findChild<QProgressBar *>(QStringLiteral("fileProgress")));
+    {
+        ProgressWatch watch(bar);
+        QVERIFY(m_main->SaveDocument());
+        QVERIFY(watch.paintsWithProgress > 0);
+    }
+    QVERIFY(!bar->findChild<QProgressBar *>(QStringLiteral("fileProgress")));
 }
 
 void MainWindowTest::menus_offer_new_the_panel_and_mnemonics()

@@ -300,6 +300,20 @@ private slots:
                                 "<li>b</li>\n</ul>\n<pre>x\n y</pre>"));
     }
 
+    void theDialogStaysWhereItIsWhenTheFormattedPageFirstShows()
+    {
+        open(QStringLiteral("<p>Text</p>"));
+        const QWindow *before = m_dialog->windowHandle();
+        const QPoint position = m_dialog->pos();
+        toWysiwyg();
+        QTRY_VERIFY_WITH_TIMEOUT(editor()->focusProxy(), 10000);
+        QTest::qWait(200);
+        // The window is not made anew for the engine's view (a window manager would place
+        // the new one 22 pixels lower, by its title bar).
+        QCOMPARE(m_dialog->windowHandle(), before);
+        QCOMPARE(m_dialog->pos(), position);
+    }
+
     void toolBarIsReadyRightAfterSwitching()
     {
         open(QStringLiteral("<p>Text</p>"));

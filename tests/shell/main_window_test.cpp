@@ -3,6 +3,7 @@
 #include "shell_test_support.h"
 
 #include "editor/editor.h"
+#include "entry/item_editor.h"
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
 #include "shell/startpage.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -71,6 +73,7 @@ private slots:
     void closing_writes_settings_only_with_a_document();
     void a_failed_usage_record_write_is_reported();
     void settings_open_on_the_asked_page();
+    void entry_editor_runs_the_external_programs_through_the_main_window();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -946,6 +949,38 @@ void MainWindowTest::settings_open_on_the_asked_page()
     QTimer::singleShot(100, this, closeDialog);
     action("actSettings")->trigger();
     QCOMPARE(shownPage, QStringLiteral("tsGeneral"));
+}
+
+void MainWindowTest::entry_editor_runs_the_external_programs_through_the_main_window()
+{
+    action("actNewRSS20")->trigger();
+    QVERIFY(m_main->editor());
+    // No player set up: the main window's command asks for one on the settings page.
+    const QString player = Settings().ExtPlayer;
+    Settings().ExtPlayer.clear();
+    QString shownPage;
+    bool entryEditorSeen = false;
+    QTimer::singleShot(100, this, [&] {
+        auto *entry = qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget());
+        if (!entry)
+            return;
+        entryEditorSeen = true;
+        QTimer::singleShot(100, this, [&shownPage] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shownPage = dialog->findChild<QTabWidget *>(QStringLiteral("pcSettings"))
+                            ->currentWidget()
+                            ->objectName();
+            dialog->reject();
+        });
+        entry->findChild<QToolButton *>(QStringLiteral("btnOpenExtPlayer"))->click();
+        entry->reject();
+    });
+    m_main->editor()->AddEntry();
+    Settings().ExtPlayer = player;
+    QVERIFY(entryEditorSeen);
+    QCOMPARE(shownPage, QStringLiteral("tsExtTools"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -13,24 +13,73 @@ namespace castrel {
 namespace {
 
 enum ChannelField : std::uint8_t {
-    cfTitle, cfDescription, cfLanguage, cfDcLanguage, cfLink, cfDcLink, cfManagingEditor,
-    cfWebMaster, cfGenerator, cfCopyright, cfPubDate, cfLastBuildDate, cfItunesAuthor,
-    cfItunesImage, cfItunesKeywords, cfItunesSubtitle, cfItunesSummary, cfItunesBlock,
-    cfItunesExplicit, cfItunesCategory, cfSkipHours, cfSkipDays,
-    cfImageUrl, cfImageLink, cfImageTitle, cfImageWidth, cfImageHeight, cfImageDescription,
+    cfTitle,
+    cfDescription,
+    cfLanguage,
+    cfDcLanguage,
+    cfLink,
+    cfDcLink,
+    cfManagingEditor,
+    cfWebMaster,
+    cfGenerator,
+    cfCopyright,
+    cfPubDate,
+    cfLastBuildDate,
+    cfItunesAuthor,
+    cfItunesImage,
+    cfItunesKeywords,
+    cfItunesSubtitle,
+    cfItunesSummary,
+    cfItunesBlock,
+    cfItunesExplicit,
+    cfItunesCategory,
+    cfSkipHours,
+    cfSkipDays,
+    cfImageUrl,
+    cfImageLink,
+    cfImageTitle,
+    cfImageWidth,
+    cfImageHeight,
+    cfImageDescription,
     cfCount
 };
 
 enum ItemField : std::uint8_t {
-    ifTitle, ifDcTitle, ifDescription, ifDcDescription, ifLink, ifAuthor, ifComments,
-    ifEnclosure, ifSource, ifGuid, ifPubDate, ifDcDate, ifItunesAuthor, ifItunesDuration,
-    ifItunesKeywords, ifItunesSubtitle, ifItunesSummary, ifItunesBlock, ifItunesExplicit,
+    ifTitle,
+    ifDcTitle,
+    ifDescription,
+    ifDcDescription,
+    ifLink,
+    ifAuthor,
+    ifComments,
+    ifEnclosure,
+    ifSource,
+    ifGuid,
+    ifPubDate,
+    ifDcDate,
+    ifItunesAuthor,
+    ifItunesDuration,
+    ifItunesKeywords,
+    ifItunesSubtitle,
+    ifItunesSummary,
+    ifItunesBlock,
+    ifItunesExplicit,
     ifCount
 };
 
 enum class Role : std::uint8_t {
-    Other, Channel, ChannelField, ChannelImage, ChannelCategory, SkipHours, Hour, SkipDays, Day,
-    Item, ItemField, ItemCategory
+    Other,
+    Channel,
+    ChannelField,
+    ChannelImage,
+    ChannelCategory,
+    SkipHours,
+    Hour,
+    SkipDays,
+    Day,
+    Item,
+    ItemField,
+    ItemCategory
 };
 
 struct NamedField
@@ -40,30 +89,55 @@ struct NamedField
 };
 
 constexpr NamedField kChannelFields[] = {
-    {"title", cfTitle}, {"description", cfDescription}, {"language", cfLanguage},
-    {"dc:language", cfDcLanguage}, {"link", cfLink}, {"dc:link", cfDcLink},
-    {"managingEditor", cfManagingEditor}, {"webMaster", cfWebMaster}, {"generator", cfGenerator},
-    {"copyright", cfCopyright}, {"pubDate", cfPubDate}, {"lastBuildDate", cfLastBuildDate},
-    {"itunes:author", cfItunesAuthor}, {"itunes:image", cfItunesImage},
-    {"itunes:keywords", cfItunesKeywords}, {"itunes:subtitle", cfItunesSubtitle},
-    {"itunes:summary", cfItunesSummary}, {"itunes:block", cfItunesBlock},
-    {"itunes:explicit", cfItunesExplicit}, {"itunes:category", cfItunesCategory},
-    {"skipHours", cfSkipHours}, {"skipDays", cfSkipDays},
+    {"title", cfTitle},
+    {"description", cfDescription},
+    {"language", cfLanguage},
+    {"dc:language", cfDcLanguage},
+    {"link", cfLink},
+    {"dc:link", cfDcLink},
+    {"managingEditor", cfManagingEditor},
+    {"webMaster", cfWebMaster},
+    {"generator", cfGenerator},
+    {"copyright", cfCopyright},
+    {"pubDate", cfPubDate},
+    {"lastBuildDate", cfLastBuildDate},
+    {"itunes:author", cfItunesAuthor},
+    {"itunes:image", cfItunesImage},
+    {"itunes:keywords", cfItunesKeywords},
+    {"itunes:subtitle", cfItunesSubtitle},
+    {"itunes:summary", cfItunesSummary},
+    {"itunes:block", cfItunesBlock},
+    {"itunes:explicit", cfItunesExplicit},
+    {"itunes:category", cfItunesCategory},
+    {"skipHours", cfSkipHours},
+    {"skipDays", cfSkipDays},
 };
 
 constexpr NamedField kImageFields[] = {
-    {"url", cfImageUrl},      {"link", cfImageLink},     {"title", cfImageTitle},
-    {"width", cfImageWidth},  {"height", cfImageHeight}, {"description", cfImageDescription},
+    {"url", cfImageUrl},     {"link", cfImageLink},     {"title", cfImageTitle},
+    {"width", cfImageWidth}, {"height", cfImageHeight}, {"description", cfImageDescription},
 };
 
 constexpr NamedField kItemFields[] = {
-    {"title", ifTitle}, {"dc:title", ifDcTitle}, {"description", ifDescription},
-    {"dc:description", ifDcDescription}, {"link", ifLink}, {"author", ifAuthor},
-    {"comments", ifComments}, {"enclosure", ifEnclosure}, {"source", ifSource}, {"guid", ifGuid},
-    {"pubDate", ifPubDate}, {"dc:date", ifDcDate}, {"itunes:author", ifItunesAuthor},
-    {"itunes:duration", ifItunesDuration}, {"itunes:keywords", ifItunesKeywords},
-    {"itunes:subtitle", ifItunesSubtitle}, {"itunes:summary", ifItunesSummary},
-    {"itunes:block", ifItunesBlock}, {"itunes:explicit", ifItunesExplicit},
+    {"title", ifTitle},
+    {"dc:title", ifDcTitle},
+    {"description", ifDescription},
+    {"dc:description", ifDcDescription},
+    {"link", ifLink},
+    {"author", ifAuthor},
+    {"comments", ifComments},
+    {"enclosure", ifEnclosure},
+    {"source", ifSource},
+    {"guid", ifGuid},
+    {"pubDate", ifPubDate},
+    {"dc:date", ifDcDate},
+    {"itunes:author", ifItunesAuthor},
+    {"itunes:duration", ifItunesDuration},
+    {"itunes:keywords", ifItunesKeywords},
+    {"itunes:subtitle", ifItunesSubtitle},
+    {"itunes:summary", ifItunesSummary},
+    {"itunes:block", ifItunesBlock},
+    {"itunes:explicit", ifItunesExplicit},
 };
 
 template <std::size_t N> int findField(const NamedField (&table)[N], std::string_view name)
@@ -85,7 +159,10 @@ const std::string_view *findAttribute(const XmlAttribute *attrs, std::size_t cou
     return nullptr;
 }
 
-std::string trimmed(const std::string &s) { return std::string(TrimControl(s)); }
+std::string trimmed(const std::string &s)
+{
+    return std::string(TrimControl(s));
+}
 
 void trimInPlace(std::string &s)
 {
@@ -110,8 +187,8 @@ struct Frame
     Role role = Role::Other;
     std::uint8_t field = 0;
     bool accumulates = false;
-    std::uint32_t openItem = 0;   // Item, ItemField, ItemCategory
-    std::string categoryDomain;   // ChannelCategory, ItemCategory
+    std::uint32_t openItem = 0; // Item, ItemField, ItemCategory
+    std::string categoryDomain; // ChannelCategory, ItemCategory
     bool hasDomain = false;
 };
 
@@ -318,32 +395,58 @@ private:
     {
         TFeed &f = *result.channel;
         switch (field) {
-        case cfTitle: return &f.Title;
-        case cfDescription: return &f.Description;
-        case cfLanguage: return &f.Language;
-        case cfDcLanguage: return &m_dcLanguage;
-        case cfLink: return &f.Link;
-        case cfDcLink: return &m_dcLink;
-        case cfManagingEditor: return &f.managingEditor;
-        case cfWebMaster: return &f.webMaster;
-        case cfGenerator: return &f.Generator;
-        case cfCopyright: return &f.Copyright;
-        case cfPubDate: return &m_pubDate;
-        case cfLastBuildDate: return &m_lastBuildDate;
-        case cfItunesAuthor: return &f.PodcastAuthor;
-        case cfItunesImage: return &f.PodcastImage;
-        case cfItunesKeywords: return &f.PodcastKeywords;
-        case cfItunesSubtitle: return &f.PodcastSubtitle;
-        case cfItunesSummary: return &f.PodcastSummary;
-        case cfItunesBlock: return &m_block;
-        case cfItunesExplicit: return &m_explicit;
-        case cfImageUrl: return &f.ImageURL;
-        case cfImageLink: return &f.ImageLink;
-        case cfImageTitle: return &f.ImageTitle;
-        case cfImageWidth: return &f.ImageWidth;
-        case cfImageHeight: return &f.ImageHeight;
-        case cfImageDescription: return &f.ImageDescription;
-        default: return &m_scratch;
+        case cfTitle:
+            return &f.Title;
+        case cfDescription:
+            return &f.Description;
+        case cfLanguage:
+            return &f.Language;
+        case cfDcLanguage:
+            return &m_dcLanguage;
+        case cfLink:
+            return &f.Link;
+        case cfDcLink:
+            return &m_dcLink;
+        case cfManagingEditor:
+            return &f.managingEditor;
+        case cfWebMaster:
+            return &f.webMaster;
+        case cfGenerator:
+            return &f.Generator;
+        case cfCopyright:
+            return &f.Copyright;
+        case cfPubDate:
+            return &m_pubDate;
+        case cfLastBuildDate:
+            return &m_lastBuildDate;
+        case cfItunesAuthor:
+            return &f.PodcastAuthor;
+        case cfItunesImage:
+            return &f.PodcastImage;
+        case cfItunesKeywords:
+            return &f.PodcastKeywords;
+        case cfItunesSubtitle:
+            return &f.PodcastSubtitle;
+        case cfItunesSummary:
+            return &f.PodcastSummary;
+        case cfItunesBlock:
+            return &m_block;
+        case cfItunesExplicit:
+            return &m_explicit;
+        case cfImageUrl:
+            return &f.ImageURL;
+        case cfImageLink:
+            return &f.ImageLink;
+        case cfImageTitle:
+            return &f.ImageTitle;
+        case cfImageWidth:
+            return &f.ImageWidth;
+        case cfImageHeight:
+            return &f.ImageHeight;
+        case cfImageDescription:
+            return &f.ImageDescription;
+        default:
+            return &m_scratch;
         }
     }
 
@@ -401,25 +504,44 @@ private:
     {
         TFeedItem &i = *open.item;
         switch (field) {
-        case ifTitle: return &i.Title;
-        case ifDcTitle: return &open.dcTitle;
-        case ifDescription: return &i.Description;
-        case ifDcDescription: return &open.dcDescription;
-        case ifLink: return &i.Link;
-        case ifAuthor: return &i.Author;
-        case ifComments: return &i.Comments;
-        case ifSource: return &i.SourceName;
-        case ifGuid: return &i.GUID;
-        case ifPubDate: return &open.pubDate;
-        case ifDcDate: return &open.dcDate;
-        case ifItunesAuthor: return &i.PodcastAuthor;
-        case ifItunesDuration: return &i.PodcastDuration;
-        case ifItunesKeywords: return &i.PodcastKeywords;
-        case ifItunesSubtitle: return &i.PodcastSubtitle;
-        case ifItunesSummary: return &i.PodcastSummary;
-        case ifItunesBlock: return &open.block;
-        case ifItunesExplicit: return &open.explicitFlag;
-        default: return nullptr;
+        case ifTitle:
+            return &i.Title;
+        case ifDcTitle:
+            return &open.dcTitle;
+        case ifDescription:
+            return &i.Description;
+        case ifDcDescription:
+            return &open.dcDescription;
+        case ifLink:
+            return &i.Link;
+        case ifAuthor:
+            return &i.Author;
+        case ifComments:
+            return &i.Comments;
+        case ifSource:
+            return &i.SourceName;
+        case ifGuid:
+            return &i.GUID;
+        case ifPubDate:
+            return &open.pubDate;
+        case ifDcDate:
+            return &open.dcDate;
+        case ifItunesAuthor:
+            return &i.PodcastAuthor;
+        case ifItunesDuration:
+            return &i.PodcastDuration;
+        case ifItunesKeywords:
+            return &i.PodcastKeywords;
+        case ifItunesSubtitle:
+            return &i.PodcastSubtitle;
+        case ifItunesSummary:
+            return &i.PodcastSummary;
+        case ifItunesBlock:
+            return &open.block;
+        case ifItunesExplicit:
+            return &open.explicitFlag;
+        default:
+            return nullptr;
         }
     }
 
@@ -520,7 +642,8 @@ long long HourTextToInteger(std::string_view text)
     if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }

@@ -18,18 +18,17 @@ namespace {
 
 // HTML 4 Latin-1 entity names for the codes 160 to 255, in code order.
 constexpr std::array<const char *, 96> kLatin1Names = {
-    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
-    "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
-    "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",   "middot",
-    "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest",
-    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
-    "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",
-    "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",
-    "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
-    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
-    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
+    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",
+    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn",
+    "sup2",   "sup3",   "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",
+    "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute", "Acirc",  "Atilde",
+    "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave",
+    "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde",
+    "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",
+    "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",
+    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
+    "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
 };
 
 struct EntityTable
@@ -138,7 +137,10 @@ struct ReaderState
     }
 };
 
-ReaderState &state(void *ctx) { return *static_cast<ReaderState *>(ctx); }
+ReaderState &state(void *ctx)
+{
+    return *static_cast<ReaderState *>(ctx);
+}
 
 std::string_view view(const xmlChar *s)
 {
@@ -152,7 +154,8 @@ xmlEntityPtr onGetEntity(void *ctx, const xmlChar *name)
     if (index < 0)
         return nullptr;
     const bool inAttribute = state(ctx).context->instate == XML_PARSER_ATTRIBUTE_VALUE;
-    return &(inAttribute ? table.attributeEntities : table.entities)[static_cast<std::size_t>(index)];
+    return &(inAttribute ? table.attributeEntities
+                         : table.entities)[static_cast<std::size_t>(index)];
 }
 
 void onStartElement(void *ctx, const xmlChar *name, const xmlChar **atts)
@@ -162,7 +165,8 @@ void onStartElement(void *ctx, const xmlChar *name, const xmlChar **atts)
     for (const xmlChar **a = atts; a && a[0]; a += 2)
         s.attributes.push_back({view(a[0]), view(a[1])});
     ++s.depth;
-    s.deliver([&] { s.handler->StartElement(view(name), s.attributes.data(), s.attributes.size()); });
+    s.deliver(
+        [&] { s.handler->StartElement(view(name), s.attributes.data(), s.attributes.size()); });
 }
 
 void onEndElement(void *ctx, const xmlChar *)
@@ -176,8 +180,8 @@ void onCharacters(void *ctx, const xmlChar *text, int length)
 {
     ReaderState &s = state(ctx);
     s.deliver([&] {
-        s.handler->Characters(
-            std::string_view(reinterpret_cast<const char *>(text), static_cast<std::size_t>(length)));
+        s.handler->Characters(std::string_view(reinterpret_cast<const char *>(text),
+                                               static_cast<std::size_t>(length)));
     });
 }
 

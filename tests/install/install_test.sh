@@ -125,7 +125,8 @@ if [ "$mode" = lookups ]; then
     [ -n "$window" ] || { fail "the installed editor showed no main window"; cat editor.log >&2; finish; }
     data=$prefix/share/castrel
     read_welcome() { grep -E "\"$data/Iam/Welcome[^\"]*\.html\"" trace.txt | grep -qv ENOENT; }
-    listed_templates() { grep -E "\"$data/Templates/?\"" trace.txt | grep -qv ENOENT; }
+    # (In English the templates' English copies in Templates/en.)
+    listed_templates() { grep -E "\"$data/Templates(/en)?/?\"" trace.txt | grep -qv ENOENT; }
     # The start page loads the welcome page; then a new feed (Ctrl+N) and its code preview
     # (Alt+C), whose stylesheet list comes from the Templates folder.
     wait_for 90 read_welcome || true
@@ -139,7 +140,7 @@ if [ "$mode" = lookups ]; then
     sleep 2
     xdotool key --clearmodifiers Escape
     sleep 2
-    # Quit; a feed is open, so the program asks whether to save it: "Nein".
+    # Quit; the new feed was not changed, so nothing is asked (a question would get "Nein").
     focus "$window"
     xdotool key --clearmodifiers ctrl+q
     question=''
@@ -341,7 +342,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
             else
                 fail "Ctrl+S did not save the feed within a minute"
             fi
-            # Quitting asks whether to save whenever a feed is open: answer "Nein", it was saved.
+            # Quitting asks nothing now that the feed is saved (a question would get "Nein").
             focus "$window"
             xdotool key --clearmodifiers ctrl+q
             question=''

@@ -46,15 +46,12 @@ void FileProgress::update(std::uint64_t done, std::uint64_t total)
                                   .arg(m_text)
                                   .arg(double(done) / (1024.0 * 1024.0), 0, 'f', 1));
     }
-    // Small files need no bar; it shows only once the work takes a moment.
-    if (!m_sincePaint.isValid()) {
-        m_sincePaint.start();
+    // Small files need no bar; a large one shows it, and the window paints, once per MiB.
+    constexpr std::uint64_t kStep = 1u << 20;
+    if (done < 2 * kStep || done - m_painted < kStep)
         return;
-    }
-    if (m_sincePaint.elapsed() < 50)
-        return;
+    m_painted = done;
     m_progress->show();
     // Painting and timers only: no command may start while the file is half read.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_sincePaint.restart();
 }

@@ -3,7 +3,6 @@
 
 #include "model/progress.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 
@@ -28,5 +27,5 @@ private:
     QPointer<QProgressBar> m_progress;
     QString m_text;
     castrel::ProgressListener m_previous;
-    QElapsedTimer m_sincePaint;
+    std::uint64_t m_painted = 0;
 };

@@ -11,7 +11,7 @@
 # (base_*.ui, settings_*.ui, entry_*.ui, preview_*.ui, webinfo_*.ui, editor_*.ui, shell_*.ui).
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network WebEngineWidgets WebChannel
-             PrintSupport Test LinguistTools)
+             QuickWidgets PrintSupport Test LinguistTools)
 find_path(QSCINTILLA_INCLUDE_DIR Qsci/qsciscintilla.h PATH_SUFFIXES x86_64-linux-gnu/qt6 qt6)
 find_library(QSCINTILLA_LIBRARY NAMES qscintilla2_qt6)
 if(NOT QSCINTILLA_INCLUDE_DIR OR NOT QSCINTILLA_LIBRARY)
@@ -77,7 +77,7 @@ castrel_gui_library(castrel_webinfo PREFIX webinfo DIRS webinfo
   LIBS castrel_base Qt6::WebEngineWidgets)
 # The entry editor's upload assistant reads the playing time of media files.
 castrel_gui_library(castrel_entry PREFIX entry DIRS entry
-  LIBS castrel_settings Qt6::WebEngineWidgets Qt6::WebChannel QScintilla::QScintilla
+  LIBS castrel_settings Qt6::WebEngineWidgets Qt6::WebChannel Qt6::QuickWidgets QScintilla::QScintilla
        PkgConfig::TAGLIB)
 include(${CMAKE_SOURCE_DIR}/resources/translations/translations.cmake)
 castrel_gui_library(castrel_editor PREFIX editor DIRS editor LIBS castrel_entry castrel_settings)

@@ -35,6 +35,8 @@ add_custom_target(castrel_compressed_docs ALL DEPENDS
 install(TARGETS castrel-feed RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${_castrel_gz_dir}/castrel-feed.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${_castrel_gz_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/castrel)
+# The licence, in the Debian package's machine-readable form.
+install(FILES ${CASTREL_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/castrel)
 
 # The desktop files are made and validated in every build; they are installed only with
 # the editor they describe.

@@ -1,6 +1,7 @@
 #include "browser.h"
 
 #include "message_box.h"
+#include "user_folders.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,6 +12,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <cstdlib>
 
 namespace {
 
@@ -186,10 +189,26 @@ bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
 
 QString GetTempDirectory()
 {
-    const QString base = QFileInfo(QDir::tempPath()).canonicalFilePath();
-    const QString dir = (base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/Castrel/");
-    QDir().mkpath(dir);
-    return dir;
+    // In the user's runtime folder, which no one else may enter: a folder shared by all
+    // users would fail for everyone but its first owner, and another user could swap the
+    // files the browser opens.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        const QString dir = QDir(runtime).absoluteFilePath(QStringLiteral("Castrel")) + u'/';
+        if (MakePrivateFolder(dir))
+            return dir;
+    }
+    // Without one, a folder of our own under a name no one could have prepared, kept for
+    // the run.
+    static const QString fallback = [] {
+        QByteArray pattern =
+            QFile::encodeName(QDir::tempPath() + QStringLiteral("/Castrel-XXXXXX"));
+        const char *made = ::mkdtemp(pattern.data());
+        // Nowhere to write safely: a path that does not exist lets every write fail with
+        // its message instead of landing in a shared folder.
+        return made ? QFile::decodeName(made) + u'/' : QStringLiteral("/nonexistent/Castrel/");
+    }();
+    return fallback;
 }
 
 QString &TempDir()

@@ -22,8 +22,8 @@ bool OpenInBrowser(const QString &urlOrPath, QWidget *parent);
 /// takes it, otherwise it becomes a last argument of its own. Returns program + arguments.
 QStringList BrowserArguments(const QString &command, const QString &urlOrPath);
 
-/// The program's temporary folder (system temporary folder + "Castrel/", ending in a
-/// separator); created when missing.
+/// The program's temporary folder, ending in a separator: "Castrel/" in the user's
+/// runtime folder, created when missing and closed to other users.
 QString GetTempDirectory();
 /// The temporary folder computed at main window creation.
 QString &TempDir();

@@ -19,8 +19,12 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
-            // Shortcuts (copy, paste, select all) are no typed characters.
+            // Shortcuts (copy, paste, select all) are no typed characters, and neither are
+            // the keys that move on to the next control or leave the dialog.
             if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return false;
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                key->key() == Qt::Key_Escape)
                 return false;
             if (!DigitKeyOnly(key->text()))
                 return true;

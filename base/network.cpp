@@ -15,6 +15,7 @@
 namespace {
 
 int g_progressDelayMs = 700;
+constexpr int kMaxCheckRedirects = 20;
 int g_timeoutOverrideMs = -1;
 
 } // namespace
@@ -139,7 +140,20 @@ bool IsUrlReachable(const QString &url, QWidget *parent)
     const QUrl target = QUrl::fromUserInput(url.trimmed());
     if (url.trimmed().isEmpty() || !target.isValid() || target.host().isEmpty())
         return false;
-    QNetworkReply *reply = SharedNetwork().head(MakeNetworkRequest(target));
+    // A check reads nothing from where it ends up, so a move from https to http is
+    // followed as any other; only web addresses are, and not endlessly.
+    QNetworkRequest request = MakeNetworkRequest(target);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxCheckRedirects);
+    QNetworkReply *reply = SharedNetwork().head(request);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &next) {
+        const QString scheme = next.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     const NetworkResult result = WaitForReply(reply, parent);
     return result.finished && result.status == 200;
 }

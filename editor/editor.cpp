@@ -10,6 +10,7 @@
 #include "base/network.h"
 #include "base/required_fields.h"
 #include "base/retranslate.h"
+#include "base/status_hints.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
 #include "podcast_category_chooser.h"
@@ -34,6 +35,7 @@ TfrmEditor::TfrmEditor(TDocumentState &document, int tag, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setupEntryPage();
     setupPropertyPages();
+    InstallStatusHints(this);
 
     m_firstShow = true;
     connect(m_ui->dxTabContainerDockSite1, &QTabWidget::currentChanged, this,

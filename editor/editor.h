@@ -73,6 +73,12 @@ public:
     /// The object name of the control that edits a channel field, or empty.
     static QString ControlOfChannelField(const QString &field);
 
+    /// Whether the document changed since it was opened or last saved: a property edited,
+    /// an entry added, edited, deleted or moved.
+    bool IsModified() const { return m_modified; }
+    /// Cleared by the main window once the document is written.
+    void SetModified(bool modified);
+
     /// The title field as it reads now (saved or not).
     QString FeedTitleText() const;
     QLineEdit *editFeedTitle() const;
@@ -131,6 +137,7 @@ public:
     static std::function<int(class TfrmSheetImport &)> &importDialogHook();
 
 signals:
+    void modifiedChanged(bool modified);
     /// The status bar texts of the document: origin ("Lokal"/"Neu"), feed type, entry count.
     void statusTextsChanged(const QString &origin, const QString &feedType,
                             const QString &entryCount);
@@ -162,6 +169,9 @@ private:
     void setupSheetAndArchiveCommands();
     void showEntrySlot(int slot);
     void retranslateArchiveTexts();
+    /// From now on, any edit of a property control marks the document changed.
+    void startTrackingChanges();
+    void markModified() { SetModified(true); }
     castrel::TFeed &feed();
     bool isPodcast();
 
@@ -174,4 +184,6 @@ private:
     QWidget *m_hiddenLogoPage = nullptr;
     TPodcastCategoryChooser *m_categories = nullptr;
     std::vector<TEntryMove> m_moves;
+    bool m_modified = false;
+    bool m_trackingChanges = false;
 };

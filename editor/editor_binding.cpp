@@ -132,6 +132,7 @@ void TfrmEditor::ShowFeed()
         m_ui->editPodcastFundingText->setText(QString::fromStdString(f.PodcastFundingText));
         m_ui->editPodcastGUID->setText(QString::fromStdString(f.PodcastGUID));
     }
+    startTrackingChanges();
 }
 
 void TfrmEditor::StoreFeedProperties()

@@ -154,6 +154,7 @@ void TfrmEditor::AddEntry()
 {
     ClearEntrySelection();
     m_model->addOnTop();
+    markModified();
     UpdateStatusTexts();
     selectRows({0});
     EditEntry(0);
@@ -191,6 +192,7 @@ void TfrmEditor::EditEntry(int index, const QString &field)
     if (result == QDialog::Accepted) {
         dialog->SaveItem(index);
         refreshRow(index);
+        markModified();
     }
     delete dialog;
 }
@@ -210,6 +212,7 @@ void TfrmEditor::DeleteSelectedEntries()
         return;
     const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
     m_model->deleteRows(rows);
+    markModified();
     m_ui->lvFeedItems->verticalScrollBar()->setValue(scroll);
     UpdateStatusTexts();
     m_ui->lvFeedItems->viewport()->update();
@@ -218,15 +221,23 @@ void TfrmEditor::DeleteSelectedEntries()
 void TfrmEditor::MoveSelectedUp()
 {
     const QList<int> rows = selectedRows();
-    if (!rows.isEmpty())
-        selectRows(m_model->moveRows(rows, true));
+    if (rows.isEmpty())
+        return;
+    const QList<int> moved = m_model->moveRows(rows, true);
+    selectRows(moved);
+    if (moved != rows)
+        markModified();
 }
 
 void TfrmEditor::MoveSelectedDown()
 {
     const QList<int> rows = selectedRows();
-    if (!rows.isEmpty())
-        selectRows(m_model->moveRows(rows, false));
+    if (rows.isEmpty())
+        return;
+    const QList<int> moved = m_model->moveRows(rows, false);
+    selectRows(moved);
+    if (moved != rows)
+        markModified();
 }
 
 void TfrmEditor::SelectAllEntries()

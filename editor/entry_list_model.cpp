@@ -1,6 +1,7 @@
 #include "entry_list_model.h"
 
 #include "base/document_state.h"
+#include "base/model_dates.h"
 #include "model/feed_dates.h"
 
 #include <QDate>
@@ -47,10 +48,13 @@ QString TEntryListModel::DateText(castrel::TDateTime value)
     const castrel::DateTimeParts p = castrel::DecodeDateTime(value);
     const QDate date(p.year, p.month, p.day);
     const QTime time(p.hour, p.minute, p.second);
+    // The user's own formats, but with the full year (feeds carry dates of any century)
+    // and without a time zone: the long time format would name today's zone, not the
+    // one in force on that date.
     const QLocale locale;
-    QString text = locale.toString(date, QLocale::ShortFormat);
+    QString text = locale.toString(date, PickerDateFormat(locale));
     if (time != QTime(0, 0))
-        text += QLatin1Char(' ') + locale.toString(time, QLocale::LongFormat);
+        text += QLatin1Char(' ') + locale.toString(time, PickerTimeFormat(locale));
     return text;
 }
 

@@ -2,10 +2,12 @@
 
 #include "entry_resources.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
@@ -69,6 +71,12 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
     // lives in a world of its own and is not affected.
     page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     page->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
+    // Text without a font of its own shows in the interface's font, not the engine's serif.
+    const QFont interfaceFont = QApplication::font();
+    for (auto family : {QWebEngineSettings::StandardFont, QWebEngineSettings::SansSerifFont})
+        page->settings()->setFontFamily(family, interfaceFont.family());
+    page->settings()->setFontSize(QWebEngineSettings::DefaultFontSize,
+                                  QFontInfo(interfaceFont).pixelSize());
 
     m_bridge = new TDHTMLBridge(this);
     m_channel = new QWebChannel(this);
@@ -185,8 +193,10 @@ QVariant TDHTMLEditor::Evaluate(const QString &script, bool *ok, int timeoutMs)
 QString TDHTMLEditor::BodyHtml(bool *ok, int timeoutMs)
 {
     bool arrived = false;
-    const QVariant value = Evaluate(QStringLiteral("document.body ? document.body.outerHTML : ''"),
-                                    &arrived, timeoutMs);
+    const QVariant value =
+        Evaluate(QStringLiteral("window.castrelEditor ? castrelEditor.bodyHtml()"
+                                " : (document.body ? document.body.outerHTML : '')"),
+                 &arrived, timeoutMs);
     if (ok)
         *ok = arrived && value.isValid();
     return value.toString();
@@ -204,6 +214,13 @@ void TDHTMLEditor::ExecCommand(const QString &command, const QString &value)
         QStringLiteral("window.castrelEditor && castrelEditor.exec(%1, %2)")
             .arg(JsString(command), value.isNull() ? QStringLiteral("null") : JsString(value)),
         kWorld);
+}
+
+void TDHTMLEditor::FocusText()
+{
+    setFocus();
+    page()->runJavaScript(QStringLiteral("window.castrelEditor && castrelEditor.focusText()"),
+                          kWorld);
 }
 
 QString TDHTMLEditor::CurrentLink()

@@ -81,6 +81,9 @@ public:
     void ExecCommand(const QString &command, const QString &value = QString());
     /// Runs a script in the editor's own script world and waits (responsively) for its value.
     QVariant Evaluate(const QString &script, bool *ok = nullptr, int timeoutMs = 30000);
+    /// Takes the keyboard focus with the caret in the text, so that typing goes there and
+    /// the tool bars follow at once.
+    void FocusText();
 
     /// The address of the link at the caret, or null text when the caret is in no link.
     QString CurrentLink();

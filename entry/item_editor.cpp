@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QQuickWidget>
 #include <QSignalBlocker>
 #include <QUuid>
 
@@ -61,6 +62,13 @@ TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedTyp
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The formatted-text page is drawn by a scene-graph view. A window that learns of one
+    // only when the page first shows is made anew by the system, and window managers
+    // place the new one lower by their title bar: the dialog jumped. A hidden view of
+    // the same kind tells it from the start.
+    auto *composition = new QQuickWidget(this);
+    composition->setObjectName(QStringLiteral("sceneComposition"));
+    composition->hide();
 
     setupCodeEditor();
     setupToolBars();
@@ -552,7 +560,7 @@ void TfrmItemEditor::EditorPageControlChange(int)
         m_ui->CodeEditor->setFocus();
     } else {
         CodeToHtml();
-        m_ui->DHTMLEditor->setFocus();
+        m_ui->DHTMLEditor->FocusText();
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QSettings>
@@ -97,6 +99,12 @@ TfrmUploadAssistant::TfrmUploadAssistant(bool podcast, QWidget *parent)
     SetFolderUrl(assistantStore().value(kFolderUrlKey).toString());
 
     connect(m_ui->btnBrowse, &QPushButton::clicked, this, &TfrmUploadAssistant::browse);
+    // A path typed or pasted is read as one chosen with the button.
+    connect(m_ui->editMediaFile, &QLineEdit::editingFinished, this, [this] {
+        const QString typed = m_ui->editMediaFile->text().trimmed();
+        if (QDir::fromNativeSeparators(typed) != m_path)
+            SetMediaFile(typed);
+    });
     connect(m_ui->editFolderURL, &QLineEdit::textChanged, this, &TfrmUploadAssistant::updateUrl);
     connect(m_ui->btnApply, &QPushButton::clicked, this, &TfrmUploadAssistant::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -186,8 +194,19 @@ void TfrmUploadAssistant::browse()
 
 void TfrmUploadAssistant::SetMediaFile(const QString &path)
 {
-    m_path = path;
-    m_info = ReadMediaFileInfo(path);
+    m_path = QDir::fromNativeSeparators(path);
+    if (m_path.isEmpty()) {
+        m_info = TMediaFileInfo();
+        m_ui->editMediaFile->clear();
+        for (QLabel *label :
+             {m_ui->lblMessage, m_ui->lblSizeValue, m_ui->lblTypeValue, m_ui->lblDurationValue})
+            label->clear();
+        m_ui->lblMessage->setVisible(false);
+        m_ui->btnApply->setEnabled(false);
+        updateUrl();
+        return;
+    }
+    m_info = ReadMediaFileInfo(m_path);
     m_ui->editMediaFile->setText(QDir::toNativeSeparators(path));
     const bool ok = m_info.error.isEmpty();
     m_ui->lblMessage->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -218,8 +237,42 @@ QString TfrmUploadAssistant::Url() const
 void TfrmUploadAssistant::updateUrl()
 {
     const QString url = Url();
-    m_ui->lblUrlValue->setText(
-        url.isEmpty() ? tr("(keine Ordner-Adresse angegeben: die URL bleibt unverändert)") : url);
+    if (!url.isEmpty())
+        m_ui->lblUrlValue->setText(url);
+    else if (m_ui->editFolderURL->text().trimmed().isEmpty())
+        m_ui->lblUrlValue->setText(
+            tr("(keine Ordner-Adresse angegeben: die URL bleibt unverändert)"));
+    else
+        m_ui->lblUrlValue->setText(tr("(noch keine Mediendatei gewählt)"));
+    if (isVisible())
+        fitHeight();
+}
+
+void TfrmUploadAssistant::fitHeight()
+{
+    // A window does not ask its labels how high they get once wrapped: without this the
+    // rows are squeezed and a wrapped address is cut in half.
+    QLayout *box = layout();
+    if (!box || !box->hasHeightForWidth())
+        return;
+    box->activate();
+    const int needed = box->totalHeightForWidth(width());
+    if (needed > 0 && minimumHeight() != needed)
+        setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
+}
+
+void TfrmUploadAssistant::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitHeight();
+}
+
+void TfrmUploadAssistant::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitHeight();
 }
 
 void TfrmUploadAssistant::changeEvent(QEvent *event)

@@ -53,12 +53,16 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void browse();
     void updateUrl();
     void loadUploadProfiles();
     void updateUploadButton();
+    /// Grows the dialog so that wrapped result lines show in full.
+    void fitHeight();
 
     std::unique_ptr<Ui::TfrmUploadAssistant> m_ui;
     TMediaFileInfo m_info;

@@ -4,9 +4,12 @@
 #include "feed_error.h"
 #include "feed_reader.h"
 #include "feed_writer.h"
+#include "progress.h"
 #include "save_file.h"
 #include "xml_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +36,11 @@ public:
         if (!m_file)
             fileFailure(fileName, FeedErrorCode::FileOpen, errno);
         std::setvbuf(m_file, nullptr, _IONBF, 0);
+        if (std::fseek(m_file, 0, SEEK_END) == 0) {
+            const long size = std::ftell(m_file);
+            m_size = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+            std::rewind(m_file);
+        }
     }
     ~FileSource() override { std::fclose(m_file); }
     FileSource(const FileSource &) = delete;
@@ -44,12 +52,17 @@ public:
         const std::size_t got = std::fread(buffer, 1, size, m_file);
         if (got < size && std::ferror(m_file))
             fileFailure(m_fileName, FeedErrorCode::FileRead, errno);
+        m_done += got;
+        if (got > 0)
+            ReportProgress(m_done, std::max(m_size, m_done));
         return got;
     }
 
 private:
     std::string m_fileName;
     std::FILE *m_file;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_done = 0;
 };
 
 // Reading stops early at a malformed part, a cut tag or a root that is not RSS. A failure

@@ -10,4 +10,8 @@ namespace castrel {
 /// and writing. Small buffers and systems without the hint are left alone.
 void AdviseHugePages(const void *data, std::size_t size);
 
+/// Hands memory that was freed (a closed large feed) back to the system; the allocator
+/// otherwise keeps it for the process.
+void ReleaseFreedMemory();
+
 } // namespace castrel

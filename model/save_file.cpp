@@ -2,6 +2,7 @@
 
 #include "feed_error.h"
 #include "memory_advice.h"
+#include "progress.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -231,7 +232,12 @@ void WriteFileAtomically(const std::string &fileName,
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
         fail(fileName, std::strerror(errno));
     TempFile file(fileName, target);
-    produce([&file](std::string_view piece) { file.Write(piece); });
+    std::uint64_t written = 0;
+    produce([&file, &written](std::string_view piece) {
+        file.Write(piece);
+        written += piece.size();
+        ReportProgress(written, 0);
+    });
     file.ReplaceTarget(target);
 #else
     const fs::path temp = tempPathBeside(target);

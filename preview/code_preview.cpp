@@ -75,7 +75,13 @@ TfrmCodePreview::~TfrmCodePreview()
 
 QString TfrmCodePreview::defaultTemplatesDir()
 {
-    return AppDataDir() + QStringLiteral("/Templates/");
+    const QString folder = AppDataDir() + QLatin1Char('/');
+    //: The stylesheet templates beside the program; a language module names the folder of
+    //: its own copies, whose names and texts are in its language.
+    const QString translated = folder + tr("Templates/");
+    if (QFileInfo(translated).isDir())
+        return translated;
+    return folder + QStringLiteral("Templates/");
 }
 
 QStringList TfrmCodePreview::templateNames(const QString &dir)

@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <exception>
 
@@ -65,6 +66,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     setupNavigation();
     setupStatusBar();
     setupRecentMenus();
+    setupMenus();
     connect(&SettingsEvents::instance(), &SettingsEvents::applied, this, [this] {
         const QSignalBlocker block(m_ui->actShowRequiredFields);
         m_ui->actShowRequiredFields->setChecked(Settings().ShowReqFields);
@@ -216,6 +218,18 @@ void TfrmMain::setupNavigation()
         });
     }
     ui.nbgHelpHeader->setChecked(false);
+    // The panel keeps its width whatever the help says: a long text wraps instead of
+    // widening the panel, which would slide the document's form under the pointer.
+    QSizePolicy helpPolicy = ui.lblHelp->sizePolicy();
+    helpPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui.lblHelp->setSizePolicy(helpPolicy);
+    // In the colours of info tips; style sheets know no palette role for them.
+    const QPalette tips = QToolTip::palette();
+    ui.lblHelp->setStyleSheet(
+        QStringLiteral("QLabel#lblHelp { background-color: %1; color: %2; padding: 8px; "
+                       "border: 1px solid palette(mid); }")
+            .arg(tips.color(QPalette::ToolTipBase).name(),
+                 tips.color(QPalette::ToolTipText).name()));
 }
 
 void TfrmMain::setupStatusBar()
@@ -288,14 +302,12 @@ void TfrmMain::changeEvent(QEvent *event)
             sync();
         rebuildRecentMenu(m_ui->miRecentFiles);
         rebuildRecentMenu(m_recentToolMenu);
+        updateMnemonics();
         if (m_iam)
             m_iam->Language = TIamSystem::InterfaceLanguage();
         // A new feed's caption is a text of the program; an opened one shows its file name.
-        if (m_documentWindow && DocumentState().FeedOrigin == foNew) {
-            m_documentWindow->setWindowTitle(tr("Unbenannt"));
-            if (TfrmEditor *e = editor())
-                e->setWindowTitle(tr("Unbenannt"));
-        }
+        if (m_documentWindow && DocumentState().FeedOrigin == foNew)
+            setDocumentCaption(tr("Unbenannt"));
     }
     QMainWindow::changeEvent(event);
 }
@@ -314,6 +326,7 @@ void TfrmMain::ActionListUpdate()
     ui.mnuFeed->menuAction()->setVisible(open);
     if (!open)
         resetFeedCheck();
+    ui.dpFeed->toggleViewAction()->setEnabled(open);
 }
 
 void TfrmMain::actShowRequiredFieldsExecute(bool checked)
@@ -395,8 +408,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
             MessageBox::showError(this, error);
         }
     }
-    if (m_iam)
-        m_iam->EndRun();
+    if (m_iam && !m_iam->EndRun())
+        MessageBox::showError(this, m_iam->SaveError());
     if (mayClose)
         event->accept();
     else

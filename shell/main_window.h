@@ -101,6 +101,8 @@ private:
     void showCheckFinding(int item, const QString &field);
     /// The findings belong to the document: they go with it.
     void resetFeedCheck();
+    void setupMenus();
+    void updateMnemonics();
     void rebuildRecentMenu(QMenu *menu);
     void newFeedCommand(castrel::TFeedType type);
     void actNewExecute();
@@ -109,6 +111,8 @@ private:
     void actShowRequiredFieldsExecute(bool checked);
     void openDocumentWindow(int index, const QString &caption);
     void closeDocument();
+    /// Shows the document's caption (kept when null), with "*" while it has changes.
+    void setDocumentCaption(const QString &caption = QString());
     /// Reads the archive beside the feed into slot 1; warns and answers false when it is
     /// there but not a readable feed.
     bool openArchive(const QString &archivePath);
@@ -127,6 +131,7 @@ private:
     QAction *m_actCheckAgain = nullptr;
     std::unique_ptr<TIamSystem> m_iam;
     QString m_commandLineFile;
+    QString m_documentCaption;
     bool m_firstShow = true;
     bool m_closingDocument = false;
     // Copies each navigation button's text, icon and state from its action.

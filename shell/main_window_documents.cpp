@@ -7,10 +7,12 @@
 
 #include "base/busy_cursor.h"
 #include "base/document_state.h"
+#include "base/file_progress.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "feed_tools.h"
 #include "model/feed_parser.h"
+#include "model/memory_advice.h"
 #include "settings/settings_store.h"
 
 #include "remote_documents.h"
@@ -42,7 +44,6 @@ std::function<QString()> &TfrmMain::saveFileHook()
 void TfrmMain::openDocumentWindow(int index, const QString &caption)
 {
     auto *editor = new TfrmEditor(DocumentState(), index);
-    editor->setWindowTitle(caption);
     connect(editor, &TfrmEditor::statusTextsChanged, this,
             [this](const QString &origin, const QString &feedType, const QString &entryCount) {
                 SetStatusText(0, origin);
@@ -63,7 +64,8 @@ void TfrmMain::openDocumentWindow(int index, const QString &caption)
     m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
     m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
     m_documentWindow->setProperty("tag", index);
-    m_documentWindow->setWindowTitle(caption);
+    setDocumentCaption(caption);
+    connect(editor, &TfrmEditor::modifiedChanged, this, [this] { setDocumentCaption(); });
     m_documentWindow->installEventFilter(this);
     m_documentWindow->showMaximized();
     editor->UpdateStatusTexts();
@@ -90,6 +92,8 @@ void TfrmMain::closeDocument()
 {
     m_feedTools->setEditor(nullptr);
     DocumentState().FeedParser.Clear();
+    // The allocator keeps what a large feed freed for reuse; give it back to the system.
+    castrel::ReleaseFreedMemory();
     if (m_documentWindow) {
         m_closingDocument = true;
         QMdiSubWindow *window = m_documentWindow;
@@ -103,10 +107,28 @@ void TfrmMain::closeDocument()
     ActionListUpdate();
 }
 
+void TfrmMain::setDocumentCaption(const QString &caption)
+{
+    if (!caption.isNull())
+        m_documentCaption = caption;
+    TfrmEditor *e = editor();
+    if (!m_documentWindow || !e)
+        return;
+    // A changed document carries a "*", as in other desktop editors.
+    const QString shown = m_documentCaption + (e->IsModified() ? QStringLiteral("*") : QString());
+    m_documentWindow->setWindowTitle(shown);
+    e->setWindowTitle(shown);
+}
+
 bool TfrmMain::AskForSave()
 {
     if (!hasDocument())
         return true;
+    // Nothing to lose: close without asking.
+    if (!editor()->IsModified()) {
+        closeDocument();
+        return true;
+    }
     const MessageBox::Button answer = MessageBox::warning(
         this, tr("Möchten Sie die Änderungen speichern?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -232,6 +254,7 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
     }
     file.close();
     const BusyCursor busy;
+    const FileProgress progress(m_ui->dxStatusBar, tr("Lese %1").arg(QFileInfo(path).fileName()));
     TDocumentState &state = DocumentState();
     int index = -1;
     try {
@@ -289,6 +312,8 @@ bool TfrmMain::writeDocument(const QString &path)
     e->WarnAboutInvalidEmailFields();
     try {
         const BusyCursor busy;
+        const FileProgress progress(m_ui->dxStatusBar,
+                                    tr("Speichere %1").arg(QFileInfo(path).fileName()));
         e->SaveFeedToFile(path);
         if (DocumentState().HasArchive)
             e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));
@@ -296,6 +321,7 @@ bool TfrmMain::writeDocument(const QString &path)
         MessageBox::showError(this, error);
         return false;
     }
+    e->SetModified(false);
     return true;
 }
 
@@ -328,9 +354,7 @@ bool TfrmMain::SaveDocumentAs()
     TDocumentState &state = DocumentState();
     state.FeedFileName = path;
     state.FeedOrigin = foLocal;
-    const QString caption = QFileInfo(path).fileName();
-    m_documentWindow->setWindowTitle(caption);
-    editor()->setWindowTitle(caption);
+    setDocumentCaption(QFileInfo(path).fileName());
     editor()->UpdateStatusTexts();
     AddToRecentFiles(path);
     ActionListUpdate();

@@ -191,7 +191,13 @@ TfrmStartpage *ShowStartPage(QMdiArea *area)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(form->windowTitle());
     QObject::connect(window, &QMdiSubWindow::aboutToActivate, window, [window] {
-        QTimer::singleShot(0, window, [window] { window->showMaximized(); });
+        QTimer::singleShot(0, window, [window] {
+            // Only while it is still the active window: maximizing activates it, which
+            // would put it back in front of a document opened meanwhile.
+            QMdiArea *owner = window->mdiArea();
+            if (owner && owner->activeSubWindow() == window && !window->isMaximized())
+                window->showMaximized();
+        });
     });
     window->showMaximized();
     form->LoadWelcomePage();

@@ -1,9 +1,12 @@
 #include "startup.h"
 
 #include "base/app_info.h"
+#include "base/user_folders.h"
 #include "main_window.h"
+#include "open_requests.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
+#include "single_instance.h"
 #include "splash_screen.h"
 
 #include "entry/calc.h"
@@ -12,36 +15,21 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <exception>
 #include <memory>
 
-namespace {
-
-// One lock per user in the runtime folder; a stale lock of a crashed run is taken over.
-std::unique_ptr<QLockFile> acquireInstanceLock()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(dir + QStringLiteral("/Orvanta Castrel.lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
-}
-
-} // namespace
-
 int RunCastrel(int &argc, char **argv)
 {
-    const std::unique_ptr<QLockFile> instanceLock = acquireInstanceLock();
-    if (!instanceLock)
-        return 0; // another instance runs: end silently
+    TSingleInstance instance(InstanceFolder());
+    if (!instance.TryLock()) {
+        // Another instance of this user runs: it opens the files and comes to the front.
+        QCoreApplication core(argc, argv);
+        instance.SendToRunning(QCoreApplication::arguments().mid(1));
+        return 0;
+    }
 
     RegisterStartPageSchemes();
     QApplication app(argc, argv);
@@ -49,6 +37,7 @@ int RunCastrel(int &argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(AppInfo::version());
     InitBaseResources();
+    instance.Listen();
     // Before the first window, so that every window is built in the chosen language.
     ApplyStartupLanguage();
     // The desktop entry's name: Wayland desktops match the window to the menu entry by it.
@@ -64,6 +53,7 @@ int RunCastrel(int &argc, char **argv)
         auto splash = std::make_unique<TSplashScreen>();
         // A machine-wide English choice made by an administrator reaches each user once.
         CheckLanguageOverride();
+        SetEngineLanguage();
         splash->show();
         splash->raise();
         splash->repaint();
@@ -92,8 +82,12 @@ int RunCastrel(int &argc, char **argv)
         mainWindow->setCommandLineFile(arguments.at(1));
     if (const QScreen *screen = mainWindow->screen())
         mainWindow->move(screen->availableGeometry().center() - mainWindow->rect().center());
+    TOpenRequests openRequests(mainWindow.get());
+    QObject::connect(&instance, &TSingleInstance::filesReceived, &openRequests,
+                     &TOpenRequests::Request);
     mainWindow->show();
     const int result = QApplication::exec();
+    instance.StopListening();
     TfrmSettings::setInstance(nullptr);
     settingsDialog.reset();
     mainWindow.reset();

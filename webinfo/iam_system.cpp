@@ -4,6 +4,7 @@
 #include "castrel_config.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -159,7 +160,15 @@ bool TIamSystem::SaveStatistics()
     settings.endGroup();
     settings.sync();
     m_savedRecord = record;
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError) {
+        m_saveError.clear();
+        return true;
+    }
+    m_saveError =
+        QCoreApplication::translate("TIamSystem", "Die Nutzungsdaten konnten nicht in \"%1\" "
+                                                  "geschrieben werden.")
+            .arg(QDir::toNativeSeparators(settings.fileName()));
+    return false;
 }
 
 void TIamSystem::AddRun(bool countRun)

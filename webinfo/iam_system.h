@@ -24,8 +24,11 @@ public:
 
     /// Records the run that ends now. Called on every attempt to close the main window; when
     /// a close is cancelled and tried again later, the run is still counted once, with its
-    /// whole length. Answers false when the record could not be written.
+    /// whole length. Answers false when the record could not be written; SaveError() then
+    /// says why.
     bool EndRun();
+    /// Why the usage record could not be written last time, empty when it was.
+    QString SaveError() const { return m_saveError; }
     /// The address of the info page for this content id (the start page uses "news").
     QString GetInfoUrl(const QString &contentId) const;
     /// The address of the update page with the scrambled request.
@@ -76,6 +79,7 @@ private:
     std::int32_t m_baseAverage = 0;
     std::int64_t m_baseFirstUse = 0;
     QString m_savedRecord;
+    QString m_saveError;
 };
 
 /// Opens an address in the user's web browser and reports a failure in an error box over

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -137,6 +138,48 @@ bool LoadLanguageModule(const QLocale &locale, const QString &programPath)
     return LoadLanguageModule(LocaleAbbreviation(locale), programPath);
 }
 
+namespace {
+
+// Qt's own texts (file dialogs, standard buttons, context menus) in the interface language.
+void updateQtTranslations()
+{
+    static std::unique_ptr<QTranslator> qt;
+    if (qt) {
+        QCoreApplication::removeTranslator(qt.get());
+        qt.reset();
+    }
+    const QString language = InterfaceLanguageCode();
+    if (language == QLatin1String("en"))
+        return; // Qt's texts are English already
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qt_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qt = std::move(translator);
+        QCoreApplication::installTranslator(qt.get());
+    }
+}
+
+} // namespace
+
+QString InterfaceLanguageCode()
+{
+    const QString module = CurrentLanguageModule();
+    if (module.isEmpty())
+        return QStringLiteral("de");
+    return QFileInfo(module).suffix().left(2).toLower();
+}
+
+void SetEngineLanguage()
+{
+    // The engine takes its language from its command line, read when the first web view
+    // is made; without it, it follows the system and not the interface.
+    QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"))
+                            .split(u' ', Qt::SkipEmptyParts);
+    flags.removeIf([](const QString &flag) { return flag.startsWith(QLatin1String("--lang=")); });
+    flags << QStringLiteral("--lang=") + InterfaceLanguageCode();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(u' ').toLocal8Bit());
+}
+
 QTranslator *SwapResourceModule(QTranslator *module)
 {
     auto &current = currentModule();
@@ -146,6 +189,7 @@ QTranslator *SwapResourceModule(QTranslator *module)
     // Installing sends the language-change event through every open window.
     if (module)
         QCoreApplication::installTranslator(module);
+    updateQtTranslations();
     return module;
 }
 
@@ -185,12 +229,15 @@ void ApplyStartupLanguage(const QString &programPath, const QLocale &systemLocal
     if (chosen.isEmpty())
         chosen = MachineLanguageOverride(programPath);
     if (!chosen.isEmpty()) {
-        if (isProgramLanguage(chosen) || LoadLanguageModule(chosen, programPath))
+        if (isProgramLanguage(chosen) || LoadLanguageModule(chosen, programPath)) {
+            updateQtTranslations();
             return;
+        }
     }
     const QString own = LocaleAbbreviation(systemLocale);
     if (!own.isEmpty() && !isProgramLanguage(own))
         LoadLanguageModule(own, programPath);
+    updateQtTranslations();
 }
 
 void CheckLanguageOverride(const QString &programPath)

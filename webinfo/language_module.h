@@ -43,6 +43,14 @@ QString CurrentLanguageModule();
 /// Back to the program's own texts (tests, and a user going back to German).
 void UnloadLanguageModule();
 
+/// The two-letter code of the interface language: "de" for the program's own texts, else
+/// the language of the module in use. Qt's own dialogs follow it (Qt's translations are
+/// loaded with every change of module).
+QString InterfaceLanguageCode();
+/// Lets the web engine show its own pages (the plain XML view, error pages) in the
+/// interface language. Takes effect only before the first web view is made.
+void SetEngineLanguage();
+
 /// Sends every open top-level window a language-change event, in window order.
 void ReloadOpenWindows();
 

@@ -2,6 +2,8 @@
 (function () {
     'use strict';
     document.designMode = 'on';
+    // New paragraphs as <p>, the element a description's readers expect, not <div>.
+    document.execCommand('defaultParagraphSeparator', false, 'p');
 
     // The commands whose enabled state is reported, handed in by the editor before this script.
     var commands = typeof castrelReportedCommands !== 'undefined' ? castrelReportedCommands : [];
@@ -94,7 +96,67 @@
         return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
     }
 
+    // Elements that begin a line of their own in the source.
+    var blockTags = /^(ADDRESS|ARTICLE|ASIDE|BLOCKQUOTE|CENTER|DD|DIV|DL|DT|FIGCAPTION|FIGURE|FOOTER|FORM|H[1-6]|HEADER|HR|LI|MAIN|NAV|OL|P|SECTION|TABLE|TBODY|TD|TFOOT|TH|THEAD|TR|UL)$/;
+    var keepAsIs = /^(PRE|TEXTAREA|SCRIPT|STYLE|LISTING|XMP|PLAINTEXT)$/;
+
+    var copyRoot = null;
+
+    function breakLines(parent) {
+        var child = parent.firstChild;
+        while (child) {
+            var next = child.nextSibling;
+            if (child.nodeType === 1) {
+                var block = blockTags.test(child.tagName);
+                var previous = child.previousSibling;
+                if (block && (previous ? !endsWithBreak(previous) : parent !== copyRoot))
+                    parent.insertBefore(document.createTextNode('\n'), child);
+                if (!keepAsIs.test(child.tagName))
+                    breakLines(child);
+                if ((block || child.tagName === 'BR') && !(next && next.nodeType === 3 && /^\n/.test(next.data)))
+                    parent.insertBefore(document.createTextNode('\n'), next);
+            }
+            child = next;
+        }
+    }
+
+    function endsWithBreak(node) {
+        return node.nodeType === 3 && /\n$/.test(node.data);
+    }
+
+    // The body as source: one line per block element and after each line break, on a copy,
+    // so that the edited document stays as it is.
+    function bodyHtml() {
+        if (!document.body)
+            return '';
+        var copy = document.body.cloneNode(true);
+        copyRoot = copy;
+        breakLines(copy);
+        copyRoot = null;
+        return copy.outerHTML;
+    }
+
+    // Typing goes to the text at once: the caret is put at its start unless it is in the
+    // text already.
+    function focusText() {
+        window.focus();
+        if (document.body) {
+            var selection = window.getSelection();
+            if (!selection.rangeCount || !document.body.contains(selection.anchorNode)) {
+                var range = document.createRange();
+                range.selectNodeContents(document.body);
+                range.collapse(true);
+                selection.removeAllRanges();
+                selection.addRange(range);
+            }
+            document.body.focus();
+        }
+        notify();
+    }
+
     window.castrelEditor = {
+        bodyHtml: bodyHtml,
+        focusText: focusText,
         notify: notify,
         connected: function () { return bridge !== null; },
         state: state,

@@ -565,6 +565,13 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
 </context>
 <context>
+    <name>FileProgress</name>
+    <message>
+        <source>%1: %2 MB</source>
+        <translation>%1: %2 MB</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
@@ -906,12 +913,20 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <extracomment>Language code of the user interface, sent to the info and update pages.</extracomment>
         <translation>en</translation>
     </message>
+    <message>
+        <source>Die Nutzungsdaten konnten nicht in &quot;%1&quot; geschrieben werden.</source>
+        <translation>The usage record could not be written to &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TSplashScreen</name>
     <message>
         <source>Orvanta Castrel</source>
         <translation>Orvanta Castrel</translation>
+    </message>
+    <message>
+        <source>Feed-Editor 1.2</source>
+        <translation>Feed Editor 1.2</translation>
     </message>
 </context>
 <context>
@@ -939,6 +954,10 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1080,11 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
         <translation>The file &quot;%1&quot; could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Templates/</source>
+        <extracomment>The stylesheet templates beside the program; a language module names the folder of its own copies, whose names and texts are in its language.</extracomment>
+        <translation>Templates/en/</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2697,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
         <translation>The file “%1” cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Lese %1</source>
+        <translation>Reading %1</translation>
+    </message>
+    <message>
+        <source>Speichere %1</source>
+        <translation>Saving %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOpenFromFtp</name>
@@ -3252,6 +3284,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>&quot;%1&quot; ist auf %2 hochgeladen.</source>
         <translation>&quot;%1&quot; has been uploaded to %2.</translation>
     </message>
+    <message>
+        <source>Pfad der Datei eingeben oder „Durchsuchen...“</source>
+        <translation>Enter the file&apos;s path or use “Browse...”</translation>
+    </message>
+    <message>
+        <source>(noch keine Mediendatei gewählt)</source>
+        <translation>(no media file chosen yet)</translation>
+    </message>
 </context>
 <context>
     <name>TransferJob</name>
@@ -3361,6 +3401,21 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>es ist ungültig</source>
         <translation>it is invalid</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden: </source>
+        <translation>The folder &quot;%1&quot; cannot be created: </translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; gehört nicht Ihnen oder ist kein Ordner.</source>
+        <translation>The folder &quot;%1&quot; is not yours or is not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht geschützt werden: </source>
+        <translation>The folder &quot;%1&quot; cannot be protected: </translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "base/message_box.h"
 #include "base/network.h"
 #include "tests/support/http_test_server.h"
+#include "tests/support/https_test_server.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class NetworkTest : public QObject
 {
@@ -32,18 +37,26 @@ private slots:
     void browser_arguments_keep_the_address_whole();
     void browser_command_comes_from_the_desktop_default();
     void open_in_browser_reports_failures();
-    void temp_directory_is_created();
+    void temp_directory_is_private_data();
+    void temp_directory_is_private();
     void digit_filter_data();
     void digit_filter();
+    void tab_leaves_a_digit_field();
 
 private:
     TestHttpServer m_server;
+    TestHttpsServer m_https;
     QTemporaryDir m_dir;
 };
 
 void NetworkTest::initTestCase()
 {
     QVERIFY(m_server.isListening());
+    QVERIFY(m_https.isListening());
+    QVERIFY2(m_https.ready(), "no test certificate (is openssl installed?)");
+    m_https.trustInThisProcess();
+    m_https.setRedirect(QStringLiteral("/to-http"), m_server.url(QStringLiteral("/ok")));
+    m_server.setRedirect(QStringLiteral("/to-file"), QStringLiteral("file:///etc/hostname"));
     QVERIFY(m_dir.isValid());
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("etc")).toUtf8());
@@ -57,6 +70,9 @@ void NetworkTest::link_check_judges_the_final_status_data()
     QTest::addColumn<bool>("reachable");
     QTest::newRow("200") << m_server.url(QStringLiteral("/ok")) << true;
     QTest::newRow("redirect to 200") << m_server.url(QStringLiteral("/redirect")) << true;
+    QTest::newRow("https") << m_https.url(QStringLiteral("/ok")) << true;
+    QTest::newRow("https redirected to http") << m_https.url(QStringLiteral("/to-http")) << true;
+    QTest::newRow("redirect to a local file") << m_server.url(QStringLiteral("/to-file")) << false;
     QTest::newRow("404") << m_server.url(QStringLiteral("/missing")) << false;
     QTest::newRow("HEAD answered 204") << m_server.url(QStringLiteral("/empty")) << false;
     QTest::newRow("refused connection") << QStringLiteral("http://127.0.0.1:1/") << false;
@@ -213,11 +229,52 @@ void NetworkTest::open_in_browser_reports_failures()
     QVERIFY(MessageBox::lastText().contains(QLatin1String("via Shell")));
 }
 
-void NetworkTest::temp_directory_is_created()
+void NetworkTest::temp_directory_is_private_data()
 {
+    QTest::addColumn<QString>("planted"); // what another user left at <runtime>/Castrel
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a link to another folder") << QStringLiteral("link");
+    QTest::newRow("an open folder") << QStringLiteral("open");
+    QTest::newRow("another user's folder") << QStringLiteral("foreign");
+}
+
+void NetworkTest::temp_directory_is_private()
+{
+    QFETCH(QString, planted);
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir scratch;
+    const QString runtime = scratch.filePath(QStringLiteral("run"));
+    const QString elsewhere = scratch.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(elsewhere));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString castrel = runtime + QStringLiteral("/Castrel");
+    if (planted == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, castrel));
+    } else if (planted == QLatin1String("open")) {
+        QVERIFY(QDir().mkpath(castrel));
+        QVERIFY(::chmod(QFile::encodeName(castrel).constData(), 0777) == 0);
+    } else if (planted == QLatin1String("foreign")) {
+        QVERIFY(QDir().mkpath(castrel));
+        if (::chown(QFile::encodeName(castrel).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a folder to another user");
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     const QString dir = GetTempDirectory();
-    QVERIFY(dir.endsWith(QLatin1String("/Castrel/")));
-    QVERIFY(QDir(dir).exists());
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+
+    QVERIFY(dir.endsWith(u'/'));
+    struct stat info
+    {
+    };
+    QVERIFY(::lstat(QFile::encodeName(dir).constData(), &info) == 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(info.st_mode & 07777, 0700u);
+    QVERIFY(!QFileInfo(dir).canonicalFilePath().startsWith(elsewhere));
+    if (planted.isEmpty() || planted == QLatin1String("open"))
+        QCOMPARE(dir, castrel + u'/');
+    else
+        QVERIFY(dir != castrel + u'/');
 }
 
 void NetworkTest::digit_filter_data()
@@ -242,6 +299,29 @@ void NetworkTest::digit_filter()
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text().size(), expected.size() - 1);
+}
+
+void NetworkTest::tab_leaves_a_digit_field()
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *before = new QLineEdit(&form);
+    auto *digits = new QLineEdit(&form);
+    auto *after = new QLineEdit(&form);
+    for (QLineEdit *edit : {before, digits, after})
+        layout->addWidget(edit);
+    InstallDigitKeyOnly(digits);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    digits->setFocus();
+    QTest::keyClick(digits, Qt::Key_Tab);
+    QTRY_VERIFY(after->hasFocus());
+    digits->setFocus();
+    QTest::keyClick(digits, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(before->hasFocus());
+    QVERIFY(digits->text().isEmpty());
 }
 
 QTEST_MAIN(NetworkTest)

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -215,19 +216,26 @@ void EntryListTest::rows_show_icon_number_title_and_date()
         "<item><title>Mitternacht</title><pubDate>Fri, 15 Mar 2024 00:00:00 +0100</pubDate>"
         "<enclosure url=\"http://x/a.mp3\" length=\"1\" type=\"audio/mpeg\"/></item>"
         "<item><title>Morgens</title><pubDate>Fri, 15 Mar 2024 07:05:09 +0100</pubDate></item>"
+        "<item><title>Sommer</title><pubDate>Sat, 15 Jul 2023 14:30:00 +0200</pubDate></item>"
+        "<item><title>Alt</title><pubDate>Sun, 01 Jan 1933 12:00:00 +0100</pubDate></item>"
         "</channel></rss>");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY(m_doc->openFile(path));
     TEntryListModel *model = m_doc->editor()->entryModel();
     auto text = [model](int row, int column) {
         return model->data(model->index(row, column), Qt::DisplayRole).toString();
     };
-    QCOMPARE(text(0, TEntryListModel::ColDate), QStringLiteral("-"));
-    const QLocale locale;
-    QCOMPARE(text(1, TEntryListModel::ColDate),
-             locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat));
-    QCOMPARE(text(2, TEntryListModel::ColDate),
-             locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat) + QLatin1Char(' ') +
-                 locale.toString(QTime(7, 5, 9), QLocale::LongFormat));
+    // Four-digit years, and no time zone: the zone of today would be wrong in summer.
+    // (The hour depends on the zone offset the reader applies, so only its form is fixed.)
+    const QStringList dates = {QStringLiteral("^-$"), QStringLiteral("^15\\.03\\.2024$"),
+                               QStringLiteral("^15\\.03\\.2024 \\d\\d:05:09$"),
+                               QStringLiteral("^15\\.07\\.2023 \\d\\d:30:00$"),
+                               QStringLiteral("^01\\.01\\.1933 \\d\\d:00:00$")};
+    for (int row = 0; row < dates.size(); ++row) {
+        const QString shown = text(row, TEntryListModel::ColDate);
+        QVERIFY2(QRegularExpression(dates.at(row)).match(shown).hasMatch(), qPrintable(shown));
+    }
+    QLocale::setDefault(QLocale::system());
     QCOMPARE(text(0, TEntryListModel::ColIcon), QString());
     const QIcon plain =
         model->data(model->index(0, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();

@@ -44,6 +44,8 @@ class WysiwygTest : public QObject
         m_dialog->LoadItem(m_index);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QApplication::setActiveWindow(m_dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
     }
 
     void toWysiwyg() { pages()->setCurrentWidget(control<QWidget>(*m_dialog, "tsWYSIWYG")); }
@@ -134,7 +136,7 @@ private slots:
         toWysiwyg();
         m_dialog->SaveItem(m_index);
         const QString stored = QString::fromStdString(items().Items(m_index).Description);
-        QCOMPARE(stored, QStringLiteral("<p>Preis: 5&nbsp;€</p><ul><li>eins</li></ul>"));
+        QCOMPARE(stored, QStringLiteral("<p>Preis: 5&nbsp;€</p>\n<ul>\n<li>eins</li>\n</ul>"));
         QVERIFY(!stored.contains(QLatin1String("body")));
     }
 
@@ -154,7 +156,8 @@ private slots:
         toWysiwyg();
         QCOMPARE(MessageBox::count(), 0);
         toCode();
-        QCOMPARE(code()->text(), large);
+        QCOMPARE(code()->text(),
+                 QString(large).replace(QLatin1String("</p><p>"), QLatin1String("</p>\n<p>")));
     }
 
     void confirmedDialogStillGivesTheFormattedText()
@@ -227,6 +230,88 @@ private slots:
         caretInto(QStringLiteral("#l"));
         QVERIFY(control<QToolButton>(*m_dialog, "btnNumbering")->isChecked());
         QVERIFY(!control<QToolButton>(*m_dialog, "btnBullets")->isChecked());
+    }
+
+    void switchingPutsTheFocusIntoTheText()
+    {
+        open(QStringLiteral("<p>Text</p>"));
+        toWysiwyg();
+        auto inEditor = [this] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == editor() || editor()->isAncestorOf(focus));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inEditor(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(control<QToolButton>(*m_dialog, "btnBold")->isEnabled(), 10000);
+        // The page itself has the focus and a caret in the text.
+        auto caretInText = [this] {
+            bool ok = false;
+            return editor()
+                       ->Evaluate(
+                           QStringLiteral("document.hasFocus() && getSelection().rangeCount > 0"
+                                          " && document.body.contains(getSelection().anchorNode)"),
+                           &ok, 10000)
+                       .toBool() &&
+                   ok;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(caretInText(), 10000);
+        QTest::qWait(1000); // the engine takes keys a moment after it has the focus
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Neu "));
+        QTRY_VERIFY2_WITH_TIMEOUT(body().contains(QLatin1String("Neu")), qPrintable(body()), 10000);
+    }
+
+    void newParagraphsAndTheFontAreThoseOfADescription()
+    {
+        open(QString());
+        toWysiwyg();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                     editor()->isAncestorOf(QApplication::focusWidget()),
+                                 10000);
+        QWidget *surface = QApplication::focusWidget();
+        QTest::qWait(1000); // the engine takes keys a moment after it has the focus
+        QTest::keyClicks(surface, QStringLiteral("eins"));
+        QTest::keyClick(surface, Qt::Key_Return);
+        QTest::keyClicks(surface, QStringLiteral("zwei"));
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QLatin1String("zwei")), 10000);
+        QVERIFY2(body().contains(QLatin1String("<p>zwei</p>")), qPrintable(body()));
+        QVERIFY2(!body().contains(QLatin1String("<div")), qPrintable(body()));
+        bool ok = false;
+        const QString family =
+            editor()
+                ->Evaluate(QStringLiteral("getComputedStyle(document.body).fontFamily"), &ok, 10000)
+                .toString();
+        QVERIFY(ok);
+        QVERIFY2(family.contains(QApplication::font().family()), qPrintable(family));
+    }
+
+    void blockElementsComeBackOneALine()
+    {
+        open(QStringLiteral("<p>eins<br>zwei</p><p>drei</p><ul><li>a</li><li>b</li></ul>"
+                            "<pre>x\n y</pre>"));
+        toWysiwyg();
+        toCode();
+        QCOMPARE(code()->text(),
+                 QStringLiteral("<p>eins<br>\nzwei</p>\n<p>drei</p>\n<ul>\n<li>a</li>\n"
+                                "<li>b</li>\n</ul>\n<pre>x\n y</pre>"));
+        // What the page shows is unchanged by the line breaks.
+        toWysiwyg();
+        toCode();
+        QCOMPARE(code()->text(),
+                 QStringLiteral("<p>eins<br>\nzwei</p>\n<p>drei</p>\n<ul>\n<li>a</li>\n"
+                                "<li>b</li>\n</ul>\n<pre>x\n y</pre>"));
+    }
+
+    void theDialogStaysWhereItIsWhenTheFormattedPageFirstShows()
+    {
+        open(QStringLiteral("<p>Text</p>"));
+        const QWindow *before = m_dialog->windowHandle();
+        const QPoint position = m_dialog->pos();
+        toWysiwyg();
+        QTRY_VERIFY_WITH_TIMEOUT(editor()->focusProxy(), 10000);
+        QTest::qWait(200);
+        // The window is not made anew for the engine's view (a window manager would place
+        // the new one 22 pixels lower, by its title bar).
+        QCOMPARE(m_dialog->windowHandle(), before);
+        QCOMPARE(m_dialog->pos(), position);
     }
 
     void toolBarIsReadyRightAfterSwitching()

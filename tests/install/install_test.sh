@@ -41,6 +41,22 @@ stopped() { ! kill -0 "$1" 2>/dev/null; }
 newer_than_stamp() { [ "$1" -nt stamp ]; }
 
 
+# Runs a command (the editor) with an instance folder of its own. The editor lets one
+# instance run per user and hands a second start's files to the first: without this an
+# editor of the same user elsewhere on the machine (a developer's, another test run's)
+# would take the files of the one under test. Needs a mount namespace, which root has;
+# otherwise the command runs as it is.
+alone() {
+    local folder=/run/user/$(id -u)
+    [ -d "$folder" ] || folder=/tmp/castrel-$(id -u)
+    if [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2>/dev/null; then
+        mkdir -p "$folder" && chmod 700 "$folder"
+        exec unshare --mount --propagation private \
+            sh -c 'mount -t tmpfs -o mode=0700 castrel-test "$0" && exec "$@"' "$folder" "$@"
+    fi
+    exec "$@"
+}
+
 # Starts an X server without a screen and points DISPLAY at it.
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display.txt" >"$scratch/xvfb.log" 2>&1 &
@@ -102,14 +118,15 @@ if [ "$mode" = lookups ]; then
     start_xvfb || { fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"; finish; }
     cd "$work"
     # An English system, so that the language module is looked for too.
-    LANG=en_US.UTF-8 LC_ALL='' LC_MESSAGES='' LANGUAGE='' \
-        strace -f -qq -e trace=%file -o trace.txt "$prefix/bin/castrel" >editor.log 2>&1 &
+    (LANG=en_US.UTF-8 LC_ALL='' LC_MESSAGES='' LANGUAGE='' \
+        alone strace -f -qq -e trace=%file -o trace.txt "$prefix/bin/castrel") >editor.log 2>&1 &
     editor_pid=$!
     window=$(main_window)
     [ -n "$window" ] || { fail "the installed editor showed no main window"; cat editor.log >&2; finish; }
     data=$prefix/share/castrel
     read_welcome() { grep -E "\"$data/Iam/Welcome[^\"]*\.html\"" trace.txt | grep -qv ENOENT; }
-    listed_templates() { grep -E "\"$data/Templates/?\"" trace.txt | grep -qv ENOENT; }
+    # (In English the templates' English copies in Templates/en.)
+    listed_templates() { grep -E "\"$data/Templates(/en)?/?\"" trace.txt | grep -qv ENOENT; }
     # The start page loads the welcome page; then a new feed (Ctrl+N) and its code preview
     # (Alt+C), whose stylesheet list comes from the Templates folder.
     wait_for 90 read_welcome || true
@@ -123,7 +140,7 @@ if [ "$mode" = lookups ]; then
     sleep 2
     xdotool key --clearmodifiers Escape
     sleep 2
-    # Quit; a feed is open, so the program asks whether to save it: "Nein".
+    # Quit; the new feed was not changed, so nothing is asked (a question would get "Nein").
     focus "$window"
     xdotool key --clearmodifiers ctrl+q
     question=''
@@ -167,6 +184,10 @@ tool=$prefix/bin/castrel-feed
 installed bin/castrel-feed
 installed share/man/man1/castrel-feed.1.gz
 [ -x "$tool" ] || fail "castrel-feed is not executable"
+installed share/doc/castrel/copyright
+grep -q '^License: GPL-3.0-or-later$' "$prefix/share/doc/castrel/copyright" 2>/dev/null \
+    && pass "the copyright file names GPL-3.0-or-later" \
+    || fail "the copyright file does not name GPL-3.0-or-later"
 
 # An installed program must not look into the build tree for its libraries.
 check_no_build_paths() {
@@ -218,6 +239,10 @@ fi
 # --- the editor's files ----------------------------------------------------------------
 installed bin/castrel
 installed share/man/man1/castrel.1.gz
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$prefix/share/metainfo/$app_id.metainfo.xml" 2>/dev/null \
+    && pass "the AppStream data names the project's licence" \
+    || fail "the AppStream data names no project licence"
 check_no_build_paths "$prefix/bin/castrel"
 data=$prefix/share/castrel
 # Everything shipped beside the program in the build tree lies in the data folder.
@@ -288,7 +313,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         cp "$source/tests/data/sample-rss20.xml" edit.xml
         touch -d '2001-01-01 00:00' edit.xml stamp
         # Started through PATH from the scratch prefix, as the desktop entry does.
-        (cd "$work" && PATH="$prefix/bin:/usr/bin:/bin" QT_QPA_PLATFORM=xcb exec castrel "$work/edit.xml") \
+        (cd "$work" && PATH="$prefix/bin:/usr/bin:/bin" QT_QPA_PLATFORM=xcb alone castrel "$work/edit.xml") \
             >editor.log 2>&1 &
         editor_pid=$!
         window=$(main_window)
@@ -317,7 +342,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
             else
                 fail "Ctrl+S did not save the feed within a minute"
             fi
-            # Quitting asks whether to save whenever a feed is open: answer "Nein", it was saved.
+            # Quitting asks nothing now that the feed is saved (a question would get "Nein").
             focus "$window"
             xdotool key --clearmodifiers ctrl+q
             question=''

@@ -174,6 +174,9 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
         QCOMPARE(language->itemText(i), languageCodes.at(i));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
              QStringLiteral("Version ") + AppInfo::version());
+    QVERIFY(about.findChild<QLabel *>(QStringLiteral("lblLicense"))
+                ->text()
+                .contains(QLatin1String("GPL-3.0-or-later")));
 
     // And back: the German program again.
     UnloadLanguageModule();
@@ -201,8 +204,9 @@ void LanguageSwitchTest::untitled_caption_and_typed_texts()
 
     switchToEnglish();
 
-    QCOMPARE(editor->windowTitle(), QStringLiteral("Untitled"));
-    QCOMPARE(editor->parentWidget()->windowTitle(), QStringLiteral("Untitled"));
+    // Changed (the title was typed), so with the mark of a changed document.
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Untitled*"));
+    QCOMPARE(editor->parentWidget()->windowTitle(), QStringLiteral("Untitled*"));
     QCOMPARE(editor->editFeedTitle()->text(), QStringLiteral("Noch nicht gespeichert"));
     QCOMPARE(language->currentText(), QStringLiteral("nds"));
     QCOMPARE(main.statusText(0), QStringLiteral("New"));

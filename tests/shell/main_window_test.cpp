@@ -6,6 +6,7 @@
 #include "entry/item_editor.h"
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
+#include "shell/startpage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,14 +16,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using castrel::TFeedType;
@@ -36,12 +44,16 @@ private slots:
     void init();
     void cleanup();
     void commands_follow_the_document_state();
+    void documents_come_up_in_front_of_the_start_page();
+    void hints_of_the_document_reach_the_fourth_panel();
     void new_feed_by_default_format_data();
     void new_feed_by_default_format();
     void edit_save_gives_the_written_bytes();
     void ask_for_save_answers_data();
     void ask_for_save_answers();
     void failed_save_keeps_the_document_open();
+    void asks_only_about_changes_and_marks_them_data();
+    void asks_only_about_changes_and_marks_them();
     void unknown_files_leave_the_state_alone();
     void recent_files_hold_five_distinct_paths();
     void dropping_files_opens_the_first();
@@ -52,9 +64,14 @@ private slots:
     void required_fields_per_type_data();
     void required_fields_per_type();
     void help_text_follows_the_focus();
+    void the_panel_keeps_its_width();
+    void large_feeds_show_progress_while_the_window_paints();
+    void menus_offer_new_the_panel_and_mnemonics();
+    void checked_menu_items_show_their_state();
     void language_info_data();
     void language_info();
     void closing_writes_settings_only_with_a_document();
+    void a_failed_usage_record_write_is_reported();
     void settings_open_on_the_asked_page();
     void entry_editor_runs_the_external_programs_through_the_main_window();
 
@@ -143,7 +160,7 @@ void MainWindowTest::commands_follow_the_document_state()
     QCOMPARE(action("actSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(action("actBrowserPreview")->shortcut(), QKeySequence(Qt::Key_F12));
     QCOMPARE(action("actOpen")->statusTip(), QStringLiteral("Öffnen eines bestehenden Feeds"));
-    QCOMPARE(action("actSaveAs")->text(), QStringLiteral("Speichern unter..."));
+    QCOMPARE(action("actSaveAs")->text().remove(u'&'), QStringLiteral("Speichern unter..."));
 
     action("actNewRSS20")->trigger();
     QVERIFY(m_main->hasDocument());
@@ -172,6 +189,52 @@ void MainWindowTest::commands_follow_the_document_state()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(m_main->statusText(i), QString());
     QVERIFY(!action("actSave")->isEnabled());
+}
+
+void MainWindowTest::documents_come_up_in_front_of_the_start_page()
+{
+    auto *area = child<QMdiArea>("MDIClient");
+    ShowStartPage(area);
+    const QString recent = copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"));
+    auto inFront = [&] {
+        QTest::qWait(300); // what the windows do once the command has ended
+        QMdiSubWindow *active = area->activeSubWindow();
+        const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+        auto *tabs = area->findChild<QTabBar *>();
+        return active && active->property("tag").toInt() != -1 && !stack.isEmpty() &&
+               stack.constLast() == active && tabs &&
+               tabs->currentIndex() == area->subWindowList().indexOf(active);
+    };
+    action("actNewRSS20")->trigger();
+    QVERIFY(inFront());
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QTest::keySequence(m_main.get(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QVERIFY(m_main->hasDocument());
+    QVERIFY(inFront());
+    MessageBox::setNextAnswer(QMessageBox::No);
+    child<QMenu>("pmNew")->actions().constLast()->trigger(); // Podcast
+    QVERIFY(inFront());
+    m_main->AddToRecentFiles(recent);
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QAction *entry = child<QMenu>("miRecentFiles")->actions().constFirst();
+    entry->trigger();
+    QCOMPARE(DocumentState().FeedFileName, recent);
+    QVERIFY(inFront());
+}
+
+void MainWindowTest::hints_of_the_document_reach_the_fourth_panel()
+{
+    action("actNewRSS20")->trigger();
+    QWidget *check = m_main->editor()->findChild<QWidget *>(QStringLiteral("BitBtn8"));
+    QVERIFY(check);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(check, &enter);
+    QCOMPARE(m_main->statusText(3), QStringLiteral("Überprüfen, ob das Link erreichbar ist"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(check, &leave);
+    QCOMPARE(m_main->statusText(3), QString());
+    // The panel's other texts stay.
+    QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
 }
 
 void MainWindowTest::new_feed_by_default_format_data()
@@ -245,6 +308,7 @@ void MainWindowTest::ask_for_save_answers()
     const QString target = chosenPath.isEmpty() ? QString() : m_dir->filePath(chosenPath);
     TfrmMain::saveFileHook() = [target] { return target; };
     action("actNewPodcast")->trigger();
+    m_main->editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
     MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
     QCOMPARE(m_main->AskForSave(), closed);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Möchten Sie die Änderungen speichern?"));
@@ -255,12 +319,87 @@ void MainWindowTest::ask_for_save_answers()
         QCOMPARE(QFile::exists(target), written);
 }
 
+void MainWindowTest::asks_only_about_changes_and_marks_them_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("title typed") << "editFeedTitle";
+    QTest::newRow("description typed") << "memoFeedDescription";
+    QTest::newRow("date box") << "chbDate";
+    QTest::newRow("skip day") << "clbFeedSkipDays";
+    QTest::newRow("language") << "cbFeedLanguage";
+    QTest::newRow("entry added") << "ToolButton1";
+    QTest::newRow("entry deleted") << "ToolButton4";
+    QTest::newRow("entry moved") << "ToolButton6";
+}
+
+void MainWindowTest::asks_only_about_changes_and_marks_them()
+{
+    QFETCH(QString, change);
+    const QString feed = writeFeed(
+        QStringLiteral("two.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>"
+        "<item><title>1</title></item><item><title>2</title></item></channel></rss>");
+    QVERIFY(m_main->OpenFeedFile(feed));
+    TfrmEditor *editor = m_main->editor();
+    auto *window = child<QMdiSubWindow>("frmEditorWindow");
+    QCOMPARE(window->windowTitle(), QStringLiteral("two.xml"));
+    QVERIFY(!editor->IsModified());
+
+    // Opened and left alone: closing asks nothing.
+    MessageBox::resetCount();
+    QVERIFY(m_main->AskForSave());
+    QCOMPARE(MessageBox::count(), 0);
+    QVERIFY(m_main->OpenFeedFile(feed));
+    editor = m_main->editor();
+    window = child<QMdiSubWindow>("frmEditorWindow");
+
+    QWidget *control = editor->findChild<QWidget *>(change);
+    QVERIFY(control);
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(QStringLiteral("Neu getippt"));
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        memo->setPlainText(QStringLiteral("Neu getippt"));
+    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->toggle();
+    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+        list->item(2)->setCheckState(list->item(2)->checkState() == Qt::Checked ? Qt::Unchecked
+                                                                                : Qt::Checked);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->setEditText(QStringLiteral("fr-fr"));
+    } else if (change == QLatin1String("ToolButton1")) {
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        editor->AddEntry();
+    } else {
+        editor->selectRows({0});
+        if (change == QLatin1String("ToolButton4"))
+            MessageBox::setNextAnswer(QMessageBox::Yes);
+        qobject_cast<QAbstractButton *>(control)->click();
+    }
+    QVERIFY(editor->IsModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("two.xml*"));
+
+    // Saving clears the mark and the question.
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    action("actSave")->trigger();
+    QCOMPARE(MessageBox::pendingAnswers(), 1); // saving itself asks nothing
+    MessageBox::clearAnswers();
+    QVERIFY(!editor->IsModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("two.xml"));
+    MessageBox::resetCount();
+    QVERIFY(m_main->AskForSave());
+    QCOMPARE(MessageBox::count(), 0);
+}
+
 void MainWindowTest::failed_save_keeps_the_document_open()
 {
     TfrmMain::saveFileHook() = [this] {
         return m_dir->filePath(QStringLiteral("no/such/folder/feed.xml"));
     };
     action("actNewRSS20")->trigger();
+    m_main->editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
     MessageBox::setNextAnswer(QMessageBox::Yes); // save?
     MessageBox::setNextAnswer(QMessageBox::Ok);  // the error
     QVERIFY(!m_main->AskForSave());
@@ -347,7 +486,7 @@ void MainWindowTest::recent_files_hold_five_distinct_paths()
     QVERIFY(RecentFiles().isEmpty());
     QVERIFY(!recent->isEnabled());
     emit recent->aboutToShow();
-    QCOMPARE(recent->actions().first()->text(), QStringLiteral("Leer"));
+    QCOMPARE(recent->actions().first()->text().remove(u'&'), QStringLiteral("Leer"));
 }
 
 void MainWindowTest::dropping_files_opens_the_first()
@@ -574,6 +713,160 @@ void MainWindowTest::help_text_follows_the_focus()
     QVERIFY(!helpGroup->isVisible());
 }
 
+void MainWindowTest::the_panel_keeps_its_width()
+{
+    action("actNewRSS20")->trigger();
+    m_main->activateWindow();
+    auto *panel = child<QDockWidget>("dpFeed");
+    auto *help = child<QLabel>("lblHelp");
+    QTest::qWait(50);
+    const int width = panel->width();
+    QStringList texts;
+    for (const char *field : {"editFeedTitle", "editFeedLink", "memoFeedDescription",
+                              "memoFeedCategories", "editFeedStyleSheet"}) {
+        QWidget *control = m_main->editor()->findChild<QWidget *>(QLatin1String(field));
+        control->setFocus();
+        QTRY_VERIFY(!help->text().isEmpty() && !texts.contains(help->text()));
+        texts << help->text();
+        QTest::qWait(50);
+        QCOMPARE(panel->width(), width);
+        // Long texts wrap instead: all of the text fits into the label.
+        QVERIFY(help->height() >= help->heightForWidth(help->width()));
+    }
+    // The help panel in the colour of info tips.
+    const QImage shot = help->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 4),
+             QToolTip::palette().color(QPalette::ToolTipBase));
+}
+
+namespace {
+
+/// Watches the status bar while a command runs: whether it was painted with the file
+/// progress showing.
+class ProgressWatch : public QObject
+{
+public:
+    explicit ProgressWatch(QWidget *bar) : m_bar(bar) { qApp->installEventFilter(this); }
+    int paintsWithProgress = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1String("fileProgress")) {
+            auto *bar = qobject_cast<QProgressBar *>(watched);
+            if (bar && bar->isVisible() && m_bar->isAncestorOf(bar))
+                ++paintsWithProgress;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_bar;
+};
+
+} // namespace
+
+void MainWindowTest::large_feeds_show_progress_while_the_window_paints()
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
+                     "<title>Gross</title>";
+    const QByteArray filler(400, 'x');
+    for (int i = 0; i < 60000; ++i)
+        xml += "<item><title>Eintrag " + QByteArray::number(i) + "</title><description>" + filler +
+               "</description></item>";
+    xml += "</channel></rss>";
+    const QString feed = writeFeed(QStringLiteral("gross.xml"), xml);
+    auto *bar = child<QStatusBar>("dxStatusBar");
+    {
+        ProgressWatch watch(bar);
+        QVERIFY(m_main->OpenFeedFile(feed));
+        QVERIFY(watch.paintsWithProgress > 0);
+    }
+    QVERIFY(!bar->findChild<QProgressBar *>(QStringLiteral("fileProgress")));
+    {
+        ProgressWatch watch(bar);
+        QVERIFY(m_main->SaveDocument());
+        QVERIFY(watch.paintsWithProgress > 0);
+    }
+    QVERIFY(!bar->findChild<QProgressBar *>(QStringLiteral("fileProgress")));
+}
+
+void MainWindowTest::menus_offer_new_the_panel_and_mnemonics()
+{
+    // "Datei > Neu" holds the plain New command with its shortcut.
+    auto *newMenu = child<QMenu>("pmNew");
+    QCOMPARE(newMenu->actions().constFirst(), action("actNew"));
+    QCOMPARE(action("actNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+
+    // Every menu and every entry has its own mnemonic; the caption stays as it was.
+    auto *bar = child<QMenuBar>("menubar");
+    QStringList titles;
+    for (QAction *menu : bar->actions())
+        titles << menu->text().remove(u'&');
+    QCOMPARE(titles, (QStringList{"Datei", "Feed", "Ansicht", "Extras", "?"}));
+    QList<QList<QAction *>> lists{bar->actions()};
+    for (QMenu *menu : bar->findChildren<QMenu *>())
+        lists << menu->actions();
+    for (const QList<QAction *> &actions : lists) {
+        QSet<QKeySequence> keys;
+        for (QAction *entry : actions) {
+            if (entry->isSeparator() || entry->text().isEmpty())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(entry->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(entry->text()));
+            keys.insert(key);
+        }
+    }
+    QCOMPARE(child<QMenu>("mnuFile")->title(), QStringLiteral("&Datei"));
+    QApplication::setActiveWindow(m_main.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QTest::keyClick(m_main.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(child<QMenu>("mnuFile")->isVisible());
+    child<QMenu>("mnuFile")->close();
+
+    // The panel, closed with its X, comes back through "Ansicht".
+    auto *panel = child<QDockWidget>("dpFeed");
+    QAction *showPanel = action("actShowFeedPanel");
+    QVERIFY(child<QMenu>("mnuView")->actions().contains(showPanel));
+    QVERIFY(!showPanel->isEnabled());
+    action("actNewRSS20")->trigger();
+    QVERIFY(panel->isVisible());
+    QVERIFY(showPanel->isEnabled() && showPanel->isChecked());
+    panel->close();
+    QVERIFY(!panel->isVisible());
+    showPanel->trigger();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(showPanel->text().remove(u'&'), QStringLiteral("Feed-Verwaltung"));
+}
+
+void MainWindowTest::checked_menu_items_show_their_state()
+{
+    auto *view = child<QMenu>("mnuView");
+    QAction *required = action("actShowRequiredFields");
+    auto picture = [&](bool checked) {
+        required->setChecked(checked);
+        view->popup(m_main->mapToGlobal(QPoint(20, 20)));
+        QTest::qWait(50);
+        const QImage image = view->grab(view->actionGeometry(required)).toImage();
+        view->close();
+        return image;
+    };
+    auto darkPixels = [](const QImage &image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    // A check mark, not a faint frame around the icon: clearly more dark pixels when on.
+    const int off = darkPixels(picture(false));
+    const int on = darkPixels(picture(true));
+    QVERIFY2(on - off >= 10, qPrintable(QStringLiteral("%1 -> %2").arg(off).arg(on)));
+    required->setChecked(false);
+}
+
 void MainWindowTest::language_info_data()
 {
     QTest::addColumn<QString>("typed");
@@ -602,6 +895,21 @@ void MainWindowTest::language_info()
              shown);
 }
 
+void MainWindowTest::a_failed_usage_record_write_is_reported()
+{
+    // A settings folder that cannot be made: its parent is a file.
+    const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+    writeFile(blocker, "no folder");
+    usePrivateSettings(blocker + QStringLiteral("/config"));
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->close());
+    QCOMPARE(MessageBox::count(), 1);
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("Nutzungsdaten")));
+    QVERIFY(MessageBox::lastText().contains(blocker));
+}
+
 void MainWindowTest::closing_writes_settings_only_with_a_document()
 {
     QSettings store(QStringLiteral("Orvanta"), QStringLiteral("Castrel"));
@@ -612,6 +920,7 @@ void MainWindowTest::closing_writes_settings_only_with_a_document()
     m_main = std::make_unique<TfrmMain>();
     m_main->show();
     action("actNewRSS20")->trigger();
+    m_main->editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     QVERIFY(!m_main->close());
     QVERIFY(m_main->isVisible());

@@ -1,6 +1,8 @@
 // The English language module: every text of the program translated, the built module in
 // step with the translation, and windows that change language in place.
+#include "preview/code_preview.h"
 #include "settings/settings_dialog.h"
+#include "shell/splash_screen.h"
 #include "shell/startpage.h"
 #include "tests/support/translation_check.h"
 #include "webinfo/language_module.h"
@@ -143,6 +145,33 @@ private slots:
         QVERIFY(TfrmStartpage::WelcomePagePath().endsWith(QLatin1String("/Iam/Welcome_en.html")));
         // The page on show follows the language too.
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Welcome to Castrel"), 20000);
+    }
+
+    void splashAndTemplatesAreEnglish()
+    {
+        UnloadLanguageModule();
+        TSplashScreen splash;
+        QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblSubtitle"))->text(),
+                 QStringLiteral("Feed-Editor 1.2"));
+        QCOMPARE(TfrmCodePreview::templateNames(TfrmCodePreview::defaultTemplatesDir()),
+                 (QStringList{"Klassisch", "Kompakt", "Modern"}));
+        QVERIFY(
+            LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
+        ReloadOpenWindows();
+        QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblSubtitle"))->text(),
+                 QStringLiteral("Feed Editor 1.2"));
+        const QString templates = TfrmCodePreview::defaultTemplatesDir();
+        QCOMPARE(TfrmCodePreview::templateNames(templates),
+                 (QStringList{"Classic", "Compact", "Modern"}));
+        // The templates' own texts are English too.
+        for (const QString &name : TfrmCodePreview::templateNames(templates)) {
+            QFile file(templates + name + QStringLiteral(".xsl"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const char *german : {"Einträge", "Zur Webseite", "Herunterladen", "lang=\"de\""})
+                QVERIFY2(!text.contains(QString::fromUtf8(german)), german);
+        }
+        UnloadLanguageModule();
     }
 
     void settingsDialogIsEnglish()

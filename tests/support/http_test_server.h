@@ -1,6 +1,7 @@
 // A small HTTP server on 127.0.0.1 for link checks and downloads. Paths:
 //   /ok 200, /redirect 302 to /ok, /missing 404, /empty 204, /hang never answers,
-//   anything registered with setBody() answers 200 with that body.
+//   anything registered with setBody() answers 200 with that body, anything registered
+//   with setRedirect() answers 302 to its address.
 #pragma once
 
 #include <QHash>
@@ -14,16 +15,28 @@ public:
 
     QString url(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme()).arg(serverPort()).arg(path);
     }
     void setBody(const QString &path, const QByteArray &body) { m_bodies.insert(path, body); }
+    void setRedirect(const QString &path, const QString &location)
+    {
+        m_redirects.insert(path, location);
+    }
     QList<QByteArray> requests;
 
 protected:
-    void incomingConnection(qintptr handle) override
+    virtual QString scheme() const { return QStringLiteral("http"); }
+    /// The connection the answers go over (the HTTPS server puts TLS on it).
+    virtual QTcpSocket *acceptSocket(qintptr handle)
     {
         auto *socket = new QTcpSocket(this);
         socket->setSocketDescriptor(handle);
+        return socket;
+    }
+
+    void incomingConnection(qintptr handle) override
+    {
+        QTcpSocket *socket = acceptSocket(handle);
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
             QByteArray &buffer = m_buffers[socket];
             buffer += socket->readAll();
@@ -50,6 +63,10 @@ protected:
             } else if (path == QLatin1String("/empty")) {
                 status = "204 No Content";
                 body.clear();
+            } else if (m_redirects.contains(path)) {
+                status = "302 Found";
+                headers = "Location: " + m_redirects.value(path).toUtf8() + "\r\n";
+                body.clear();
             } else if (m_bodies.contains(path)) {
                 body = m_bodies.value(path);
             } else if (path != QLatin1String("/ok")) {
@@ -69,4 +86,5 @@ protected:
 private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QHash<QString, QByteArray> m_bodies;
+    QHash<QString, QString> m_redirects;
 };

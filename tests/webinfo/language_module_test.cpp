@@ -291,6 +291,18 @@ private slots:
         setOverride(QSettings::SystemScope, machine);
         ApplyStartupLanguage(m_program, QLocale(locale));
         QCOMPARE(fileText(), text);
+        // Qt's own texts (file dialogs, standard buttons) and the web engine's pages
+        // follow the interface language.
+        const bool german = text == QLatin1String("Datei");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+                 german ? QStringLiteral("Suchen in:") : QStringLiteral("Look in:"));
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --lang=fr --no-sandbox");
+        SetEngineLanguage();
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                 german ? QByteArray("--disable-gpu --no-sandbox --lang=de")
+                        : QByteArray("--disable-gpu --no-sandbox --lang=en"));
     }
 
     void overrideKeysLiveInTheOrvantaLocalesFiles()

@@ -1,0 +1,123 @@
+#include "single_instance.h"
+
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+
+namespace {
+
+constexpr quint32 kMagic = 0xCA57E11u;
+// More names than anyone drops at once; a bound keeps a broken peer from filling memory.
+constexpr quint32 kMaxFiles = 1000;
+
+} // namespace
+
+TSingleInstance::TSingleInstance(const QString &folder, QObject *parent)
+    : QObject(parent), m_folder(folder)
+{}
+
+TSingleInstance::~TSingleInstance() = default;
+
+QString TSingleInstance::SocketPath() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("castrel.socket"));
+}
+
+bool TSingleInstance::TryLock()
+{
+    if (m_folder.isEmpty())
+        return true; // no private folder to be had: run without the guard
+    m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(QStringLiteral("castrel.lock")));
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    m_lock.reset();
+    return false;
+}
+
+bool TSingleInstance::Listen()
+{
+    if (m_folder.isEmpty() || !m_lock)
+        return false;
+    m_server = new QLocalServer(this);
+    // The folder is closed to other users; the socket is the user's own as well.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Holding the lock, a socket file left there is one of a run that has ended.
+    QLocalServer::removeServer(SocketPath());
+    if (!m_server->listen(SocketPath()))
+        return false;
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                QDataStream in(socket);
+                in.startTransaction();
+                quint32 magic = 0;
+                quint32 count = 0;
+                in >> magic >> count;
+                if (in.status() == QDataStream::Ok && (magic != kMagic || count > kMaxFiles)) {
+                    socket->abort();
+                    return;
+                }
+                QStringList files;
+                for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+                    QString file;
+                    in >> file;
+                    files << file;
+                }
+                if (!in.commitTransaction())
+                    return; // wait for the rest
+                socket->write("k");
+                socket->disconnectFromServer();
+                emit filesReceived(files);
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    return true;
+}
+
+void TSingleInstance::StopListening()
+{
+    delete m_server;
+    m_server = nullptr;
+}
+
+bool TSingleInstance::SendToRunning(const QStringList &files, int timeoutMs) const
+{
+    QStringList absolute;
+    for (const QString &file : files)
+        absolute << QFileInfo(file).absoluteFilePath();
+
+    QByteArray message;
+    {
+        QDataStream out(&message, QIODevice::WriteOnly);
+        out << kMagic << quint32(absolute.size());
+        for (const QString &file : absolute)
+            out << file;
+    }
+
+    // The running instance may still be starting: try again until the deadline.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        QLocalSocket socket;
+        socket.connectToServer(SocketPath());
+        if (socket.waitForConnected(int(qMax<qint64>(1, deadline.remainingTime())))) {
+            socket.write(message);
+            if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+                return false;
+            // The answer says the names were taken, not only sent.
+            while (socket.bytesAvailable() == 0 &&
+                   socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
+            }
+            return socket.bytesAvailable() > 0;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+}

@@ -1,0 +1,145 @@
+// One editor per user: the lock's folder does not follow the environment, a second start
+// hands its files to the first, and the running window opens them once no dialog is up.
+#include "tests/shell/shell_test_support.h"
+
+#include "base/user_folders.h"
+#include "editor/editor.h"
+#include "shell/open_requests.h"
+#include "shell/single_instance.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void instance_folder_does_not_follow_the_environment();
+    void a_second_start_hands_its_files_over();
+    void a_stranger_on_the_socket_is_ignored();
+    void requests_open_the_first_file_when_no_dialog_is_up();
+};
+
+void SingleInstanceTest::instance_folder_does_not_follow_the_environment()
+{
+    QTemporaryDir scratch;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
+    qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+    const QString withEnvironment = InstanceFolder();
+    qunsetenv("XDG_RUNTIME_DIR");
+    qunsetenv("TMPDIR");
+    const QString without = InstanceFolder();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    qputenv("TMPDIR", savedTemp);
+
+    QVERIFY(!without.isEmpty());
+    QCOMPARE(withEnvironment, without);
+    QVERIFY(!without.startsWith(scratch.path()));
+    struct stat info
+    {
+    };
+    QVERIFY(::lstat(QFile::encodeName(without).constData(), &info) == 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(info.st_mode & 077, 0u);
+}
+
+void SingleInstanceTest::a_second_start_hands_its_files_over()
+{
+    QTemporaryDir folder;
+    auto first = std::make_unique<TSingleInstance>(folder.path());
+    QVERIFY(first->TryLock());
+    QVERIFY(first->Listen());
+    QSignalSpy received(first.get(), &TSingleInstance::filesReceived);
+
+    TSingleInstance second(folder.path());
+    QVERIFY(!second.TryLock());
+    bool delivered = false;
+    std::unique_ptr<QThread> start(QThread::create([&] {
+        delivered = second.SendToRunning(
+            {QStringLiteral("news.xml"), QStringLiteral("/srv/feeds/other.xml")}, 5000);
+    }));
+    start->start();
+    QTRY_VERIFY(start->isFinished());
+    QVERIFY(delivered);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.at(0).at(0).toStringList(),
+             (QStringList{QDir::current().absoluteFilePath(QStringLiteral("news.xml")),
+                          QStringLiteral("/srv/feeds/other.xml")}));
+
+    // A plain second start only asks for the window.
+    start.reset(QThread::create([&] { delivered = second.SendToRunning({}, 5000); }));
+    start->start();
+    QTRY_VERIFY(start->isFinished());
+    QVERIFY(delivered);
+    QCOMPARE(received.size(), 2);
+    QVERIFY(received.at(1).at(0).toStringList().isEmpty());
+
+    // With the first one gone, nobody answers and the lock is free again.
+    first.reset();
+    QVERIFY(!second.SendToRunning({QStringLiteral("x.xml")}, 300));
+    QVERIFY(second.TryLock());
+}
+
+void SingleInstanceTest::a_stranger_on_the_socket_is_ignored()
+{
+    QTemporaryDir folder;
+    TSingleInstance first(folder.path());
+    QVERIFY(first.TryLock());
+    QVERIFY(first.Listen());
+    QSignalSpy received(&first, &TSingleInstance::filesReceived);
+    QLocalSocket stranger;
+    stranger.connectToServer(first.SocketPath());
+    QVERIFY(stranger.waitForConnected(2000));
+    stranger.write(QByteArray(64, 'x'));
+    QTRY_COMPARE(stranger.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(received.size(), 0);
+}
+
+void SingleInstanceTest::requests_open_the_first_file_when_no_dialog_is_up()
+{
+    QTemporaryDir dir;
+    usePrivateSettings(dir.filePath(QStringLiteral("config")));
+    Settings().ShowWelcomeDialog = false;
+    MessageBox::clearAnswers();
+    TfrmMain main;
+    main.show();
+    const QString first = copyFixture(dir, QStringLiteral("sample-rss20.xml"));
+    const QString second = copyFixture(dir, QStringLiteral("sample-podcast.xml"));
+    QVERIFY(main.OpenFeedFile(first));
+    main.editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
+
+    TOpenRequests requests(&main);
+    QDialog dialog(&main);
+    QTimer::singleShot(0, &dialog, [&] {
+        requests.Request({second, first});
+        // Not while a dialog is open: it may be working on the document.
+        QTest::qWait(400);
+        QCOMPARE(DocumentState().FeedFileName, first);
+        QVERIFY(requests.Pending());
+        MessageBox::setNextAnswer(QMessageBox::No); // the save question for the open feed
+        dialog.reject();
+    });
+    dialog.exec();
+    QTRY_VERIFY(!requests.Pending());
+    QCOMPARE(DocumentState().FeedFileName, second);
+    QCOMPARE(MessageBox::pendingAnswers(), 0);
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    main.AskForSave();
+}
+
+QTEST_MAIN(SingleInstanceTest)
+#include "single_instance_test.moc"

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <QWebEngineScript>
+#include <QWebEngineView>
 
 #include <exception>
 
@@ -48,6 +51,8 @@ TfrmCodePreview::TfrmCodePreview(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     m_ui->PreviewBrowser->setPage(new PreviewPage(m_ui->PreviewBrowser));
+    connect(m_ui->PreviewBrowser, &QWebEngineView::loadFinished, this,
+            &TfrmCodePreview::translateXmlViewerHeader);
 
     connect(m_ui->ViewPageControl, &QTabWidget::currentChanged, this,
             &TfrmCodePreview::ViewPageControlChange);
@@ -276,6 +281,27 @@ void TfrmCodePreview::changeEvent(QEvent *event)
             m_ui->cbStylesheet->setItemText(0, tr("Standard"));
     }
     QDialog::changeEvent(event);
+}
+
+// A feed without stylesheet shows as the engine's XML tree, whose header line the engine
+// writes in English whatever the interface language: it is replaced by our own text.
+void TfrmCodePreview::translateXmlViewerHeader(bool ok)
+{
+    if (!ok)
+        return;
+    const QString text =
+        tr("Diese XML-Datei nennt kein Stylesheet. Der Dokumentbaum wird unten angezeigt.");
+    const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    m_ui->PreviewBrowser->page()->runJavaScript(
+        QStringLiteral("(function (text) {"
+                       "  if (!document.getElementById('webkit-xml-viewer-source-xml'))"
+                       "    return;"
+                       "  var header = document.querySelector('div.header > span');"
+                       "  if (header)"
+                       "    header.textContent = text;"
+                       "})(%1[0]);")
+            .arg(QString::fromUtf8(quoted)),
+        QWebEngineScript::ApplicationWorld);
 }
 
 void TfrmCodePreview::loadPreviewFile()

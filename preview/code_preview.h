@@ -75,6 +75,7 @@ private:
     /// The stylesheet shown above the preview; empty shows "Standard".
     void setStyleSheetLabel(const QString &text);
     void loadPreviewFile();
+    void translateXmlViewerHeader(bool ok);
     /// The address the preview file can use for a stylesheet reference. The web view loads
     /// no stylesheet from the web into a local file, so one named by a web address is
     /// fetched once and used from a copy beside the preview file.

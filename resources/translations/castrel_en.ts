@@ -1086,6 +1086,10 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <extracomment>The stylesheet templates beside the program; a language module names the folder of its own copies, whose names and texts are in its language.</extracomment>
         <translation>Templates/en/</translation>
     </message>
+    <message>
+        <source>Diese XML-Datei nennt kein Stylesheet. Der Dokumentbaum wird unten angezeigt.</source>
+        <translation>This XML file names no stylesheet. The document tree is shown below.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEditor</name>

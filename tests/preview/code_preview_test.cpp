@@ -516,6 +516,12 @@ private slots:
         QCOMPARE(evaluate(browser(dialog), QStringLiteral("document.querySelectorAll('h1').length"))
                      .toInt(),
                  0);
+        // The engine writes the tree's header in English: the preview says it in German.
+        QCOMPARE(evaluate(browser(dialog),
+                          QStringLiteral("document.querySelector('div.header > span').textContent"))
+                     .toString(),
+                 QStringLiteral("Diese XML-Datei nennt kein Stylesheet. Der Dokumentbaum wird "
+                                "unten angezeigt."));
     }
 
     void navigationGuard_data()

@@ -204,8 +204,13 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
 {
     if (!source || !IsRssFeedType(type))
         return nullptr;
+    const TFeedType from = dynamic_cast<const TPodcastParser *>(source.get()) ? TFeedType::xtPodcast
+                           : dynamic_cast<const TRSS091Parser *>(source.get()) ? TFeedType::xtRSS091
+                           : dynamic_cast<const TRSS092Parser *>(source.get()) ? TFeedType::xtRSS092
+                                                                               : TFeedType::xtRSS20;
     std::unique_ptr<TFeed> feed = std::move(source->m_feedInfos);
     TFeedItemClass items = std::move(source->m_feedItems);
+    ReadKeptFields(*feed, items, from, type);
     std::unique_ptr<TParser> converted;
     switch (type) {
     case TFeedType::xtRSS091:

@@ -505,9 +505,18 @@ void FeedWriter::KeepNodes(XmlNodeId element, const TKeptPlace *place)
         m_document.AddRawNodes(element, place->NodesXml(), place->NodeEnds());
         return;
     }
+    const KeptNameFilter carries = [this](std::string_view name) { return Carries(name); };
     for (std::size_t i = 0; i < place->NodeCount(); ++i) {
-        if (CarriesNode(place->Node(i)))
+        if (CarriesNode(place->Node(i))) {
             m_document.AddRawNodes(element, place->Node(i));
+            continue;
+        }
+        // An element the format carries keeps what it can of its content: a cloud with
+        // a namespaced attribute is still a cloud.
+        for (std::string &node : ParseKeptNodes(place->Node(i), &carries)) {
+            m_generatedTexts.push_back(std::move(node));
+            m_document.AddRawNodes(element, m_generatedTexts.back());
+        }
     }
 }
 

@@ -319,6 +319,29 @@ TEST(KeptParts, ConversionsKeepWhatTheTargetCarries)
     EXPECT_TRUE(contains(plain, "<x:k b=\"3\" />")) << plain;
 }
 
+// RSS 0.91 and 0.92 know no namespaces: an element without a prefix stays, leaving out
+// only what inside it has one.
+TEST(KeptParts, OldFormatsKeepUnprefixedElementsWithoutTheirNamespacedParts)
+{
+    const std::string input =
+        rss(" xmlns:x=\"urn:x\"",
+            "<docs>http://a/rss</docs><cloud domain=\"d\" port=\"80\" x:extra=\"1\"/>"
+            "<textInput><title>Suche</title><x:rights>r</x:rights><name>q</name></textInput>"
+            "<x:only>weg</x:only><!-- c --><item><extra x:a=\"2\">x<x:b/>y</extra></item>");
+    const char *const kept[] = {"<docs>http://a/rss</docs>", "<cloud domain=\"d\" port=\"80\" />",
+                                "<textInput><title>Suche</title><name>q</name></textInput>",
+                                "<!-- c -->", "<extra>xy</extra>"};
+    for (const TFeedType as : {TFeedType::xtRSS091, TFeedType::xtRSS092}) {
+        SCOPED_TRACE(StrFeedType(as));
+        const std::string written = roundTrip(input, as);
+        for (const char *part : kept)
+            EXPECT_TRUE(contains(written, part)) << part << "\n" << written;
+        EXPECT_FALSE(contains(written, "x:")) << written;
+        EXPECT_FALSE(contains(written, "weg")) << written;
+        EXPECT_EQ(roundTrip(written), written);
+    }
+}
+
 TEST(KeptParts, FlagsInTheFormAppleReadsAndTheImageAttributesStay)
 {
     // itunes:explicit is written as Apple reads it, whatever form it was read in: always in

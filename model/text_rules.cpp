@@ -1,6 +1,8 @@
 #include "text_rules.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace castrel {
 
@@ -19,7 +21,21 @@ constexpr auto kSuspect = [] {
 std::size_t FindXmlForbidden(std::string_view text)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Eight bytes at a time while none of them is below 0x20 or EF: every text of a feed is
+    // looked at on saving, and nearly all of them hold neither.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        const std::uint64_t below20 = (word - kOnes * 0x20) & ~word & kHighs;
+        const std::uint64_t ef = word ^ (kOnes * 0xEF);
+        const std::uint64_t isEf = (ef - kOnes) & ~ef & kHighs;
+        if ((below20 | isEf) != 0)
+            break;
+    }
+    for (; i < text.size(); ++i) {
         if (!kSuspect[bytes[i]])
             continue;
         if (bytes[i] != 0xEF)

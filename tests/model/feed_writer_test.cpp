@@ -510,6 +510,16 @@ TEST_F(Saving, CDataEndLeavesFileStreamAndModelUntouched)
     };
     expectMessage([&] { feed().SaveToFile(path("feed.xml")); });
     expectMessage([&] { feed().SaveToFile(path("neu.xml")); });
+    // Entries are written one by one: the bad one after many pieces already on the disk.
+    for (int i = 0; i < 50; ++i) {
+        auto before = std::make_unique<TFeedItem>();
+        before->Title = "vorher " + std::to_string(i);
+        feed().FeedItems().Insert(0, std::move(before));
+    }
+    expectMessage([&] { feed().SaveToFile(path("feed.xml"), 64); });
+    expectMessage([&] { feed().SaveToFile(path("neu.xml"), 64); });
+    for (int i = 0; i < 50; ++i)
+        feed().FeedItems().Delete(0);
     std::string stream = "vorher";
     expectMessage([&] { feed().SaveToStream(stream); });
     EXPECT_EQ(stream, "vorher");

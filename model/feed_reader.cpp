@@ -193,8 +193,12 @@ constexpr NamedField kItemFields[] = {
 
 template <std::size_t N> int findField(const NamedField (&table)[N], std::string_view name)
 {
+    // Size and last character first: every child of every entry is looked up here, and
+    // most names differ in those already (the prefixes are shared).
+    if (name.empty())
+        return -1;
     for (const NamedField &f : table) {
-        if (f.name == name)
+        if (f.name.size() == name.size() && f.name.back() == name.back() && f.name == name)
             return f.field;
     }
     return -1;

@@ -21,8 +21,16 @@ constexpr auto kSuspect = [] {
 std::size_t FindXmlForbidden(std::string_view text)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    // Eight bytes at a time while none of them is below 0x20 or EF: every text of a feed is
-    // looked at on saving, and nearly all of them hold neither.
+    const auto forbiddenAt = [&](std::size_t i) {
+        if (!kSuspect[bytes[i]])
+            return false;
+        if (bytes[i] != 0xEF)
+            return true;
+        // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+        return i + 2 < text.size() && bytes[i + 1] == 0xBF && (bytes[i + 2] & 0xFE) == 0xBE;
+    };
+    // Eight bytes at a time: every text of a feed is looked at on saving, and nearly all
+    // words hold no byte below 0x20 (but for line ends) and no EF.
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHighs = 0x8080808080808080ull;
     std::size_t i = 0;
@@ -32,16 +40,15 @@ std::size_t FindXmlForbidden(std::string_view text)
         const std::uint64_t below20 = (word - kOnes * 0x20) & ~word & kHighs;
         const std::uint64_t ef = word ^ (kOnes * 0xEF);
         const std::uint64_t isEf = (ef - kOnes) & ~ef & kHighs;
-        if ((below20 | isEf) != 0)
-            break;
+        if ((below20 | isEf) == 0)
+            continue;
+        for (std::size_t j = i; j < i + 8; ++j) {
+            if (forbiddenAt(j))
+                return j;
+        }
     }
     for (; i < text.size(); ++i) {
-        if (!kSuspect[bytes[i]])
-            continue;
-        if (bytes[i] != 0xEF)
-            return i;
-        // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
-        if (i + 2 < text.size() && bytes[i + 1] == 0xBF && (bytes[i + 2] & 0xFE) == 0xBE)
+        if (forbiddenAt(i))
             return i;
     }
     return std::string_view::npos;

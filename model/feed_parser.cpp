@@ -104,14 +104,17 @@ TParser::TParser(std::unique_ptr<TFeed> feed, TFeedItemClass items)
 
 TParser::~TParser() = default;
 
-// The written document points into the model and is as large as the file for a large
-// feed: it lives only while saving, also when saving fails.
+// The written document points into the model; its entries are made one by one while it
+// is written, so that it never holds a large feed as a whole.
 void TParser::SaveToStream(std::string &stream)
 {
     FeedWriter writer(FeedInfos(), FeedItems());
     BuildDocument(writer);
-    stream.clear();
-    writer.Document().Serialise(stream);
+    // A text the format cannot carry ("]]>") is refused while writing: the stream keeps
+    // what it held until the text is complete.
+    std::string text;
+    writer.Document().Serialise(text);
+    stream.swap(text);
 }
 
 std::string TParser::SaveToString()
@@ -124,10 +127,11 @@ std::string TParser::SaveToString()
 void TParser::SaveToFile(const std::string &fileName, std::size_t chunkSize)
 {
     FeedWriter writer(FeedInfos(), FeedItems());
-    // Built completely first: a text the format cannot carry ("]]>") is refused before the
-    // file is touched. The bytes then go to the disk piece by piece, so that they never
-    // sit in memory beside the model and the document as a whole.
     BuildDocument(writer);
+    // The bytes go to the disk piece by piece, each entry built when its turn comes: the
+    // model is never beside a document or an output of its size. A text the format cannot
+    // carry ("]]>") stops the writing; the file stays unnamed until complete and is
+    // dropped then, and the old file stays as it was.
     WriteFileAtomically(
         fileName, [&](const FileSink &sink) { writer.Document().Serialise(sink, chunkSize); });
 }
@@ -217,8 +221,13 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
 {
     if (!source || !IsRssFeedType(type))
         return nullptr;
+    const TFeedType from = dynamic_cast<const TPodcastParser *>(source.get()) ? TFeedType::xtPodcast
+                           : dynamic_cast<const TRSS091Parser *>(source.get()) ? TFeedType::xtRSS091
+                           : dynamic_cast<const TRSS092Parser *>(source.get()) ? TFeedType::xtRSS092
+                                                                               : TFeedType::xtRSS20;
     std::unique_ptr<TFeed> feed = std::move(source->m_feedInfos);
     TFeedItemClass items = std::move(source->m_feedItems);
+    ReadKeptFields(*feed, items, from, type);
     std::unique_ptr<TParser> converted;
     switch (type) {
     case TFeedType::xtRSS091:

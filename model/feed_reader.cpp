@@ -4,6 +4,7 @@
 #include "feed_dates.h"
 #include "feed_detection.h"
 #include "feed_error.h"
+#include "feed_fields.h"
 #include "kept_parts.h"
 #include "text_rules.h"
 #include "xml_reader.h"
@@ -192,11 +193,42 @@ constexpr NamedField kItemFields[] = {
 
 template <std::size_t N> int findField(const NamedField (&table)[N], std::string_view name)
 {
+    // Size and last character first: every child of every entry is looked up here, and
+    // most names differ in those already (the prefixes are shared).
+    if (name.empty())
+        return -1;
     for (const NamedField &f : table) {
-        if (f.name == name)
+        if (f.name.size() == name.size() && f.name.back() == name.back() && f.name == name)
             return f.field;
     }
     return -1;
+}
+
+// The iTunes and Podcast Index elements are fields only in a podcast, the feed's own
+// address and the show notes only in RSS 2.0 and podcasts: the formats whose writers
+// write them. Elsewhere they are kept parts, so that saving in the file's own format
+// loses none of them (iTunes tags in an RSS 2.0 file whose root declares no namespace).
+bool isPlainRss(TFeedType type)
+{
+    return type == TFeedType::xtRSS20 || type == TFeedType::xtRSS092 || type == TFeedType::xtRSS091;
+}
+
+bool channelFieldWritten(TFeedType type, std::uint8_t field)
+{
+    if (!isPlainRss(type))
+        return true;
+    if ((field >= cfItunesAuthor && field <= cfItunesCategory) || field >= cfItunesOwner)
+        return false;
+    return field != cfAtomSelfLink || type == TFeedType::xtRSS20;
+}
+
+bool itemFieldWritten(TFeedType type, std::uint8_t field)
+{
+    if (!isPlainRss(type))
+        return true;
+    if (field == ifContentEncoded)
+        return type == TFeedType::xtRSS20;
+    return field < ifItunesAuthor;
 }
 
 const std::string_view *findAttribute(const XmlAttribute *attrs, std::size_t count,
@@ -679,7 +711,8 @@ private:
         if (name == "atom:link") {
             // Only the feed's own address is a field; other links stay what they are.
             const std::string_view *rel = findAttribute(attrs, count, "rel");
-            if (rel && *rel == "self" && !m_channelSeen[cfAtomSelfLink]) {
+            if (rel && *rel == "self" && !m_channelSeen[cfAtomSelfLink] &&
+                channelFieldWritten(m_rootType, cfAtomSelfLink)) {
                 m_channelSeen.set(cfAtomSelfLink);
                 frame.role = Role::Known;
                 if (const std::string_view *href = findAttribute(attrs, count, "href"))
@@ -694,7 +727,8 @@ private:
             return;
         }
         const int found = findField(kChannelFields, name);
-        if (found < 0 || m_channelSeen[static_cast<std::size_t>(found)])
+        if (found < 0 || m_channelSeen[static_cast<std::size_t>(found)] ||
+            !channelFieldWritten(m_rootType, static_cast<std::uint8_t>(found)))
             return;
         const auto field = static_cast<std::uint8_t>(found);
         m_channelSeen.set(field);
@@ -829,7 +863,8 @@ private:
             return;
         }
         const int found = findField(kItemFields, name);
-        if (found < 0 || open.seen[static_cast<std::size_t>(found)])
+        if (found < 0 || open.seen[static_cast<std::size_t>(found)] ||
+            !itemFieldWritten(m_rootType, static_cast<std::uint8_t>(found)))
             return;
         const auto field = static_cast<std::uint8_t>(found);
         open.seen.set(field);
@@ -1137,6 +1172,93 @@ FeedReadResult ReadFeed(std::string_view data)
     ReadXml(data, builder);
     builder.finish();
     return std::move(builder.result);
+}
+
+namespace {
+// Whether a kept node is an element that some format reads as a field but a plain RSS
+// file keeps.
+bool readsAsFieldElsewhere(std::string_view node)
+{
+    if (!node.starts_with('<'))
+        return false;
+    const std::string_view name = node.substr(1, node.find_first_of(" \t\n/>") - 1);
+    return name.starts_with("itunes:") || name.starts_with("podcast:") || name == "atom:link" ||
+           name == "content:encoded";
+}
+
+template <typename Record>
+void copySetFields(Record &target, const Record &read, const std::vector<FeedField<Record>> &fields)
+{
+    static const Record empty{};
+    for (const FeedField<Record> &field : fields) {
+        std::visit(
+            [&](auto member) {
+                if (!(read.*member == empty.*member))
+                    target.*member = read.*member;
+            },
+            field.member);
+    }
+}
+
+// The kept parts the second reading left over join the record's own.
+void mergeKept(TKeptParts &target, const TKeptParts &read, std::string_view recordPath)
+{
+    for (const TKeptPlace &place : read.Places()) {
+        if (place.Element == recordPath) {
+            TKeptPlace &own = target.Place(recordPath);
+            for (std::size_t i = 0; i < place.NodeCount(); ++i)
+                own.AddNode(place.Node(i));
+        } else if (place.Element != "rss") {
+            target.Place(place.Element) = place;
+        }
+    }
+    target.Compact();
+}
+} // namespace
+
+void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedType to)
+{
+    const bool plainFrom =
+        from == TFeedType::xtRSS20 || from == TFeedType::xtRSS092 || from == TFeedType::xtRSS091;
+    const bool readsMore =
+        to == TFeedType::xtPodcast || (to == TFeedType::xtRSS20 && from != TFeedType::xtRSS20);
+    if (!plainFrom || !readsMore)
+        return;
+    // The candidates of every record, read again as a file of the target type: the
+    // reader alone knows which of them are fields there.
+    std::string xml = to == TFeedType::xtPodcast
+                          ? "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" "
+                            "version=\"2.0\"><channel>"
+                          : "<rss version=\"2.0\"><channel>";
+    auto moveCandidates = [&xml](TKeptParts &parts, std::string_view path) {
+        TKeptPlace *place = parts.Find(path);
+        if (!place)
+            return;
+        std::vector<std::size_t> taken;
+        for (std::size_t i = 0; i < place->NodeCount(); ++i) {
+            if (readsAsFieldElsewhere(place->Node(i))) {
+                xml.append(place->Node(i));
+                taken.push_back(i);
+            }
+        }
+        for (auto i = taken.rbegin(); i != taken.rend(); ++i)
+            place->RemoveNode(*i);
+    };
+    moveCandidates(feed.KeptParts, "channel");
+    for (int i = 0; i < items.Count(); ++i) {
+        xml.append("<item>");
+        moveCandidates(items.Items(i).KeptParts, "item");
+        xml.append("</item>");
+    }
+    xml.append("</channel></rss>");
+    const FeedReadResult read = ReadFeed(xml);
+    copySetFields(feed, *read.channel, ChannelFields());
+    mergeKept(feed.KeptParts, read.channel->KeptParts, "channel");
+    for (int i = 0; i < items.Count() && static_cast<std::size_t>(i) < read.items.size(); ++i) {
+        TFeedItem &item = items.Items(i);
+        copySetFields(item, *read.items[static_cast<std::size_t>(i)], ItemFields());
+        mergeKept(item.KeptParts, read.items[static_cast<std::size_t>(i)]->KeptParts, "item");
+    }
 }
 
 FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot, std::size_t chunkSize)

@@ -44,6 +44,13 @@ using FeedRootFilter =
 FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot,
                         std::size_t chunkSize = kXmlReadChunkSize);
 
+/// After a conversion from one of the plain RSS types (from) to a type that reads more of
+/// the file's elements as fields (to): the kept iTunes, Podcast Index, self link and show
+/// notes elements that the target reads become its fields, so that no element is written
+/// twice, once from the field and once as kept part. What the target does not read stays
+/// kept (after the other kept parts of its record).
+void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedType to);
+
 /// Converts a skip hour text like the platform's integer conversion: leading blanks, a sign
 /// and "$", "x" or "0x" hexadecimal are accepted. Raises EFeedError otherwise.
 long long HourTextToInteger(std::string_view text);

@@ -49,10 +49,10 @@ XmlNodeId FeedWriter::AddElement(std::string_view name, std::string_view text, X
 
 XmlNodeId FeedWriter::MakeElement(std::string_view name, std::string_view text, XmlNodeId parent)
 {
-    const XmlNodeId element = m_document.AddElement(name, parent);
+    const XmlNodeId element = m_doc->AddElement(name, parent);
     const std::string_view safe = XmlSafe(text);
     if (!safe.empty())
-        m_document.AddText(element, safe);
+        m_doc->AddText(element, safe);
     return element;
 }
 
@@ -62,8 +62,8 @@ XmlNodeId FeedWriter::AddCDATAElement(std::string_view name, std::string_view te
     const std::string_view trimmedText = XmlSafe(TrimControl(text));
     if (trimmedText.find("]]>") != std::string_view::npos)
         throw EFeedError(FeedErrorCode::CDataEnd, {});
-    const XmlNodeId element = m_document.AddElement(name, parent);
-    m_document.AddCData(element, trimmedText);
+    const XmlNodeId element = m_doc->AddElement(name, parent);
+    m_doc->AddCData(element, trimmedText);
     Keep(element, name);
     return element;
 }
@@ -78,7 +78,7 @@ std::string_view FeedWriter::XmlSafe(std::string_view text)
 
 void FeedWriter::AddModelAttribute(XmlNodeId element, std::string_view name, std::string_view value)
 {
-    m_document.AddAttribute(element, name, XmlSafe(value));
+    m_doc->AddAttribute(element, name, XmlSafe(value));
 }
 
 XmlNodeId FeedWriter::AddTextElement(std::string_view name, std::string_view text, XmlNodeId parent)
@@ -88,19 +88,17 @@ XmlNodeId FeedWriter::AddTextElement(std::string_view name, std::string_view tex
 
 XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool podcast)
 {
-    m_document.Clear();
+    m_doc = &m_document;
+    m_doc->Clear();
     m_generatedTexts.clear();
-    // Room for every element an entry can have: capacity never written costs no memory,
-    // growing would copy the whole node list.
-    m_document.Reserve(static_cast<std::size_t>(m_items.Count()) * 24 + 64);
-    m_document.AddProcessingInstruction("xml", kXmlDeclaration);
+    m_doc->AddProcessingInstruction("xml", kXmlDeclaration);
     const TFeed &feed = m_feed;
     if (!feed.StyleSheet.empty()) {
         m_styleSheetData =
             "href=\"" + std::string(XmlSafe(feed.StyleSheet)) + "\" type=\"text/xsl\"";
-        m_document.AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
+        m_doc->AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
     }
-    const XmlNodeId root = m_document.AddElement("rss", kNoNode);
+    const XmlNodeId root = m_doc->AddElement("rss", kNoNode);
     // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
     // 0.92, the iTunes parts of a podcast in plain RSS 2.0 (whose root declares no iTunes
     // namespace, and whose writer leaves out the podcast fields too).
@@ -115,7 +113,7 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
         }
     }
     if (podcast)
-        m_document.AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
+        m_doc->AddAttribute(root, "xmlns:itunes", kPodcastNamespace);
     // The namespaces of the fields are declared before the version when used, or when the
     // file declared them (kept parts may use them): the same place on every save, and
     // never twice.
@@ -131,7 +129,7 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
             }
         }
         if (used)
-            m_document.AddAttribute(root, attribute, uri);
+            m_doc->AddAttribute(root, attribute, uri);
     };
     if (rss20) {
         bool showNotes = false;
@@ -141,7 +139,7 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
         declare("xmlns:content", kContentNamespace, showNotes);
         declare("xmlns:podcast", kPodcastIndexNamespace, podcast && WritesPodcastIndexTags());
     }
-    m_document.AddAttribute(root, "version", version);
+    m_doc->AddAttribute(root, "version", version);
     if (keptRoot) {
         for (const TKeptAttribute &a : keptRoot->Attributes) {
             const bool moved =
@@ -179,7 +177,7 @@ void FeedWriter::AddHrefImage(const std::string &address, XmlNodeId parent)
 {
     if (address.empty())
         return;
-    const XmlNodeId image = m_document.AddElement("itunes:image", parent);
+    const XmlNodeId image = m_doc->AddElement("itunes:image", parent);
     AddModelAttribute(image, "href", address);
     Keep(image, "itunes:image");
 }
@@ -188,10 +186,10 @@ void FeedWriter::AddFeedURL(XmlNodeId channel)
 {
     if (m_feed.FeedURL.empty())
         return;
-    const XmlNodeId self = m_document.AddElement("atom:link", channel);
+    const XmlNodeId self = m_doc->AddElement("atom:link", channel);
     AddModelAttribute(self, "href", m_feed.FeedURL);
-    m_document.AddAttribute(self, "rel", "self");
-    m_document.AddAttribute(self, "type", "application/rss+xml");
+    m_doc->AddAttribute(self, "rel", "self");
+    m_doc->AddAttribute(self, "type", "application/rss+xml");
     Keep(self, "atom:link");
 }
 
@@ -200,7 +198,7 @@ void FeedWriter::AddOwner(XmlNodeId channel)
     const TFeed &feed = m_feed;
     if (feed.PodcastOwnerName.empty() && feed.PodcastOwnerEmail.empty())
         return;
-    const XmlNodeId owner = m_document.AddElement("itunes:owner", channel);
+    const XmlNodeId owner = m_doc->AddElement("itunes:owner", channel);
     const TKeptPlace *kept = FindChildPlace("itunes:owner", 0);
     BeginKept(feed.KeptParts, "channel/itunes:owner");
     AddOptional("itunes:name", feed.PodcastOwnerName, owner);
@@ -215,12 +213,12 @@ void FeedWriter::AddPodcastCategory(XmlNodeId channel)
     // A subcategory without its category is still written, so that nothing typed is lost.
     if (feed.PodcastCategory.empty() && feed.PodcastSubCategory.empty())
         return;
-    const XmlNodeId category = m_document.AddElement("itunes:category", channel);
+    const XmlNodeId category = m_doc->AddElement("itunes:category", channel);
     AddModelAttribute(category, "text", feed.PodcastCategory);
     const TKeptPlace *kept = FindChildPlace("itunes:category", 0);
     if (!feed.PodcastSubCategory.empty()) {
         BeginKept(feed.KeptParts, "channel/itunes:category");
-        const XmlNodeId sub = m_document.AddElement("itunes:category", category);
+        const XmlNodeId sub = m_doc->AddElement("itunes:category", category);
         AddModelAttribute(sub, "text", feed.PodcastSubCategory);
         Keep(sub, "itunes:category");
         BeginKept(feed.KeptParts, "channel");
@@ -259,7 +257,7 @@ void FeedWriter::AddTranscript(const TFeedItem &item, XmlNodeId parent)
 {
     if (item.PodcastTranscriptURL.empty() && item.PodcastTranscriptType.empty())
         return;
-    const XmlNodeId transcript = m_document.AddElement("podcast:transcript", parent);
+    const XmlNodeId transcript = m_doc->AddElement("podcast:transcript", parent);
     AddModelAttribute(transcript, "url", item.PodcastTranscriptURL);
     AddModelAttribute(transcript, "type", item.PodcastTranscriptType);
     Keep(transcript, "podcast:transcript");
@@ -269,9 +267,9 @@ void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
 {
     if (item.PodcastChaptersURL.empty())
         return;
-    const XmlNodeId chapters = m_document.AddElement("podcast:chapters", parent);
+    const XmlNodeId chapters = m_doc->AddElement("podcast:chapters", parent);
     AddModelAttribute(chapters, "url", item.PodcastChaptersURL);
-    m_document.AddAttribute(chapters, "type", "application/json+chapters");
+    m_doc->AddAttribute(chapters, "type", "application/json+chapters");
     Keep(chapters, "podcast:chapters");
 }
 
@@ -334,7 +332,7 @@ void FeedWriter::AddDateElement(std::string_view name, TDateTime value, XmlNodeI
 void FeedWriter::AddImage(XmlNodeId channel)
 {
     const TFeed &feed = m_feed;
-    const XmlNodeId image = m_document.AddElement("image", channel);
+    const XmlNodeId image = m_doc->AddElement("image", channel);
     const TKeptPlace *kept = FindChildPlace("image", 0);
     BeginKept(feed.KeptParts, "channel/image");
     AddElement("url", feed.ImageURL, image);
@@ -360,7 +358,7 @@ void FeedWriter::AddSkipTimes(XmlNodeId channel)
                 n[static_cast<std::size_t>(d)] = SkipDayName(d);
             return n;
         }();
-        const XmlNodeId days = m_document.AddElement("skipDays", channel);
+        const XmlNodeId days = m_doc->AddElement("skipDays", channel);
         const TKeptPlace *kept = FindChildPlace("skipDays", 0);
         BeginKept(feed.KeptParts, "channel/skipDays");
         std::uint32_t index = 0;
@@ -372,7 +370,7 @@ void FeedWriter::AddSkipTimes(XmlNodeId channel)
         KeepPlace(days, kept);
     }
     if (feed.SkipHours.any()) {
-        const XmlNodeId hours = m_document.AddElement("skipHours", channel);
+        const XmlNodeId hours = m_doc->AddElement("skipHours", channel);
         const TKeptPlace *kept = FindChildPlace("skipHours", 0);
         BeginKept(feed.KeptParts, "channel/skipHours");
         std::uint32_t index = 0;
@@ -403,7 +401,7 @@ void FeedWriter::AddEnclosure(const TFeedItem &item, XmlNodeId parent)
 {
     if (item.EnclosureURL.empty())
         return;
-    const XmlNodeId enclosure = m_document.AddElement("enclosure", parent);
+    const XmlNodeId enclosure = m_doc->AddElement("enclosure", parent);
     AddModelAttribute(enclosure, "url", item.EnclosureURL);
     AddModelAttribute(enclosure, "length", item.EnclosureSize);
     AddModelAttribute(enclosure, "type", item.EnclosureType);
@@ -424,7 +422,7 @@ void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
     if (item.GUID.empty())
         return;
     const XmlNodeId guid = MakeElement("guid", item.GUID, parent);
-    m_document.AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
+    m_doc->AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
     Keep(guid, "guid");
 }
 
@@ -436,6 +434,31 @@ void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::
         AddElement(name, kept->Text, parent);
     else if (flag)
         AddElement(name, "yes", parent);
+}
+
+void FeedWriter::AddItems(XmlNodeId channel, std::function<void(const TFeedItem &)> addItem)
+{
+    // Each entry is built only when its turn to be written comes, into a small document of
+    // its own: the write tree of a large feed never holds every entry, and the texts made
+    // for one entry (its dates) go with it.
+    const std::size_t headerTexts = m_generatedTexts.size();
+    m_doc->AddDeferredChildren(channel, [this, headerTexts, addItem = std::move(addItem)](
+                                            std::size_t index, XmlWriteDocument &part) {
+        m_generatedTexts.resize(headerTexts);
+        if (index >= static_cast<std::size_t>(m_items.Count()))
+            return false;
+        m_doc = &part;
+        try {
+            addItem(m_items.Items(static_cast<int>(index)));
+        } catch (...) {
+            m_doc = &m_document;
+            EndKept();
+            throw;
+        }
+        m_doc = &m_document;
+        EndKept();
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -502,12 +525,21 @@ void FeedWriter::KeepNodes(XmlNodeId element, const TKeptPlace *place)
     if (!place || place->NodeCount() == 0)
         return;
     if (!m_noNamespaces && !m_noItunes) {
-        m_document.AddRawNodes(element, place->NodesXml(), place->NodeEnds());
+        m_doc->AddRawNodes(element, place->NodesXml(), place->NodeEnds());
         return;
     }
+    const KeptNameFilter carries = [this](std::string_view name) { return Carries(name); };
     for (std::size_t i = 0; i < place->NodeCount(); ++i) {
-        if (CarriesNode(place->Node(i)))
-            m_document.AddRawNodes(element, place->Node(i));
+        if (CarriesNode(place->Node(i))) {
+            m_doc->AddRawNodes(element, place->Node(i));
+            continue;
+        }
+        // An element the format carries keeps what it can of its content: a cloud with
+        // a namespaced attribute is still a cloud.
+        for (std::string &node : ParseKeptNodes(place->Node(i), &carries)) {
+            m_generatedTexts.push_back(std::move(node));
+            m_doc->AddRawNodes(element, m_generatedTexts.back());
+        }
     }
 }
 
@@ -585,7 +617,7 @@ void FeedWriter::BuildRss20(bool podcast)
 {
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument("2.0", true, podcast);
-    const XmlNodeId channel = m_document.AddElement("channel", root);
+    const XmlNodeId channel = m_doc->AddElement("channel", root);
     const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
@@ -607,10 +639,8 @@ void FeedWriter::BuildRss20(bool podcast)
     if (podcast)
         AddPodcastChannel(channel);
     KeepNodes(channel, keptChannel);
-    const TFeedItemClass &items = m_items;
-    for (int i = 0; i < items.Count(); ++i) {
-        const TFeedItem &item = items.Items(i);
-        const XmlNodeId element = m_document.AddElement("item", channel);
+    AddItems(channel, [this, podcast](const TFeedItem &item) {
+        const XmlNodeId element = m_doc->AddElement("item", kNoNode);
         const TKeptPlace *keptItem = item.KeptParts.Find("item");
         KeepAttributes(element, keptItem);
         BeginKept(item.KeptParts, "item");
@@ -631,15 +661,14 @@ void FeedWriter::BuildRss20(bool podcast)
         if (podcast)
             AddPodcastItem(item, element);
         KeepNodes(element, keptItem);
-        EndKept();
-    }
+    });
 }
 
 void FeedWriter::BuildOldRss(bool rss091)
 {
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false, false);
-    const XmlNodeId channel = m_document.AddElement("channel", root);
+    const XmlNodeId channel = m_doc->AddElement("channel", root);
     const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
@@ -662,10 +691,8 @@ void FeedWriter::BuildOldRss(bool rss091)
     AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
     AddSkipTimes(channel);
     KeepNodes(channel, keptChannel);
-    const TFeedItemClass &items = m_items;
-    for (int i = 0; i < items.Count(); ++i) {
-        const TFeedItem &item = items.Items(i);
-        const XmlNodeId element = m_document.AddElement("item", channel);
+    AddItems(channel, [this, rss091, optional](const TFeedItem &item) {
+        const XmlNodeId element = m_doc->AddElement("item", kNoNode);
         const TKeptPlace *keptItem = item.KeptParts.Find("item");
         KeepAttributes(element, keptItem);
         BeginKept(item.KeptParts, "item");
@@ -685,8 +712,7 @@ void FeedWriter::BuildOldRss(bool rss091)
             AddCategories(item.Category, element);
         }
         KeepNodes(element, keptItem);
-        EndKept();
-    }
+    });
 }
 
 } // namespace castrel

@@ -6,6 +6,7 @@
 #include "xml_document.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ private:
     void AddFunding(XmlNodeId channel);
     void AddTranscript(const TFeedItem &item, XmlNodeId parent);
     void AddChapters(const TFeedItem &item, XmlNodeId parent);
+    /// The entries, made one by one while the document is serialised.
+    void AddItems(XmlNodeId channel, std::function<void(const TFeedItem &)> addItem);
     void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
     void AddImage(XmlNodeId channel);
     void AddSkipTimes(XmlNodeId channel);
@@ -92,6 +95,7 @@ private:
     const TFeed &m_feed;
     const TFeedItemClass &m_items;
     XmlWriteDocument m_document;
+    XmlWriteDocument *m_doc = &m_document;    // the document being built: m_document or an entry's
     std::deque<std::string> m_generatedTexts; // texts made here that the document points into
     std::string m_styleSheetData;
     const TKeptParts *m_kept = nullptr;

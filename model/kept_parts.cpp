@@ -231,24 +231,49 @@ class KeptNodeCollector final : public XmlEventHandler
 public:
     std::vector<std::string> nodes;
 
+    /// Leaves out elements (with all inside) and attributes whose names it refuses.
+    explicit KeptNodeCollector(const KeptNameFilter *carries = nullptr) : m_carries(carries) {}
+
     void StartElement(std::string_view name, const XmlAttribute *attrs, std::size_t count) override
     {
         if (m_depth++ == 0)
             return; // the wrapper
+        if (m_skipFrom > 0)
+            return;
+        if (m_carries && !(*m_carries)(name)) {
+            m_skipFrom = m_depth;
+            return;
+        }
         if (m_depth == 2)
             beginNode();
+        if (m_carries) {
+            m_attributes.clear();
+            for (std::size_t i = 0; i < count; ++i) {
+                if ((*m_carries)(attrs[i].name))
+                    m_attributes.push_back(attrs[i]);
+            }
+            m_writer.StartElement(m_node, name, m_attributes.data(), m_attributes.size());
+            return;
+        }
         m_writer.StartElement(m_node, name, attrs, count);
     }
     void EndElement() override
     {
         if (--m_depth == 0)
             return;
+        if (m_skipFrom > 0) {
+            if (m_depth + 1 == m_skipFrom)
+                m_skipFrom = 0;
+            return;
+        }
         m_writer.EndElement(m_node);
         if (m_depth == 1)
             endNode();
     }
     void Characters(std::string_view text) override
     {
+        if (m_skipFrom > 0)
+            return;
         if (m_depth == 1) {
             m_pendingText.append(text);
             return;
@@ -257,6 +282,8 @@ public:
     }
     void CData(std::string_view text) override
     {
+        if (m_skipFrom > 0)
+            return;
         if (m_depth == 1)
             beginNode();
         m_writer.CData(m_node, text);
@@ -265,6 +292,8 @@ public:
     }
     void Comment(std::string_view text) override
     {
+        if (m_skipFrom > 0)
+            return;
         if (m_depth == 1)
             beginNode();
         m_writer.Comment(m_node, text);
@@ -273,6 +302,8 @@ public:
     }
     void ProcessingInstruction(std::string_view target, std::string_view data) override
     {
+        if (m_skipFrom > 0)
+            return;
         if (m_depth == 1)
             beginNode();
         m_writer.ProcessingInstruction(m_node, target, data);
@@ -300,19 +331,22 @@ private:
     }
     void endNode() { nodes.push_back(m_node); }
 
+    const KeptNameFilter *m_carries;
+    std::vector<XmlAttribute> m_attributes;
     KeptXmlWriter m_writer;
     std::string m_node;
     std::string m_pendingText;
     int m_depth = 0;
+    int m_skipFrom = 0; // the depth of the element being left out, 0 for none
 };
 } // namespace
 
-std::vector<std::string> ParseKeptNodes(std::string_view xml)
+std::vector<std::string> ParseKeptNodes(std::string_view xml, const KeptNameFilter *carries)
 {
     std::string wrapped;
     wrapped.reserve(xml.size() + 16);
     wrapped.append("<kept>").append(xml).append("</kept>");
-    KeptNodeCollector collector;
+    KeptNodeCollector collector(carries);
     if (ReadXml(wrapped, collector) != XmlReadResult::Complete)
         throw std::invalid_argument("kein wohlgeformtes XML");
     collector.Finish();

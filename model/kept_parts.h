@@ -5,6 +5,7 @@
 #include "xml_reader.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,10 +110,16 @@ void AppendKeptText(std::string &out, std::string_view text);
 /// character references, so that reading gives them back.
 void AppendKeptAttributeValue(std::string &out, std::string_view value);
 
+/// Says whether an element or attribute name is carried by the format being written.
+using KeptNameFilter = std::function<bool(std::string_view name)>;
+
 /// The nodes of an XML text such as KeptXML of castrel-feed: every top-level element,
 /// comment, processing instruction and non-blank text, each in the kept form. Prefixes
-/// need no declaration. Raises std::invalid_argument for a text that is not well-formed.
-std::vector<std::string> ParseKeptNodes(std::string_view xml);
+/// need no declaration. With carries, elements (with all inside) and attributes whose
+/// names it refuses are left out. Raises std::invalid_argument for a text that is not
+/// well-formed.
+std::vector<std::string> ParseKeptNodes(std::string_view xml,
+                                        const KeptNameFilter *carries = nullptr);
 
 /// The prefix of a name ("itunes" of "itunes:image"), empty without one.
 std::string_view NamePrefix(std::string_view name);

@@ -1,6 +1,8 @@
 #include "text_rules.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace castrel {
 
@@ -19,13 +21,34 @@ constexpr auto kSuspect = [] {
 std::size_t FindXmlForbidden(std::string_view text)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto forbiddenAt = [&](std::size_t i) {
         if (!kSuspect[bytes[i]])
-            continue;
+            return false;
         if (bytes[i] != 0xEF)
-            return i;
+            return true;
         // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
-        if (i + 2 < text.size() && bytes[i + 1] == 0xBF && (bytes[i + 2] & 0xFE) == 0xBE)
+        return i + 2 < text.size() && bytes[i + 1] == 0xBF && (bytes[i + 2] & 0xFE) == 0xBE;
+    };
+    // Eight bytes at a time: every text of a feed is looked at on saving, and nearly all
+    // words hold no byte below 0x20 (but for line ends) and no EF.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        const std::uint64_t below20 = (word - kOnes * 0x20) & ~word & kHighs;
+        const std::uint64_t ef = word ^ (kOnes * 0xEF);
+        const std::uint64_t isEf = (ef - kOnes) & ~ef & kHighs;
+        if ((below20 | isEf) == 0)
+            continue;
+        for (std::size_t j = i; j < i + 8; ++j) {
+            if (forbiddenAt(j))
+                return j;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (forbiddenAt(i))
             return i;
     }
     return std::string_view::npos;

@@ -134,6 +134,18 @@ void XmlWriteDocument::Clear()
     m_lastAttr.shrink_to_fit();
     m_rawEnds.clear();
     m_rawEnds.shrink_to_fit();
+    m_childMakers.clear();
+    m_childMakers.shrink_to_fit();
+}
+
+void XmlWriteDocument::Reset()
+{
+    m_nodes.clear();
+    m_attrs.clear();
+    m_topLevel.clear();
+    m_lastAttr.clear();
+    m_rawEnds.clear();
+    m_childMakers.clear();
 }
 
 void XmlWriteDocument::Reserve(std::size_t nodes)
@@ -236,6 +248,14 @@ void XmlWriteDocument::AddRawNodes(XmlNodeId element, std::string_view xml,
     const XmlNodeId id = newNode(Kind::Raw, {}, xml);
     m_nodes[id].firstAttr = static_cast<std::uint32_t>(m_rawEnds.size());
     m_rawEnds.push_back(ends);
+    append(element, id);
+}
+
+void XmlWriteDocument::AddDeferredChildren(XmlNodeId element, ChildMaker make)
+{
+    const XmlNodeId id = newNode(Kind::Deferred, {}, {});
+    m_nodes[id].firstAttr = static_cast<std::uint32_t>(m_childMakers.size());
+    m_childMakers.push_back(std::move(make));
     append(element, id);
 }
 
@@ -367,6 +387,21 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
                 appendRawLines(out, child.value().substr(start));
             }
             output.FlushWhenFull();
+            break;
+        }
+        case Kind::Deferred: {
+            XmlWriteDocument part;
+            const ChildMaker &make = m_childMakers[child.firstAttr];
+            for (std::size_t index = 0;; ++index) {
+                part.Reset();
+                if (!make(index, part))
+                    break;
+                for (const XmlNodeId top : part.m_topLevel) {
+                    appendIndent(out, depth + 1);
+                    part.writeElement(output, top, depth + 1);
+                }
+                output.FlushWhenFull();
+            }
             break;
         }
         case Kind::ProcessingInstruction:

@@ -21,9 +21,15 @@ using XmlSink = std::function<void(std::string_view bytes)>;
 class XmlWriteDocument
 {
 public:
-    enum class Kind : std::uint8_t { Element, Text, CData, ProcessingInstruction, Raw };
+    enum class Kind : std::uint8_t { Element, Text, CData, ProcessingInstruction, Raw, Deferred };
+
+    /// Makes the child with the given index as the only element of part, which it finds
+    /// empty; false when there is none.
+    using ChildMaker = std::function<bool(std::size_t index, XmlWriteDocument &part)>;
 
     void Clear();
+    /// Empties the document but keeps its room, for the next document of the same size.
+    void Reset();
     void Reserve(std::size_t nodes);
     /// A top-level processing instruction.
     void AddProcessingInstruction(std::string_view target, std::string_view data);
@@ -37,6 +43,10 @@ public:
     /// indentation, its line ends as CR LF, and otherwise unchanged.
     void AddRawNodes(XmlNodeId element, std::string_view xml,
                      std::span<const std::uint32_t> ends = {});
+
+    /// Children made only while serialising, one at a time, after the element's other
+    /// children: the document of a large feed then never holds all its entries at once.
+    void AddDeferredChildren(XmlNodeId element, ChildMaker make);
 
     /// Appends the document's bytes to out.
     void Serialise(std::string &out) const;
@@ -87,6 +97,7 @@ private:
     std::vector<XmlNodeId> m_topLevel;
     std::vector<std::uint32_t> m_lastAttr;
     std::vector<std::span<const std::uint32_t>> m_rawEnds; // by a Raw node's firstAttr
+    std::vector<ChildMaker> m_childMakers;                 // by a Deferred node's firstAttr
 };
 
 /// Appends text escaped for XML (quote, ampersand, apostrophe, less-than, greater-than).

@@ -25,14 +25,22 @@ protected:
             throw std::runtime_error("not opened as RSS");
         return m_parser.Items(slot);
     }
+    // iTunes tags are fields only in a podcast: markup with them gets a podcast's root.
+    static std::string root(const std::string &children)
+    {
+        return children.find("itunes:") == std::string::npos
+                   ? "<rss version=\"2.0\">"
+                   : "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" "
+                     "version=\"2.0\">";
+    }
     const TFeed &channel(const std::string &children)
     {
-        return open("<rss version=\"2.0\"><channel>" + children + "</channel></rss>").FeedInfos();
+        return open(root(children) + "<channel>" + children + "</channel></rss>").FeedInfos();
     }
     const TFeedItem &item(const std::string &children)
     {
         TParser &feed =
-            open("<rss version=\"2.0\"><channel><item>" + children + "</item></channel></rss>");
+            open(root(children) + "<channel><item>" + children + "</item></channel></rss>");
         if (feed.FeedItems().Count() != 1)
             throw std::runtime_error("not one entry");
         return feed.FeedItems().Items(0);
@@ -178,7 +186,9 @@ TEST_F(FeedReader, ChannelFields)
         SCOPED_TRACE(c.markup);
         const TFeed &feed = channel(c.markup);
         EXPECT_EQ(c.field(feed), c.expected);
-        EXPECT_EQ(feed.FeedType, TFeedType::xtRSS20);
+        EXPECT_EQ(feed.FeedType, std::string_view(c.markup).find("itunes:") == std::string::npos
+                                     ? TFeedType::xtRSS20
+                                     : TFeedType::xtPodcast);
     }
 }
 
@@ -280,18 +290,23 @@ TEST_F(FeedReader, RssWithoutChannelKeepsDefaultsButReadsItems)
     EXPECT_EQ(feed.FeedItems().Items(0).Title, "E");
 }
 
-TEST_F(FeedReader, OldFormatsReadEverything)
+TEST_F(FeedReader, OldFormatsReadTheirOwnElementsAndKeepTheITunesTags)
 {
     TParser &feed = open("<rss version=\"0.91\"><channel><itunes:author>A</itunes:author>"
                          "<item><category>K</category><enclosure url=\"u\"/><guid>g</guid>"
                          "<itunes:duration>5</itunes:duration></item></channel></rss>");
     EXPECT_EQ(feed.FeedInfos().StrFeedType(), "RSS 0.91");
-    EXPECT_EQ(feed.FeedInfos().PodcastAuthor, "A");
+    EXPECT_EQ(feed.FeedInfos().PodcastAuthor, "");
+    ASSERT_NE(feed.FeedInfos().KeptParts.Find("channel"), nullptr);
+    EXPECT_EQ(feed.FeedInfos().KeptParts.Find("channel")->NodesXml(),
+              "<itunes:author>A</itunes:author>");
     const TFeedItem &entry = feed.FeedItems().Items(0);
     EXPECT_EQ(joined(entry.Category), "[K]");
     EXPECT_EQ(entry.EnclosureURL, "u");
     EXPECT_EQ(entry.GUID, "g");
-    EXPECT_EQ(entry.PodcastDuration, "5");
+    EXPECT_EQ(entry.PodcastDuration, "");
+    ASSERT_NE(entry.KeptParts.Find("item"), nullptr);
+    EXPECT_EQ(entry.KeptParts.Find("item")->NodesXml(), "<itunes:duration>5</itunes:duration>");
 }
 
 TEST_F(FeedReader, StyleSheetFromTheLastTopLevelInstruction)

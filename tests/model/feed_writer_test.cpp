@@ -348,6 +348,28 @@ TEST(FeedWriter, CharactersXmlCannotCarryAreDropped)
     EXPECT_EQ(WithoutXmlForbidden("a\tb\nc\rd\x7F\xC2\x85"), "a\tb\nc\rd\x7F\xC2\x85");
 }
 
+// Found wherever it stands, also after line ends and lone EF bytes in the same eight bytes.
+TEST(FindXmlForbidden, EveryPosition)
+{
+    const std::string plain = "Zeile eins\nZeile zwei\r\nund \xC3\xBC mehr Text dazu";
+    EXPECT_EQ(FindXmlForbidden(plain), std::string_view::npos);
+    for (const std::string &bad : {std::string("\x01"), std::string("\x1F"), std::string(1, '\0'),
+                                   std::string("\xEF\xBF\xBE"), std::string("\xEF\xBF\xBF")}) {
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            std::string text = plain;
+            text.insert(at, bad);
+            EXPECT_EQ(FindXmlForbidden(text), at) << at;
+        }
+    }
+    // EF that starts another character, also where the word ends.
+    for (std::size_t at = 0; at < 12; ++at) {
+        std::string text(12, 'a');
+        text.insert(at, "\xEF\xBF\xBD");
+        EXPECT_EQ(FindXmlForbidden(text), std::string_view::npos) << at;
+        EXPECT_EQ(FindXmlForbidden(std::string(at, 'a') + "\xEF\xBF"), std::string_view::npos);
+    }
+}
+
 TEST(NeedsCDATA, Rule)
 {
     const std::pair<const char *, bool> cases[] = {
@@ -510,6 +532,16 @@ TEST_F(Saving, CDataEndLeavesFileStreamAndModelUntouched)
     };
     expectMessage([&] { feed().SaveToFile(path("feed.xml")); });
     expectMessage([&] { feed().SaveToFile(path("neu.xml")); });
+    // Entries are written one by one: the bad one after many pieces already on the disk.
+    for (int i = 0; i < 50; ++i) {
+        auto before = std::make_unique<TFeedItem>();
+        before->Title = "vorher " + std::to_string(i);
+        feed().FeedItems().Insert(0, std::move(before));
+    }
+    expectMessage([&] { feed().SaveToFile(path("feed.xml"), 64); });
+    expectMessage([&] { feed().SaveToFile(path("neu.xml"), 64); });
+    for (int i = 0; i < 50; ++i)
+        feed().FeedItems().Delete(0);
     std::string stream = "vorher";
     expectMessage([&] { feed().SaveToStream(stream); });
     EXPECT_EQ(stream, "vorher");

@@ -178,6 +178,69 @@ TEST(KeptParts, AnElementIsAFieldOrAKeptPartNeverBoth)
     }
 }
 
+// iTunes and Podcast Index tags in a plain RSS 2.0 file are kept parts (its writer writes
+// no podcast fields); converting it to a podcast makes them the podcast's fields.
+TEST(KeptParts, PodcastTagsOfAPlainRssFileSurviveAndBecomeFieldsInAPodcast)
+{
+    ScopedTimeZone berlin(test::kWinterBerlin);
+    const std::string input = test::readFile(test::dataPath("undeclared-itunes/input.xml"));
+    const std::string written = roundTrip(input);
+    EXPECT_EQ(joined(XmlFacts::Missing(input, written)), "");
+    EXPECT_EQ(joined(XmlFacts::Missing(written, input)), "") << written;
+    EXPECT_EQ(roundTrip(written), written);
+
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(input), 0);
+    EXPECT_EQ(parser.Items(0).FeedInfos().FeedURL, "https://hof.example.org/feed.xml");
+    EXPECT_EQ(parser.Items(0).FeedInfos().PodcastAuthor, "");
+    EXPECT_EQ(parser.Items(0).FeedItems().Items(0).ContentEncoded, "<p>Shownotes</p>");
+    EXPECT_EQ(parser.Items(0).FeedItems().Items(0).PodcastEpisode, "");
+
+    parser.Convert(0, TFeedType::xtPodcast);
+    const TFeed &feed = parser.Items(0).FeedInfos();
+    EXPECT_EQ(feed.PodcastAuthor, "Marta Hof");
+    EXPECT_EQ(feed.PodcastOwnerEmail, "marta@hof.example.org");
+    EXPECT_EQ(feed.PodcastImage, "https://hof.example.org/cover.jpg");
+    EXPECT_TRUE(feed.PodcastExplicit);
+    EXPECT_EQ(feed.PodcastSubCategory, "Home & Garden");
+    EXPECT_TRUE(feed.PodcastLocked);
+    EXPECT_EQ(feed.PodcastFundingURL, "https://hof.example.org/spenden");
+    const TFeedItem &item = parser.Items(0).FeedItems().Items(0);
+    EXPECT_EQ(item.PodcastEpisode, "1");
+    EXPECT_EQ(item.PodcastSeason, "2");
+    EXPECT_EQ(item.PodcastDuration, "1:02:03");
+    EXPECT_EQ(item.PodcastChaptersURL, "https://hof.example.org/1.json");
+    EXPECT_TRUE(feed.KeptParts.Find("channel") == nullptr ||
+                feed.KeptParts.Find("channel")->NodeCount() == 0);
+    EXPECT_TRUE(item.KeptParts.Find("item") == nullptr ||
+                item.KeptParts.Find("item")->NodeCount() == 0);
+    // Each element once: from its field, not also as a kept part.
+    const std::string podcast = parser.Items(0).SaveToString();
+    const std::size_t itemStart = podcast.find("<item>");
+    const struct
+    {
+        bool inItem;
+        const char *element;
+    } once[] = {{false, "<itunes:explicit>"}, {false, "<itunes:author>"},
+                {false, "<podcast:locked"},   {false, "<itunes:category text=\"Leisure\""},
+                {true, "<itunes:explicit>"},  {true, "<itunes:episode>"},
+                {true, "<content:encoded>"}};
+    for (const auto &c : once) {
+        const std::string part =
+            c.inItem ? podcast.substr(itemStart) : podcast.substr(0, itemStart);
+        const std::size_t first = part.find(c.element);
+        EXPECT_NE(first, std::string::npos) << c.element << "\n" << podcast;
+        EXPECT_EQ(part.find(c.element, first + 1), std::string::npos) << c.element << "\n"
+                                                                      << podcast;
+    }
+    // Nothing lost but the root (now declaring iTunes) and the flags' old words.
+    EXPECT_EQ(joined(XmlFacts::Missing(written, podcast)),
+              " <rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\" "
+              "xmlns:content=\"http://purl.org/rss/1.0/modules/content/\" "
+              "xmlns:podcast=\"https://podcastindex.org/namespace/1.0\">\n"
+              "/rss/channel <itunes:explicit>yes\n/rss/channel/item <itunes:explicit>no\n");
+}
+
 TEST(KeptParts, GoWithTheirEntry)
 {
     TFeedParser parser;
@@ -254,6 +317,29 @@ TEST(KeptParts, ConversionsKeepWhatTheTargetCarries)
     const std::string plain = roundTrip(other, TFeedType::xtRSS20);
     EXPECT_FALSE(contains(plain, "i:")) << plain;
     EXPECT_TRUE(contains(plain, "<x:k b=\"3\" />")) << plain;
+}
+
+// RSS 0.91 and 0.92 know no namespaces: an element without a prefix stays, leaving out
+// only what inside it has one.
+TEST(KeptParts, OldFormatsKeepUnprefixedElementsWithoutTheirNamespacedParts)
+{
+    const std::string input =
+        rss(" xmlns:x=\"urn:x\"",
+            "<docs>http://a/rss</docs><cloud domain=\"d\" port=\"80\" x:extra=\"1\"/>"
+            "<textInput><title>Suche</title><x:rights>r</x:rights><name>q</name></textInput>"
+            "<x:only>weg</x:only><!-- c --><item><extra x:a=\"2\">x<x:b/>y</extra></item>");
+    const char *const kept[] = {"<docs>http://a/rss</docs>", "<cloud domain=\"d\" port=\"80\" />",
+                                "<textInput><title>Suche</title><name>q</name></textInput>",
+                                "<!-- c -->", "<extra>xy</extra>"};
+    for (const TFeedType as : {TFeedType::xtRSS091, TFeedType::xtRSS092}) {
+        SCOPED_TRACE(StrFeedType(as));
+        const std::string written = roundTrip(input, as);
+        for (const char *part : kept)
+            EXPECT_TRUE(contains(written, part)) << part << "\n" << written;
+        EXPECT_FALSE(contains(written, "x:")) << written;
+        EXPECT_FALSE(contains(written, "weg")) << written;
+        EXPECT_EQ(roundTrip(written), written);
+    }
 }
 
 TEST(KeptParts, FlagsInTheFormAppleReadsAndTheImageAttributesStay)

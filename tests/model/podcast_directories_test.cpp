@@ -69,7 +69,9 @@ struct ElementCase
 std::string feedText(bool inItem, const std::string &markup)
 {
     const std::string channel = inItem ? "<item>" + markup + "</item>" : markup;
-    return "<rss version=\"2.0\"><channel>" + channel + "</channel></rss>";
+    return "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\">"
+           "<channel>" +
+           channel + "</channel></rss>";
 }
 
 } // namespace

@@ -218,9 +218,12 @@ TEST_F(XmlReading, UndeclaredPrefixesAreNoError)
                          "<itunes:author>A</itunes:author><item><dc:title>D</dc:title>"
                          "<x:y:z>?</x:y:z></item></channel></rss>");
     EXPECT_EQ(feed.FeedInfos().Language, "de");
-    EXPECT_EQ(feed.FeedInfos().PodcastAuthor, "A");
+    ASSERT_NE(feed.FeedInfos().KeptParts.Find("channel"), nullptr);
+    EXPECT_EQ(feed.FeedInfos().KeptParts.Find("channel")->NodesXml(),
+              "<itunes:author>A</itunes:author>");
     ASSERT_EQ(feed.FeedItems().Count(), 1);
     EXPECT_EQ(feed.FeedItems().Items(0).Title, "D");
+    EXPECT_EQ(feed.FeedItems().Items(0).KeptParts.Find("item")->NodesXml(), "<x:y:z>?</x:y:z>");
 }
 
 TEST_F(XmlReading, OldNetscapeDoctypeIsReadWithoutLoadingIt)

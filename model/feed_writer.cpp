@@ -100,9 +100,12 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
     }
     const XmlNodeId root = m_doc->AddElement("rss", kNoNode);
     // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
-    // 0.92, the iTunes parts of a podcast in plain RSS 2.0 (whose root declares no iTunes
-    // namespace, and whose writer leaves out the podcast fields too).
-    m_noNamespaces = version != "2.0";
+    // 0.92 written from an RSS 2.0 feed or a podcast, the iTunes parts of a podcast in plain
+    // RSS 2.0 (whose root declares no iTunes namespace, and whose writer leaves out the
+    // podcast fields too). A file that was 0.91 or 0.92 already keeps whatever it carried.
+    const bool fromOldFormat =
+        feed.FeedType == TFeedType::xtRSS091 || feed.FeedType == TFeedType::xtRSS092;
+    m_noNamespaces = version != "2.0" && !fromOldFormat;
     m_noItunes = version == "2.0" && !podcast && feed.FeedType == TFeedType::xtPodcast;
     m_itunesPrefixes = {"itunes"};
     const TKeptPlace *keptRoot = feed.KeptParts.Find("rss");

@@ -342,6 +342,28 @@ TEST(KeptParts, OldFormatsKeepUnprefixedElementsWithoutTheirNamespacedParts)
     }
 }
 
+// A file that already was RSS 0.91 or 0.92 keeps its namespaced parts through open and save
+// (and a change between the two): only a conversion down from RSS 2.0 leaves them out.
+TEST(KeptParts, OldFormatFilesKeepTheirOwnNamespacedParts)
+{
+    for (const char *version : {"0.91", "0.92"}) {
+        SCOPED_TRACE(version);
+        const std::string input =
+            std::string("<rss xmlns:x=\"urn:x\" version=\"") + version +
+            "\"><channel><title>T</title><link>http://a/</link><description>D</description>"
+            "<language>de</language><x:only a=\"1\">bleibt</x:only><x:owner>o</x:owner>"
+            "<item><title>E</title><x:b/></item></channel></rss>";
+        EXPECT_EQ(joined(XmlFacts::Missing(input, roundTrip(input))), "");
+        // Between the two old formats only the version changes.
+        for (const TFeedType as : {TFeedType::xtRSS091, TFeedType::xtRSS092}) {
+            const std::string written = roundTrip(input, as);
+            for (const char *part : {"xmlns:x=\"urn:x\"", "<x:only a=\"1\">bleibt</x:only>",
+                                     "<x:owner>o</x:owner>", "<x:b />"})
+                EXPECT_TRUE(contains(written, part)) << StrFeedType(as) << " " << part;
+        }
+    }
+}
+
 TEST(KeptParts, FlagsInTheFormAppleReadsAndTheImageAttributesStay)
 {
     // itunes:explicit is written as Apple reads it, whatever form it was read in: always in

@@ -1,7 +1,7 @@
 // The editor's round trip without the command-line tool around it: open a feed file and
 // save it with the writer of its own type. roundtrip.sh uses it where castrel-feed has
 // no "roundtrip" command, so the figures stay comparable across both.
-#include "feed_parser.h"
+#include "model/feed_parser.h"
 
 #include <iostream>
 

@@ -5,8 +5,8 @@
 // that has to be written as CDATA, a skip hour that is not a number). Whatever is written
 // must be well-formed XML to its end, and every kept part must read back as itself, as
 // castrel-feed build reads it.
-#include "feed_parser.h"
-#include "kept_parts.h"
+#include "model/feed_parser.h"
+#include "model/kept_parts.h"
 
 #include <cstddef>
 #include <cstdint>

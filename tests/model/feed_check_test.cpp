@@ -1,9 +1,9 @@
 // The feed check: small broken feeds each give their finding at the right place, clean
 // feeds of every type give no error, and the value rules hold at their edges.
-#include "check_values.h"
-#include "feed_check.h"
-#include "feed_parser.h"
-#include "podcast_guid.h"
+#include "model/check_values.h"
+#include "model/feed_check.h"
+#include "model/feed_parser.h"
+#include "model/podcast_guid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Date texts in both directions, with the machine's current offset.
 
-#include "feed_dates.h"
+#include "model/feed_dates.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

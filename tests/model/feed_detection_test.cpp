@@ -1,6 +1,6 @@
 // Naming a document's feed type, and the parser frame: opening, new feeds, slots.
 
-#include "feed_parser.h"
+#include "model/feed_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The entry list, the skip day names, category entries and the feed type texts.
 
-#include "feed_model.h"
+#include "model/feed_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Reading channel and entries into the model: sources, fallbacks, trimming, first match,
 // conversions and the one error that makes a feed unreadable.
 
-#include "feed_dates.h"
-#include "feed_parser.h"
-#include "feed_reader.h"
+#include "model/feed_dates.h"
+#include "model/feed_parser.h"
+#include "model/feed_reader.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

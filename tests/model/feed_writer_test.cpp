@@ -6,11 +6,11 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
-#include "feed_dates.h"
-#include "feed_parser.h"
-#include "save_file.h"
+#include "model/feed_dates.h"
+#include "model/feed_parser.h"
+#include "model/save_file.h"
+#include "model/xml_document.h"
 #include "test_support.h"
-#include "xml_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Parts of a feed that the model has no field for: read, kept with their channel or entry,
 // and written back after the writer's own children.
 
-#include "feed_parser.h"
-#include "kept_parts.h"
+#include "model/feed_parser.h"
+#include "model/kept_parts.h"
 #include "test_support.h"
 #include "xml_facts.h"
 

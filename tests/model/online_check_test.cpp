@@ -1,7 +1,7 @@
 // The online checks against a small HTTP server on 127.0.0.1 that the test starts: each
 // answer gives its finding at the enclosure or cover it concerns.
-#include "curl_online_check.h"
-#include "online_check.h"
+#include "model/curl_online_check.h"
+#include "model/online_check.h"
 
 #include "../support/files_server.h"
 

@@ -7,10 +7,10 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
-#include "feed_fields.h"
-#include "feed_parser.h"
-#include "podcast_categories.h"
-#include "podcast_guid.h"
+#include "model/feed_fields.h"
+#include "model/feed_parser.h"
+#include "model/podcast_categories.h"
+#include "model/podcast_guid.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // it from memory gives, wherever the pieces end; and a source that fails is an error, not
 // a feed that ends early.
 
-#include "feed_parser.h"
+#include "model/feed_parser.h"
+#include "model/xml_reader.h"
 #include "test_support.h"
-#include "xml_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Reading spreadsheets of every format, their hostile forms, the column guess, the
 // conversion of rows into entries and the export read back.
 
-#include "entry_columns.h"
-#include "feed_dates.h"
-#include "sheet_writer.h"
-#include "spreadsheet.h"
+#include "model/entry_columns.h"
+#include "model/feed_dates.h"
+#include "model/sheet_writer.h"
+#include "model/spreadsheet.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Server addresses and the folder listings servers send.
 
-#include "remote_listing.h"
-#include "transfer_address.h"
-#include "transfer_error.h"
+#include "model/remote_listing.h"
+#include "model/transfer_address.h"
+#include "model/transfer_error.h"
 
 #include <gtest/gtest.h>
 

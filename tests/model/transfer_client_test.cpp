@@ -1,8 +1,8 @@
 // Transfers against real servers on 127.0.0.1: vsftpd (FTP and FTP with TLS) and sshd (SFTP).
 
 #include "../support/transfer_servers.h"
-#include "feed_parser.h"
-#include "transfer_client.h"
+#include "model/feed_parser.h"
+#include "model/transfer_client.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // instruction. Tests compare the facts of a feed before and after a round trip.
 #pragma once
 
-#include "xml_reader.h"
+#include "model/xml_reader.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 // The cut before start tags with more attributes than libxml2 handles in reasonable time.
 
-#include "xml_reader.h"
+#include "model/xml_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // How feed files are read as XML: encodings, line ends, references, text, broken and
 // hostile documents.
 
-#include "feed_parser.h"
+#include "model/feed_parser.h"
+#include "model/xml_reader.h"
 #include "test_support.h"
-#include "xml_reader.h"
 
 #include <gtest/gtest.h>
 

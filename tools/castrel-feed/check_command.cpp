@@ -1,8 +1,8 @@
 #include "check_command.h"
 
-#include "curl_online_check.h"
-#include "feed_check.h"
-#include "feed_parser.h"
+#include "model/curl_online_check.h"
+#include "model/feed_check.h"
+#include "model/feed_parser.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,10 +2,10 @@
 // feeds and for the tests that measure the engine.
 
 #include "check_command.h"
-#include "feed_dates.h"
-#include "feed_fields.h"
-#include "feed_parser.h"
-#include "save_file.h"
+#include "model/feed_dates.h"
+#include "model/feed_fields.h"
+#include "model/feed_parser.h"
+#include "model/save_file.h"
 #include "sheet_commands.h"
 #include "transfer_commands.h"
 

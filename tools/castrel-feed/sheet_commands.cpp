@@ -1,9 +1,9 @@
 #include "sheet_commands.h"
 
-#include "entry_columns.h"
-#include "feed_parser.h"
-#include "sheet_writer.h"
-#include "spreadsheet.h"
+#include "model/entry_columns.h"
+#include "model/feed_parser.h"
+#include "model/sheet_writer.h"
+#include "model/spreadsheet.h"
 
 #include <algorithm>
 #include <iostream>

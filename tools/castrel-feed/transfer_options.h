@@ -1,7 +1,7 @@
 // What publish and fetch share: their options, the server they describe and the reporting.
 #pragma once
 
-#include "transfer_client.h"
+#include "model/transfer_client.h"
 
 #include <functional>
 #include <string>

@@ -140,8 +140,10 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     writeFeed(QStringLiteral("Archive_news.xml"), {"X"});
     QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A", "B", "C", "D"})));
     TfrmEditor *editor = m_main->editor();
+    QVERIFY(!editor->IsModified());
     editor->selectRows({1, 3});
     button("tbToArchive")->click();
+    QVERIFY(editor->IsModified()); // closing now must ask
     QCOMPARE(titles(0), (QStringList{"A", "C"}));
     QCOMPARE(titles(1), (QStringList{"X", "B", "D"}));
     QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 2"));
@@ -151,7 +153,9 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     list->setFocus();
+    editor->SetModified(false); // as if saved with the entries moved
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"A", "B", "C", "D"}));
     QCOMPARE(titles(1), QStringList{"X"});
     QCOMPARE(editor->selectedRows(), (QList<int>{1, 3}));
@@ -163,7 +167,9 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     action("actShowArchive")->trigger();
     editor->selectRows({1});
     DocumentState().FeedParser.Items(1).FeedItems().Items(1).Category = {"Kat="};
+    editor->SetModified(false);
     button("tbFromArchive")->click();
+    QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"B", "C", "D", "A"}));
     QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).GUID, std::string("g-A"));
     QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).Category,
@@ -277,7 +283,9 @@ void ArchiveAndSheetsTest::import_maps_columns_and_appends_on_confirm()
         return int(QDialog::Accepted);
     };
     TfrmEditor *editor = m_main->editor();
+    QVERIFY(!editor->IsModified());
     button("tbImportFromExcel")->click();
+    QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"A", "Folge 1", "Folge 3"}));
     const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
     QCOMPARE(items.Items(1).Description, std::string("egal"));
@@ -298,6 +306,7 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     TfrmEditor::importDialogHook() = [](TfrmSheetImport &) { return int(QDialog::Rejected); };
     button("tbImportFromExcel")->click();
     QCOMPARE(titles(0), QStringList{"A"});
+    QVERIFY(!m_main->editor()->IsModified());
 
     const QString broken = m_dir->filePath(QStringLiteral("kaputt.xlsx"));
     writeFile(broken, "PK\x03\x04 kaputt");

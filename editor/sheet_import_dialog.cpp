@@ -48,6 +48,12 @@ const FieldText FieldTexts[] = {
     {EntryField::Keywords, QT_TRANSLATE_NOOP("TfrmSheetImport", "Schlüsselwörter")},
     {EntryField::Explicit, QT_TRANSLATE_NOOP("TfrmSheetImport", "Explizit")},
     {EntryField::Block, QT_TRANSLATE_NOOP("TfrmSheetImport", "Gesperrt")},
+    {EntryField::EpisodeTitle, QT_TRANSLATE_NOOP("TfrmSheetImport", "Titel bei Apple")},
+    {EntryField::Episode, QT_TRANSLATE_NOOP("TfrmSheetImport", "Folge Nr.")},
+    {EntryField::Season, QT_TRANSLATE_NOOP("TfrmSheetImport", "Staffel")},
+    {EntryField::EpisodeType, QT_TRANSLATE_NOOP("TfrmSheetImport", "Folgentyp")},
+    {EntryField::EpisodeImage, QT_TRANSLATE_NOOP("TfrmSheetImport", "Bild der Folge")},
+    {EntryField::ContentEncoded, QT_TRANSLATE_NOOP("TfrmSheetImport", "Shownotes (HTML)")},
 };
 
 const CsvEncoding Encodings[] = {CsvEncoding::Utf8, CsvEncoding::Utf16LE, CsvEncoding::Utf16BE,
@@ -108,6 +114,8 @@ QString TfrmSheetImport::ProblemText(const RowProblem &problem)
         return tr("Zeile %1: „%2“ ist weder Ja noch Nein.").arg(problem.row).arg(value);
     case RowProblemKind::BadDuration:
         return tr("Zeile %1: „%2“ ist keine Dauer.").arg(problem.row).arg(value);
+    case RowProblemKind::BadNumber:
+        return tr("Zeile %1: „%2“ ist keine ganze Zahl.").arg(problem.row).arg(value);
     }
     return {};
 }

@@ -3169,6 +3169,34 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Senkrechter Strich (|)</source>
         <translation>Vertical bar (|)</translation>
     </message>
+    <message>
+        <source>Titel bei Apple</source>
+        <translation>Title at Apple</translation>
+    </message>
+    <message>
+        <source>Folge Nr.</source>
+        <translation>Episode no.</translation>
+    </message>
+    <message>
+        <source>Staffel</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Folgentyp</source>
+        <translation>Episode type</translation>
+    </message>
+    <message>
+        <source>Bild der Folge</source>
+        <translation>Episode image</translation>
+    </message>
+    <message>
+        <source>Shownotes (HTML)</source>
+        <translation>Show notes (HTML)</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine ganze Zahl.</source>
+        <translation>Row %1: “%2” is not a whole number.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmStartpage</name>

@@ -1988,6 +1988,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>&amp;Alle Profile:</source>
         <translation>&amp;All profiles:</translation>
     </message>
+    <message>
+        <source>Vertrauen &amp;zurücksetzen</source>
+        <translation>&amp;Reset trust</translation>
+    </message>
+    <message>
+        <source>Vergisst den angenommenen Schlüssel oder das angenommene Zertifikat. Bei der nächsten Verbindung wird wieder gefragt.</source>
+        <translation>Forgets the accepted key or certificate. The next connection asks again.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHyperlink</name>

@@ -193,7 +193,8 @@ void TfrmEditor::ImportFromSheet()
     TfrmSheetImport mapping(this);
     QString error;
     if (!mapping.Load(fileName, error)) {
-        MessageBox::showError(this, error);
+        if (!error.isEmpty())
+            MessageBox::showError(this, error);
         return;
     }
     const int result = importDialogHook() ? importDialogHook()(mapping) : mapping.exec();

@@ -691,6 +691,29 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     </message>
 </context>
 <context>
+    <name>SheetReading</name>
+    <message>
+        <source>Tabelle lesen</source>
+        <translation>Reading spreadsheet</translation>
+    </message>
+    <message>
+        <source>Die Tabelle wird gelesen …</source>
+        <translation>Reading the spreadsheet …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen …</source>
+        <translation>Cancelling …</translation>
+    </message>
+    <message>
+        <source>Die Tabelle wird gelesen: %L1 Zeilen …</source>
+        <translation>Reading the spreadsheet: %L1 rows …</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Programm wird geladen...</source>

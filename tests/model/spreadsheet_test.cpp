@@ -3,6 +3,7 @@
 
 #include "entry_columns.h"
 #include "feed_dates.h"
+#include "progress.h"
 #include "sheet_writer.h"
 #include "spreadsheet.h"
 #include "test_support.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -599,6 +601,26 @@ TEST(SheetValues, CellsOfNumbersAndFlags)
     EXPECT_EQ(ConvertCell({"2.5", 2.5}, EntryField::Episode).problem, RowProblemKind::BadNumber);
     EXPECT_EQ(ConvertCell({"Folge 1", {}}, EntryField::Episode).problem, RowProblemKind::BadNumber);
     EXPECT_EQ(ConvertCell({"-1", -1.0}, EntryField::Season).problem, RowProblemKind::BadNumber);
+}
+
+TEST(SheetProgress, RowsAreReportedAndAListenerCanStopTheRead)
+{
+    struct Stop
+    {
+    };
+    std::string csv = "Titel\n";
+    for (int i = 0; i < 3500; ++i)
+        csv += "Folge " + std::to_string(i) + "\n";
+    std::vector<std::uint64_t> reported;
+    const ProgressListener before = SetProgressListener(
+        [&reported](std::uint64_t done, std::uint64_t) { reported.push_back(done); });
+    ReadSpreadsheet(csv);
+    EXPECT_EQ(reported.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+
+    SetProgressListener([](std::uint64_t, std::uint64_t) { throw Stop{}; });
+    EXPECT_THROW(ReadSpreadsheet(csv), Stop);
+    SetProgressListener(before);
 }
 
 TEST(RowConversion, ReportsRowsThatDoNotConvert)

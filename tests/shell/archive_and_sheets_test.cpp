@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "editor/entry_list_model.h"
 #include "editor/sheet_import_dialog.h"
+#include "editor/sheet_reading.h"
 #include "model/entry_columns.h"
 #include "model/feed_parser.h"
 #include "model/spreadsheet.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -75,6 +77,7 @@ void ArchiveAndSheetsTest::cleanup()
     TfrmEditor::importFileHook() = nullptr;
     TfrmEditor::exportFileHook() = nullptr;
     TfrmEditor::importDialogHook() = nullptr;
+    SheetReading::progressHook() = nullptr;
     TfrmSettings::feedTemplateFileHook() = nullptr;
     if (m_main && m_main->hasDocument()) {
         MessageBox::setNextAnswer(QMessageBox::No);
@@ -322,6 +325,27 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("Excel-Arbeitsmappe")));
     QCOMPARE(titles(0), QStringList{"A"});
+
+    // A long table whose reading the user stops: no message, no mapping, nothing added.
+    const QString large = m_dir->filePath(QStringLiteral("gross.csv"));
+    QByteArray rows = "Titel\n";
+    for (int i = 0; i < 5000; ++i)
+        rows += "Folge " + QByteArray::number(i) + '\n';
+    writeFile(large, rows);
+    TfrmEditor::importFileHook() = [large] { return large; };
+    bool progressShown = false;
+    SheetReading::progressHook() = [&progressShown](QProgressDialog &progress) {
+        progressShown = true;
+        progress.cancel();
+    };
+    MessageBox::resetCount();
+    button("tbImportFromExcel")->click();
+    SheetReading::progressHook() = nullptr;
+    QVERIFY(progressShown);
+    QVERIFY(!dialogShown);
+    QCOMPARE(MessageBox::count(), 0);
+    QCOMPARE(titles(0), QStringList{"A"});
+    QVERIFY(!m_main->editor()->IsModified());
 }
 
 void ArchiveAndSheetsTest::export_writes_selected_or_all()

@@ -121,6 +121,7 @@ void TfrmEditor::MoveSelectedToArchive()
     const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
     m_moves.push_back(ArchiveMoves::Move(m_document, 0, 1, rows));
     m_model->reload();
+    markModified();
     m_ui->lvFeedItems->verticalScrollBar()->setValue(scroll);
     UpdateStatusTexts();
 }
@@ -134,6 +135,7 @@ void TfrmEditor::MoveSelectedFromArchive()
     const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
     m_moves.push_back(ArchiveMoves::Move(m_document, 1, 0, rows));
     m_model->reload();
+    markModified();
     m_ui->lvFeedItems->verticalScrollBar()->setValue(scroll);
     UpdateStatusTexts();
 }
@@ -157,6 +159,8 @@ bool TfrmEditor::UndoLastMove()
         return false;
     }
     m_model->reload();
+    // Taking a move back is a change of its own: the file on disk may hold the moved state.
+    markModified();
     // The entries are selected where they are back, when the list shows that side.
     if (m_document.ActiveFeedIndex == move.fromSlot)
         selectRows(move.sourceRows);
@@ -189,7 +193,8 @@ void TfrmEditor::ImportFromSheet()
     TfrmSheetImport mapping(this);
     QString error;
     if (!mapping.Load(fileName, error)) {
-        MessageBox::showError(this, error);
+        if (!error.isEmpty())
+            MessageBox::showError(this, error);
         return;
     }
     const int result = importDialogHook() ? importDialogHook()(mapping) : mapping.exec();
@@ -206,6 +211,7 @@ void TfrmEditor::ImportFromSheet()
     for (auto &item : items)
         list.Add(std::move(item));
     m_model->reload();
+    markModified();
     QList<int> added;
     added.reserve(list.Count() - first);
     for (int row = first; row < list.Count(); ++row)

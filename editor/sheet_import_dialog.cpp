@@ -2,6 +2,8 @@
 
 #include "ui_editor_sheet_import.h"
 
+#include "sheet_reading.h"
+
 #include "base/busy_cursor.h"
 #include "base/core_messages.h"
 
@@ -48,6 +50,12 @@ const FieldText FieldTexts[] = {
     {EntryField::Keywords, QT_TRANSLATE_NOOP("TfrmSheetImport", "Schlüsselwörter")},
     {EntryField::Explicit, QT_TRANSLATE_NOOP("TfrmSheetImport", "Explizit")},
     {EntryField::Block, QT_TRANSLATE_NOOP("TfrmSheetImport", "Gesperrt")},
+    {EntryField::EpisodeTitle, QT_TRANSLATE_NOOP("TfrmSheetImport", "Titel bei Apple")},
+    {EntryField::Episode, QT_TRANSLATE_NOOP("TfrmSheetImport", "Folge Nr.")},
+    {EntryField::Season, QT_TRANSLATE_NOOP("TfrmSheetImport", "Staffel")},
+    {EntryField::EpisodeType, QT_TRANSLATE_NOOP("TfrmSheetImport", "Folgentyp")},
+    {EntryField::EpisodeImage, QT_TRANSLATE_NOOP("TfrmSheetImport", "Bild der Folge")},
+    {EntryField::ContentEncoded, QT_TRANSLATE_NOOP("TfrmSheetImport", "Shownotes (HTML)")},
 };
 
 const CsvEncoding Encodings[] = {CsvEncoding::Utf8, CsvEncoding::Utf16LE, CsvEncoding::Utf16BE,
@@ -75,8 +83,16 @@ TfrmSheetImport::TfrmSheetImport(QWidget *parent)
         m_options.encoding = Encodings[std::max(0, m_ui->cbEncoding->currentIndex())];
         m_options.separator = Separators[std::max(0, m_ui->cbSeparator->currentIndex())];
         QString error;
-        if (!readSheet(error))
+        if (readSheet(error))
+            return;
+        if (error.isEmpty()) {
+            // Cancelled: the table shown stays, and so do the choices it was read with.
+            m_options.encoding = m_sheet.encoding;
+            m_options.separator = m_sheet.separator;
+            fillCsvOptions();
+        } else {
             m_ui->lblSummary->setText(error);
+        }
     };
     connect(m_ui->cbEncoding, &QComboBox::currentIndexChanged, this, reread);
     connect(m_ui->cbSeparator, &QComboBox::currentIndexChanged, this, reread);
@@ -108,6 +124,8 @@ QString TfrmSheetImport::ProblemText(const RowProblem &problem)
         return tr("Zeile %1: „%2“ ist weder Ja noch Nein.").arg(problem.row).arg(value);
     case RowProblemKind::BadDuration:
         return tr("Zeile %1: „%2“ ist keine Dauer.").arg(problem.row).arg(value);
+    case RowProblemKind::BadNumber:
+        return tr("Zeile %1: „%2“ ist keine ganze Zahl.").arg(problem.row).arg(value);
     }
     return {};
 }
@@ -123,9 +141,11 @@ bool TfrmSheetImport::Load(const QString &fileName, QString &error)
 bool TfrmSheetImport::readSheet(QString &error)
 {
     try {
-        const BusyCursor busy;
-        m_sheet =
-            castrel::ReadSpreadsheetFile(QFile::encodeName(m_fileName).toStdString(), m_options);
+        std::optional<castrel::SheetReadResult> read =
+            SheetReading::Read(this, m_fileName, m_options);
+        if (!read)
+            return false;
+        m_sheet = std::move(*read);
     } catch (const castrel::ESheetError &e) {
         error = TranslatedCoreMessage(QString::fromUtf8(e.what()));
         return false;

@@ -23,7 +23,8 @@ public:
     explicit TfrmSheetImport(QWidget *parent = nullptr);
     ~TfrmSheetImport() override;
 
-    /// Reads the table; false with a message in the user's language when it cannot.
+    /// Reads the table, with a progress window the user can cancel; false with a message
+    /// in the user's language when it cannot, with an empty one when it was cancelled.
     bool Load(const QString &fileName, QString &error);
 
     /// The field chosen for a column; the tests and the screenshots choose through it too.

@@ -106,6 +106,32 @@ const std::vector<FieldInfo> &fieldTable()
          {"schluesselwoerter", "stichwoerter", "schlagwoerter", "keywords", "ituneskeywords"}},
         {EntryField::Explicit, "explicit", "Explizit", {"explizit", "explicit", "itunesexplicit"}},
         {EntryField::Block, "block", "Gesperrt", {"gesperrt", "block", "blockiert", "itunesblock"}},
+        {EntryField::EpisodeTitle,
+         "itunes-title",
+         "Titel bei Apple",
+         {"titelbeiapple", "appletitel", "appletitle", "itunestitel", "itunestitle"}},
+        {EntryField::Episode,
+         "episode",
+         "Folge Nr.",
+         {"folgenr", "folge", "folgennummer", "episode", "episodenr", "episodennummer",
+          "episodenumber", "itunesepisode"}},
+        {EntryField::Season,
+         "season",
+         "Staffel",
+         {"staffel", "staffelnr", "staffelnummer", "season", "seasonnumber", "itunesseason"}},
+        {EntryField::EpisodeType,
+         "episode-type",
+         "Folgentyp",
+         {"folgentyp", "episodentyp", "episodetype", "itunesepisodetype"}},
+        {EntryField::EpisodeImage,
+         "image",
+         "Bild",
+         {"bild", "image", "folgenbild", "episodenbild", "episodeimage", "cover", "itunesimage"}},
+        {EntryField::ContentEncoded,
+         "content-encoded",
+         "Shownotes (HTML)",
+         {"shownoteshtml", "contentencoded", "htmlbeschreibung", "beschreibunghtml",
+          "htmldescription", "descriptionhtml"}},
     };
     return table;
 }
@@ -461,6 +487,8 @@ std::string RowProblem::Message() const
         return where + quoted + " ist weder Ja noch Nein.";
     case RowProblemKind::BadDuration:
         return where + quoted + " ist keine Dauer.";
+    case RowProblemKind::BadNumber:
+        return where + quoted + " ist keine ganze Zahl.";
     }
     return where;
 }
@@ -593,6 +621,24 @@ FieldValue ConvertCell(const SheetCell &cell, EntryField field)
             result.text = std::string(trimmed(cell.text));
         }
         return result;
+    case EntryField::Episode:
+    case EntryField::Season:
+        // Directories sort by these: only a whole number is of use to them.
+        if (cell.number) {
+            if (*cell.number >= 0 && *cell.number < 9.0e15 &&
+                *cell.number == std::floor(*cell.number))
+                result.text = integerText(*cell.number);
+            else
+                result.problem = RowProblemKind::BadNumber;
+        } else {
+            const std::string_view digits = trimmed(cell.text);
+            if (!digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; }))
+                result.text = std::string(digits);
+            else
+                result.problem = RowProblemKind::BadNumber;
+        }
+        return result;
     case EntryField::PermaLink:
     case EntryField::Explicit:
     case EntryField::Block:
@@ -609,6 +655,8 @@ FieldValue ConvertCell(const SheetCell &cell, EntryField field)
     case EntryField::EnclosureType:
     case EntryField::Comments:
     case EntryField::SourceURL:
+    case EntryField::EpisodeType:
+    case EntryField::EpisodeImage:
         // addresses and types: a blank around them is never meant
         result.text = std::string(trimmed(cell.text));
         return result;
@@ -702,6 +750,24 @@ RowConversion ConvertRows(const SheetData &sheet, const ColumnMapping &mapping)
                 break;
             case EntryField::Block:
                 item->PodcastBlock = value.flag;
+                break;
+            case EntryField::EpisodeTitle:
+                item->PodcastTitle = value.text;
+                break;
+            case EntryField::Episode:
+                item->PodcastEpisode = value.text;
+                break;
+            case EntryField::Season:
+                item->PodcastSeason = value.text;
+                break;
+            case EntryField::EpisodeType:
+                item->PodcastEpisodeType = value.text;
+                break;
+            case EntryField::EpisodeImage:
+                item->PodcastImage = value.text;
+                break;
+            case EntryField::ContentEncoded:
+                item->ContentEncoded = value.text;
                 break;
             }
         }
@@ -807,6 +873,24 @@ SheetRow EntryToRow(const TFeedItem &item)
             break;
         case EntryField::Block:
             row.push_back(flag(item.PodcastBlock));
+            break;
+        case EntryField::EpisodeTitle:
+            row.push_back(text(item.PodcastTitle));
+            break;
+        case EntryField::Episode:
+            row.push_back(text(item.PodcastEpisode));
+            break;
+        case EntryField::Season:
+            row.push_back(text(item.PodcastSeason));
+            break;
+        case EntryField::EpisodeType:
+            row.push_back(text(item.PodcastEpisodeType));
+            break;
+        case EntryField::EpisodeImage:
+            row.push_back(text(item.PodcastImage));
+            break;
+        case EntryField::ContentEncoded:
+            row.push_back(text(item.ContentEncoded));
             break;
         }
     }

@@ -38,6 +38,12 @@ enum class EntryField {
     Keywords,
     Explicit,
     Block,
+    EpisodeTitle, ///< the entry's title for Apple (itunes:title)
+    Episode,
+    Season,
+    EpisodeType,
+    EpisodeImage,
+    ContentEncoded, ///< the full show notes as HTML
 };
 
 /// Every field but None, in the order of exported columns.
@@ -76,6 +82,7 @@ enum class RowProblemKind {
     BadSize,
     BadFlag,
     BadDuration,
+    BadNumber, ///< an episode or season number
 };
 
 struct RowProblem

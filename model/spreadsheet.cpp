@@ -2,6 +2,8 @@
 
 #include "spreadsheet.h"
 
+#include "progress.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -49,6 +51,10 @@ void SheetBuilder::StartRow(std::size_t index)
     // Rows are made only once a cell with content arrives: sheets often describe a
     // million formatted but empty rows.
     m_currentRow = index;
+    if (index >= m_reportedRow + 1000) {
+        m_reportedRow = index;
+        ReportProgress(index, 0);
+    }
 }
 
 void SheetBuilder::CheckCellSize(std::size_t bytes) const

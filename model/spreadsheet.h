@@ -109,7 +109,9 @@ std::string CsvEncodingName(CsvEncoding encoding);
 /// Days since 30 December 1899 of a calendar date and time; the spreadsheet serial form.
 double SerialFromParts(int year, int month, int day, int hour, int minute, double second);
 
-/// Collects the cells of a table while a reader walks it and enforces the limits.
+/// Collects the cells of a table while a reader walks it and enforces the limits. Every
+/// thousand rows it tells this thread's progress listener (progress.h) the rows reached,
+/// with a total of 0; a listener that throws ends the read with its exception.
 class SheetBuilder
 {
 public:
@@ -131,6 +133,7 @@ private:
     SheetData m_data;
     std::size_t m_currentRow = 0;
     std::size_t m_typicalColumns = 0;
+    std::size_t m_reportedRow = 0;
     std::size_t m_textBytes = 0;
 };
 

@@ -68,6 +68,7 @@ TfrmFtpProfiles::TfrmFtpProfiles(QWidget *parent)
             &TfrmFtpProfiles::btnChooseKeyFileClick);
     connect(m_ui->btnTestConnection, &QPushButton::clicked, this,
             &TfrmFtpProfiles::btnTestConnectionClick);
+    connect(m_ui->btnResetTrust, &QPushButton::clicked, this, &TfrmFtpProfiles::btnResetTrustClick);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmFtpProfiles::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Every edit goes into the profile at once, so the list shows the name as it is typed.
@@ -123,6 +124,8 @@ void TfrmFtpProfiles::updateControlStates()
 
 void TfrmFtpProfiles::updateTrustText()
 {
+    m_ui->btnResetTrust->setEnabled(m_current >= 0 &&
+                                    !m_profiles.at(m_current).AcceptedFingerprint.isEmpty());
     if (m_current < 0) {
         m_ui->lblTrustState->clear();
         return;
@@ -182,6 +185,16 @@ void TfrmFtpProfiles::controlsToProfile()
     if (before.Host != p.Host || before.Port != p.Port || before.Protocol != p.Protocol)
         p.AcceptedFingerprint.clear();
     updateListText(m_current);
+    updateTrustText();
+}
+
+// A server that legitimately got a new key is refused as "changed" while the old one is
+// remembered; forgetting it lets the next connection show the new one and ask again.
+void TfrmFtpProfiles::btnResetTrustClick()
+{
+    if (m_current < 0 || m_profiles.at(m_current).AcceptedFingerprint.isEmpty())
+        return;
+    m_profiles[m_current].AcceptedFingerprint.clear();
     updateTrustText();
 }
 

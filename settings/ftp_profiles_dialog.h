@@ -34,6 +34,7 @@ private:
     void cbProtocolChange(int index);
     void btnChooseKeyFileClick();
     void btnTestConnectionClick();
+    void btnResetTrustClick();
     void btnOKClick();
     void controlsToProfile();
     void profileToControls();

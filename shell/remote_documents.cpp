@@ -40,6 +40,9 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
             const QString &remotePath)
 {
     TDocumentState &state = DocumentState();
+    // Writing the working copy clears the changed mark, but the document is saved only
+    // once the upload has gone through.
+    const bool wasModified = main.editor()->IsModified();
     if (!main.WriteDocumentTo(localPath))
         return false;
     const bool archive = state.HasArchive;
@@ -57,8 +60,10 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
             if (archive)
                 client.UploadFile(localArchive, remoteArchive);
         });
-    if (!outcome.ok)
+    if (!outcome.ok) {
+        main.editor()->SetModified(wasModified);
         return false;
+    }
     SetLastFtpProfile(profile.Name);
     state.FeedFileName = localPath;
     state.FeedOrigin = foRemote;

@@ -691,6 +691,29 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     </message>
 </context>
 <context>
+    <name>SheetReading</name>
+    <message>
+        <source>Tabelle lesen</source>
+        <translation>Reading spreadsheet</translation>
+    </message>
+    <message>
+        <source>Die Tabelle wird gelesen …</source>
+        <translation>Reading the spreadsheet …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen …</source>
+        <translation>Cancelling …</translation>
+    </message>
+    <message>
+        <source>Die Tabelle wird gelesen: %L1 Zeilen …</source>
+        <translation>Reading the spreadsheet: %L1 rows …</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Programm wird geladen...</source>
@@ -1992,6 +2015,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>&amp;Alle Profile:</source>
         <translation>&amp;All profiles:</translation>
     </message>
+    <message>
+        <source>Vertrauen &amp;zurücksetzen</source>
+        <translation>&amp;Reset trust</translation>
+    </message>
+    <message>
+        <source>Vergisst den angenommenen Schlüssel oder das angenommene Zertifikat. Bei der nächsten Verbindung wird wieder gefragt.</source>
+        <translation>Forgets the accepted key or certificate. The next connection asks again.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHyperlink</name>
@@ -3172,6 +3203,34 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Senkrechter Strich (|)</source>
         <translation>Vertical bar (|)</translation>
+    </message>
+    <message>
+        <source>Titel bei Apple</source>
+        <translation>Title at Apple</translation>
+    </message>
+    <message>
+        <source>Folge Nr.</source>
+        <translation>Episode no.</translation>
+    </message>
+    <message>
+        <source>Staffel</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Folgentyp</source>
+        <translation>Episode type</translation>
+    </message>
+    <message>
+        <source>Bild der Folge</source>
+        <translation>Episode image</translation>
+    </message>
+    <message>
+        <source>Shownotes (HTML)</source>
+        <translation>Show notes (HTML)</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine ganze Zahl.</source>
+        <translation>Row %1: “%2” is not a whole number.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "model/entry_columns.h"
 #include "model/feed_dates.h"
+#include "model/progress.h"
 #include "model/sheet_writer.h"
 #include "model/spreadsheet.h"
 #include "test_support.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -508,7 +510,16 @@ TEST(ColumnGuess, KnowsGermanAndEnglishHeaders)
         {"itunes:author", EntryField::PodcastAuthor},
         {"Untertitel", EntryField::Subtitle},
         {"Explicit", EntryField::Explicit},
-        {"Episode", EntryField::None},
+        {"Episode", EntryField::Episode},
+        {"Folge Nr.", EntryField::Episode},
+        {"Staffel", EntryField::Season},
+        {"itunes:season", EntryField::Season},
+        {"Episode Type", EntryField::EpisodeType},
+        {"itunes:title", EntryField::EpisodeTitle},
+        {"Episodentitel", EntryField::Title},
+        {"Folgenbild", EntryField::EpisodeImage},
+        {"content:encoded", EntryField::ContentEncoded},
+        {"Shownotes (HTML)", EntryField::ContentEncoded},
         {"", EntryField::None},
     };
     for (const auto &[header, field] : cases)
@@ -584,6 +595,32 @@ TEST(SheetValues, CellsOfNumbersAndFlags)
     EXPECT_FALSE(ConvertCell({"nein", {}}, EntryField::Explicit).flag);
     EXPECT_EQ(ConvertCell({"vielleicht", {}}, EntryField::Explicit).problem,
               RowProblemKind::BadFlag);
+    // Episode and season numbers: whole numbers only, as cells or as text.
+    EXPECT_EQ(ConvertCell({"12", 12.0}, EntryField::Episode).text, "12");
+    EXPECT_EQ(ConvertCell({" 3 ", {}}, EntryField::Season).text, "3");
+    EXPECT_EQ(ConvertCell({"2.5", 2.5}, EntryField::Episode).problem, RowProblemKind::BadNumber);
+    EXPECT_EQ(ConvertCell({"Folge 1", {}}, EntryField::Episode).problem, RowProblemKind::BadNumber);
+    EXPECT_EQ(ConvertCell({"-1", -1.0}, EntryField::Season).problem, RowProblemKind::BadNumber);
+}
+
+TEST(SheetProgress, RowsAreReportedAndAListenerCanStopTheRead)
+{
+    struct Stop
+    {
+    };
+    std::string csv = "Titel\n";
+    for (int i = 0; i < 3500; ++i)
+        csv += "Folge " + std::to_string(i) + "\n";
+    std::vector<std::uint64_t> reported;
+    const ProgressListener before = SetProgressListener(
+        [&reported](std::uint64_t done, std::uint64_t) { reported.push_back(done); });
+    ReadSpreadsheet(csv);
+    EXPECT_EQ(reported.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+
+    SetProgressListener([](std::uint64_t, std::uint64_t) { throw Stop{}; });
+    EXPECT_THROW(ReadSpreadsheet(csv), Stop);
+    SetProgressListener(before);
 }
 
 TEST(RowConversion, ReportsRowsThatDoNotConvert)
@@ -639,6 +676,12 @@ std::vector<std::unique_ptr<TFeedItem>> sampleEntries()
     a->PodcastKeywords = "a, b";
     a->PodcastSubtitle = " mit Leerzeichen ";
     a->PodcastSummary = "-minus am Anfang";
+    a->PodcastTitle = "Titel bei Apple";
+    a->PodcastEpisode = "12";
+    a->PodcastSeason = "3";
+    a->PodcastEpisodeType = "bonus";
+    a->PodcastImage = "http://example.org/a.jpg";
+    a->ContentEncoded = "<p>Ganze <b>Shownotes</b></p>";
     items.push_back(std::move(a));
     auto b = std::make_unique<TFeedItem>();
     b->Title = "Nur ein Titel";
@@ -669,6 +712,12 @@ void expectSameEntry(const TFeedItem &a, const TFeedItem &b)
     EXPECT_EQ(a.PodcastKeywords, b.PodcastKeywords);
     EXPECT_EQ(a.PodcastSubtitle, b.PodcastSubtitle);
     EXPECT_EQ(a.PodcastSummary, b.PodcastSummary);
+    EXPECT_EQ(a.PodcastTitle, b.PodcastTitle);
+    EXPECT_EQ(a.PodcastEpisode, b.PodcastEpisode);
+    EXPECT_EQ(a.PodcastSeason, b.PodcastSeason);
+    EXPECT_EQ(a.PodcastEpisodeType, b.PodcastEpisodeType);
+    EXPECT_EQ(a.PodcastImage, b.PodcastImage);
+    EXPECT_EQ(a.ContentEncoded, b.ContentEncoded);
 }
 
 class ExportRoundTrip : public ::testing::TestWithParam<const char *>

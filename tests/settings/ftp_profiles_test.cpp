@@ -36,7 +36,7 @@ private slots:
     void connection_test();
     void connection_test_asks_once_and_keeps_the_answer_data();
     void connection_test_asks_once_and_keeps_the_answer();
-    void changed_host_key_is_refused();
+    void changed_host_key_is_refused_until_trust_is_reset();
 
 private:
     template <typename T> T *control(QWidget &parent, const char *name)
@@ -351,7 +351,7 @@ void FtpProfilesTest::connection_test_asks_once_and_keeps_the_answer()
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("in Ordnung")));
 }
 
-void FtpProfilesTest::changed_host_key_is_refused()
+void FtpProfilesTest::changed_host_key_is_refused_until_trust_is_reset()
 {
     if (!m_sftp)
         QSKIP("sshd is not installed");
@@ -366,6 +366,24 @@ void FtpProfilesTest::changed_host_key_is_refused()
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("hat sich geändert")));
     QCOMPARE(dialog.profiles().first().AcceptedFingerprint, p.AcceptedFingerprint);
+
+    // The server's key changed legitimately: forgetting the old one lets the user accept it.
+    auto *reset = control<QPushButton>(dialog, "btnResetTrust");
+    QVERIFY(reset->isEnabled());
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY(dialog.profiles().first().AcceptedFingerprint.isEmpty());
+    QVERIFY(!reset->isEnabled());
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(control<QPushButton>(dialog, "btnTestConnection"), Qt::LeftButton);
+    QCOMPARE(MessageBox::count(), 2);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("in Ordnung")));
+    QCOMPARE(dialog.profiles().first().AcceptedFingerprint,
+             QString::fromStdString(m_sftp->fingerprint()));
+    QTest::mouseClick(control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    QCOMPARE(LoadFtpProfiles().first().AcceptedFingerprint,
+             QString::fromStdString(m_sftp->fingerprint()));
 }
 
 QTEST_MAIN(FtpProfilesTest)

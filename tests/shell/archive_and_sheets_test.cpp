@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "editor/entry_list_model.h"
 #include "editor/sheet_import_dialog.h"
+#include "editor/sheet_reading.h"
 #include "model/entry_columns.h"
 #include "model/feed_parser.h"
 #include "model/spreadsheet.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -75,6 +77,7 @@ void ArchiveAndSheetsTest::cleanup()
     TfrmEditor::importFileHook() = nullptr;
     TfrmEditor::exportFileHook() = nullptr;
     TfrmEditor::importDialogHook() = nullptr;
+    SheetReading::progressHook() = nullptr;
     TfrmSettings::feedTemplateFileHook() = nullptr;
     if (m_main && m_main->hasDocument()) {
         MessageBox::setNextAnswer(QMessageBox::No);
@@ -140,8 +143,10 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     writeFeed(QStringLiteral("Archive_news.xml"), {"X"});
     QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A", "B", "C", "D"})));
     TfrmEditor *editor = m_main->editor();
+    QVERIFY(!editor->IsModified());
     editor->selectRows({1, 3});
     button("tbToArchive")->click();
+    QVERIFY(editor->IsModified()); // closing now must ask
     QCOMPARE(titles(0), (QStringList{"A", "C"}));
     QCOMPARE(titles(1), (QStringList{"X", "B", "D"}));
     QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 2"));
@@ -151,7 +156,9 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     list->setFocus();
+    editor->SetModified(false); // as if saved with the entries moved
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"A", "B", "C", "D"}));
     QCOMPARE(titles(1), QStringList{"X"});
     QCOMPARE(editor->selectedRows(), (QList<int>{1, 3}));
@@ -163,7 +170,9 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     action("actShowArchive")->trigger();
     editor->selectRows({1});
     DocumentState().FeedParser.Items(1).FeedItems().Items(1).Category = {"Kat="};
+    editor->SetModified(false);
     button("tbFromArchive")->click();
+    QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"B", "C", "D", "A"}));
     QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).GUID, std::string("g-A"));
     QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).Category,
@@ -277,7 +286,9 @@ void ArchiveAndSheetsTest::import_maps_columns_and_appends_on_confirm()
         return int(QDialog::Accepted);
     };
     TfrmEditor *editor = m_main->editor();
+    QVERIFY(!editor->IsModified());
     button("tbImportFromExcel")->click();
+    QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"A", "Folge 1", "Folge 3"}));
     const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
     QCOMPARE(items.Items(1).Description, std::string("egal"));
@@ -298,6 +309,7 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     TfrmEditor::importDialogHook() = [](TfrmSheetImport &) { return int(QDialog::Rejected); };
     button("tbImportFromExcel")->click();
     QCOMPARE(titles(0), QStringList{"A"});
+    QVERIFY(!m_main->editor()->IsModified());
 
     const QString broken = m_dir->filePath(QStringLiteral("kaputt.xlsx"));
     writeFile(broken, "PK\x03\x04 kaputt");
@@ -313,6 +325,27 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("Excel-Arbeitsmappe")));
     QCOMPARE(titles(0), QStringList{"A"});
+
+    // A long table whose reading the user stops: no message, no mapping, nothing added.
+    const QString large = m_dir->filePath(QStringLiteral("gross.csv"));
+    QByteArray rows = "Titel\n";
+    for (int i = 0; i < 5000; ++i)
+        rows += "Folge " + QByteArray::number(i) + '\n';
+    writeFile(large, rows);
+    TfrmEditor::importFileHook() = [large] { return large; };
+    bool progressShown = false;
+    SheetReading::progressHook() = [&progressShown](QProgressDialog &progress) {
+        progressShown = true;
+        progress.cancel();
+    };
+    MessageBox::resetCount();
+    button("tbImportFromExcel")->click();
+    SheetReading::progressHook() = nullptr;
+    QVERIFY(progressShown);
+    QVERIFY(!dialogShown);
+    QCOMPARE(MessageBox::count(), 0);
+    QCOMPARE(titles(0), QStringList{"A"});
+    QVERIFY(!m_main->editor()->IsModified());
 }
 
 void ArchiveAndSheetsTest::export_writes_selected_or_all()

@@ -4,17 +4,22 @@
 #include "tests/support/translation_check.h"
 
 #include "editor/editor.h"
+#include "editor/sheet_import_dialog.h"
 #include "entry/calc.h"
 #include "entry/hyperlink_dialog.h"
 #include "entry/item_editor.h"
 #include "entry/upload_assistant.h"
 #include "preview/code_preview.h"
+#include "settings/ftp_profiles_dialog.h"
 #include "settings/settings_dialog.h"
 #include "shell/about_dialog.h"
+#include "shell/open_from_ftp_dialog.h"
+#include "shell/save_to_ftp_dialog.h"
 #include "shell/splash_screen.h"
 #include "webinfo/language_module.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -122,6 +127,25 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
     upload.show();
     TSplashScreen splash;
     splash.show();
+    // The publishing dialogs, the check's dock and the spreadsheet import.
+    TfrmFtpProfiles profiles(&main);
+    profiles.show();
+    TfrmOpenFromFtp openRemote(QString(), &main);
+    openRemote.show();
+    TfrmSaveToFtp saveRemote(QStringLiteral("feed.xml"), QString(), true, &main);
+    saveRemote.show();
+    auto *online = main.findChild<QCheckBox *>(QStringLiteral("chbCheckOnline"));
+    QVERIFY(online);
+    online->setChecked(false); // no server is asked
+    main.RunFeedCheck();
+    auto *checkDock = main.findChild<QDockWidget *>(QStringLiteral("dpCheckResults"));
+    QVERIFY(checkDock && checkDock->isVisible());
+    const QString sheet = m_scratch.filePath(QStringLiteral("plan.csv"));
+    writeFile(sheet, "Titel;Datum\nFolge 1;31.02.2024\n");
+    TfrmSheetImport sheetImport(&main);
+    QString sheetError;
+    QVERIFY2(sheetImport.Load(sheet, sheetError), qPrintable(sheetError));
+    sheetImport.show();
     // A help text on show, as while typing the title.
     main.activateWindow();
     editor->editFeedTitle()->setFocus();
@@ -143,6 +167,11 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
     verifyEnglish(&hyperlink, "hyperlink");
     verifyEnglish(&upload, "upload assistant");
     verifyEnglish(&splash, "splash");
+    verifyEnglish(&profiles, "publishing profiles");
+    verifyEnglish(&openRemote, "open from server");
+    verifyEnglish(&saveRemote, "save to server");
+    verifyEnglish(checkDock, "feed check");
+    verifyEnglish(&sheetImport, "spreadsheet import");
 
     // Texts the windows compose themselves.
     QCOMPARE(main.statusText(0), QStringLiteral("Local"));

@@ -617,7 +617,9 @@ void MainWindowTest::binding_round_trip()
     QCOMPARE(f.Category, (castrel::TCategoryList{"Business=", "Tech=tagdomain", "=", "Letzte="}));
     QVERIFY(f.SkipDays.test(6) && f.SkipDays.count() == 1);
     QVERIFY(f.SkipHours.test(23) && f.SkipHours.count() == 1);
-    QCOMPARE(f.PodcastAuthor, std::string("A")); // RSS 2.0: podcast values stay as read
+    // RSS 2.0: an iTunes tag is no field there but a kept part, written back as read.
+    QVERIFY(f.PodcastAuthor.empty());
+    QVERIFY(f.KeptParts.Find("channel") != nullptr);
 
     // With the box checked the picked day at the picked time is stored.
     editor->findChild<QCheckBox *>(QStringLiteral("chbDate"))->setChecked(true);

@@ -25,6 +25,8 @@ private slots:
     void cleanup();
     void current_podcast_is_shown_and_stored_back();
     void every_directory_field_reaches_the_model();
+    void every_directory_control_marks_the_feed_changed_data();
+    void every_directory_control_marks_the_feed_changed();
     void category_pair_offers_apples_list();
     void feeds_own_categories_are_kept();
     void podcast_guid_from_the_feed_address();
@@ -163,6 +165,44 @@ void PodcastPageTest::every_directory_field_reaches_the_model()
     QVERIFY(!field<QCheckBox>("chbPodcastComplete")->isChecked());
     QCOMPARE(text("editPodcastOwnerName"), QStringLiteral("Zurück"));
     QCOMPARE(combo("cbPodcastType"), QString());
+}
+
+void PodcastPageTest::every_directory_control_marks_the_feed_changed_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name :
+         {"editFeedURL", "editPodcastOwnerName", "editPodcastOwnerEmail", "editPodcastTitle",
+          "cbPodcastType", "editPodcastNewFeedURL", "chbPodcastComplete", "chbPodcastLocked",
+          "editPodcastLockedOwner", "editPodcastFundingURL", "editPodcastFundingText",
+          "editPodcastGUID", "btnCreatePodcastGUID", "cbPodcastCategory", "cbPodcastSubCategory"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void PodcastPageTest::every_directory_control_marks_the_feed_changed()
+{
+    QFETCH(QString, control);
+    const QString path = copyFixture(*m_dir, QStringLiteral("current-podcast/input.xml"),
+                                     QStringLiteral("kuestenfunk.xml"));
+    QVERIFY(m_main->OpenFeedFile(path));
+    QVERIFY(!m_main->editor()->IsModified());
+    QWidget *widget = m_main->editor()->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setText(edit->text() + QStringLiteral("x"));
+    } else if (auto *box = qobject_cast<QComboBox *>(widget)) {
+        // An editable box may show a text that is not its current item: pick another text.
+        int other = 0;
+        while (other < box->count() && box->itemText(other) == box->currentText())
+            ++other;
+        QVERIFY(other < box->count());
+        box->setCurrentIndex(other);
+    } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+        check->toggle();
+    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        MessageBox::setNextAnswer(QMessageBox::Yes); // replace the GUID that is there
+        button->click();
+    }
+    QVERIFY(m_main->editor()->IsModified());
 }
 
 void PodcastPageTest::category_pair_offers_apples_list()

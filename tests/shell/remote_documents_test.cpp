@@ -198,6 +198,7 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
     });
     action("actSaveToFTP")->trigger();
     QCOMPARE(MessageBox::count(), 0);
+    QVERIFY(!m_main->editor()->IsModified());
     const std::string uploaded = castrel_test::readText(folder / "news.xml");
     QVERIFY(uploaded.find("Erste Fassung") != std::string::npos);
     QVERIFY(fs::file_size(folder / "Archive_news.xml") > 0);
@@ -208,8 +209,10 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
 
     // Ctrl+S uploads again.
     titleField()->setText(QStringLiteral("Zweite Fassung"));
+    QVERIFY(m_main->editor()->IsModified());
     QCOMPARE(action("actSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     action("actSave")->trigger();
+    QVERIFY(!m_main->editor()->IsModified());
     QVERIFY(castrel_test::readText(folder / "news.xml").find("Zweite Fassung") !=
             std::string::npos);
     QCOMPARE(RecentFiles().size(), 1); // the working copy is not a recent file
@@ -228,6 +231,7 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
     action("actOpenFromFTP")->trigger();
     QVERIFY(m_main->hasDocument());
     QCOMPARE(titleField()->text(), QStringLiteral("Zweite Fassung"));
+    QVERIFY(!m_main->editor()->IsModified());
     QVERIFY(DocumentState().HasArchive);
     QCOMPARE(DocumentState().FeedOrigin, foRemote);
     QCOMPARE(m_main->statusText(0), profile.Name + QStringLiteral(": ") + remoteName);
@@ -245,6 +249,8 @@ void RemoteDocumentsTest::failed_upload_changes_nothing()
     castrel_test::writeText(feedFolder(TransferProtocol::Ftp) / "kept.xml", "alt");
 
     QVERIFY(m_main->NewFeed(castrel::TFeedType::xtRSS20));
+    titleField()->setText(QStringLiteral("Nicht verlieren"));
+    QVERIFY(m_main->editor()->IsModified());
     whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))
             ->setText(QStringLiteral("kept.xml"));
@@ -256,6 +262,7 @@ void RemoteDocumentsTest::failed_upload_changes_nothing()
     QVERIFY2(MessageBox::lastText().contains(QStringLiteral("abgelehnt")),
              qPrintable(MessageBox::lastText()));
     QCOMPARE(DocumentState().FeedOrigin, foNew);
+    QVERIFY(m_main->editor()->IsModified()); // closing still asks
     QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
     QCOMPARE(castrel_test::readText(feedFolder(TransferProtocol::Ftp) / "kept.xml"),
              std::string("alt"));

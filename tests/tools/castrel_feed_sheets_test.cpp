@@ -77,6 +77,27 @@ TEST_F(SheetTool, ImportWithColumnsNamedOnTheCommandLine)
     EXPECT_EQ(list[2]["Link"], "http://example.org/2");
 }
 
+TEST_F(SheetTool, ImportsEpisodeAndSeasonNamedOrGuessed)
+{
+    const std::string feed = path("podcast.xml");
+    ASSERT_EQ(run({"new", "podcast", feed}).status, 0);
+    writeFile(path("named.csv"), "Folge 1;1;2;bonus\n");
+    writeFile(path("guessed.csv"), "Titel;Folge Nr.;Staffel;Folgentyp\nFolge 2;2;2;full\n");
+    Result r =
+        run({"import", feed, path("named.csv"), "--columns", "title,episode,season,episode-type"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = run({"import", feed, path("guessed.csv")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json list = items(feed);
+    ASSERT_EQ(list.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Json &entry = list[list[0]["Title"] == "Folge 1" ? i : 1 - i];
+        EXPECT_EQ(entry["PodcastEpisode"], std::to_string(i + 1));
+        EXPECT_EQ(entry["PodcastSeason"], "2");
+        EXPECT_EQ(entry["PodcastEpisodeType"], i == 0 ? "bonus" : "full");
+    }
+}
+
 TEST_F(SheetTool, ExportReadsBackIntoAnEmptyFeed)
 {
     for (const char *name : {"alles.csv", "alles.xlsx"}) {

@@ -14,7 +14,8 @@
     "      nach benannt (\"-\" überspringt eine Spalte). Felder: title, link, description, "        \
     "date,\n"                                                                                        \
     "      guid, permalink, enclosure, size, type, duration, categories, author, comments,\n"        \
-    "      source, source-url, itunes-author, subtitle, summary, keywords, explicit, block.\n"       \
+    "      source, source-url, itunes-author, subtitle, summary, keywords, explicit, block,\n"       \
+    "      itunes-title, episode, season, episode-type, image, content-encoded.\n"                   \
     "      Zeilen, die nicht passen, stehen auf der Standardfehlerausgabe (Rückgabewert 1).\n"      \
     "      --separator: \";\", \",\", \"|\" oder \"tab\"; --encoding: utf-8, utf-16le, "             \
     "utf-16be,\n"                                                                                    \

@@ -2,6 +2,7 @@
 
 #include "../model/xml_facts.h"
 #include "../support/files_server.h"
+#include "tool_runner.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,105 +14,13 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
-
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-namespace {
-
-struct Result
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string data(const std::string &name)
-{
-    return std::string(CASTREL_TEST_DATA) + "/" + name;
-}
-
-class Tool : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("castrel-feed-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string path(const std::string &name) const { return (m_dir / name).string(); }
-
-    // Runs the tool with the arguments; TZ as given (the test environment's otherwise).
-    Result run(const std::vector<std::string> &args, const char *zone = nullptr) const
-    {
-        std::vector<std::string> env;
-        for (char **e = environ; *e; ++e) {
-            if (!zone || std::string(*e).rfind("TZ=", 0) != 0)
-                env.emplace_back(*e);
-        }
-        if (zone)
-            env.push_back(std::string("TZ=") + zone);
-        std::vector<char *> envp;
-        for (std::string &e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> argStrings{CASTREL_FEED_BIN};
-        argStrings.insert(argStrings.end(), args.begin(), args.end());
-        std::vector<char *> argv;
-        for (std::string &a : argStrings)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        const std::string outFile = path(".stdout"), errFile = path(".stderr");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t pid = 0;
-        Result result;
-        if (posix_spawn(&pid, CASTREL_FEED_BIN, &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = readFile(outFile);
-        result.err = readFile(errFile);
-        fs::remove(outFile);
-        fs::remove(errFile);
-        return result;
-    }
-
-    fs::path m_dir;
-};
-
-} // namespace
+using castrel::test::data;
+using castrel::test::readFile;
+using castrel::test::Result;
+using castrel::test::writeFile;
+using Tool = castrel::test::ToolRun;
 
 TEST_F(Tool, HelpPrintsTheInterface)
 {

@@ -116,16 +116,7 @@ TfrmUploadAssistant::TfrmUploadAssistant(bool podcast, QWidget *parent)
 
 void TfrmUploadAssistant::loadUploadProfiles()
 {
-    const QSignalBlocker block(m_ui->cbUploadProfile);
-    m_ui->cbUploadProfile->clear();
-    const QString last = LastFtpProfile();
-    int index = -1;
-    for (const TFtpProfile &p : LoadFtpProfiles()) {
-        m_ui->cbUploadProfile->addItem(p.DisplayText(), p.Name);
-        if (p.Name == last || index < 0)
-            index = m_ui->cbUploadProfile->count() - 1;
-    }
-    m_ui->cbUploadProfile->setCurrentIndex(index);
+    FillFtpProfileBox(m_ui->cbUploadProfile, LoadFtpProfiles(), LastFtpProfile());
     updateUploadButton();
 }
 

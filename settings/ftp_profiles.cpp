@@ -3,6 +3,7 @@
 #include "password_protection.h"
 #include "settings_store.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -164,4 +165,24 @@ void SetLastFtpProfile(const QString &name)
 {
     QSettings store = openStore();
     store.setValue(QString::fromLatin1(kSettingsGroup) + QStringLiteral("/LastFTPProfile"), name);
+}
+
+void FillFtpProfileBox(QComboBox *box, const QList<TFtpProfile> &profiles, const QString &select)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    int index = profiles.isEmpty() ? -1 : 0;
+    for (int i = 0; i < profiles.size(); ++i) {
+        box->addItem(profiles.at(i).DisplayText(), profiles.at(i).Name);
+        if (profiles.at(i).Name == select)
+            index = i;
+    }
+    box->setCurrentIndex(index);
+}
+
+const TFtpProfile &ChosenFtpProfile(const QComboBox *box, const QList<TFtpProfile> &profiles)
+{
+    static const TFtpProfile none;
+    const int index = box->currentIndex();
+    return index >= 0 && index < profiles.size() ? profiles.at(index) : none;
 }

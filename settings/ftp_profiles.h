@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QComboBox;
+
 /// One server with its login, its folders and the trust the user gave it.
 struct TFtpProfile
 {
@@ -36,6 +38,11 @@ struct TFtpProfile
 QList<TFtpProfile> LoadFtpProfiles();
 /// Replaces the stored profiles; throws std::runtime_error with a message for the user.
 void SaveFtpProfiles(const QList<TFtpProfile> &profiles);
+/// Fills a profile chooser with the profiles' display texts (each with its name as item
+/// data) and selects the one named, else the first; none when there are no profiles.
+void FillFtpProfileBox(QComboBox *box, const QList<TFtpProfile> &profiles, const QString &select);
+/// The profile the chooser shows, or an empty one when it shows none.
+const TFtpProfile &ChosenFtpProfile(const QComboBox *box, const QList<TFtpProfile> &profiles);
 /// The profile of that name, or null.
 std::optional<TFtpProfile> FindFtpProfile(const QString &name);
 /// Stores a changed profile under its name (the trust the user just gave, for one).

@@ -63,15 +63,8 @@ void TfrmOpenFromFtp::showEvent(QShowEvent *event)
 void TfrmOpenFromFtp::loadProfiles(const QString &select)
 {
     m_profiles = LoadFtpProfiles();
-    const QSignalBlocker block(m_ui->cbProfile);
-    m_ui->cbProfile->clear();
-    int index = m_profiles.isEmpty() ? -1 : 0;
-    for (int i = 0; i < m_profiles.size(); ++i) {
-        m_ui->cbProfile->addItem(m_profiles.at(i).DisplayText());
-        if (m_profiles.at(i).Name == select)
-            index = i;
-    }
-    m_ui->cbProfile->setCurrentIndex(index);
+    FillFtpProfileBox(m_ui->cbProfile, m_profiles, select);
+    const int index = m_ui->cbProfile->currentIndex();
     m_ui->editRemoteFolder->setText(index >= 0 ? m_profiles.at(index).FeedFolder : QString());
     m_entries.clear();
     m_listedFolder.clear();
@@ -90,8 +83,7 @@ void TfrmOpenFromFtp::cbProfileChange()
 
 void TfrmOpenFromFtp::btnOpenFTPProfilesClick()
 {
-    const int index = m_ui->cbProfile->currentIndex();
-    const QString current = index >= 0 ? m_profiles.at(index).Name : QString();
+    const QString current = profile().Name;
     ShowFtpProfilesDialog(this, current);
     loadProfiles(current);
     if (m_ui->cbProfile->currentIndex() >= 0)
@@ -203,9 +195,7 @@ void TfrmOpenFromFtp::lvRemoteFilesDblClick(QTreeWidgetItem *)
 
 const TFtpProfile &TfrmOpenFromFtp::profile() const
 {
-    static const TFtpProfile none;
-    const int index = m_ui->cbProfile->currentIndex();
-    return index >= 0 && index < m_profiles.size() ? m_profiles.at(index) : none;
+    return ChosenFtpProfile(m_ui->cbProfile, m_profiles);
 }
 
 QString TfrmOpenFromFtp::remotePath() const

@@ -37,15 +37,7 @@ void TfrmSaveToFtp::changeEvent(QEvent *event)
 void TfrmSaveToFtp::loadProfiles(const QString &select)
 {
     m_profiles = LoadFtpProfiles();
-    const QSignalBlocker block(m_ui->cbProfile);
-    m_ui->cbProfile->clear();
-    int index = m_profiles.isEmpty() ? -1 : 0;
-    for (int i = 0; i < m_profiles.size(); ++i) {
-        m_ui->cbProfile->addItem(m_profiles.at(i).DisplayText());
-        if (m_profiles.at(i).Name == select)
-            index = i;
-    }
-    m_ui->cbProfile->setCurrentIndex(index);
+    FillFtpProfileBox(m_ui->cbProfile, m_profiles, select);
     cbProfileChange();
 }
 
@@ -75,17 +67,14 @@ void TfrmSaveToFtp::updateTexts()
 
 void TfrmSaveToFtp::btnOpenFTPProfilesClick()
 {
-    const int index = m_ui->cbProfile->currentIndex();
-    const QString current = index >= 0 ? m_profiles.at(index).Name : QString();
+    const QString current = profile().Name;
     ShowFtpProfilesDialog(this, current);
     loadProfiles(current);
 }
 
 const TFtpProfile &TfrmSaveToFtp::profile() const
 {
-    static const TFtpProfile none;
-    const int index = m_ui->cbProfile->currentIndex();
-    return index >= 0 && index < m_profiles.size() ? m_profiles.at(index) : none;
+    return ChosenFtpProfile(m_ui->cbProfile, m_profiles);
 }
 
 QString TfrmSaveToFtp::remoteName() const

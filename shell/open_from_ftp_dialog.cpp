@@ -1,5 +1,7 @@
 #include "open_from_ftp_dialog.h"
 
+#include "base/model_dates.h"
+
 #include "ui_shell_open_from_ftp.h"
 
 #include "settings/ftp_profiles_dialog.h"
@@ -134,11 +136,14 @@ void TfrmOpenFromFtp::fillList()
                              ? tr("Ordner")
                              : locale.formattedDataSize(static_cast<qint64>(entry.size)));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        if (entry.modified)
-            item->setText(2,
-                          locale.toString(
-                              QDateTime::fromSecsSinceEpoch(*entry.modified, Qt::UTC).toLocalTime(),
-                              QLocale::ShortFormat));
+        if (entry.modified) {
+            // With the full year, as the entry list writes dates.
+            const QDateTime modified =
+                QDateTime::fromSecsSinceEpoch(*entry.modified, Qt::UTC).toLocalTime();
+            item->setText(2, locale.toString(modified.date(), PickerDateFormat(locale)) +
+                                 QLatin1Char(' ') +
+                                 locale.toString(modified.time(), QLocale::ShortFormat));
+        }
     }
     updateButtons();
 }

@@ -2,8 +2,12 @@
 
 #include "transfer_error.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace castrel {
@@ -199,6 +203,27 @@ std::string JoinRemotePath(std::string_view folder, std::string_view name)
         joined.push_back('/');
     joined.append(name);
     return joined;
+}
+
+std::string ArchivePathBeside(std::string_view feedPath)
+{
+    const std::string folder = RemoteFolderOf(feedPath);
+    const std::string name = "Archive_" + RemoteNameOf(feedPath);
+    return folder.empty() ? name : JoinRemotePath(folder, name);
+}
+
+std::string ExpandHomeFolder(const std::string &path)
+{
+    if (path.empty() || path.front() != '~' || (path.size() > 1 && path[1] != '/'))
+        return path;
+    std::string home;
+    if (const char *variable = std::getenv("HOME"); variable && *variable)
+        home = variable;
+    else if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+        home = entry->pw_dir;
+    if (home.empty())
+        return path;
+    return home + path.substr(1);
 }
 
 } // namespace castrel

@@ -16,6 +16,7 @@
 #include <exception>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <mutex>
 
 namespace castrel {
@@ -348,10 +349,45 @@ int progressCallback(void *userdata, curl_off_t downloadTotal, curl_off_t downlo
 
 } // namespace
 
+namespace {
+
+// A local file read as an upload's bytes.
+struct LocalFileSource
+{
+    std::string name;
+    std::ifstream in;
+    TransferClient::UploadSource source;
+
+    explicit LocalFileSource(const std::string &fileName) : name(fileName)
+    {
+        in.open(fileName, std::ios::binary);
+        if (!in)
+            throw EFeedError("Die Datei \"" + fileName +
+                             "\" kann nicht geöffnet werden: " + std::strerror(errno));
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        in.seekg(0, std::ios::beg);
+        source.size = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+        source.read = [this](char *buffer, std::size_t count) {
+            in.read(buffer, static_cast<std::streamsize>(count));
+            if (in.bad())
+                throw EFeedError("Die Datei \"" + name +
+                                 "\" kann nicht gelesen werden: " + std::strerror(errno));
+            return static_cast<std::size_t>(in.gcount());
+        };
+    }
+    LocalFileSource(const LocalFileSource &) = delete;
+    LocalFileSource &operator=(const LocalFileSource &) = delete;
+};
+
+} // namespace
+
 TransferClient::TransferClient(TransferServer server, TransferTimeouts timeouts)
     : m_server(std::move(server)), m_timeouts(timeouts), m_trust(std::make_unique<Trust>())
 {
     initialiseCurl();
+    for (std::string *file : {&m_server.keyFile, &m_server.knownHostsFile, &m_server.caFile})
+        *file = ExpandHomeFolder(*file);
     m_trust->host = m_server.host;
     m_trust->accepted = m_server.acceptedFingerprint;
     m_curl = curl_easy_init();
@@ -365,6 +401,11 @@ TransferClient::~TransferClient()
 std::string TransferClient::TemporaryName(const std::string &name)
 {
     return joined({".", name, ".castrel-part"});
+}
+
+std::string TransferClient::BackupName(const std::string &name)
+{
+    return joined({".", name, ".castrel-old"});
 }
 
 std::string TransferClient::folderUrl(const std::string &folder) const
@@ -574,14 +615,19 @@ void TransferClient::fail(int code, const Request &request)
             throw ETransferError(Code::FolderMissing, {server, parent.empty() ? "/" : parent});
         throw ETransferError(Code::FileMissing, {server, request.named});
     case CURLE_UPLOAD_FAILED:
-        if (response == 452 || response == 552)
-            throw ETransferError(Code::DiskFull, {server});
         if (response == 550 || response == 553)
             throw ETransferError(Code::AccessDenied, {server, request.named});
         break;
     default:
         break;
     }
+    if (request.source && !sftp && (response == 451 || response == 452 || response == 552))
+        throw ETransferError(Code::DiskFull, {server});
+    // SFTP (version 3, as OpenSSH serves it) has no word for a full disk: a write the server
+    // fails after the file was opened is reported as such, with its most common cause.
+    if (request.source && sftp && m_reachedTransfer &&
+        (code == CURLE_SSH || code == CURLE_SEND_ERROR || code == CURLE_UPLOAD_FAILED))
+        throw ETransferError(Code::WriteAborted, {server, request.named, m_lastError});
     throw ETransferError(Code::Failed, {server, m_lastError});
 }
 
@@ -653,23 +699,8 @@ void TransferClient::Upload(std::string_view bytes, const std::string &path)
 
 void TransferClient::UploadFile(const std::string &localFile, const std::string &path)
 {
-    std::ifstream in(localFile, std::ios::binary);
-    if (!in)
-        throw EFeedError("Die Datei \"" + localFile +
-                         "\" kann nicht geöffnet werden: " + std::strerror(errno));
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    UploadSource source;
-    source.size = size > 0 ? static_cast<std::uint64_t>(size) : 0;
-    source.read = [&](char *buffer, std::size_t count) {
-        in.read(buffer, static_cast<std::streamsize>(count));
-        if (in.bad())
-            throw EFeedError("Die Datei \"" + localFile +
-                             "\" kann nicht gelesen werden: " + std::strerror(errno));
-        return static_cast<std::size_t>(in.gcount());
-    };
-    upload(source, path);
+    LocalFileSource file(localFile);
+    upload(file.source, path);
 }
 
 void TransferClient::upload(UploadSource &source, const std::string &path)
@@ -679,6 +710,27 @@ void TransferClient::upload(UploadSource &source, const std::string &path)
     const std::string name = RemoteNameOf(path);
     checkName(name);
     const std::string temp = TemporaryName(name);
+    try {
+        sendTemporary(source, folder, temp, path);
+        // The new content is complete on the server; from here on it is only put in place.
+        m_ignoreCancel = true;
+        replace(folder, temp, name);
+        m_ignoreCancel = false;
+    } catch (ETransferError &e) {
+        m_ignoreCancel = false;
+        if (e.serverFiles().empty())
+            e.setServerFiles({{path, RemoteFileState::Unchanged, {}}});
+        throw;
+    } catch (...) {
+        m_ignoreCancel = false;
+        throw;
+    }
+}
+
+// Sends the bytes under the temporary name; a part that arrived before a failure is removed.
+void TransferClient::sendTemporary(UploadSource &source, const std::string &folder,
+                                   const std::string &temp, const std::string &path)
+{
     Request request;
     request.url = fileUrl(JoinRemotePath(folder, temp));
     request.named = path;
@@ -688,43 +740,169 @@ void TransferClient::upload(UploadSource &source, const std::string &path)
         perform(request);
     } catch (...) {
         if (m_reachedTransfer)
-            removeQuietly(folder, temp); // a part may have arrived
+            removeQuietly(folder, temp);
         throw;
     }
-    // The new content is complete on the server; from here on it is only put in place.
-    m_ignoreCancel = true;
-    try {
-        replace(folder, temp, name);
-    } catch (...) {
-        m_ignoreCancel = false;
-        throw;
-    }
-    m_ignoreCancel = false;
 }
 
 // Gives the uploaded file the target's name. Servers that will not rename over an existing
 // file (SFTP as OpenSSH serves it) get the old file moved aside first and put back when the
-// new one cannot take its place.
+// new one cannot take its place. A folder of the name stays where it is.
 void TransferClient::replace(const std::string &folder, const std::string &temp,
                              const std::string &name)
 {
-    const auto refused = [&] {
+    const std::string path = JoinRemotePath(folder, name);
+    const auto refused = [&](RemoteFileOutcome outcome) {
         removeQuietly(folder, temp);
-        return ETransferError(TransferErrorCode::RenameRefused,
-                              {m_server.DisplayName(), temp, name});
+        ETransferError error(TransferErrorCode::RenameRefused,
+                             {m_server.DisplayName(), temp, name});
+        error.setServerFiles({std::move(outcome)});
+        return error;
     };
     if (rename(folder, temp, name))
         return;
-    if (!Exists(JoinRemotePath(folder, name)))
-        throw refused();
-    const std::string backup = joined({".", name, ".castrel-old"});
+    if (isFolder(folder, name)) {
+        removeQuietly(folder, temp);
+        throw ETransferError(TransferErrorCode::TargetIsFolder, {m_server.DisplayName(), path});
+    }
+    if (!Exists(path))
+        throw refused({path, RemoteFileState::Unchanged, {}});
+    const std::string backup = BackupName(name);
     if (!rename(folder, name, backup))
-        throw refused();
+        throw refused({path, RemoteFileState::Unchanged, {}});
     if (!rename(folder, temp, name)) {
-        rename(folder, backup, name);
-        throw refused();
+        if (renameQuietly(folder, backup, name))
+            throw refused({path, RemoteFileState::Unchanged, {}});
+        throw refused({path, RemoteFileState::Missing, JoinRemotePath(folder, backup)});
     }
     removeQuietly(folder, backup);
+}
+
+void TransferClient::UploadTogether(const std::vector<UploadItem> &items)
+{
+    if (items.size() == 1) {
+        UploadFile(items.front().localFile, items.front().remotePath);
+        return;
+    }
+    // Where each file stands while the step runs, so that a failure can be undone.
+    struct Step
+    {
+        std::string path, folder, name, temp, backup;
+        bool existed = false; // the listing showed an old file
+        bool sent = false;    // the temporary file may be on the server
+        bool aside = false;   // the old file lies under the backup name
+        bool inPlace = false; // the new file has the target's name
+    };
+    std::vector<Step> steps;
+    for (const UploadItem &item : items) {
+        checkPath(item.remotePath);
+        Step step;
+        step.path = item.remotePath;
+        step.folder = RemoteFolderOf(item.remotePath);
+        step.name = RemoteNameOf(item.remotePath);
+        checkName(step.name);
+        step.temp = TemporaryName(step.name);
+        step.backup = BackupName(step.name);
+        steps.push_back(std::move(step));
+    }
+    const auto unchanged = [&steps] {
+        std::vector<RemoteFileOutcome> files;
+        for (const Step &step : steps)
+            files.push_back({step.path, RemoteFileState::Unchanged, {}});
+        return files;
+    };
+    const auto removeSent = [&] {
+        for (const Step &step : steps) {
+            if (step.sent)
+                removeQuietly(step.folder, step.temp);
+        }
+    };
+
+    try {
+        // A folder under a target's name is refused before anything moves.
+        std::map<std::string, std::vector<RemoteEntry>> listings;
+        for (Step &step : steps) {
+            auto listing = listings.find(step.folder);
+            if (listing == listings.end())
+                listing = listings.emplace(step.folder, List(step.folder)).first;
+            for (const RemoteEntry &entry : listing->second) {
+                if (entry.name != step.name)
+                    continue;
+                if (entry.isFolder)
+                    throw ETransferError(TransferErrorCode::TargetIsFolder,
+                                         {m_server.DisplayName(), step.path});
+                step.existed = true;
+            }
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            LocalFileSource file(items[i].localFile);
+            sendTemporary(file.source, steps[i].folder, steps[i].temp, steps[i].path);
+            steps[i].sent = true;
+        }
+    } catch (ETransferError &e) {
+        removeSent();
+        e.setServerFiles(unchanged());
+        throw;
+    } catch (...) {
+        removeSent();
+        throw;
+    }
+
+    // All new content is complete on the server; from here on it is only put in place.
+    m_ignoreCancel = true;
+    try {
+        for (Step &step : steps) {
+            // Moving the old file aside works on every server; a rename over it would not
+            // keep it for putting back.
+            removeQuietly(step.folder, step.backup);
+            step.aside = rename(step.folder, step.name, step.backup);
+            if (step.existed && !step.aside)
+                throw ETransferError(TransferErrorCode::RenameRefused,
+                                     {m_server.DisplayName(), step.name, step.backup});
+            if (!rename(step.folder, step.temp, step.name))
+                throw ETransferError(TransferErrorCode::RenameRefused,
+                                     {m_server.DisplayName(), step.temp, step.name});
+            step.inPlace = true;
+        }
+    } catch (ETransferError &e) {
+        // Put back in reverse order; each file is told as it ends up.
+        std::vector<RemoteFileOutcome> files(steps.size());
+        for (std::size_t i = steps.size(); i-- > 0;) {
+            Step &step = steps[i];
+            RemoteFileOutcome &file = files[i];
+            file.path = step.path;
+            if (step.inPlace && !renameQuietly(step.folder, step.name, step.temp)) {
+                file.state = RemoteFileState::New;
+                if (step.aside)
+                    file.aside = JoinRemotePath(step.folder, step.backup);
+            } else if (step.aside && !renameQuietly(step.folder, step.backup, step.name)) {
+                file.state = RemoteFileState::Missing;
+                file.aside = JoinRemotePath(step.folder, step.backup);
+            }
+            removeQuietly(step.folder, step.temp);
+        }
+        m_ignoreCancel = false;
+        e.setServerFiles(std::move(files));
+        throw;
+    }
+    for (const Step &step : steps) {
+        if (step.aside)
+            removeQuietly(step.folder, step.backup);
+    }
+    m_ignoreCancel = false;
+}
+
+bool TransferClient::isFolder(const std::string &folder, const std::string &name)
+{
+    try {
+        for (const RemoteEntry &entry : List(folder)) {
+            if (entry.name == name)
+                return entry.isFolder;
+        }
+    } catch (const ETransferError &) {
+        // Not listable: the rename's own refusal is reported.
+    }
+    return false;
 }
 
 bool TransferClient::rename(const std::string &folder, const std::string &from,
@@ -750,6 +928,17 @@ bool TransferClient::rename(const std::string &folder, const std::string &from,
         throw;
     }
     return true;
+}
+
+// A rename while undoing: any failure, the connection's included, only means "not done".
+bool TransferClient::renameQuietly(const std::string &folder, const std::string &from,
+                                   const std::string &to)
+{
+    try {
+        return rename(folder, from, to);
+    } catch (const ETransferError &) {
+        return false;
+    }
 }
 
 void TransferClient::removeQuietly(const std::string &folder, const std::string &name)

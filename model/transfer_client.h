@@ -23,6 +23,13 @@ struct TransferTimeouts
     long stallSeconds = 60;    ///< no byte moved in either direction
 };
 
+/// A local file and the remote path it goes to.
+struct UploadItem
+{
+    std::string localFile;
+    std::string remotePath;
+};
+
 /// Told how many bytes moved of how many (total 0: not known).
 using TransferProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 /// Takes the next bytes of a download; may raise to end it.
@@ -36,6 +43,10 @@ using TransferSink = std::function<void(std::string_view bytes)>;
 /// its fingerprint (HostKeyUnknown, CertificateUntrusted) so that the caller can ask the
 /// user and try again with TransferServer::acceptedFingerprint; a host key that differs
 /// from the one known ends with HostKeyChanged and is never accepted here.
+///
+/// A failed upload's ETransferError tells what each remote file it touched now holds. A remote
+/// name that is a folder is never replaced. A key, known-hosts or certificate file whose
+/// path begins with "~/" is looked for in the home folder.
 ///
 /// Every failure raises ETransferError; failures of local files raise EFeedError.
 class TransferClient
@@ -61,6 +72,10 @@ public:
 
     void Upload(std::string_view bytes, const std::string &path);
     void UploadFile(const std::string &localFile, const std::string &path);
+    /// Uploads the files as one step (a feed and its archive): all go up under temporary
+    /// names first, then all take their names. When any step fails, what was renamed is put
+    /// back, so that the server keeps every old file.
+    void UploadTogether(const std::vector<UploadItem> &items);
 
     /// Hands the file's bytes to the sink; more than maxBytes (0: no bound) ends with TooLarge.
     void Download(const std::string &path, const TransferSink &sink, std::uint64_t maxBytes);
@@ -71,6 +86,8 @@ public:
 
     /// The temporary name an upload to name uses until it is complete.
     static std::string TemporaryName(const std::string &name);
+    /// The name an old file has while a new one takes its place.
+    static std::string BackupName(const std::string &name);
 
     struct Request;
     struct Trust;
@@ -78,8 +95,12 @@ public:
 
 private:
     void upload(UploadSource &source, const std::string &path);
+    void sendTemporary(UploadSource &source, const std::string &folder, const std::string &temp,
+                       const std::string &path);
     void replace(const std::string &folder, const std::string &temp, const std::string &name);
+    bool isFolder(const std::string &folder, const std::string &name);
     bool rename(const std::string &folder, const std::string &from, const std::string &to);
+    bool renameQuietly(const std::string &folder, const std::string &from, const std::string &to);
     void removeQuietly(const std::string &folder, const std::string &name);
     void checkFiles() const;
     void perform(Request &request);

@@ -43,8 +43,7 @@ const char *pattern(TransferErrorCode code)
     case TransferErrorCode::TimedOut:
         return "Der Server %1 antwortet nicht (Zeitüberschreitung).";
     case TransferErrorCode::RenameRefused:
-        return "Der Server %1 hat das Umbenennen von \"%2\" in \"%3\" abgelehnt. Die Datei "
-               "auf dem Server ist unverändert.";
+        return "Der Server %1 hat das Umbenennen von \"%2\" in \"%3\" abgelehnt.";
     case TransferErrorCode::Cancelled:
         return "Die Übertragung wurde abgebrochen.";
     case TransferErrorCode::HostKeyUnknown:
@@ -61,8 +60,13 @@ const char *pattern(TransferErrorCode code)
         return "Die Schlüsseldatei \"%1\" kann nicht gelesen werden.";
     case TransferErrorCode::TooLarge:
         return "Die Datei \"%2\" auf dem Server %1 ist größer als %3 Bytes.";
+    case TransferErrorCode::TargetIsFolder:
+        return "Auf dem Server %1 ist \"%2\" ein Ordner; eine Datei kann ihn nicht ersetzen.";
+    case TransferErrorCode::WriteAborted:
+        return "Der Server %1 hat das Schreiben von \"%2\" abgebrochen. Meist ist dort kein "
+               "Speicherplatz mehr frei oder das Kontingent erschöpft.\nEinzelheiten: %3";
     case TransferErrorCode::Failed:
-        return "Die Übertragung mit dem Server %1 ist fehlgeschlagen: %2";
+        return "Die Übertragung mit dem Server %1 ist fehlgeschlagen.\nEinzelheiten: %2";
     }
     return "%1";
 }
@@ -94,11 +98,39 @@ std::string TransferErrorText(TransferErrorCode code, const std::vector<std::str
     return fill(pattern(code), args);
 }
 
+std::string RemoteFileOutcomeText(const RemoteFileOutcome &file)
+{
+    switch (file.state) {
+    case RemoteFileState::Unchanged:
+        return fill("Auf dem Server ist \"%1\" unverändert.", {file.path});
+    case RemoteFileState::New:
+        if (file.aside.empty())
+            return fill("Auf dem Server ist \"%1\" schon die neue Fassung.", {file.path});
+        return fill("Auf dem Server ist \"%1\" schon die neue Fassung; die bisherige liegt "
+                    "daneben als \"%2\".",
+                    {file.path, file.aside});
+    case RemoteFileState::Missing:
+        break;
+    }
+    return fill("Auf dem Server fehlt \"%1\"; die bisherige Fassung liegt daneben als \"%2\".",
+                {file.path, file.aside});
+}
+
 ETransferError::ETransferError(TransferErrorCode code, std::vector<std::string> args,
                                CertificateProblem problem)
     : std::runtime_error(TransferErrorText(code, args)), m_code(code), m_args(std::move(args)),
-      m_problem(problem)
+      m_problem(problem), m_message(TransferErrorText(m_code, m_args))
 {}
+
+void ETransferError::setServerFiles(std::vector<RemoteFileOutcome> files)
+{
+    m_serverFiles = std::move(files);
+    m_message = TransferErrorText(m_code, m_args);
+    for (const RemoteFileOutcome &file : m_serverFiles) {
+        m_message.push_back('\n');
+        m_message.append(RemoteFileOutcomeText(file));
+    }
+}
 
 std::string ETransferError::arg(std::size_t index) const
 {

@@ -25,7 +25,25 @@ enum class TransferErrorCode {
     TlsUnavailable,       ///< server
     KeyFileUnreadable,    ///< key file
     TooLarge,             ///< server, path, limit in bytes
+    TargetIsFolder,       ///< server, path
+    WriteAborted,         ///< server, path, the transfer library's own description
     Failed,               ///< server, the transfer library's own description
+};
+
+/// What a remote file holds after an upload that failed.
+enum class RemoteFileState {
+    Unchanged, ///< as before the upload (also: still absent)
+    New,       ///< the new content, although the upload as a whole failed
+    Missing,   ///< nothing under the name; the old content lies beside it (aside)
+};
+
+/// One file an upload was to replace, and what became of it.
+struct RemoteFileOutcome
+{
+    std::string path;
+    RemoteFileState state = RemoteFileState::Unchanged;
+    /// Where the old content lies when it could not be put back; empty when it needs no word.
+    std::string aside;
 };
 
 /// Why a server's certificate is not trusted.
@@ -43,12 +61,15 @@ enum class CertificateProblem {
 std::string CertificateProblemText(CertificateProblem problem);
 
 /// A failed transfer. what() is the German message; the code and arguments let a window
-/// show the same message in its own language.
+/// show the same message in its own language. A failed upload also tells what each remote
+/// file it touched now holds.
 class ETransferError : public std::runtime_error
 {
 public:
     ETransferError(TransferErrorCode code, std::vector<std::string> args,
                    CertificateProblem problem = CertificateProblem::None);
+
+    const char *what() const noexcept override { return m_message.c_str(); }
 
     TransferErrorCode code() const { return m_code; }
     const std::vector<std::string> &args() const { return m_args; }
@@ -59,13 +80,23 @@ public:
     /// for every other failure.
     std::string fingerprint() const;
 
+    /// The remote files an upload was to replace and what they hold now; empty for
+    /// failures that change nothing on a server (downloads, listings).
+    const std::vector<RemoteFileOutcome> &serverFiles() const { return m_serverFiles; }
+    void setServerFiles(std::vector<RemoteFileOutcome> files);
+
 private:
     TransferErrorCode m_code;
     std::vector<std::string> m_args;
     CertificateProblem m_problem;
+    std::vector<RemoteFileOutcome> m_serverFiles;
+    std::string m_message;
 };
 
-/// The German message of a code with its arguments.
+/// The German message of a code with its arguments. Text of the transfer library stands on
+/// a line of its own below the German sentence.
 std::string TransferErrorText(TransferErrorCode code, const std::vector<std::string> &args);
+/// The German sentence saying what one remote file holds after a failed upload.
+std::string RemoteFileOutcomeText(const RemoteFileOutcome &file);
 
 } // namespace castrel

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -270,6 +272,79 @@ TEST_P(TransferTest, DownloadBeyondTheBoundKeepsTheLocalFile)
     EXPECT_EQ(readText(local), "mine");
 }
 
+TEST_P(TransferTest, FeedAndArchiveReplaceTheirOldFilesTogether)
+{
+    const fs::path local = m_local.parent_path().parent_path() / (m_folderName + "-publish");
+    fs::create_directories(local);
+    writeText(local / "feed.xml", "neuer Feed");
+    writeText(local / "Archive_feed.xml", "neues Archiv");
+    const std::vector<UploadItem> files = {
+        {(local / "feed.xml").string(), remote("feed.xml")},
+        {(local / "Archive_feed.xml").string(), remote("Archive_feed.xml")}};
+    TransferClient client(server(), quick());
+
+    // First publication, then a second over the first.
+    client.UploadTogether(files);
+    EXPECT_EQ(readText(m_local / "feed.xml"), "neuer Feed");
+    EXPECT_EQ(readText(m_local / "Archive_feed.xml"), "neues Archiv");
+    writeText(local / "feed.xml", "noch neuer");
+    client.UploadTogether(files);
+    EXPECT_EQ(readText(m_local / "feed.xml"), "noch neuer");
+    EXPECT_EQ(filesIn(m_local), (std::vector<std::string>{"Archive_feed.xml", "feed.xml"}));
+
+    // The archive cannot take its place (its old file cannot be moved aside, a folder
+    // holds that name): the feed, already in place, is put back, and both old files stay.
+    writeText(m_local / "feed.xml", "alter Feed");
+    writeText(m_local / "Archive_feed.xml", "altes Archiv");
+    fs::create_directories(m_local / ".Archive_feed.xml.castrel-old" / "inside");
+    ETransferError error = failureOf([&] { client.UploadTogether(files); });
+    EXPECT_EQ(error.code(), TransferErrorCode::RenameRefused);
+    EXPECT_EQ(readText(m_local / "feed.xml"), "alter Feed");
+    EXPECT_EQ(readText(m_local / "Archive_feed.xml"), "altes Archiv");
+    EXPECT_EQ(filesIn(m_local), (std::vector<std::string>{".Archive_feed.xml.castrel-old",
+                                                          "Archive_feed.xml", "feed.xml"}));
+    ASSERT_EQ(error.serverFiles().size(), 2u);
+    for (const RemoteFileOutcome &file : error.serverFiles())
+        EXPECT_EQ(file.state, RemoteFileState::Unchanged) << file.path;
+    const std::string message = error.what();
+    EXPECT_NE(message.find("Auf dem Server ist \"" + remote("feed.xml") + "\" unverändert."),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(remote("Archive_feed.xml") + "\" unverändert."), std::string::npos)
+        << message;
+
+    // A local archive that cannot be read stops the step before anything is replaced.
+    fs::remove_all(m_local / ".Archive_feed.xml.castrel-old");
+    fs::remove(local / "Archive_feed.xml");
+    EXPECT_THROW(client.UploadTogether(files), EFeedError);
+    EXPECT_EQ(readText(m_local / "feed.xml"), "alter Feed");
+    EXPECT_EQ(filesIn(m_local), (std::vector<std::string>{"Archive_feed.xml", "feed.xml"}));
+}
+
+TEST_P(TransferTest, FolderUnderTheTargetNameIsNeverReplaced)
+{
+    fs::create_directories(m_local / "feed.xml" / "inside");
+    writeText(m_local / "feed.xml" / "inside" / "kept.txt", "bleibt");
+    const fs::path local = m_local.parent_path().parent_path() / (m_folderName + "-feed.xml");
+    writeText(local, "Feed");
+    TransferClient client(server(), quick());
+
+    ETransferError error = failureOf([&] { client.Upload("Feed", remote("feed.xml")); });
+    EXPECT_EQ(error.code(), TransferErrorCode::TargetIsFolder);
+    EXPECT_EQ(error.arg(1), remote("feed.xml"));
+    error = failureOf([&] {
+        client.UploadTogether(
+            {{local.string(), remote("feed.xml")}, {local.string(), remote("Archive_feed.xml")}});
+    });
+    EXPECT_EQ(error.code(), TransferErrorCode::TargetIsFolder);
+    EXPECT_NE(std::string(error.what()).find("ist \"" + remote("feed.xml") + "\" ein Ordner"),
+              std::string::npos)
+        << error.what();
+    EXPECT_TRUE(fs::is_directory(m_local / "feed.xml"));
+    EXPECT_EQ(readText(m_local / "feed.xml" / "inside" / "kept.txt"), "bleibt");
+    EXPECT_EQ(filesIn(m_local), std::vector<std::string>{"feed.xml"});
+}
+
 std::string protocolName(const ::testing::TestParamInfo<TransferProtocol> &info)
 {
     return ProtocolScheme(info.param);
@@ -429,6 +504,123 @@ TEST(TransferRefusals, RefusedRenameLeavesTheOldFileOnEachProtocol)
         EXPECT_EQ(readText(sftp.root() / "feed.xml"), "old");
         EXPECT_EQ(filesIn(sftp.root()), std::vector<std::string>{"feed.xml"});
     }
+}
+
+// A small tmpfs mounted over a folder, for as long as the object lives; only root may.
+class SmallDisk
+{
+public:
+    SmallDisk(const fs::path &folder, const char *size) : m_folder(folder)
+    {
+        fs::create_directories(folder);
+        const std::string options = std::string("size=") + size;
+        m_mounted =
+            ::geteuid() == 0 && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    fs::path m_folder;
+    bool m_mounted = false;
+};
+
+TEST(TransferRefusals, FullDiskIsToldInGermanAndKeepsTheOldFiles)
+{
+    ScratchFolder folder("full-disk");
+    {
+        SmallDisk probe(folder.path() / "probe", "64k");
+        if (!probe.mounted())
+            GTEST_SKIP() << "a full disk needs a small tmpfs, which only root may mount";
+    }
+    const bool haveFtp = fs::exists(kVsftpd);
+    const bool haveSftp = fs::exists(kSshd);
+    if (!haveFtp && !haveSftp)
+        GTEST_SKIP() << "neither vsftpd nor sshd is installed";
+    const std::string big = bigContent(2u << 20);
+    const fs::path local = folder.path() / "local";
+    fs::create_directories(local);
+    writeText(local / "feed.xml", "neuer Feed");
+    writeText(local / "Archive_feed.xml", big);
+
+    // Runs the cases against a server whose folder "full" holds 256 KiB.
+    const auto check = [&](const TransferServer &s, const fs::path &disk,
+                           const std::string &remoteFolder, TransferErrorCode expected) {
+        SmallDisk small(disk, "256k");
+        ASSERT_TRUE(small.mounted());
+        writeText(disk / "feed.xml", "alter Feed");
+        writeText(disk / "Archive_feed.xml", "altes Archiv");
+        TransferClient client(s, quick());
+        ETransferError error = failureOf([&] { client.Upload(big, remoteFolder + "/media.mp3"); });
+        EXPECT_EQ(error.code(), expected);
+        const std::string message = error.what();
+        EXPECT_EQ(message.find("got 451"), std::string::npos) << message;
+        EXPECT_EQ(message.rfind("Error", 0), std::string::npos) << message;
+        EXPECT_NE(message.find(expected == TransferErrorCode::DiskFull
+                                   ? "kein Speicherplatz mehr frei"
+                                   : "Meist ist dort kein Speicherplatz mehr frei"),
+                  std::string::npos)
+            << message;
+
+        // The feed fits, its archive does not: neither old file is replaced.
+        error = failureOf([&] {
+            client.UploadTogether(
+                {{(local / "feed.xml").string(), remoteFolder + "/feed.xml"},
+                 {(local / "Archive_feed.xml").string(), remoteFolder + "/Archive_feed.xml"}});
+        });
+        EXPECT_EQ(error.code(), expected);
+        EXPECT_EQ(readText(disk / "feed.xml"), "alter Feed");
+        EXPECT_EQ(readText(disk / "Archive_feed.xml"), "altes Archiv");
+        EXPECT_EQ(filesIn(disk), (std::vector<std::string>{"Archive_feed.xml", "feed.xml"}));
+        EXPECT_NE(std::string(error.what()).find("\"" + remoteFolder + "/feed.xml\" unverändert"),
+                  std::string::npos)
+            << error.what();
+    };
+    if (haveFtp) {
+        SCOPED_TRACE("FTP");
+        FtpServer ftp(folder.path() / "ftp", {});
+        ASSERT_EQ(ftp.error(), "");
+        check(ftpServer(ftp, TransferProtocol::Ftp), ftp.root() / "full", "full",
+              TransferErrorCode::DiskFull);
+    }
+    if (haveSftp) {
+        SCOPED_TRACE("SFTP");
+        SftpServer sftp(folder.path() / "sftp", {});
+        ASSERT_EQ(sftp.error(), "");
+        writeText(folder.path() / "known_hosts", sftp.knownHostsLine());
+        check(sftpServer(sftp, folder.path() / "known_hosts"), sftp.root() / "full",
+              (sftp.root() / "full").string(), TransferErrorCode::WriteAborted);
+    }
+}
+
+TEST(TransferRefusals, KeyFileInTheHomeFolder)
+{
+    if (!fs::exists(kSshd))
+        GTEST_SKIP() << kSshd << " is not installed";
+    ScratchFolder folder("home-key");
+    SftpServer sftp(folder.path() / "sftp", {});
+    ASSERT_EQ(sftp.error(), "");
+    const fs::path home = folder.path() / "home";
+    fs::create_directories(home / ".ssh");
+    fs::copy_file(sftp.userKey(), home / ".ssh" / "id_test");
+    writeText(home / ".ssh" / "known_hosts", sftp.knownHostsLine());
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.c_str(), 1);
+    TransferServer s = sftpServer(sftp, "~/.ssh/known_hosts");
+    s.keyFile = "~/.ssh/id_test";
+    EXPECT_NO_THROW(TransferClient(s, quick()).Upload("Feed", (sftp.root() / "feed.xml").string()));
+    s.keyFile = "~/.ssh/missing";
+    const ETransferError error = failureOf([&] { TransferClient(s, quick()).List("/"); });
+    EXPECT_EQ(error.code(), TransferErrorCode::KeyFileUnreadable);
+    EXPECT_EQ(error.arg(0), (home / ".ssh" / "missing").string());
+    ::setenv("HOME", oldHome.c_str(), 1);
+    EXPECT_EQ(readText(sftp.root() / "feed.xml"), "Feed");
 }
 
 TEST(TransferRefusals, ActiveFtpTransfers)

@@ -148,6 +148,36 @@ TEST_F(ToolTransfer, PublishesAndFetchesOverSftpWithCheckedHostKey)
     EXPECT_NE(r.err.find("hat sich geändert"), std::string::npos) << r.err;
 }
 
+TEST_F(ToolTransfer, PublishTakesTheArchiveAlongAllOrNothing)
+{
+    if (!fs::exists(kVsftpd))
+        GTEST_SKIP() << kVsftpd << " is not installed";
+    FtpServer ftp(m_folder.path() / "ftp", {});
+    ASSERT_EQ(ftp.error(), "");
+    const fs::path feeds = ftp.root() / "feeds";
+    fs::create_directories(feeds);
+    writeText(m_folder.path() / "Archive_feed.xml", "Archiv");
+    const std::string url =
+        "ftp://anonymous@127.0.0.1:" + std::to_string(ftp.port()) + "/feeds/news.xml";
+
+    Result r = runTool({"publish", m_feed.string(), url}, m_folder.path(), m_password);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readText(feeds / "news.xml"), m_content);
+    EXPECT_EQ(readText(feeds / "Archive_news.xml"), "Archiv");
+
+    // The archive's name is taken by a folder: nothing is replaced, and the message says so.
+    writeText(feeds / "news.xml", "alt");
+    fs::remove(feeds / "Archive_news.xml");
+    fs::create_directories(feeds / "Archive_news.xml");
+    r = runTool({"publish", m_feed.string(), url}, m_folder.path(), m_password);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("\"feeds/Archive_news.xml\" ein Ordner"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Auf dem Server ist \"feeds/news.xml\" unverändert."), std::string::npos)
+        << r.err;
+    EXPECT_EQ(readText(feeds / "news.xml"), "alt");
+    EXPECT_TRUE(fs::is_directory(feeds / "Archive_news.xml"));
+}
+
 TEST_F(ToolTransfer, WrongCallsAndUnsafeAddresses)
 {
     struct Case

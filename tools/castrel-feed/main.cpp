@@ -51,7 +51,8 @@ const char *const kUsage =
       Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an
   castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
       lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
-      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist
+      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
+      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed
   castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
       lädt eine Datei vom Server nach AUSGABE
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:

@@ -1,10 +1,13 @@
-// castrel-feed publish FILE URL: puts a feed (or any file) on a server.
+// castrel-feed publish FILE URL: puts a feed (or any file) on a server, with the archive
+// beside it when there is one.
 
 #include "transfer_commands.h"
 #include "transfer_options.h"
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 using namespace castrel;
 using namespace castrel_feed;
@@ -29,6 +32,13 @@ int RunPublish(const std::vector<std::string> &args)
         const std::size_t slash = call.first.find_last_of('/');
         remotePath += slash == std::string::npos ? call.first : call.first.substr(slash + 1);
     }
-    return RunTransfer(call,
-                       [&](TransferClient &client) { client.UploadFile(call.first, remotePath); });
+    // As the editor publishes: an archive beside the feed goes up with it, and the two
+    // replace their old files together or not at all.
+    std::vector<UploadItem> files = {{call.first, remotePath}};
+    const std::string localArchive = ArchivePathBeside(call.first);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(localArchive, error) &&
+        std::filesystem::file_size(localArchive, error) > 0 && !error)
+        files.push_back({localArchive, ArchivePathBeside(remotePath)});
+    return RunTransfer(call, [&](TransferClient &client) { client.UploadTogether(files); });
 }

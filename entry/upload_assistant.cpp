@@ -152,15 +152,37 @@ bool TfrmUploadAssistant::Upload()
     const TransferOutcome outcome = RunProfileTransfer(
         this, *profile, tr("\"%1\" wird auf %2 hochgeladen …").arg(name, profile->Host),
         [&](castrel::TransferClient &client) { client.UploadFile(local, remote); });
-    if (!outcome.ok)
+    if (!outcome.ok) {
+        // The address would name a file that is not on the server: it is not offered until
+        // an upload went through or another file is chosen.
+        m_notUploaded = true;
+        m_ui->btnApply->setEnabled(false);
+        showMessage(outcome.cancelled()
+                        ? tr("Das Hochladen wurde abgebrochen: \"%1\" ist nicht auf %2.")
+                              .arg(name, profile->Host)
+                        : tr("Das Hochladen ist fehlgeschlagen: \"%1\" ist nicht auf %2.")
+                              .arg(name, profile->Host),
+                    false);
         return false;
+    }
     SetLastFtpProfile(profile->Name);
+    m_notUploaded = false;
+    m_ui->btnApply->setEnabled(true);
     if (!profile->MediaURL.trimmed().isEmpty())
         SetFolderUrl(profile->MediaURL.trimmed());
-    m_ui->lblMessage->setStyleSheet(QStringLiteral("color: #006000;"));
-    m_ui->lblMessage->setText(tr("\"%1\" ist auf %2 hochgeladen.").arg(name, profile->Host));
-    m_ui->lblMessage->setVisible(true);
+    showMessage(tr("\"%1\" ist auf %2 hochgeladen.").arg(name, profile->Host), true);
     return true;
+}
+
+void TfrmUploadAssistant::showMessage(const QString &text, bool good)
+{
+    m_ui->lblMessage->setStyleSheet(good ? QStringLiteral("color: #006000;")
+                                         : QStringLiteral("color: #b00000;"));
+    m_ui->lblMessage->setText(text);
+    m_ui->lblMessage->setVisible(true);
+    // The new line pushes the rows below it down: the window grows with it.
+    if (isVisible())
+        fitHeight();
 }
 
 TfrmUploadAssistant::~TfrmUploadAssistant() = default;
@@ -197,6 +219,7 @@ void TfrmUploadAssistant::SetMediaFile(const QString &path)
         updateUrl();
         return;
     }
+    m_notUploaded = false;
     m_info = ReadMediaFileInfo(m_path);
     m_ui->editMediaFile->setText(QDir::toNativeSeparators(path));
     const bool ok = m_info.error.isEmpty();
@@ -272,17 +295,21 @@ void TfrmUploadAssistant::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         updateUploadButton();
         // The result lines are composed texts: compose them again in the new language.
-        if (m_path.isEmpty())
+        if (m_path.isEmpty()) {
             updateUrl();
-        else
+        } else {
+            const bool notUploaded = m_notUploaded;
             SetMediaFile(m_path);
+            m_notUploaded = notUploaded;
+            m_ui->btnApply->setEnabled(m_ui->btnApply->isEnabled() && !notUploaded);
+        }
     }
     QDialog::changeEvent(event);
 }
 
 void TfrmUploadAssistant::accept()
 {
-    if (!m_info.error.isEmpty() || m_info.size < 0)
+    if (!m_info.error.isEmpty() || m_info.size < 0 || m_notUploaded)
         return;
     assistantStore().setValue(kFolderUrlKey, m_ui->editFolderURL->text().trimmed());
     QDialog::accept();

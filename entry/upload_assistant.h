@@ -63,8 +63,11 @@ private:
     void updateUploadButton();
     /// Grows the dialog so that wrapped result lines show in full.
     void fitHeight();
+    /// Shows a line about the upload above the results, green or red.
+    void showMessage(const QString &text, bool good);
 
     std::unique_ptr<Ui::TfrmUploadAssistant> m_ui;
     TMediaFileInfo m_info;
     QString m_path;
+    bool m_notUploaded = false; ///< the last upload of the chosen file failed or was cancelled
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -102,6 +103,22 @@ void UploadAssistantUploadTest::upload_fills_the_address_from_the_profile()
     QCOMPARE(assistant.Url(), QStringLiteral("https://example.org/media/Folge%204.mp3"));
     QCOMPARE(assistant.Result().size, 300000);
     QCOMPARE(LastFtpProfile(), QStringLiteral("Medien"));
+
+    // The line about the upload pushes the results down; no row is drawn over another and
+    // the address is shown in full.
+    QApplication::processEvents();
+    auto *message = assistant.findChild<QLabel *>(QStringLiteral("lblMessage"));
+    auto *results = assistant.findChild<QWidget *>(QStringLiteral("grpResult"));
+    auto *url = assistant.findChild<QLabel *>(QStringLiteral("lblUrlValue"));
+    auto *size = assistant.findChild<QLabel *>(QStringLiteral("lblSizeValue"));
+    QVERIFY(message->isVisible());
+    QVERIFY(message->text().contains(QStringLiteral("hochgeladen")));
+    QVERIFY(message->geometry().bottom() < results->geometry().top());
+    QVERIFY(url->height() >= url->heightForWidth(url->width()));
+    QVERIFY(url->geometry().bottom() < size->geometry().top());
+    QVERIFY(results->geometry().bottom() <
+            assistant.findChild<QPushButton *>(QStringLiteral("btnApply"))->geometry().top());
+    QVERIFY(assistant.findChild<QPushButton *>(QStringLiteral("btnApply"))->isEnabled());
 }
 
 void UploadAssistantUploadTest::cancelled_upload_leaves_the_server_alone()
@@ -134,6 +151,20 @@ void UploadAssistantUploadTest::cancelled_upload_leaves_the_server_alone()
     QCOMPARE(castrel_test::readText(m_ftp->root() / "media" / "gross.bin"), std::string("alt"));
     QCOMPARE(assistant.Url(), QStringLiteral("https://old.example.org/gross.bin"));
     QVERIFY(took.elapsed() < 30000);
+
+    // Said in the window, and the address of a file the server does not have is not taken.
+    auto *message = assistant.findChild<QLabel *>(QStringLiteral("lblMessage"));
+    auto *apply = assistant.findChild<QPushButton *>(QStringLiteral("btnApply"));
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QStringLiteral("abgebrochen")), qPrintable(message->text()));
+    QVERIFY(!apply->isEnabled());
+    assistant.accept();
+    QCOMPARE(assistant.result(), int(QDialog::Rejected));
+    QVERIFY(assistant.isVisible());
+
+    // Another choice of the file starts afresh.
+    assistant.SetMediaFile(path);
+    QVERIFY(apply->isEnabled());
 }
 
 QTEST_MAIN(UploadAssistantUploadTest)

@@ -143,7 +143,9 @@ TransferOutcome RunTransferWithProgress(QWidget *parent, const QString &label,
     return job.outcome();
 }
 
-QString TransferErrorMessage(const ETransferError &error)
+namespace {
+
+QString codeMessage(const ETransferError &error)
 {
     using Code = TransferErrorCode;
     const auto arg = [&error](std::size_t i) { return QString::fromStdString(error.arg(i)); };
@@ -184,8 +186,7 @@ QString TransferErrorMessage(const ETransferError &error)
     case Code::RenameRefused:
         return QCoreApplication::translate(
                    "TransferMessages",
-                   "Der Server %1 hat das Umbenennen von \"%2\" in \"%3\" abgelehnt. Die Datei "
-                   "auf dem Server ist unverändert.")
+                   "Der Server %1 hat das Umbenennen von \"%2\" in \"%3\" abgelehnt.")
             .arg(arg(0), arg(1), arg(2));
     case Code::Cancelled:
         return QCoreApplication::translate("TransferMessages",
@@ -222,12 +223,61 @@ QString TransferErrorMessage(const ETransferError &error)
                    "TransferMessages",
                    "Die Datei \"%2\" auf dem Server %1 ist größer als %3 Bytes.")
             .arg(arg(0), arg(1), arg(2));
+    case Code::TargetIsFolder:
+        return QCoreApplication::translate(
+                   "TransferMessages",
+                   "Auf dem Server %1 ist \"%2\" ein Ordner; eine Datei kann ihn nicht ersetzen.")
+            .arg(arg(0), arg(1));
+    case Code::WriteAborted:
+        return QCoreApplication::translate(
+                   "TransferMessages",
+                   "Der Server %1 hat das Schreiben von \"%2\" abgebrochen. Meist ist dort kein "
+                   "Speicherplatz mehr frei oder das Kontingent erschöpft.\nEinzelheiten: %3")
+            .arg(arg(0), arg(1), arg(2));
     case Code::Failed:
         return QCoreApplication::translate(
-                   "TransferMessages", "Die Übertragung mit dem Server %1 ist fehlgeschlagen: %2")
+                   "TransferMessages",
+                   "Die Übertragung mit dem Server %1 ist fehlgeschlagen.\nEinzelheiten: %2")
             .arg(arg(0), arg(1));
     }
     return QString::fromUtf8(error.what());
+}
+
+QString outcomeMessage(const RemoteFileOutcome &file)
+{
+    const QString path = QString::fromStdString(file.path);
+    const QString aside = QString::fromStdString(file.aside);
+    switch (file.state) {
+    case RemoteFileState::Unchanged:
+        return QCoreApplication::translate("TransferMessages",
+                                           "Auf dem Server ist \"%1\" unverändert.")
+            .arg(path);
+    case RemoteFileState::New:
+        if (aside.isEmpty())
+            return QCoreApplication::translate("TransferMessages",
+                                               "Auf dem Server ist \"%1\" schon die neue Fassung.")
+                .arg(path);
+        return QCoreApplication::translate("TransferMessages",
+                                           "Auf dem Server ist \"%1\" schon die neue Fassung; die "
+                                           "bisherige liegt daneben als \"%2\".")
+            .arg(path, aside);
+    case RemoteFileState::Missing:
+        break;
+    }
+    return QCoreApplication::translate(
+               "TransferMessages",
+               "Auf dem Server fehlt \"%1\"; die bisherige Fassung liegt daneben als \"%2\".")
+        .arg(path, aside);
+}
+
+} // namespace
+
+QString TransferErrorMessage(const ETransferError &error)
+{
+    QString message = codeMessage(error);
+    for (const RemoteFileOutcome &file : error.serverFiles())
+        message += u'\n' + outcomeMessage(file);
+    return message;
 }
 
 QString CertificateProblemMessage(CertificateProblem problem)

@@ -4,6 +4,7 @@
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "main_window.h"
+#include "model/feed_detection.h"
 #include "open_from_ftp_dialog.h"
 #include "save_to_ftp_dialog.h"
 #include "settings/profile_transfer.h"
@@ -17,6 +18,8 @@ namespace {
 
 // A feed is far smaller; the bound keeps a server that sends without end off the disk.
 constexpr std::uint64_t kMaxFeedBytes = std::uint64_t{1} << 30;
+// Enough to reach the root element behind any declaration, comment or stylesheet line.
+constexpr qint64 kFeedHeadBytes = 1 << 20;
 
 // Working copies live in a folder of their own, removed when the program ends. Each copy
 // gets a subfolder, so that its archive beside it cannot meet another copy's.
@@ -45,21 +48,18 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
     const bool wasModified = main.editor()->IsModified();
     if (!main.WriteDocumentTo(localPath))
         return false;
-    const bool archive = state.HasArchive;
     const std::string remote = remotePath.toStdString();
-    const std::string remoteArchive = castrel::JoinRemotePath(
-        castrel::RemoteFolderOf(remote), "Archive_" + castrel::RemoteNameOf(remote));
-    const std::string local = localName(localPath);
-    const std::string localArchive = localName(TfrmEditor::ArchivePathFor(localPath));
+    // Feed and archive replace their old files together or not at all: entries moved to
+    // the archive are never in neither file.
+    std::vector<castrel::UploadItem> files = {{localName(localPath), remote}};
+    if (state.HasArchive)
+        files.push_back(
+            {localName(TfrmEditor::ArchivePathFor(localPath)), castrel::ArchivePathBeside(remote)});
     const TransferOutcome outcome = RunProfileTransfer(
         &main, profile,
         QCoreApplication::translate("RemoteDocuments", "\"%1\" wird auf %2 gespeichert …")
             .arg(remotePath, profile.Host),
-        [&](castrel::TransferClient &client) {
-            client.UploadFile(local, remote);
-            if (archive)
-                client.UploadFile(localArchive, remoteArchive);
-        });
+        [&files](castrel::TransferClient &client) { client.UploadTogether(files); });
     if (!outcome.ok) {
         main.editor()->SetModified(wasModified);
         return false;
@@ -71,6 +71,36 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
     state.RemotePath = remotePath;
     main.SetDocumentCaption(QString::fromStdString(castrel::RemoteNameOf(remote)));
     return true;
+}
+
+// A downloaded file that is empty or no feed is told by its name on the server, not by the
+// working copy's.
+bool canOpen(TfrmMain &main, const QString &localPath, const QString &remotePath,
+             const TFtpProfile &profile)
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // opening tells why
+    if (file.size() == 0) {
+        MessageBox::showError(&main, QCoreApplication::translate(
+                                         "RemoteDocuments",
+                                         "Die Datei \"%1\" auf %2 ist leer (0 Bytes): Es gibt "
+                                         "nichts zu öffnen.")
+                                         .arg(remotePath, profile.Host));
+        return false;
+    }
+    // The root element tells the type; it stands near the top of any feed.
+    const QByteArray head = file.read(kFeedHeadBytes);
+    const castrel::TFeedType type =
+        castrel::DetectFeedType(std::string_view(head.constData(), head.size()));
+    if (castrel::IsRssFeedType(type))
+        return true;
+    MessageBox::showError(&main, QCoreApplication::translate(
+                                     "RemoteDocuments",
+                                     "Die Datei \"%1\" auf %2 ist kein Feed, den dieses Programm "
+                                     "öffnen kann (Unbekannter Feed-Typ).")
+                                     .arg(remotePath, profile.Host));
+    return false;
 }
 
 } // namespace
@@ -126,8 +156,7 @@ bool OpenDocumentFromFtp(TfrmMain &main)
         newWorkingCopyPath(QString::fromStdString(castrel::RemoteNameOf(remote)));
     const std::string local = localName(localPath);
     const std::string localArchive = localName(TfrmEditor::ArchivePathFor(localPath));
-    const std::string remoteArchive = castrel::JoinRemotePath(
-        castrel::RemoteFolderOf(remote), "Archive_" + castrel::RemoteNameOf(remote));
+    const std::string remoteArchive = castrel::ArchivePathBeside(remote);
     const TransferOutcome outcome = RunProfileTransfer(
         &main, profile,
         QCoreApplication::translate("RemoteDocuments", "\"%1\" wird von %2 geladen …")
@@ -138,6 +167,8 @@ bool OpenDocumentFromFtp(TfrmMain &main)
                 client.DownloadFile(remoteArchive, localArchive, kMaxFeedBytes);
         });
     if (!outcome.ok)
+        return false;
+    if (!canOpen(main, localPath, remotePath, profile))
         return false;
     if (!main.OpenWorkingCopy(localPath))
         return false;

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -61,6 +63,8 @@ private slots:
     void save_edit_save_again_and_open_back_data();
     void save_edit_save_again_and_open_back();
     void failed_upload_changes_nothing();
+    void open_offers_feeds_and_names_what_it_cannot_open();
+    void failed_archive_keeps_both_old_files();
 
 private:
     QAction *action(const char *name) const
@@ -266,6 +270,119 @@ void RemoteDocumentsTest::failed_upload_changes_nothing()
     QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
     QCOMPARE(castrel_test::readText(feedFolder(TransferProtocol::Ftp) / "kept.xml"),
              std::string("alt"));
+}
+
+void RemoteDocumentsTest::open_offers_feeds_and_names_what_it_cannot_open()
+{
+    if (!m_ftp)
+        QSKIP("vsftpd is not installed");
+    const TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    SaveFtpProfiles({profile});
+    const fs::path folder = feedFolder(TransferProtocol::Ftp);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(CASTREL_TEST_DATA "/sample-rss20.xml", folder / "news.xml");
+    fs::copy_file(CASTREL_TEST_DATA "/tool/atom.xml", folder / "atom.xml");
+    castrel_test::writeText(folder / "empty.xml", "");
+    castrel_test::writeText(folder / "folge1.mp3", "ID3 audio");
+
+    // A local feed first, so that the open dialog has a folder of the user's to start in.
+    const QString local =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("local.xml"));
+    QVERIFY(m_main->OpenFeedFile(local));
+    action("actClose")->trigger();
+    QVERIFY(!m_main->hasDocument());
+
+    const auto openRemote = [this](const QString &name, bool allFiles = false) {
+        whenShown<TfrmOpenFromFtp>([name, allFiles](TfrmOpenFromFtp *dialog) {
+            auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("lvRemoteFiles"));
+            QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() >= 3, 10000);
+            QStringList shown;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                shown << list->topLevelItem(i)->text(0);
+            // Media beside the feeds are not offered unless asked for.
+            QCOMPARE(shown, (QStringList{QStringLiteral("atom.xml"), QStringLiteral("empty.xml"),
+                                         QStringLiteral("news.xml")}));
+            auto *all = dialog->findChild<QCheckBox *>(QStringLiteral("chkAllFiles"));
+            all->setChecked(true);
+            QCOMPARE(list->topLevelItemCount(), 4);
+            all->setChecked(allFiles);
+            dialog->SelectEntry(name);
+            QCOMPARE(dialog->remotePath(), QStringLiteral("feeds/") + name);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        });
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        action("actOpenFromFTP")->trigger();
+    };
+
+    const struct
+    {
+        QString name;
+        QString said;
+    } refused[] = {
+        {QStringLiteral("empty.xml"), QStringLiteral("ist leer (0 Bytes)")},
+        {QStringLiteral("atom.xml"), QStringLiteral("Unbekannter Feed-Typ")},
+    };
+    for (const auto &c : refused) {
+        MessageBox::resetCount();
+        openRemote(c.name);
+        QVERIFY(!m_main->hasDocument());
+        QCOMPARE(MessageBox::count(), 1);
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("\"feeds/") + c.name +
+                                                 QStringLiteral("\" auf 127.0.0.1")),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY2(MessageBox::lastText().contains(c.said), qPrintable(MessageBox::lastText()));
+    }
+
+    MessageBox::resetCount();
+    openRemote(QStringLiteral("news.xml"));
+    QVERIFY(m_main->hasDocument());
+    QCOMPARE(MessageBox::count(), 0);
+
+    // Ctrl+O starts in the user's folder, not in the working copy's temporary one.
+    QString startFolder;
+    whenShown<QFileDialog>([&startFolder](QFileDialog *dialog) {
+        startFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    action("actOpen")->trigger();
+    QCOMPARE(startFolder, QFileInfo(local).absolutePath());
+}
+
+void RemoteDocumentsTest::failed_archive_keeps_both_old_files()
+{
+    if (!m_sftp)
+        QSKIP("sshd is not installed");
+    const TFtpProfile profile = profileFor(TransferProtocol::Sftp);
+    SaveFtpProfiles({profile});
+    const fs::path folder = feedFolder(TransferProtocol::Sftp);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    castrel_test::writeText(folder / "news.xml", "alter Feed");
+    // The old archive cannot be moved aside: a folder holds the name it would take.
+    castrel_test::writeText(folder / "Archive_news.xml", "altes Archiv");
+    fs::create_directories(folder / ".Archive_news.xml.castrel-old" / "x");
+
+    const QString local =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("Archive_news.xml"));
+    QVERIFY(m_main->OpenFeedFile(local));
+    titleField()->setText(QStringLiteral("Neu"));
+    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    action("actSaveToFTP")->trigger();
+    QCOMPARE(MessageBox::count(), 1);
+    const QString said = MessageBox::lastText();
+    const QString feedPath = profile.FeedFolder + QStringLiteral("/news.xml");
+    QVERIFY2(said.contains(QStringLiteral("Auf dem Server ist \"%1\" unverändert.").arg(feedPath)),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Archive_news.xml\" unverändert.")), qPrintable(said));
+    QCOMPARE(castrel_test::readText(folder / "news.xml"), std::string("alter Feed"));
+    QCOMPARE(castrel_test::readText(folder / "Archive_news.xml"), std::string("altes Archiv"));
+    QCOMPARE(DocumentState().FeedOrigin, foLocal);
+    QVERIFY(m_main->editor()->IsModified());
 }
 
 QTEST_MAIN(RemoteDocumentsTest)

@@ -199,7 +199,9 @@ QString TfrmMain::runOpenDialog()
     dialog.setObjectName(QStringLiteral("dlgOpenNewsFeed"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
-    if (!DocumentState().FeedFileName.isEmpty())
+    // A feed from a server lives in a temporary working copy: no folder of the user's.
+    const bool local = DocumentState().FeedOrigin != foRemote;
+    if (local && !DocumentState().FeedFileName.isEmpty())
         dialog.setDirectory(QFileInfo(DocumentState().FeedFileName).absolutePath());
     else if (!RecentFiles().isEmpty())
         dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
@@ -218,8 +220,13 @@ QString TfrmMain::runSaveDialog()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
-    if (!DocumentState().FeedFileName.isEmpty())
+    if (DocumentState().FeedOrigin == foRemote) {
+        if (!RecentFiles().isEmpty())
+            dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
+        dialog.selectFile(QFileInfo(DocumentState().FeedFileName).fileName());
+    } else if (!DocumentState().FeedFileName.isEmpty()) {
         dialog.selectFile(DocumentState().FeedFileName);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

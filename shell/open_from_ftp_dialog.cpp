@@ -7,6 +7,7 @@
 #include "settings/ftp_profiles_dialog.h"
 #include "settings/profile_transfer.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimer>
@@ -14,6 +15,14 @@
 #include <algorithm>
 
 using castrel::RemoteEntry;
+
+bool IsFeedFileName(const QString &name)
+{
+    static const QStringList suffixes = {QStringLiteral("xml"), QStringLiteral("rss"),
+                                         QStringLiteral("atom"), QStringLiteral("rdf")};
+    const int dot = name.lastIndexOf(u'.');
+    return dot > 0 && suffixes.contains(name.mid(dot + 1).toLower());
+}
 
 TfrmOpenFromFtp::TfrmOpenFromFtp(const QString &profileName, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TfrmOpenFromFtp>())
@@ -38,6 +47,7 @@ TfrmOpenFromFtp::TfrmOpenFromFtp(const QString &profileName, QWidget *parent)
             &TfrmOpenFromFtp::updateButtons);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmOpenFromFtp::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->chkAllFiles, &QCheckBox::toggled, this, &TfrmOpenFromFtp::fillList);
     updateButtons();
 }
 
@@ -127,8 +137,14 @@ void TfrmOpenFromFtp::fillList()
     QTreeWidget *list = m_ui->lvRemoteFiles;
     list->clear();
     const QLocale locale;
-    for (const RemoteEntry &entry : m_entries) {
+    const bool allFiles = m_ui->chkAllFiles->isChecked();
+    for (std::size_t index = 0; index < m_entries.size(); ++index) {
+        const RemoteEntry &entry = m_entries[index];
+        // Media files and the like beside the feeds are no documents to open.
+        if (!allFiles && !entry.isFolder && !IsFeedFileName(QString::fromStdString(entry.name)))
+            continue;
         auto *item = new QTreeWidgetItem(list);
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(index));
         item->setText(0, QString::fromStdString(entry.name));
         item->setIcon(
             0, style()->standardIcon(entry.isFolder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
@@ -153,8 +169,8 @@ const RemoteEntry *TfrmOpenFromFtp::selectedEntry() const
     const QTreeWidgetItem *item = m_ui->lvRemoteFiles->currentItem();
     if (!item)
         return nullptr;
-    const int row = m_ui->lvRemoteFiles->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
-    return row >= 0 && static_cast<std::size_t>(row) < m_entries.size() ? &m_entries[row] : nullptr;
+    const auto index = static_cast<std::size_t>(item->data(0, Qt::UserRole).toULongLong());
+    return index < m_entries.size() ? &m_entries[index] : nullptr;
 }
 
 void TfrmOpenFromFtp::SelectEntry(const QString &name)

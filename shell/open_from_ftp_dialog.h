@@ -14,6 +14,9 @@ class TfrmOpenFromFtp;
 }
 class QTreeWidgetItem;
 
+/// Whether a file name ends as the feed files the open dialogs offer (.xml, .rss, .atom, .rdf).
+bool IsFeedFileName(const QString &name);
+
 class TfrmOpenFromFtp : public QDialog
 {
     Q_OBJECT

@@ -6,9 +6,12 @@
 #include "base/message_box.h"
 #include "profile_transfer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QSet>
+#include <QtMath>
 
 #include <exception>
 
@@ -47,6 +50,7 @@ TfrmFtpProfiles::TfrmFtpProfiles(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TfrmFtpProfiles>())
 {
     m_ui->setupUi(this);
+    setupFingerprintBox();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     InstallDigitKeyOnly(m_ui->editPort);
     m_profiles = LoadFtpProfiles();
@@ -128,6 +132,8 @@ void TfrmFtpProfiles::updateTrustText()
                                     !m_profiles.at(m_current).AcceptedFingerprint.isEmpty());
     if (m_current < 0) {
         m_ui->lblTrustState->clear();
+        m_ui->editFingerprint->clear();
+        m_ui->editFingerprint->setVisible(false);
         return;
     }
     const TFtpProfile &p = m_profiles.at(m_current);
@@ -138,7 +144,26 @@ void TfrmFtpProfiles::updateTrustText()
                                          ? tr("Schlüssel aus ~/.ssh/known_hosts")
                                          : tr("Zertifikat vom System geprüft"));
     else
-        m_ui->lblTrustState->setText(tr("vom Benutzer angenommen: %1").arg(p.AcceptedFingerprint));
+        m_ui->lblTrustState->setText(tr("vom Benutzer angenommen, Fingerabdruck:"));
+    m_ui->editFingerprint->setPlainText(p.AcceptedFingerprint);
+    m_ui->editFingerprint->setVisible(!p.AcceptedFingerprint.isEmpty());
+}
+
+// The fingerprint is compared character by character with the provider's: it wraps anywhere
+// (it has no blanks) and the box grows to show every line.
+void TfrmFtpProfiles::setupFingerprintBox()
+{
+    QTextEdit *box = m_ui->editFingerprint;
+    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->document()->setDocumentMargin(0);
+    box->viewport()->setAutoFillBackground(false);
+    box->setVisible(false);
+    connect(box->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+            box, [box](const QSizeF &size) {
+                box->setFixedHeight(qCeil(size.height()) + 2 * box->frameWidth());
+            });
 }
 
 void TfrmFtpProfiles::profileToControls()

@@ -38,6 +38,7 @@ private:
     void btnOKClick();
     void controlsToProfile();
     void profileToControls();
+    void setupFingerprintBox();
     void updateListText(int row);
     void updateControlStates();
     void updateTrustText();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 using castrel::TransferProtocol;
@@ -338,6 +339,18 @@ void FtpProfilesTest::connection_test_asks_once_and_keeps_the_answer()
              qPrintable(MessageBox::lastText()));
     QCOMPARE(dialog.profiles().first().AcceptedFingerprint, fingerprint);
     QVERIFY(LoadFtpProfiles().first().AcceptedFingerprint.isEmpty());
+    // Shown whole at the dialog's usual width, where the user compares it, and selectable.
+    QApplication::processEvents();
+    auto *shown = control<QTextEdit>(dialog, "editFingerprint");
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->toPlainText(), fingerprint);
+    QVERIFY(shown->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(shown->geometry().right() <= shown->parentWidget()->rect().right());
+    QVERIFY2(shown->document()->size().height() <= shown->viewport()->height(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(shown->document()->size().height())
+                            .arg(shown->viewport()->height())));
+    QVERIFY(shown->document()->size().width() <= shown->viewport()->width() + 1);
     QTest::mouseClick(control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
     QCOMPARE(LoadFtpProfiles().first().AcceptedFingerprint, fingerprint);
 

@@ -79,7 +79,18 @@ void TransferScreenshotsTest::screenshots()
     podcast.User = QStringLiteral("kuestenfunk");
     podcast.KeyFile = QStringLiteral("~/.ssh/id_ed25519");
     podcast.FeedFolder = QStringLiteral("/var/www/podcast");
-    SaveFtpProfiles({web, podcast});
+    podcast.AcceptedFingerprint =
+        QStringLiteral("SHA256:Vb0Xq3m8K2pTzL1hQe7Yw4sN9cR5uJ6dF0gA3iB8kMo");
+    TFtpProfile hoster;
+    hoster.Name = QStringLiteral("Hoster mit TLS");
+    hoster.Protocol = castrel::TransferProtocol::Ftps;
+    hoster.Host = QStringLiteral("ftp.example.org");
+    hoster.Port = 21;
+    hoster.User = QStringLiteral("kuestenfunk");
+    hoster.FeedFolder = QStringLiteral("htdocs/feeds");
+    hoster.AcceptedFingerprint = QStringLiteral("3A:91:0C:5E:77:D2:4B:18:A0:6F:E3:29:5C:B4:0D:81:"
+                                                "9E:62:F7:13:C8:4A:2B:D5:06:7E:E1:93:58:AF:3C:D0");
+    SaveFtpProfiles({web, podcast, hoster});
 
     TfrmFtpProfiles profiles;
     profiles.SelectProfile(web.Name);
@@ -87,6 +98,9 @@ void TransferScreenshotsTest::screenshots()
     profiles.show();
     QVERIFY(QTest::qWaitForWindowExposed(&profiles));
     save(&profiles, QStringLiteral("profiles.png"));
+    // An accepted certificate's fingerprint, whole at the usual width.
+    profiles.SelectProfile(hoster.Name);
+    save(&profiles, QStringLiteral("profiles-trust.png"));
     profiles.reject();
 
     TfrmOpenFromFtp open(web.Name);

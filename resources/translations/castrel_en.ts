@@ -682,6 +682,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>&quot;%1&quot; wird von %2 geladen …</source>
         <translation>Loading &quot;%1&quot; from %2 …</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; auf %2 ist leer (0 Bytes): Es gibt nichts zu öffnen.</source>
+        <translation>The file &quot;%1&quot; on %2 is empty (0 bytes): there is nothing to open.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; auf %2 ist kein Feed, den dieses Programm öffnen kann (Unbekannter Feed-Typ).</source>
+        <translation>The file &quot;%1&quot; on %2 is not a feed this program can open (unknown feed type).</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1976,10 +1984,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>certificate checked by the system</translation>
     </message>
     <message>
-        <source>vom Benutzer angenommen: %1</source>
-        <translation>accepted by the user: %1</translation>
-    </message>
-    <message>
         <source>Neues Profil</source>
         <translation>New profile</translation>
     </message>
@@ -2022,6 +2026,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Vergisst den angenommenen Schlüssel oder das angenommene Zertifikat. Bei der nächsten Verbindung wird wieder gefragt.</source>
         <translation>Forgets the accepted key or certificate. The next connection asks again.</translation>
+    </message>
+    <message>
+        <source>Der angenommene Fingerabdruck; vergleichen Sie ihn mit dem, den Ihr Anbieter nennt.</source>
+        <translation>The accepted fingerprint; compare it with the one your provider gives.</translation>
+    </message>
+    <message>
+        <source>vom Benutzer angenommen, Fingerabdruck:</source>
+        <translation>accepted by the user, fingerprint:</translation>
     </message>
 </context>
 <context>
@@ -2795,6 +2807,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Ordner</source>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>Alle &amp;Dateien zeigen</source>
+        <translation>Show all &amp;files</translation>
+    </message>
+    <message>
+        <source>Ohne Haken zeigt die Liste nur Ordner und Feed-Dateien (.xml, .rss, .atom, .rdf).</source>
+        <translation>Unticked, the list shows only folders and feed files (.xml, .rss, .atom, .rdf).</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSaveToFtp</name>
@@ -3355,6 +3375,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>(noch keine Mediendatei gewählt)</source>
         <translation>(no media file chosen yet)</translation>
     </message>
+    <message>
+        <source>Das Hochladen wurde abgebrochen: &quot;%1&quot; ist nicht auf %2.</source>
+        <translation>The upload was cancelled: &quot;%1&quot; is not on %2.</translation>
+    </message>
+    <message>
+        <source>Das Hochladen ist fehlgeschlagen: &quot;%1&quot; ist nicht auf %2.</source>
+        <translation>The upload failed: &quot;%1&quot; is not on %2.</translation>
+    </message>
 </context>
 <context>
     <name>TransferJob</name>
@@ -3406,10 +3434,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>The server %1 does not answer (time-out).</translation>
     </message>
     <message>
-        <source>Der Server %1 hat das Umbenennen von &quot;%2&quot; in &quot;%3&quot; abgelehnt. Die Datei auf dem Server ist unverändert.</source>
-        <translation>The server %1 refused to rename &quot;%2&quot; to &quot;%3&quot;. The file on the server is unchanged.</translation>
-    </message>
-    <message>
         <source>Die Übertragung wurde abgebrochen.</source>
         <translation>The transfer was cancelled.</translation>
     </message>
@@ -3438,10 +3462,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>The file &quot;%2&quot; on the server %1 is larger than %3 bytes.</translation>
     </message>
     <message>
-        <source>Die Übertragung mit dem Server %1 ist fehlgeschlagen: %2</source>
-        <translation>The transfer with the server %1 failed: %2</translation>
-    </message>
-    <message>
         <source>es ist selbst signiert</source>
         <translation>it is self-signed</translation>
     </message>
@@ -3464,6 +3484,42 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>es ist ungültig</source>
         <translation>it is invalid</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat das Umbenennen von &quot;%2&quot; in &quot;%3&quot; abgelehnt.</source>
+        <translation>The server %1 refused to rename &quot;%2&quot; to &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server %1 ist &quot;%2&quot; ein Ordner; eine Datei kann ihn nicht ersetzen.</source>
+        <translation>On the server %1, &quot;%2&quot; is a folder; a file cannot replace it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat das Schreiben von &quot;%2&quot; abgebrochen. Meist ist dort kein Speicherplatz mehr frei oder das Kontingent erschöpft.
+Einzelheiten: %3</source>
+        <translation>The server %1 stopped writing &quot;%2&quot;. Usually its disk is full or the quota is used up.
+Details: %3</translation>
+    </message>
+    <message>
+        <source>Die Übertragung mit dem Server %1 ist fehlgeschlagen.
+Einzelheiten: %2</source>
+        <translation>The transfer with the server %1 failed.
+Details: %2</translation>
+    </message>
+    <message>
+        <source>Auf dem Server ist &quot;%1&quot; unverändert.</source>
+        <translation>On the server, &quot;%1&quot; is unchanged.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server ist &quot;%1&quot; schon die neue Fassung.</source>
+        <translation>On the server, &quot;%1&quot; is already the new version.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server ist &quot;%1&quot; schon die neue Fassung; die bisherige liegt daneben als &quot;%2&quot;.</source>
+        <translation>On the server, &quot;%1&quot; is already the new version; the previous one lies beside it as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server fehlt &quot;%1&quot;; die bisherige Fassung liegt daneben als &quot;%2&quot;.</source>
+        <translation>On the server, &quot;%1&quot; is missing; the previous version lies beside it as &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -299,10 +299,13 @@ void TfrmFtpProfiles::cbProtocolChange(int index)
 
 void TfrmFtpProfiles::btnChooseKeyFileClick()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Schlüsseldatei auswählen"),
-        m_ui->editKeyFile->text().isEmpty() ? QDir::homePath() + QStringLiteral("/.ssh")
-                                            : m_ui->editKeyFile->text());
+    // "~/" stands for the home folder, as the transfers read it.
+    QString start = m_ui->editKeyFile->text().trimmed();
+    if (start.isEmpty())
+        start = QDir::homePath() + QStringLiteral("/.ssh");
+    else if (start == QStringLiteral("~") || start.startsWith(QStringLiteral("~/")))
+        start = QDir::homePath() + start.mid(1);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Schlüsseldatei auswählen"), start);
     if (path.isEmpty())
         return;
     m_ui->editKeyFile->setText(QDir::toNativeSeparators(path));

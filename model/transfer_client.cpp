@@ -623,10 +623,13 @@ void TransferClient::fail(int code, const Request &request)
     }
     if (request.source && !sftp && (response == 451 || response == 452 || response == 552))
         throw ETransferError(Code::DiskFull, {server});
-    // SFTP (version 3, as OpenSSH serves it) has no word for a full disk: a write the server
-    // fails after the file was opened is reported as such, with its most common cause.
-    if (request.source && sftp && m_reachedTransfer &&
-        (code == CURLE_SSH || code == CURLE_SEND_ERROR || code == CURLE_UPLOAD_FAILED))
+    // SFTP (version 3, as OpenSSH serves it) has no word for a full disk, and an FTP server
+    // that closes the data connection on a failed write is gone before it can send one: a
+    // write ended by the server after the file was opened is reported as such, with its
+    // most common cause.
+    if (request.source && m_reachedTransfer &&
+        (code == CURLE_SSH || code == CURLE_SEND_ERROR || code == CURLE_UPLOAD_FAILED ||
+         code == CURLE_PARTIAL_FILE))
         throw ETransferError(Code::WriteAborted, {server, request.named, m_lastError});
     throw ETransferError(Code::Failed, {server, m_lastError});
 }

@@ -550,23 +550,25 @@ TEST(TransferRefusals, FullDiskIsToldInGermanAndKeepsTheOldFiles)
     writeText(local / "Archive_feed.xml", big);
 
     // Runs the cases against a server whose folder "full" holds 256 KiB.
+    // FTP names a full disk (451, 452, 552) when the server gets to say it before the data
+    // connection breaks; SFTP never does. Either way the message is German and names it.
+    const auto told = [](const ETransferError &error, bool ftp) {
+        return error.code() == TransferErrorCode::WriteAborted ||
+               (ftp && error.code() == TransferErrorCode::DiskFull);
+    };
     const auto check = [&](const TransferServer &s, const fs::path &disk,
-                           const std::string &remoteFolder, TransferErrorCode expected) {
+                           const std::string &remoteFolder, bool ftp) {
         SmallDisk small(disk, "256k");
         ASSERT_TRUE(small.mounted());
         writeText(disk / "feed.xml", "alter Feed");
         writeText(disk / "Archive_feed.xml", "altes Archiv");
         TransferClient client(s, quick());
         ETransferError error = failureOf([&] { client.Upload(big, remoteFolder + "/media.mp3"); });
-        EXPECT_EQ(error.code(), expected);
+        EXPECT_TRUE(told(error, ftp)) << error.what();
         const std::string message = error.what();
         EXPECT_EQ(message.find("got 451"), std::string::npos) << message;
         EXPECT_EQ(message.rfind("Error", 0), std::string::npos) << message;
-        EXPECT_NE(message.find(expected == TransferErrorCode::DiskFull
-                                   ? "kein Speicherplatz mehr frei"
-                                   : "Meist ist dort kein Speicherplatz mehr frei"),
-                  std::string::npos)
-            << message;
+        EXPECT_NE(message.find("kein Speicherplatz mehr frei"), std::string::npos) << message;
 
         // The feed fits, its archive does not: neither old file is replaced.
         error = failureOf([&] {
@@ -574,7 +576,7 @@ TEST(TransferRefusals, FullDiskIsToldInGermanAndKeepsTheOldFiles)
                 {{(local / "feed.xml").string(), remoteFolder + "/feed.xml"},
                  {(local / "Archive_feed.xml").string(), remoteFolder + "/Archive_feed.xml"}});
         });
-        EXPECT_EQ(error.code(), expected);
+        EXPECT_TRUE(told(error, ftp)) << error.what();
         EXPECT_EQ(readText(disk / "feed.xml"), "alter Feed");
         EXPECT_EQ(readText(disk / "Archive_feed.xml"), "altes Archiv");
         EXPECT_EQ(filesIn(disk), (std::vector<std::string>{"Archive_feed.xml", "feed.xml"}));
@@ -586,8 +588,7 @@ TEST(TransferRefusals, FullDiskIsToldInGermanAndKeepsTheOldFiles)
         SCOPED_TRACE("FTP");
         FtpServer ftp(folder.path() / "ftp", {});
         ASSERT_EQ(ftp.error(), "");
-        check(ftpServer(ftp, TransferProtocol::Ftp), ftp.root() / "full", "full",
-              TransferErrorCode::DiskFull);
+        check(ftpServer(ftp, TransferProtocol::Ftp), ftp.root() / "full", "full", true);
     }
     if (haveSftp) {
         SCOPED_TRACE("SFTP");
@@ -595,7 +596,7 @@ TEST(TransferRefusals, FullDiskIsToldInGermanAndKeepsTheOldFiles)
         ASSERT_EQ(sftp.error(), "");
         writeText(folder.path() / "known_hosts", sftp.knownHostsLine());
         check(sftpServer(sftp, folder.path() / "known_hosts"), sftp.root() / "full",
-              (sftp.root() / "full").string(), TransferErrorCode::WriteAborted);
+              (sftp.root() / "full").string(), false);
     }
 }
 

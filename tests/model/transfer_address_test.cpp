@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace castrel;
 
 namespace {
@@ -71,6 +73,21 @@ TEST(TransferUrl, RemotePathsSplitAndJoin)
     EXPECT_EQ(JoinRemotePath("a/b/", "c.xml"), "a/b/c.xml");
     EXPECT_EQ(JoinRemotePath("/", "c.xml"), "/c.xml");
     EXPECT_EQ(JoinRemotePath("", "c.xml"), "c.xml");
+    EXPECT_EQ(ArchivePathBeside("htdocs/feed.xml"), "htdocs/Archive_feed.xml");
+    EXPECT_EQ(ArchivePathBeside("/feed.xml"), "/Archive_feed.xml");
+    EXPECT_EQ(ArchivePathBeside("feed.xml"), "Archive_feed.xml");
+}
+
+TEST(TransferUrl, TildeMeansTheHomeFolderOnlyAtTheStart)
+{
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", "/home/anna", 1);
+    EXPECT_EQ(ExpandHomeFolder("~/.ssh/id_ed25519"), "/home/anna/.ssh/id_ed25519");
+    EXPECT_EQ(ExpandHomeFolder("~"), "/home/anna");
+    EXPECT_EQ(ExpandHomeFolder("~bert/.ssh/id"), "~bert/.ssh/id");
+    EXPECT_EQ(ExpandHomeFolder("/keys/~/id"), "/keys/~/id");
+    EXPECT_EQ(ExpandHomeFolder(""), "");
+    ::setenv("HOME", home.c_str(), 1);
 }
 
 TEST(TransferError, MessagesFillTheirArgumentsOnce)
@@ -80,6 +97,21 @@ TEST(TransferError, MessagesFillTheirArgumentsOnce)
     EXPECT_EQ(error.fingerprint(), "");
     const ETransferError key(TransferErrorCode::HostKeyUnknown, {"host", "SHA256:abc", "ED25519"});
     EXPECT_EQ(key.fingerprint(), "SHA256:abc");
+
+    // The transfer library's own text stands on a line below the German sentence, and what
+    // each remote file holds after a failed upload follows, one line each.
+    ETransferError failed(TransferErrorCode::Failed, {"host", "Error in the SSH layer"});
+    failed.setServerFiles({{"feed.xml", RemoteFileState::Unchanged, {}},
+                           {"Archive_feed.xml", RemoteFileState::New, ".Archive_feed.xml.old"},
+                           {"b.xml", RemoteFileState::Missing, ".b.xml.old"}});
+    EXPECT_STREQ(failed.what(),
+                 "Die Übertragung mit dem Server host ist fehlgeschlagen.\n"
+                 "Einzelheiten: Error in the SSH layer\n"
+                 "Auf dem Server ist \"feed.xml\" unverändert.\n"
+                 "Auf dem Server ist \"Archive_feed.xml\" schon die neue Fassung; die bisherige "
+                 "liegt daneben als \".Archive_feed.xml.old\".\n"
+                 "Auf dem Server fehlt \"b.xml\"; die bisherige Fassung liegt daneben als "
+                 "\".b.xml.old\".");
 }
 
 // 2026-12-15 12:00 UTC

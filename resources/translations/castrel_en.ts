@@ -4,12 +4,24 @@
 <context>
     <name>Browser</name>
     <message>
-        <source>Fehler Nr. %1 beim Aufruf von &quot;%2&quot; über den externen Browser.</source>
-        <translation>Error no. %1 while opening &quot;%2&quot; in the external browser.</translation>
+        <source>Einen Standard-Browser wählen Sie in den Einstellungen Ihrer Arbeitsumgebung (Standardanwendungen, Web-Browser) oder im Terminal, etwa mit: xdg-settings set default-web-browser firefox-esr.desktop</source>
+        <translation>Choose a default browser in the settings of your desktop (default applications, web browser) or in a terminal, for example with: xdg-settings set default-web-browser firefox-esr.desktop</translation>
     </message>
     <message>
-        <source>Fehler Nr. %1 beim Aufruf (via Shell) von &quot;%2&quot; über den externen Browser.</source>
-        <translation>Error no. %1 while opening &quot;%2&quot; in the external browser (via the desktop shell).</translation>
+        <source>„%1“ kann nicht im Browser geöffnet werden: Der Standard-Browser Ihrer Arbeitsumgebung, das Programm „%2“, lässt sich nicht starten.</source>
+        <translation>“%1” cannot be opened in the browser: the default browser of your desktop, the program “%2”, cannot be started.</translation>
+    </message>
+    <message>
+        <source>Ihre Arbeitsumgebung nennt keinen Standard-Browser, und das Programm „%1“ (Paket xdg-utils), das sonst einen wählt, ist nicht installiert.</source>
+        <translation>your desktop names no default browser, and the program “%1” (package xdg-utils), which would otherwise choose one, is not installed.</translation>
+    </message>
+    <message>
+        <source>Ihre Arbeitsumgebung nennt keinen Standard-Browser, und das Programm „%1“ fand keines, das die Adresse öffnet.</source>
+        <translation>your desktop names no default browser, and the program “%1” found none that opens the address.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht im Browser geöffnet werden: %2</source>
+        <translation>“%1” cannot be opened in the browser: %2</translation>
     </message>
 </context>
 <context>

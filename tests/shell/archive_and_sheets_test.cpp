@@ -41,6 +41,7 @@ private slots:
     void import_cancelled_or_broken_adds_nothing();
     void export_writes_selected_or_all();
     void template_shapes_new_feeds();
+    void template_lends_no_identity();
     void template_missing_gives_warning_and_plain_feed();
     void settings_choose_and_delete_template();
 
@@ -411,6 +412,30 @@ void ArchiveAndSheetsTest::template_shapes_new_feeds()
     const castrel::TFeed &channel = DocumentState().FeedParser.Items(0).FeedInfos();
     QCOMPARE(channel.FeedType, castrel::TFeedType::xtRSS091);
     QCOMPARE(channel.Link, std::string("https://kuestenpodcast.example.de/"));
+}
+
+void ArchiveAndSheetsTest::template_lends_no_identity()
+{
+    // A template that is a published show: its GUID and its addresses are its own.
+    Settings().FeedTemplate = copyFixture(
+        *m_dir, QStringLiteral("current-podcast/werkstattfunk.xml"), QStringLiteral("vorlage.xml"));
+    action("actNew")->trigger();
+    QVERIFY(m_main->hasDocument());
+    TfrmEditor *editor = m_main->editor();
+    for (const char *name : {"editPodcastGUID", "editFeedURL", "editPodcastNewFeedURL"}) {
+        const auto *edit = editor->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(edit && edit->text().isEmpty(), name);
+    }
+    editor->StoreFeedProperties();
+    castrel::TParser &feed = DocumentState().FeedParser.Items(0);
+    QCOMPARE(feed.FeedInfos().Title, std::string("Werkstattfunk"));
+    const QByteArray xml = QByteArray::fromStdString(feed.SaveToString());
+    QVERIFY(!xml.contains("podcast:guid"));
+    QVERIFY(!xml.contains("rel=\"self\""));
+    QVERIFY(!xml.contains("new-feed-url"));
+    QVERIFY(!xml.contains("werkstattfunk.example/feed.xml"));
+    // The rest of the channel is the template's.
+    QVERIFY(xml.contains("jana@werkstattfunk.example"));
 }
 
 void ArchiveAndSheetsTest::template_missing_gives_warning_and_plain_feed()

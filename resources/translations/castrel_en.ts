@@ -1856,6 +1856,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Markierte Einträge als Tabelle exportieren</source>
         <translation>Export the Selected Entries as a Spreadsheet</translation>
     </message>
+    <message>
+        <source>Ältere Einträge: %1</source>
+        <translation>Older entries: %1</translation>
+    </message>
+    <message>
+        <source>Ältere Einträge des Feeds „%1“</source>
+        <translation>Older entries of the feed “%1”</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFtpProfiles</name>

@@ -7,6 +7,7 @@
 #include "editor/sheet_import_dialog.h"
 #include "editor/sheet_reading.h"
 #include "model/entry_columns.h"
+#include "model/feed_check.h"
 #include "model/feed_parser.h"
 #include "model/spreadsheet.h"
 #include "settings/settings_dialog.h"
@@ -212,6 +213,13 @@ void ArchiveAndSheetsTest::first_move_makes_the_archive_written_with_the_feed()
     QCOMPARE(read.OpenFile(QFile::encodeName(archive).toStdString()), 0);
     QCOMPARE(read.Items(0).FeedInfos().FeedType, castrel::TFeedType::xtRSS20);
     QCOMPARE(read.Items(0).FeedInfos().Title, std::string("T - Archiv"));
+    // RSS wants a description: the archive passes the editor's own check.
+    QCOMPARE(QString::fromStdString(read.Items(0).FeedInfos().Description),
+             QStringLiteral("Ältere Einträge des Feeds „T“"));
+    const auto findings = castrel::CheckFeed(castrel::CheckInputOf(read.Items(0)),
+                                             castrel::DefaultProfiles(castrel::TFeedType::xtRSS20));
+    for (const castrel::FeedFinding &finding : findings)
+        QVERIFY2(finding.Severity() != castrel::FindingSeverity::Error, finding.Message().c_str());
     QCOMPARE(read.Items(0).FeedItems().Count(), 1);
     QCOMPARE(read.Items(0).FeedItems().Items(0).Title, std::string("B"));
     QVERIFY(readAll(archive).contains("<x:note xmlns:x=\"urn:x\">behalten</x:note>"));

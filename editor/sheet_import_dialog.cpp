@@ -6,6 +6,7 @@
 
 #include "base/busy_cursor.h"
 #include "base/core_messages.h"
+#include "base/model_dates.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -61,6 +62,21 @@ const FieldText FieldTexts[] = {
 const CsvEncoding Encodings[] = {CsvEncoding::Utf8, CsvEncoding::Utf16LE, CsvEncoding::Utf16BE,
                                  CsvEncoding::Windows1252, CsvEncoding::Latin1};
 const char Separators[] = {';', ',', '\t', '|'};
+
+// A cell as the preview shows it. A date kept as a number (a real date cell, or its serial
+// in a CSV file) would show as "45369.39583"; under the field "Datum" it shows as the date
+// it imports as.
+QString previewText(const castrel::SheetCell &cell, EntryField field)
+{
+    if (field == EntryField::Date && (cell.number || castrel::ParseSheetSerial(cell.text))) {
+        const castrel::FieldValue value = castrel::ConvertCell(cell, field);
+        if (!value.problem && value.date != 0) {
+            const QDateTime date = ModelDateToQDateTime(value.date);
+            return date.toString(PickerDateFormat() + QLatin1Char(' ') + PickerTimeFormat());
+        }
+    }
+    return QString::fromStdString(cell.text);
+}
 
 } // namespace
 
@@ -215,19 +231,35 @@ void TfrmSheetImport::fillPreview()
         });
         table->setCellWidget(0, c, combo);
         m_fieldCombos << combo;
-        for (int r = 0; r < shown; ++r) {
-            const auto &row = rows[static_cast<std::size_t>(r)];
-            const QString text = c < static_cast<int>(row.size())
-                                     ? QString::fromStdString(row[static_cast<std::size_t>(c)].text)
-                                     : QString();
-            auto *item =
-                new QTableWidgetItem(QString(text).replace(QLatin1Char('\n'), QChar(0x21B5)));
-            item->setToolTip(text.left(2000));
-            table->setItem(r + 1, c, item);
-        }
+        for (int r = 0; r < shown; ++r)
+            table->setItem(r + 1, c, new QTableWidgetItem);
     }
+    fillPreviewTexts();
     m_ui->chbHeaderRow->setChecked(m_mapping.firstRowIsHeader);
     m_filling = false;
+}
+
+void TfrmSheetImport::fillPreviewTexts()
+{
+    QTableWidget *table = m_ui->tblPreview;
+    const auto &rows = m_sheet.data.rows;
+    for (int r = 1; r < table->rowCount(); ++r) {
+        const auto &row = rows[static_cast<std::size_t>(r - 1)];
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QTableWidgetItem *item = table->item(r, c);
+            if (!item)
+                continue;
+            const auto column = static_cast<std::size_t>(c);
+            QString text;
+            if (column < row.size()) {
+                const bool header = r == 1 && m_mapping.firstRowIsHeader;
+                text = header ? QString::fromStdString(row[column].text)
+                              : previewText(row[column], m_mapping.FieldOf(column));
+            }
+            item->setText(QString(text).replace(QLatin1Char('\n'), QChar(0x21B5)));
+            item->setToolTip(text.left(2000));
+        }
+    }
 }
 
 void TfrmSheetImport::convert()
@@ -236,6 +268,7 @@ void TfrmSheetImport::convert()
         const BusyCursor busy;
         m_conversion = castrel::ConvertRows(m_sheet.data, m_mapping);
     }
+    fillPreviewTexts();
     // The header row is shown in bold when it is not imported.
     QTableWidget *table = m_ui->tblPreview;
     for (int c = 0; c < table->columnCount(); ++c) {

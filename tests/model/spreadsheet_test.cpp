@@ -568,6 +568,33 @@ TEST(SheetValues, DatesInGermanIsoAndInternetForms)
         EXPECT_NEAR(ParseSheetDate(text), expected, 1e-6) << text;
 }
 
+TEST(SheetValues, SerialDatesWrittenAsText)
+{
+    // What .xlsx keeps as a number, a CSV file keeps as its text: both import alike.
+    const std::vector<std::pair<const char *, double>> cases = {
+        {"45369.39583333334", 45369.39583333334},
+        {"45369,5", 45369.5},
+        {" 45369 ", 45369},
+        {"2024", 0}, // a year, not a day of 1905
+        {"45369.", 0},
+        {"45369.5.1", 0},
+        {"-45369", 0},
+        {"99999999", 0},
+    };
+    for (const auto &[text, expected] : cases) {
+        const FieldValue value = ConvertCell({text, {}}, EntryField::Date);
+        EXPECT_NEAR(value.date, expected, 1e-9) << text;
+        EXPECT_EQ(value.problem.has_value(), expected == 0) << text;
+    }
+    CsvEncoding encoding = CsvEncoding::Detect;
+    char separator = 0;
+    const SheetData sheet =
+        ReadCsv("Titel;Datum\nFolge;45369.39583333334\n", encoding, separator, {});
+    const RowConversion rows = ConvertRows(sheet, GuessColumnMapping(sheet));
+    ASSERT_EQ(rows.items.size(), 1u);
+    EXPECT_NEAR(rows.items[0]->pubDate, 45369.39583333334, 1e-9);
+}
+
 TEST(SheetValues, SizesInBytes)
 {
     const std::vector<std::pair<const char *, std::optional<std::string>>> cases = {

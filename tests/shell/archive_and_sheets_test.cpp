@@ -9,6 +9,7 @@
 #include "model/entry_columns.h"
 #include "model/feed_check.h"
 #include "model/feed_parser.h"
+#include "model/sheet_writer.h"
 #include "model/spreadsheet.h"
 #include "settings/settings_dialog.h"
 
@@ -40,6 +41,7 @@ private slots:
     void unreadable_archive_is_never_replaced();
     void import_maps_columns_and_appends_on_confirm();
     void import_cancelled_or_broken_adds_nothing();
+    void import_preview_shows_dates_as_dates();
     void export_writes_selected_or_all();
     void template_shapes_new_feeds();
     void template_lends_no_identity();
@@ -355,6 +357,45 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     QCOMPARE(MessageBox::count(), 0);
     QCOMPARE(titles(0), QStringList{"A"});
     QVERIFY(!m_main->editor()->IsModified());
+}
+
+void ArchiveAndSheetsTest::import_preview_shows_dates_as_dates()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A"})));
+    // A workbook with a real date cell, and a CSV file with the same date as its serial.
+    castrel::TFeedItem entry;
+    entry.Title = "Folge";
+    entry.pubDate = 45369.375; // 18 March 2024, 9:00
+    const QString workbook = m_dir->filePath(QStringLiteral("plan.xlsx"));
+    castrel::ExportEntries(QFile::encodeName(workbook).toStdString(), {&entry});
+    const QString csv = m_dir->filePath(QStringLiteral("plan.csv"));
+    writeFile(csv, "Titel;Datum\nFolge;45369.375\n");
+
+    for (const QString &file : {workbook, csv}) {
+        TfrmEditor::importFileHook() = [file] { return file; };
+        QString shown;
+        QString unmapped;
+        bool converted = false;
+        TfrmEditor::importDialogHook() = [&](TfrmSheetImport &dialog) {
+            auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tblPreview"));
+            int date = 0;
+            while (dialog.ColumnField(date) != EntryField::Date && date < table->columnCount())
+                ++date;
+            shown = table->item(2, date) ? table->item(2, date)->text() : QString();
+            converted = dialog.Conversion().problems.empty() &&
+                        dialog.Conversion().items.size() == 1 &&
+                        dialog.Conversion().items[0]->pubDate == 45369.375;
+            // Not taken as a date, the column shows what the file holds.
+            dialog.SetColumnField(date, EntryField::None);
+            unmapped = table->item(2, date) ? table->item(2, date)->text() : QString();
+            return int(QDialog::Rejected);
+        };
+        button("tbImportFromExcel")->click();
+        QVERIFY2(shown.contains(QStringLiteral("2024")) && shown.contains(QStringLiteral("09:00")),
+                 qPrintable(file + QStringLiteral(": ") + shown));
+        QVERIFY(converted);
+        QVERIFY2(unmapped.startsWith(QStringLiteral("45369.375")), qPrintable(unmapped));
+    }
 }
 
 void ArchiveAndSheetsTest::export_writes_selected_or_all()

@@ -283,15 +283,21 @@ void TfrmSheetImport::convert()
     constexpr std::size_t shownProblems = 1000;
     for (std::size_t i = 0; i < m_conversion.problems.size() && i < shownProblems; ++i)
         m_ui->lstProblems->addItem(ProblemText(m_conversion.problems[i]));
-    if (m_conversion.problems.size() > shownProblems)
-        m_ui->lstProblems->addItem(
-            tr("… und %1 weitere Zeilen").arg(m_conversion.problems.size() - shownProblems));
+    if (m_conversion.problems.size() > shownProblems) {
+        const std::size_t more = m_conversion.problems.size() - shownProblems;
+        m_ui->lstProblems->addItem(more == 1 ? tr("… und 1 weitere Zeile")
+                                             : tr("… und %1 weitere Zeilen").arg(more));
+    }
     m_ui->lblProblems->setVisible(!m_conversion.problems.empty());
     m_ui->lstProblems->setVisible(!m_conversion.problems.empty());
+    const std::size_t added = m_conversion.items.size();
+    const std::size_t left = m_conversion.problems.size();
     m_ui->lblSummary->setText(
-        tr("%1 Einträge werden am Ende der Liste angefügt, %2 Zeilen ausgelassen.")
-            .arg(m_conversion.items.size())
-            .arg(m_conversion.problems.size()));
+        //: what the import adds, what it leaves out
+        tr("%1, %2.").arg(
+            added == 1 ? tr("1 Eintrag wird am Ende der Liste angefügt")
+                       : tr("%1 Einträge werden am Ende der Liste angefügt").arg(added),
+            left == 1 ? tr("1 Zeile ausgelassen") : tr("%1 Zeilen ausgelassen").arg(left)));
     if (QPushButton *ok = m_ui->btnBox->button(QDialogButtonBox::Ok))
         ok->setEnabled(!m_conversion.items.empty());
 }

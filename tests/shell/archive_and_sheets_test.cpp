@@ -14,13 +14,16 @@
 #include "settings/settings_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -41,6 +44,7 @@ private slots:
     void unreadable_archive_is_never_replaced();
     void import_maps_columns_and_appends_on_confirm();
     void import_cancelled_or_broken_adds_nothing();
+    void import_names_its_formats_and_counts_in_words();
     void import_preview_shows_dates_as_dates();
     void export_writes_selected_or_all();
     void template_shapes_new_feeds();
@@ -357,6 +361,46 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     QCOMPARE(MessageBox::count(), 0);
     QCOMPARE(titles(0), QStringList{"A"});
     QVERIFY(!m_main->editor()->IsModified());
+}
+
+void ArchiveAndSheetsTest::import_names_its_formats_and_counts_in_words()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A"})));
+    const QString name = QStringLiteral("Aus Tabelle importieren (Excel, OpenDocument, CSV)");
+    QCOMPARE(button("tbImportFromExcel")->toolTip(), name);
+
+    // The file dialog starts with every table it reads.
+    QString title;
+    QString filter;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        filter = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    button("tbImportFromExcel")->click();
+    QCOMPARE(title, name);
+    for (const char *pattern : {"*.xlsx", "*.ods", "*.csv", "*.xml"})
+        QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
+
+    const QString sheet = m_dir->filePath(QStringLiteral("plan.csv"));
+    TfrmEditor::importFileHook() = [sheet] { return sheet; };
+    const auto summary = [&](const QByteArray &rows) {
+        writeFile(sheet, "Titel;Datum\n" + rows);
+        QString text;
+        TfrmEditor::importDialogHook() = [&text](TfrmSheetImport &dialog) {
+            text = dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+            return int(QDialog::Rejected);
+        };
+        button("tbImportFromExcel")->click();
+        return text;
+    };
+    QCOMPARE(summary("Eins;01.03.2024\nZwei;31.02.2024\n"),
+             QStringLiteral("1 Eintrag wird am Ende der Liste angefügt, 1 Zeile ausgelassen."));
+    QCOMPARE(summary("Eins;\nZwei;\n;31.02.2024\n;31.02.2024\n"),
+             QStringLiteral("2 Einträge werden am Ende der Liste angefügt, 2 Zeilen ausgelassen."));
 }
 
 void ArchiveAndSheetsTest::import_preview_shows_dates_as_dates()

@@ -150,21 +150,34 @@ bool OpenWithDesktop(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+QString howToChooseABrowser()
+{
+    return QCoreApplication::translate(
+        "Browser", "Einen Standard-Browser wählen Sie in den Einstellungen Ihrer "
+                   "Arbeitsumgebung (Standardanwendungen, Web-Browser) oder im Terminal, "
+                   "etwa mit: xdg-settings set default-web-browser firefox-esr.desktop");
+}
+
+} // namespace
+
 bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
 {
+    // The desktop's default browser first: it takes local files as they are, where the
+    // desktop's opener would hand a feed file to whatever program opens XML.
     const QString command = GetBrowserCommand();
     if (!command.isEmpty()) {
         const QStringList parts = BrowserArguments(command, urlOrPath);
         if (!parts.isEmpty() && StartDetachedProgram(parts.first(), parts.mid(1)))
             return true;
-        // 2 is the system's "file not found", what a browser command that cannot be
-        // started comes down to.
         MessageBox::critical(
             parent,
             QCoreApplication::translate(
-                "Browser", "Fehler Nr. %1 beim Aufruf von \"%2\" über den externen Browser.")
-                .arg(2)
-                .arg(urlOrPath),
+                "Browser", "„%1“ kann nicht im Browser geöffnet werden: Der Standard-Browser Ihrer "
+                           "Arbeitsumgebung, das Programm „%2“, lässt sich nicht starten.")
+                    .arg(urlOrPath, parts.isEmpty() ? command : parts.first()) +
+                QStringLiteral("\n\n") + howToChooseABrowser(),
             QMessageBox::Cancel);
         return false;
     }
@@ -175,14 +188,25 @@ bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
         url = QUrl::fromUserInput(urlOrPath);
     if (url.isValid() && !urlOrPath.trimmed().isEmpty() && OpenWithDesktop(url))
         return true;
-    // 31: "no application is associated", the shell's answer for what could not be opened.
+    // Without a default browser the desktop's opener, xdg-open, was asked.
+    const QString opener = QStringLiteral("xdg-open");
+    const QString reason =
+        QStandardPaths::findExecutable(opener).isEmpty()
+            ? QCoreApplication::translate(
+                  "Browser", "Ihre Arbeitsumgebung nennt keinen Standard-Browser, und das "
+                             "Programm „%1“ (Paket xdg-utils), das sonst einen wählt, ist "
+                             "nicht installiert.")
+                  .arg(opener)
+            : QCoreApplication::translate("Browser",
+                                          "Ihre Arbeitsumgebung nennt keinen Standard-Browser, "
+                                          "und das Programm „%1“ fand keines, das die Adresse "
+                                          "öffnet.")
+                  .arg(opener);
     MessageBox::critical(
         parent,
-        QCoreApplication::translate(
-            "Browser",
-            "Fehler Nr. %1 beim Aufruf (via Shell) von \"%2\" über den externen Browser.")
-            .arg(31)
-            .arg(urlOrPath),
+        QCoreApplication::translate("Browser", "„%1“ kann nicht im Browser geöffnet werden: %2")
+                .arg(urlOrPath, reason) +
+            QStringLiteral("\n\n") + howToChooseABrowser(),
         QMessageBox::Cancel);
     return false;
 }

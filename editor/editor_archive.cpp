@@ -23,6 +23,15 @@ void TfrmEditor::PrepareArchive()
         archive.Title = suffix;
     else if (archive.Title.empty())
         archive.Title = f.Title + " - " + suffix;
+    // RSS requires a description, and a reader of the archive should learn what it holds.
+    if (archive.Description.empty()) {
+        QString description = tr("Archivierte Einträge");
+        if (!f.Description.empty())
+            description = tr("Ältere Einträge: %1").arg(QString::fromStdString(f.Description));
+        else if (!f.Title.empty())
+            description = tr("Ältere Einträge des Feeds „%1“").arg(QString::fromStdString(f.Title));
+        archive.Description = description.toStdString();
+    }
     archive.Language = f.Language;
     archive.Link = f.Link;
     archive.Copyright = f.Copyright;

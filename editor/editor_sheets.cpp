@@ -176,13 +176,14 @@ void TfrmEditor::ImportFromSheet()
     if (importFileHook()) {
         fileName = importFileHook()();
     } else {
-        QFileDialog dialog(this, tr("Aus Excel-Datei (XML-Format) importieren"));
+        QFileDialog dialog(this, tr("Aus Tabelle importieren (Excel, OpenDocument, CSV)"));
         dialog.setObjectName(QStringLiteral("dlgImportFromExcel"));
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({tr("XML-Kalkulationstabelle (*.xml)"),
+        // The first filter is the one the dialog starts with: every table it reads.
+        dialog.setNameFilters({tr("Alle Tabellen (*.xlsx *.ods *.csv *.xml)"),
                                tr("Excel-Arbeitsmappe (*.xlsx)"),
                                tr("OpenDocument-Tabelle (*.ods)"), tr("CSV-Datei (*.csv)"),
-                               tr("Alle Tabellen (*.xml *.xlsx *.ods *.csv)")});
+                               tr("XML-Kalkulationstabelle (*.xml)")});
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         fileName = dialog.selectedFiles().first();

@@ -6,6 +6,7 @@
 
 #include "base/busy_cursor.h"
 #include "base/core_messages.h"
+#include "base/model_dates.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -61,6 +62,21 @@ const FieldText FieldTexts[] = {
 const CsvEncoding Encodings[] = {CsvEncoding::Utf8, CsvEncoding::Utf16LE, CsvEncoding::Utf16BE,
                                  CsvEncoding::Windows1252, CsvEncoding::Latin1};
 const char Separators[] = {';', ',', '\t', '|'};
+
+// A cell as the preview shows it. A date kept as a number (a real date cell, or its serial
+// in a CSV file) would show as "45369.39583"; under the field "Datum" it shows as the date
+// it imports as.
+QString previewText(const castrel::SheetCell &cell, EntryField field)
+{
+    if (field == EntryField::Date && (cell.number || castrel::ParseSheetSerial(cell.text))) {
+        const castrel::FieldValue value = castrel::ConvertCell(cell, field);
+        if (!value.problem && value.date != 0) {
+            const QDateTime date = ModelDateToQDateTime(value.date);
+            return date.toString(PickerDateFormat() + QLatin1Char(' ') + PickerTimeFormat());
+        }
+    }
+    return QString::fromStdString(cell.text);
+}
 
 } // namespace
 
@@ -215,19 +231,35 @@ void TfrmSheetImport::fillPreview()
         });
         table->setCellWidget(0, c, combo);
         m_fieldCombos << combo;
-        for (int r = 0; r < shown; ++r) {
-            const auto &row = rows[static_cast<std::size_t>(r)];
-            const QString text = c < static_cast<int>(row.size())
-                                     ? QString::fromStdString(row[static_cast<std::size_t>(c)].text)
-                                     : QString();
-            auto *item =
-                new QTableWidgetItem(QString(text).replace(QLatin1Char('\n'), QChar(0x21B5)));
-            item->setToolTip(text.left(2000));
-            table->setItem(r + 1, c, item);
-        }
+        for (int r = 0; r < shown; ++r)
+            table->setItem(r + 1, c, new QTableWidgetItem);
     }
+    fillPreviewTexts();
     m_ui->chbHeaderRow->setChecked(m_mapping.firstRowIsHeader);
     m_filling = false;
+}
+
+void TfrmSheetImport::fillPreviewTexts()
+{
+    QTableWidget *table = m_ui->tblPreview;
+    const auto &rows = m_sheet.data.rows;
+    for (int r = 1; r < table->rowCount(); ++r) {
+        const auto &row = rows[static_cast<std::size_t>(r - 1)];
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QTableWidgetItem *item = table->item(r, c);
+            if (!item)
+                continue;
+            const auto column = static_cast<std::size_t>(c);
+            QString text;
+            if (column < row.size()) {
+                const bool header = r == 1 && m_mapping.firstRowIsHeader;
+                text = header ? QString::fromStdString(row[column].text)
+                              : previewText(row[column], m_mapping.FieldOf(column));
+            }
+            item->setText(QString(text).replace(QLatin1Char('\n'), QChar(0x21B5)));
+            item->setToolTip(text.left(2000));
+        }
+    }
 }
 
 void TfrmSheetImport::convert()
@@ -236,6 +268,7 @@ void TfrmSheetImport::convert()
         const BusyCursor busy;
         m_conversion = castrel::ConvertRows(m_sheet.data, m_mapping);
     }
+    fillPreviewTexts();
     // The header row is shown in bold when it is not imported.
     QTableWidget *table = m_ui->tblPreview;
     for (int c = 0; c < table->columnCount(); ++c) {
@@ -250,15 +283,21 @@ void TfrmSheetImport::convert()
     constexpr std::size_t shownProblems = 1000;
     for (std::size_t i = 0; i < m_conversion.problems.size() && i < shownProblems; ++i)
         m_ui->lstProblems->addItem(ProblemText(m_conversion.problems[i]));
-    if (m_conversion.problems.size() > shownProblems)
-        m_ui->lstProblems->addItem(
-            tr("… und %1 weitere Zeilen").arg(m_conversion.problems.size() - shownProblems));
+    if (m_conversion.problems.size() > shownProblems) {
+        const std::size_t more = m_conversion.problems.size() - shownProblems;
+        m_ui->lstProblems->addItem(more == 1 ? tr("… und 1 weitere Zeile")
+                                             : tr("… und %1 weitere Zeilen").arg(more));
+    }
     m_ui->lblProblems->setVisible(!m_conversion.problems.empty());
     m_ui->lstProblems->setVisible(!m_conversion.problems.empty());
+    const std::size_t added = m_conversion.items.size();
+    const std::size_t left = m_conversion.problems.size();
     m_ui->lblSummary->setText(
-        tr("%1 Einträge werden am Ende der Liste angefügt, %2 Zeilen ausgelassen.")
-            .arg(m_conversion.items.size())
-            .arg(m_conversion.problems.size()));
+        //: what the import adds, what it leaves out
+        tr("%1, %2.").arg(
+            added == 1 ? tr("1 Eintrag wird am Ende der Liste angefügt")
+                       : tr("%1 Einträge werden am Ende der Liste angefügt").arg(added),
+            left == 1 ? tr("1 Zeile ausgelassen") : tr("%1 Zeilen ausgelassen").arg(left)));
     if (QPushButton *ok = m_ui->btnBox->button(QDialogButtonBox::Ok))
         ok->setEnabled(!m_conversion.items.empty());
 }

@@ -52,6 +52,7 @@ private:
     bool readSheet(QString &error);
     void fillCsvOptions();
     void fillPreview();
+    void fillPreviewTexts();
     void fillFieldCombo(QComboBox *combo);
     void convert();
     void retranslateCodeTexts();

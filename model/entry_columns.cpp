@@ -509,6 +509,25 @@ TDateTime ParseSheetDate(std::string_view text)
     return 0;
 }
 
+std::optional<double> ParseSheetSerial(std::string_view text)
+{
+    text = trimmed(text);
+    const std::size_t whole = std::min(text.find_first_of(".,"), text.size());
+    if (whole < 5 || whole > 7 || text.size() - whole == 1 ||
+        text.substr(0, whole).find_first_not_of("0123456789") != std::string_view::npos ||
+        (whole < text.size() &&
+         text.substr(whole + 1).find_first_not_of("0123456789") != std::string_view::npos))
+        return std::nullopt;
+    std::string number(text);
+    if (whole < number.size())
+        number[whole] = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size() || value >= 2958466)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<std::string> ParseSheetSize(std::string_view text)
 {
     text = trimmed(text);
@@ -590,6 +609,9 @@ FieldValue ConvertCell(const SheetCell &cell, EntryField field)
                 result.problem = RowProblemKind::BadDate;
         } else if (!trimmed(cell.text).empty()) {
             result.date = ParseSheetDate(cell.text);
+            // A CSV file keeps a date cell as its serial number.
+            if (result.date == 0)
+                result.date = ParseSheetSerial(cell.text).value_or(0);
             if (result.date == 0)
                 result.problem = RowProblemKind::BadDate;
         }

@@ -121,6 +121,10 @@ FieldValue ConvertCell(const SheetCell &cell, EntryField field);
 
 /// A date text in the usual German or ISO forms, or an internet date; 0 when it is none.
 TDateTime ParseSheetDate(std::string_view text);
+/// A date written as its spreadsheet serial ("45369.39583", "45369,5"), as a CSV file keeps
+/// a date cell; nullopt when it is none. Only serials of five digits and more (from May
+/// 1927 on) count, so that a bare year is never taken for a day of 1905.
+std::optional<double> ParseSheetSerial(std::string_view text);
 /// A size in bytes: digits (with thousands separators) or a number with a unit (KB, MB,
 /// GB, TB, factor 1024). nullopt when it is none.
 std::optional<std::string> ParseSheetSize(std::string_view text);

@@ -3,7 +3,7 @@
 #include "check_values.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace castrel {
 
@@ -105,6 +105,37 @@ ImageFacts readJpeg(std::string_view b)
     return facts;
 }
 
+// What the answer says about one entry's enclosure: whether it can be had, and whether
+// its length and type are the ones the entry gives.
+void judgeEnclosure(const OnlineProbe &probe, const ProbeAnswer &answer,
+                    std::vector<FeedFinding> &findings)
+{
+    if (!answer.reached) {
+        add(findings, "rss-online-unreachable", probe, {probe.url, answer.failure});
+        return;
+    }
+    if (answer.status >= 400) {
+        add(findings, "rss-online-status", probe, {probe.url, std::to_string(answer.status)});
+        return;
+    }
+    if (answer.contentLength && IsByteCount(probe.length) && probe.length.size() < 20 &&
+        std::stoull(probe.length) != *answer.contentLength && *answer.contentLength > 0) {
+        OnlineProbe lengthProbe = probe;
+        lengthProbe.field = "EnclosureSize";
+        lengthProbe.where = itemPlace(probe.item, "enclosure/@length");
+        add(findings, "rss-online-length", lengthProbe,
+            {probe.length, std::to_string(*answer.contentLength)});
+    }
+    const std::string served = BareMediaType(answer.contentType);
+    if (!served.empty() && served != "application/octet-stream" && IsMediaType(probe.type) &&
+        served != BareMediaType(probe.type)) {
+        OnlineProbe typeProbe = probe;
+        typeProbe.field = "EnclosureType";
+        typeProbe.where = itemPlace(probe.item, "enclosure/@type");
+        add(findings, "rss-online-type", typeProbe, {probe.type, served});
+    }
+}
+
 } // namespace
 
 OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
@@ -114,14 +145,28 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
     const bool podcast = input.type == TFeedType::xtPodcast;
     const bool apple = on(profiles, CheckProfile::Apple) && podcast;
     const bool rss = on(profiles, CheckProfile::Rss);
-    std::unordered_set<std::string_view> asked;
+    // Each address with the probe that asks it, or none when it is beyond the limit.
+    constexpr std::size_t notAsked = static_cast<std::size_t>(-1);
+    // (Copies as keys: a short address lives inside its probe, which moves.)
+    std::unordered_map<std::string, std::size_t> asked;
     auto plan1 = [&](OnlineProbe probe) {
-        if (JudgeUrl(probe.url) != UrlVerdict::Ok || !asked.insert(probe.url).second)
+        if (JudgeUrl(probe.url) != UrlVerdict::Ok)
             return;
+        const auto known = asked.find(probe.url);
+        if (known != asked.end()) {
+            // Asked once; the answer still has to fit each entry's enclosure.
+            if (known->second != notAsked && probe.kind == OnlineProbe::Kind::Enclosure &&
+                plan.probes[known->second].kind == OnlineProbe::Kind::Enclosure)
+                plan.probes[known->second].sharedBy.push_back(
+                    {probe.item, std::move(probe.length), std::move(probe.type)});
+            return;
+        }
         if (plan.probes.size() >= limits.maxProbes) {
+            asked.emplace(probe.url, notAsked);
             ++plan.skipped;
             return;
         }
+        asked.emplace(probe.url, plan.probes.size());
         plan.probes.push_back(std::move(probe));
     };
     const TFeed &feed = input.feed;
@@ -132,6 +177,7 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                itemPlace(-1, "itunes:image/@href"),
                feed.PodcastImage,
                {},
+               {},
                {}});
     const bool logoWritten = input.type == TFeedType::xtRSS091 ||
                              input.type == TFeedType::xtRSS092 || !feed.ImageURL.empty();
@@ -141,6 +187,7 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                "ImageURL",
                itemPlace(-1, "image/url"),
                feed.ImageURL,
+               {},
                {},
                {}});
     if (!(rss || apple) || input.type == TFeedType::xtRSS091)
@@ -154,10 +201,17 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                    itemPlace(i, "itunes:image/@href"),
                    item.PodcastImage,
                    {},
+                   {},
                    {}});
         if (!item.EnclosureURL.empty())
-            plan1({OnlineProbe::Kind::Enclosure, i, "EnclosureURL", itemPlace(i, "enclosure/@url"),
-                   item.EnclosureURL, item.EnclosureSize, item.EnclosureType});
+            plan1({OnlineProbe::Kind::Enclosure,
+                   i,
+                   "EnclosureURL",
+                   itemPlace(i, "enclosure/@url"),
+                   item.EnclosureURL,
+                   item.EnclosureSize,
+                   item.EnclosureType,
+                   {}});
     }
     return plan;
 }
@@ -171,35 +225,29 @@ bool NeedsRangeRequest(const OnlineProbe &probe, const ProbeAnswer &head)
 void JudgeProbe(const OnlineProbe &probe, const ProbeAnswer &answer,
                 std::vector<FeedFinding> &findings)
 {
+    if (probe.kind == OnlineProbe::Kind::Enclosure) {
+        judgeEnclosure(probe, answer, findings);
+        for (const OnlineProbe::SharedBy &other : probe.sharedBy) {
+            OnlineProbe use = probe;
+            use.item = other.item;
+            use.where = itemPlace(other.item, "enclosure/@url");
+            use.length = other.length;
+            use.type = other.type;
+            judgeEnclosure(use, answer, findings);
+        }
+        // Byte ranges are the server's, not an entry's: said once.
+        const bool ranges = containsToken(answer.acceptRanges, "bytes") ||
+                            (answer.rangeHonoured && *answer.rangeHonoured);
+        if (answer.reached && answer.status < 400 && !ranges)
+            add(findings, "apple-online-ranges", probe, {probe.url});
+        return;
+    }
     if (!answer.reached) {
         add(findings, "rss-online-unreachable", probe, {probe.url, answer.failure});
         return;
     }
     if (answer.status >= 400) {
         add(findings, "rss-online-status", probe, {probe.url, std::to_string(answer.status)});
-        return;
-    }
-    if (probe.kind == OnlineProbe::Kind::Enclosure) {
-        if (answer.contentLength && IsByteCount(probe.length) && probe.length.size() < 20 &&
-            std::stoull(probe.length) != *answer.contentLength && *answer.contentLength > 0) {
-            OnlineProbe lengthProbe = probe;
-            lengthProbe.field = "EnclosureSize";
-            lengthProbe.where = itemPlace(probe.item, "enclosure/@length");
-            add(findings, "rss-online-length", lengthProbe,
-                {probe.length, std::to_string(*answer.contentLength)});
-        }
-        const std::string served = BareMediaType(answer.contentType);
-        if (!served.empty() && served != "application/octet-stream" && IsMediaType(probe.type) &&
-            served != BareMediaType(probe.type)) {
-            OnlineProbe typeProbe = probe;
-            typeProbe.field = "EnclosureType";
-            typeProbe.where = itemPlace(probe.item, "enclosure/@type");
-            add(findings, "rss-online-type", typeProbe, {probe.type, served});
-        }
-        const bool ranges = containsToken(answer.acceptRanges, "bytes") ||
-                            (answer.rangeHonoured && *answer.rangeHonoured);
-        if (!ranges)
-            add(findings, "apple-online-ranges", probe, {probe.url});
         return;
     }
     if (probe.kind != OnlineProbe::Kind::Artwork)

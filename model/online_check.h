@@ -27,6 +27,16 @@ struct OnlineProbe
     std::string url;
     std::string length; ///< the enclosure's length as the feed gives it
     std::string type;   ///< the enclosure's type as the feed gives it
+
+    /// A later entry whose enclosure has the same address: the server is asked once, and
+    /// the answer is judged against each entry's own length and type.
+    struct SharedBy
+    {
+        int item = -1;
+        std::string length;
+        std::string type;
+    };
+    std::vector<SharedBy> sharedBy;
 };
 
 /// How much the online check may do: it asks each address once, at most maxProbes of them.
@@ -49,7 +59,8 @@ struct OnlinePlan
 
 /// The addresses of the feed that the chosen profiles want asked: enclosures and the logo
 /// for RSS, enclosures (byte ranges) and the cover for Apple. Each address once, and only
-/// absolute http(s) addresses (the offline check reports the others).
+/// absolute http(s) addresses (the offline check reports the others); the entries that
+/// share an enclosure's address are listed in its probe.
 OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                             const OnlineLimits &limits);
 
@@ -73,7 +84,8 @@ struct ProbeAnswer
 /// True when the HEAD answer leaves open whether the server serves byte ranges.
 bool NeedsRangeRequest(const OnlineProbe &probe, const ProbeAnswer &head);
 
-/// Adds what the answer says about the probe's address to the findings.
+/// Adds what the answer says about the probe's address to the findings: what concerns an
+/// entry's enclosure at each entry that shares the address, what concerns the server once.
 void JudgeProbe(const OnlineProbe &probe, const ProbeAnswer &answer,
                 std::vector<FeedFinding> &findings);
 /// The hint that not every address was asked.

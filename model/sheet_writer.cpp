@@ -6,12 +6,15 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 
+#include <locale.h>
 #include <unistd.h>
 
 namespace castrel {
@@ -54,6 +57,33 @@ public:
 
 private:
     std::string m_path;
+};
+
+// libxlsxwriter writes numbers with printf, which follows LC_NUMERIC: in the editor, which
+// runs in the user's locale, a German one would give date cells a decimal comma that no
+// spreadsheet program reads. While it exists, this thread formats in the C locale.
+class CNumericFormat
+{
+public:
+    CNumericFormat() : m_c(::newlocale(LC_ALL_MASK, "C", nullptr))
+    {
+        // The C locale is built in: only a lack of memory fails here, and then the workbook
+        // cannot be written either.
+        if (!m_c)
+            throw std::bad_alloc();
+        m_previous = ::uselocale(m_c);
+    }
+    ~CNumericFormat()
+    {
+        ::uselocale(m_previous);
+        ::freelocale(m_c);
+    }
+    CNumericFormat(const CNumericFormat &) = delete;
+    CNumericFormat &operator=(const CNumericFormat &) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous = nullptr;
 };
 
 struct WorkbookCloser
@@ -114,6 +144,7 @@ void WriteXlsxFile(const std::string &fileName, const SheetData &sheet,
                           "exportieren.");
     const TempFile temp;
     {
+        const CNumericFormat numbers;
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE; // rows go to the disk as they are written
         std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(

@@ -37,6 +37,11 @@ std::unique_ptr<castrel::TFeed> LoadFeedTemplate(const QString &fileName, QStrin
     // A new feed is not yet published.
     channel->pubDate = 0;
     channel->lastBuildDate = 0;
+    // Nor is it the template's show: directories tell feeds apart by these, and two shows
+    // sharing them would be taken for one.
+    channel->PodcastGUID.clear();
+    channel->FeedURL.clear();
+    channel->PodcastNewFeedURL.clear();
     return channel;
 }
 

@@ -15,8 +15,9 @@ namespace castrel {
 class TParser;
 }
 
-/// The channel of the template file, its dates cleared; null with a message in the user's
-/// language when the file is missing or is not an RSS feed.
+/// The channel of the template file, its dates and its identity (podcast GUID, own and new
+/// feed address) cleared; null with a message in the user's language when the file is
+/// missing or is not an RSS feed.
 std::unique_ptr<castrel::TFeed> LoadFeedTemplate(const QString &fileName, QString &error);
 
 /// The type of the template named in the settings, when there is one and it can be read.

@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -17,22 +20,59 @@ constexpr quint32 kMaxFiles = 1000;
 
 } // namespace
 
-TSingleInstance::TSingleInstance(const QString &folder, QObject *parent)
+QString DisplaySession()
+{
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty())
+        return QStringLiteral("wayland-") + wayland;
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    if (!x11.isEmpty()) {
+        // "host:display.screen": one display for every screen, and "unix" is the local host.
+        static const QRegularExpression form(QStringLiteral("^(.*):(\\d+)(\\.\\d+)?$"));
+        const QRegularExpressionMatch match = form.match(x11);
+        if (!match.hasMatch())
+            return QStringLiteral("x11-") + x11;
+        const QString host =
+            match.captured(1) == QLatin1String("unix") ? QString() : match.captured(1);
+        return QStringLiteral("x11-%1:%2").arg(host, match.captured(2));
+    }
+    const QString session = qEnvironmentVariable("XDG_SESSION_ID");
+    return session.isEmpty() ? QString() : QStringLiteral("session-") + session;
+}
+
+TSingleInstance::TSingleInstance(const QString &folder, const QString &session, QObject *parent)
     : QObject(parent), m_folder(folder)
-{}
+{
+    if (session.isEmpty())
+        return;
+    // A part of a file name; a long one is shortened, as a socket's path has to stay short.
+    m_session = QString::fromLatin1(QUrl::toPercentEncoding(session));
+    if (m_session.size() > 40)
+        m_session = QString::fromLatin1(
+            QCryptographicHash::hash(session.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
 
 TSingleInstance::~TSingleInstance() = default;
 
 QString TSingleInstance::SocketPath() const
 {
-    return QDir(m_folder).filePath(QStringLiteral("castrel.socket"));
+    const QString name = m_session.isEmpty() ? QStringLiteral("castrel.socket")
+                                             : QStringLiteral("castrel-%1.socket").arg(m_session);
+    return QDir(m_folder).filePath(name);
+}
+
+QString TSingleInstance::LockPath() const
+{
+    const QString name = m_session.isEmpty() ? QStringLiteral("castrel.lock")
+                                             : QStringLiteral("castrel-%1.lock").arg(m_session);
+    return QDir(m_folder).filePath(name);
 }
 
 bool TSingleInstance::TryLock()
 {
     if (m_folder.isEmpty())
         return true; // no private folder to be had: run without the guard
-    m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(QStringLiteral("castrel.lock")));
+    m_lock = std::make_unique<QLockFile>(LockPath());
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
         return true;

@@ -1,5 +1,7 @@
-// One editor per user: the first start holds a lock and listens on a local socket; a
-// later start hands its file names over through that socket and ends.
+// One editor per user and display: the first start on a display holds a lock and listens
+// on a local socket; a later start on the same display hands its file names over through
+// that socket and ends. A start on another display (a second login, a remote session) is
+// an editor of its own, so that its window appears where its user is.
 #pragma once
 
 #include <QObject>
@@ -11,13 +13,19 @@
 class QLockFile;
 class QLocalServer;
 
+/// The display this start shows its windows on, as a name: the Wayland display, else the
+/// X display (":0" and "unix:0.0" alike), else the login session; empty without any.
+QString DisplaySession();
+
 class TSingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    /// Works in `folder` (InstanceFolder() for the program).
-    explicit TSingleInstance(const QString &folder, QObject *parent = nullptr);
+    /// Works in `folder` (InstanceFolder() for the program), for the display or session
+    /// named `session` (DisplaySession() for the program; empty for none).
+    explicit TSingleInstance(const QString &folder, const QString &session = QString(),
+                             QObject *parent = nullptr);
     ~TSingleInstance() override;
 
     /// Takes the lock; true when this is the only running instance. A stale lock of a
@@ -34,6 +42,7 @@ public:
     bool SendToRunning(const QStringList &files, int timeoutMs = 10000) const;
 
     QString SocketPath() const;
+    QString LockPath() const;
 
 signals:
     /// A later start asked to open `files` (maybe none: then only to come to the front).
@@ -43,6 +52,7 @@ private:
     void readConnection();
 
     QString m_folder;
+    QString m_session;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };

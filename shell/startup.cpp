@@ -23,9 +23,10 @@
 
 int RunCastrel(int &argc, char **argv)
 {
-    TSingleInstance instance(InstanceFolder());
+    TSingleInstance instance(InstanceFolder(), DisplaySession());
     if (!instance.TryLock()) {
-        // Another instance of this user runs: it opens the files and comes to the front.
+        // Another instance of this user runs on this display: it opens the files and comes
+        // to the front.
         QCoreApplication core(argc, argv);
         instance.SendToRunning(QCoreApplication::arguments().mid(1));
         return 0;

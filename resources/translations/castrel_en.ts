@@ -4,12 +4,24 @@
 <context>
     <name>Browser</name>
     <message>
-        <source>Fehler Nr. %1 beim Aufruf von &quot;%2&quot; über den externen Browser.</source>
-        <translation>Error no. %1 while opening &quot;%2&quot; in the external browser.</translation>
+        <source>Einen Standard-Browser wählen Sie in den Einstellungen Ihrer Arbeitsumgebung (Standardanwendungen, Web-Browser) oder im Terminal, etwa mit: xdg-settings set default-web-browser firefox-esr.desktop</source>
+        <translation>Choose a default browser in the settings of your desktop (default applications, web browser) or in a terminal, for example with: xdg-settings set default-web-browser firefox-esr.desktop</translation>
     </message>
     <message>
-        <source>Fehler Nr. %1 beim Aufruf (via Shell) von &quot;%2&quot; über den externen Browser.</source>
-        <translation>Error no. %1 while opening &quot;%2&quot; in the external browser (via the desktop shell).</translation>
+        <source>„%1“ kann nicht im Browser geöffnet werden: Der Standard-Browser Ihrer Arbeitsumgebung, das Programm „%2“, lässt sich nicht starten.</source>
+        <translation>“%1” cannot be opened in the browser: the default browser of your desktop, the program “%2”, cannot be started.</translation>
+    </message>
+    <message>
+        <source>Ihre Arbeitsumgebung nennt keinen Standard-Browser, und das Programm „%1“ (Paket xdg-utils), das sonst einen wählt, ist nicht installiert.</source>
+        <translation>your desktop names no default browser, and the program “%1” (package xdg-utils), which would otherwise choose one, is not installed.</translation>
+    </message>
+    <message>
+        <source>Ihre Arbeitsumgebung nennt keinen Standard-Browser, und das Programm „%1“ fand keines, das die Adresse öffnet.</source>
+        <translation>your desktop names no default browser, and the program “%1” found none that opens the address.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht im Browser geöffnet werden: %2</source>
+        <translation>“%1” cannot be opened in the browser: %2</translation>
     </message>
 </context>
 <context>
@@ -1145,10 +1157,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>Delete the selected entry</translation>
     </message>
     <message>
-        <source>Aus Excel-Datei (XML-Format) importieren</source>
-        <translation>Import from an Excel file (XML format)</translation>
-    </message>
-    <message>
         <source>Aus dem aktuellen Feed in das Archiv verschieben</source>
         <translation>Move from the current feed to the archive</translation>
     </message>
@@ -1841,16 +1849,28 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>CSV File (*.csv)</translation>
     </message>
     <message>
-        <source>Alle Tabellen (*.xml *.xlsx *.ods *.csv)</source>
-        <translation>All Spreadsheets (*.xml *.xlsx *.ods *.csv)</translation>
-    </message>
-    <message>
         <source>Alle Einträge als Tabelle exportieren</source>
         <translation>Export All Entries as a Spreadsheet</translation>
     </message>
     <message>
         <source>Markierte Einträge als Tabelle exportieren</source>
         <translation>Export the Selected Entries as a Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Aus Tabelle importieren (Excel, OpenDocument, CSV)</source>
+        <translation>Import from a spreadsheet (Excel, OpenDocument, CSV)</translation>
+    </message>
+    <message>
+        <source>Ältere Einträge: %1</source>
+        <translation>Older entries: %1</translation>
+    </message>
+    <message>
+        <source>Ältere Einträge des Feeds „%1“</source>
+        <translation>Older entries of the feed “%1”</translation>
+    </message>
+    <message>
+        <source>Alle Tabellen (*.xlsx *.ods *.csv *.xml)</source>
+        <translation>All Spreadsheets (*.xlsx *.ods *.csv *.xml)</translation>
     </message>
 </context>
 <context>
@@ -3185,10 +3205,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>… and %1 more rows</translation>
     </message>
     <message>
-        <source>%1 Einträge werden am Ende der Liste angefügt, %2 Zeilen ausgelassen.</source>
-        <translation>%1 entries will be appended to the end of the list, %2 rows left out.</translation>
-    </message>
-    <message>
         <source>UTF-8</source>
         <translation>UTF-8</translation>
     </message>
@@ -3251,6 +3267,31 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Zeile %1: „%2“ ist keine ganze Zahl.</source>
         <translation>Row %1: “%2” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>… und 1 weitere Zeile</source>
+        <translation>… and 1 more row</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>what the import adds, what it leaves out</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>1 Eintrag wird am Ende der Liste angefügt</source>
+        <translation>1 entry will be appended to the end of the list</translation>
+    </message>
+    <message>
+        <source>%1 Einträge werden am Ende der Liste angefügt</source>
+        <translation>%1 entries will be appended to the end of the list</translation>
+    </message>
+    <message>
+        <source>1 Zeile ausgelassen</source>
+        <translation>1 row left out</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen ausgelassen</source>
+        <translation>%1 rows left out</translation>
     </message>
 </context>
 <context>

@@ -208,9 +208,17 @@ void NetworkTest::browser_command_comes_from_the_desktop_default()
         return true;
     });
     QVERIFY(OpenInBrowser(QStringLiteral("https://example.com/?q=a b"), nullptr));
-    SetBrowserLauncher({});
     QCOMPARE(program, QStringLiteral("/usr/bin/testbrowser"));
     QCOMPARE(arguments, (QStringList{"--private", "https://example.com/?q=a b"}));
+
+    // A default browser that does not start: the message names it and the way to another.
+    SetBrowserLauncher([](const QString &, const QStringList &) { return false; });
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QVERIFY(!OpenInBrowser(QStringLiteral("https://example.com/"), nullptr));
+    SetBrowserLauncher({});
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("„/usr/bin/testbrowser“")));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("Standardanwendungen")));
+    QVERIFY(!MessageBox::lastText().contains(QStringLiteral("Fehler Nr.")));
     QFile::remove(list.fileName());
 }
 
@@ -225,8 +233,13 @@ void NetworkTest::open_in_browser_reports_failures()
     QVERIFY(!OpenInBrowser(QStringLiteral("/tmp/feed preview.xml"), nullptr));
     SetDesktopOpener({});
     QCOMPARE(opened, QUrl::fromLocalFile(QStringLiteral("/tmp/feed preview.xml")));
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("über den externen Browser")));
-    QVERIFY(MessageBox::lastText().contains(QLatin1String("via Shell")));
+    // Not a bare error number: what was tried, and how to choose a browser.
+    const QString text = MessageBox::lastText();
+    QVERIFY2(text.contains(QStringLiteral("„/tmp/feed preview.xml“")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("keinen Standard-Browser")));
+    QVERIFY(text.contains(QStringLiteral("„xdg-open“")));
+    QVERIFY(text.contains(QStringLiteral("xdg-settings set default-web-browser")));
+    QVERIFY(!text.contains(QStringLiteral("Fehler Nr.")));
 }
 
 void NetworkTest::temp_directory_is_private_data()

@@ -172,6 +172,42 @@ TEST_F(OnlineCheck, EachAnswerGivesItsFindingAtItsPlace)
     }
 }
 
+TEST_F(OnlineCheck, EntriesSharingAnAddressAreEachJudged)
+{
+    // One file behind three entries: asked once, and each entry's own length and type count.
+    const auto findings = check("", {{"eins.mp3", "1000", "audio/mpeg"},
+                                     {"eins.mp3", "999", "audio/mpeg"},
+                                     {"eins.mp3", "1000", "video/mp4"},
+                                     {"fehlt.mp3", "1", "audio/mpeg"},
+                                     {"fehlt.mp3", "1", "audio/mpeg"}});
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"rss-online-length", "/rss/channel/item[2]/enclosure/@length"},
+        {"rss-online-type", "/rss/channel/item[3]/enclosure/@type"},
+        {"rss-online-status", "/rss/channel/item[4]/enclosure/@url"},
+        {"rss-online-status", "/rss/channel/item[5]/enclosure/@url"},
+    };
+    ASSERT_EQ(findings.size(), expected.size()) << describe(findings);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(findings[i].rule->id, expected[i].first) << describe(findings);
+        EXPECT_EQ(findings[i].where, expected[i].second);
+    }
+    EXPECT_EQ(findings[0].item, 1);
+    EXPECT_EQ(findings[0].field, "EnclosureSize");
+
+    TFeed feed;
+    TFeedItemClass items;
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_unique<TFeedItem>();
+        item->EnclosureURL = "http://a.b/c"; // short enough to live inside the string
+        items.Add(std::move(item));
+    }
+    const OnlinePlan plan = PlanOnlineProbes({TFeedType::xtPodcast, feed, items},
+                                             CheckProfiles().set(), OnlineLimits());
+    ASSERT_EQ(plan.probes.size(), 1u);
+    ASSERT_EQ(plan.probes[0].sharedBy.size(), 2u);
+    EXPECT_EQ(plan.probes[0].sharedBy[1].item, 2);
+}
+
 TEST_F(OnlineCheck, AskedAddressesAreBounded)
 {
     OnlineLimits limits;

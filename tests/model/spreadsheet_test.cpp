@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -567,6 +568,33 @@ TEST(SheetValues, DatesInGermanIsoAndInternetForms)
         EXPECT_NEAR(ParseSheetDate(text), expected, 1e-6) << text;
 }
 
+TEST(SheetValues, SerialDatesWrittenAsText)
+{
+    // What .xlsx keeps as a number, a CSV file keeps as its text: both import alike.
+    const std::vector<std::pair<const char *, double>> cases = {
+        {"45369.39583333334", 45369.39583333334},
+        {"45369,5", 45369.5},
+        {" 45369 ", 45369},
+        {"2024", 0}, // a year, not a day of 1905
+        {"45369.", 0},
+        {"45369.5.1", 0},
+        {"-45369", 0},
+        {"99999999", 0},
+    };
+    for (const auto &[text, expected] : cases) {
+        const FieldValue value = ConvertCell({text, {}}, EntryField::Date);
+        EXPECT_NEAR(value.date, expected, 1e-9) << text;
+        EXPECT_EQ(value.problem.has_value(), expected == 0) << text;
+    }
+    CsvEncoding encoding = CsvEncoding::Detect;
+    char separator = 0;
+    const SheetData sheet =
+        ReadCsv("Titel;Datum\nFolge;45369.39583333334\n", encoding, separator, {});
+    const RowConversion rows = ConvertRows(sheet, GuessColumnMapping(sheet));
+    ASSERT_EQ(rows.items.size(), 1u);
+    EXPECT_NEAR(rows.items[0]->pubDate, 45369.39583333334, 1e-9);
+}
+
 TEST(SheetValues, SizesInBytes)
 {
     const std::vector<std::pair<const char *, std::optional<std::string>>> cases = {
@@ -746,6 +774,53 @@ TEST_P(ExportRoundTrip, ReadsBackTheSameEntries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportRoundTrip, ::testing::Values("csv", "xlsx", "XLSX"));
+
+// A part of a zip file as bytes.
+std::string zipPart(const fs::path &file, const char *name)
+{
+    int error = 0;
+    zip_t *archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    if (!archive)
+        return {};
+    std::string bytes;
+    if (zip_file_t *part = zip_fopen(archive, name, 0)) {
+        char buffer[4096];
+        zip_int64_t got = 0;
+        while ((got = zip_fread(part, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        zip_fclose(part);
+    }
+    zip_close(archive);
+    return bytes;
+}
+
+// The editor runs in the user's locale; a German one must not reach the numbers of a file.
+TEST(Export, XlsxNumbersIgnoreAGermanLocale)
+{
+    const test::ScopedGermanLocale german;
+    if (!german.Active())
+        GTEST_SKIP() << "de_DE.UTF-8 is missing and localedef (Debian package locales) could "
+                        "not build it";
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5") << "the locale does not write decimal commas";
+
+    const auto items = sampleEntries();
+    const fs::path file = scratchDir() / "deutsch.xlsx";
+    ExportEntries(file.string(), {items[0].get(), items[1].get()});
+    const std::string sheetXml = zipPart(file, "xl/worksheets/sheet1.xml");
+    ASSERT_NE(sheetXml.find("<v>"), std::string::npos);
+    std::smatch comma;
+    EXPECT_FALSE(std::regex_search(sheetXml, comma, std::regex("<v>[^<]*,[^<]*</v>")))
+        << comma.str();
+
+    const SheetReadResult read = ReadSpreadsheetFile(file.string());
+    const RowConversion back = ConvertRows(read.data, GuessColumnMapping(read.data));
+    EXPECT_TRUE(back.problems.empty());
+    ASSERT_EQ(back.items.size(), 2u);
+    EXPECT_NEAR(back.items[0]->pubDate, items[0]->pubDate, 1.0 / 86400 / 100);
+    fs::remove(file);
+}
 
 TEST(Export, CsvGuardsFormulasAndQuotesWhatNeedsIt)
 {

@@ -7,18 +7,23 @@
 #include "editor/sheet_import_dialog.h"
 #include "editor/sheet_reading.h"
 #include "model/entry_columns.h"
+#include "model/feed_check.h"
 #include "model/feed_parser.h"
+#include "model/sheet_writer.h"
 #include "model/spreadsheet.h"
 #include "settings/settings_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -39,8 +44,11 @@ private slots:
     void unreadable_archive_is_never_replaced();
     void import_maps_columns_and_appends_on_confirm();
     void import_cancelled_or_broken_adds_nothing();
+    void import_names_its_formats_and_counts_in_words();
+    void import_preview_shows_dates_as_dates();
     void export_writes_selected_or_all();
     void template_shapes_new_feeds();
+    void template_lends_no_identity();
     void template_missing_gives_warning_and_plain_feed();
     void settings_choose_and_delete_template();
 
@@ -211,6 +219,13 @@ void ArchiveAndSheetsTest::first_move_makes_the_archive_written_with_the_feed()
     QCOMPARE(read.OpenFile(QFile::encodeName(archive).toStdString()), 0);
     QCOMPARE(read.Items(0).FeedInfos().FeedType, castrel::TFeedType::xtRSS20);
     QCOMPARE(read.Items(0).FeedInfos().Title, std::string("T - Archiv"));
+    // RSS wants a description: the archive passes the editor's own check.
+    QCOMPARE(QString::fromStdString(read.Items(0).FeedInfos().Description),
+             QStringLiteral("Ältere Einträge des Feeds „T“"));
+    const auto findings = castrel::CheckFeed(castrel::CheckInputOf(read.Items(0)),
+                                             castrel::DefaultProfiles(castrel::TFeedType::xtRSS20));
+    for (const castrel::FeedFinding &finding : findings)
+        QVERIFY2(finding.Severity() != castrel::FindingSeverity::Error, finding.Message().c_str());
     QCOMPARE(read.Items(0).FeedItems().Count(), 1);
     QCOMPARE(read.Items(0).FeedItems().Items(0).Title, std::string("B"));
     QVERIFY(readAll(archive).contains("<x:note xmlns:x=\"urn:x\">behalten</x:note>"));
@@ -348,6 +363,85 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     QVERIFY(!m_main->editor()->IsModified());
 }
 
+void ArchiveAndSheetsTest::import_names_its_formats_and_counts_in_words()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A"})));
+    const QString name = QStringLiteral("Aus Tabelle importieren (Excel, OpenDocument, CSV)");
+    QCOMPARE(button("tbImportFromExcel")->toolTip(), name);
+
+    // The file dialog starts with every table it reads.
+    QString title;
+    QString filter;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        filter = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    button("tbImportFromExcel")->click();
+    QCOMPARE(title, name);
+    for (const char *pattern : {"*.xlsx", "*.ods", "*.csv", "*.xml"})
+        QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
+
+    const QString sheet = m_dir->filePath(QStringLiteral("plan.csv"));
+    TfrmEditor::importFileHook() = [sheet] { return sheet; };
+    const auto summary = [&](const QByteArray &rows) {
+        writeFile(sheet, "Titel;Datum\n" + rows);
+        QString text;
+        TfrmEditor::importDialogHook() = [&text](TfrmSheetImport &dialog) {
+            text = dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+            return int(QDialog::Rejected);
+        };
+        button("tbImportFromExcel")->click();
+        return text;
+    };
+    QCOMPARE(summary("Eins;01.03.2024\nZwei;31.02.2024\n"),
+             QStringLiteral("1 Eintrag wird am Ende der Liste angefügt, 1 Zeile ausgelassen."));
+    QCOMPARE(summary("Eins;\nZwei;\n;31.02.2024\n;31.02.2024\n"),
+             QStringLiteral("2 Einträge werden am Ende der Liste angefügt, 2 Zeilen ausgelassen."));
+}
+
+void ArchiveAndSheetsTest::import_preview_shows_dates_as_dates()
+{
+    QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A"})));
+    // A workbook with a real date cell, and a CSV file with the same date as its serial.
+    castrel::TFeedItem entry;
+    entry.Title = "Folge";
+    entry.pubDate = 45369.375; // 18 March 2024, 9:00
+    const QString workbook = m_dir->filePath(QStringLiteral("plan.xlsx"));
+    castrel::ExportEntries(QFile::encodeName(workbook).toStdString(), {&entry});
+    const QString csv = m_dir->filePath(QStringLiteral("plan.csv"));
+    writeFile(csv, "Titel;Datum\nFolge;45369.375\n");
+
+    for (const QString &file : {workbook, csv}) {
+        TfrmEditor::importFileHook() = [file] { return file; };
+        QString shown;
+        QString unmapped;
+        bool converted = false;
+        TfrmEditor::importDialogHook() = [&](TfrmSheetImport &dialog) {
+            auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tblPreview"));
+            int date = 0;
+            while (dialog.ColumnField(date) != EntryField::Date && date < table->columnCount())
+                ++date;
+            shown = table->item(2, date) ? table->item(2, date)->text() : QString();
+            converted = dialog.Conversion().problems.empty() &&
+                        dialog.Conversion().items.size() == 1 &&
+                        dialog.Conversion().items[0]->pubDate == 45369.375;
+            // Not taken as a date, the column shows what the file holds.
+            dialog.SetColumnField(date, EntryField::None);
+            unmapped = table->item(2, date) ? table->item(2, date)->text() : QString();
+            return int(QDialog::Rejected);
+        };
+        button("tbImportFromExcel")->click();
+        QVERIFY2(shown.contains(QStringLiteral("2024")) && shown.contains(QStringLiteral("09:00")),
+                 qPrintable(file + QStringLiteral(": ") + shown));
+        QVERIFY(converted);
+        QVERIFY2(unmapped.startsWith(QStringLiteral("45369.375")), qPrintable(unmapped));
+    }
+}
+
 void ArchiveAndSheetsTest::export_writes_selected_or_all()
 {
     QVERIFY(m_main->OpenFeedFile(writeFeed(QStringLiteral("news.xml"), {"A", "B", "C"})));
@@ -411,6 +505,30 @@ void ArchiveAndSheetsTest::template_shapes_new_feeds()
     const castrel::TFeed &channel = DocumentState().FeedParser.Items(0).FeedInfos();
     QCOMPARE(channel.FeedType, castrel::TFeedType::xtRSS091);
     QCOMPARE(channel.Link, std::string("https://kuestenpodcast.example.de/"));
+}
+
+void ArchiveAndSheetsTest::template_lends_no_identity()
+{
+    // A template that is a published show: its GUID and its addresses are its own.
+    Settings().FeedTemplate = copyFixture(
+        *m_dir, QStringLiteral("current-podcast/werkstattfunk.xml"), QStringLiteral("vorlage.xml"));
+    action("actNew")->trigger();
+    QVERIFY(m_main->hasDocument());
+    TfrmEditor *editor = m_main->editor();
+    for (const char *name : {"editPodcastGUID", "editFeedURL", "editPodcastNewFeedURL"}) {
+        const auto *edit = editor->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(edit && edit->text().isEmpty(), name);
+    }
+    editor->StoreFeedProperties();
+    castrel::TParser &feed = DocumentState().FeedParser.Items(0);
+    QCOMPARE(feed.FeedInfos().Title, std::string("Werkstattfunk"));
+    const QByteArray xml = QByteArray::fromStdString(feed.SaveToString());
+    QVERIFY(!xml.contains("podcast:guid"));
+    QVERIFY(!xml.contains("rel=\"self\""));
+    QVERIFY(!xml.contains("new-feed-url"));
+    QVERIFY(!xml.contains("werkstattfunk.example/feed.xml"));
+    // The rest of the channel is the template's.
+    QVERIFY(xml.contains("jana@werkstattfunk.example"));
 }
 
 void ArchiveAndSheetsTest::template_missing_gives_warning_and_plain_feed()

@@ -78,7 +78,8 @@ void SheetsScreenshotsTest::import_mapping()
                      "041.mp3;48,2 MB;52:10;Mit Kapitän Hansen\n"
                      "42;Fischbrötchen-Test;12.01.2025 06:00;https://kuestenpodcast.example.de/"
                      "042.mp3;39 MB;41:03;Sechs Buden, ein Urteil\n"
-                     "43;Leuchttürme;19.01.2025;https://kuestenpodcast.example.de/043.mp3;"
+                     // a date cell saved as its serial number
+                     "43;Leuchttürme;45676.25;https://kuestenpodcast.example.de/043.mp3;"
                      "51.204.112;55:47;\n"
                      "44;Sturmflut 1872;31.02.2025;https://kuestenpodcast.example.de/044.mp3;"
                      "viel;1:02:00;Datum noch offen\n"

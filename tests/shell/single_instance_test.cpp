@@ -1,5 +1,6 @@
-// One editor per user: the lock's folder does not follow the environment, a second start
-// hands its files to the first, and the running window opens them once no dialog is up.
+// One editor per user and display: the lock's folder does not follow the environment, a
+// second start on the same display hands its files to the first, one on another display
+// runs on its own, and the running window opens the files once no dialog is up.
 #include "tests/shell/shell_test_support.h"
 
 #include "base/user_folders.h"
@@ -27,6 +28,9 @@ private slots:
     void instance_folder_does_not_follow_the_environment();
     void a_second_start_hands_its_files_over();
     void a_stranger_on_the_socket_is_ignored();
+    void each_display_has_its_own_editor();
+    void display_session_names_the_display_data();
+    void display_session_names_the_display();
     void requests_open_the_first_file_when_no_dialog_is_up();
 };
 
@@ -106,6 +110,94 @@ void SingleInstanceTest::a_stranger_on_the_socket_is_ignored()
     stranger.write(QByteArray(64, 'x'));
     QTRY_COMPARE(stranger.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(received.size(), 0);
+}
+
+void SingleInstanceTest::each_display_has_its_own_editor()
+{
+    QTemporaryDir folder;
+    TSingleInstance first(folder.path(), QStringLiteral("x11-:0"));
+    QVERIFY(first.TryLock());
+    QVERIFY(first.Listen());
+    QSignalSpy firstReceived(&first, &TSingleInstance::filesReceived);
+
+    // A second login on display :1 starts an editor of its own.
+    TSingleInstance other(folder.path(), QStringLiteral("x11-:1"));
+    QVERIFY(other.TryLock());
+    QVERIFY(other.Listen());
+    QSignalSpy otherReceived(&other, &TSingleInstance::filesReceived);
+    QVERIFY(other.SocketPath() != first.SocketPath());
+
+    // A later start on :1 reaches the editor of :1 only.
+    TSingleInstance later(folder.path(), QStringLiteral("x11-:1"));
+    QVERIFY(!later.TryLock());
+    bool delivered = false;
+    std::unique_ptr<QThread> start(QThread::create(
+        [&] { delivered = later.SendToRunning({QStringLiteral("/srv/zwei.xml")}, 5000); }));
+    start->start();
+    QTRY_VERIFY(start->isFinished());
+    QVERIFY(delivered);
+    QCOMPARE(otherReceived.size(), 1);
+    QCOMPARE(otherReceived.at(0).at(0).toStringList(), QStringList{"/srv/zwei.xml"});
+    QCOMPARE(firstReceived.size(), 0);
+
+    // A name that is no file name still makes a short, safe socket path.
+    TSingleInstance remote(folder.path(), QStringLiteral("wayland-/run/") + QString(200, u'x'));
+    QVERIFY(remote.TryLock());
+    QVERIFY(remote.Listen());
+    QCOMPARE(QFileInfo(remote.SocketPath()).absolutePath(), QDir(folder.path()).absolutePath());
+    QVERIFY(remote.SocketPath().size() < folder.path().size() + 40);
+}
+
+void SingleInstanceTest::display_session_names_the_display_data()
+{
+    // Two environments, and whether they are the same display.
+    QTest::addColumn<QStringList>("one"); // WAYLAND_DISPLAY, DISPLAY, XDG_SESSION_ID
+    QTest::addColumn<QStringList>("two");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("screens of one X display")
+        << QStringList{"", ":0", ""} << QStringList{"", "unix:0.1", "4"} << true;
+    QTest::newRow("two X displays")
+        << QStringList{"", ":0", "3"} << QStringList{"", ":1", "3"} << false;
+    QTest::newRow("a remote X display")
+        << QStringList{"", ":10", ""} << QStringList{"", "localhost:10.0", ""} << false;
+    QTest::newRow("Wayland before X")
+        << QStringList{"wayland-0", ":0", ""} << QStringList{"wayland-0", ":1", ""} << true;
+    QTest::newRow("two Wayland logins")
+        << QStringList{"wayland-0", ":0", ""} << QStringList{"wayland-1", ":0", ""} << false;
+    QTest::newRow("no display, two sessions")
+        << QStringList{"", "", "3"} << QStringList{"", "", "4"} << false;
+}
+
+void SingleInstanceTest::display_session_names_the_display()
+{
+    QFETCH(QStringList, one);
+    QFETCH(QStringList, two);
+    QFETCH(bool, same);
+    const char *names[] = {"WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_ID"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i)
+        saved[i] = qgetenv(names[i]);
+    const auto sessionOf = [&](const QStringList &values) {
+        for (int i = 0; i < 3; ++i) {
+            if (values.at(i).isEmpty())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], values.at(i).toUtf8());
+        }
+        return DisplaySession();
+    };
+    const QString first = sessionOf(one);
+    const QString second = sessionOf(two);
+    const QString none = sessionOf({QString(), QString(), QString()});
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
+    }
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(first == second, same);
+    QVERIFY(none.isEmpty());
 }
 
 void SingleInstanceTest::requests_open_the_first_file_when_no_dialog_is_up()

@@ -59,7 +59,7 @@ TEST_F(SheetTool, ImportListsTheRowsItLeavesOut)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Zeile 3: „30.02.2024“ ist kein Datum.\n"
                      "Zeile 5: weder Titel noch Beschreibung.\n");
-    EXPECT_EQ(r.out, "1 Einträge angefügt, 2 Zeilen ausgelassen\n");
+    EXPECT_EQ(r.out, "1 Eintrag angefügt, 2 Zeilen ausgelassen\n");
     EXPECT_EQ(items(feed).size(), 2u);
 }
 

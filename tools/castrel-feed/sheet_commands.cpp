@@ -136,9 +136,11 @@ int RunImportCommand(const std::vector<std::string> &args)
         feed.SaveToFile(feedFile);
     for (const RowProblem &problem : rows.problems)
         std::cerr << problem.Message() << '\n';
-    std::cout << rows.items.size() << " Einträge angefügt";
+    std::cout << rows.items.size() << (rows.items.size() == 1 ? " Eintrag" : " Einträge")
+              << " angefügt";
     if (!rows.problems.empty())
-        std::cout << ", " << rows.problems.size() << " Zeilen ausgelassen";
+        std::cout << ", " << rows.problems.size()
+                  << (rows.problems.size() == 1 ? " Zeile" : " Zeilen") << " ausgelassen";
     std::cout << '\n';
     return rows.problems.empty() ? kExitOk : kExitFailure;
 }

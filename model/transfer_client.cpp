@@ -648,7 +648,7 @@ void TransferClient::Upload(std::string_view bytes, const std::string &path)
         offset += count;
         return count;
     };
-    upload(source, path);
+    uploadFrom(source, path);
 }
 
 void TransferClient::UploadFile(const std::string &localFile, const std::string &path)
@@ -669,10 +669,10 @@ void TransferClient::UploadFile(const std::string &localFile, const std::string 
                              "\" kann nicht gelesen werden: " + std::strerror(errno));
         return static_cast<std::size_t>(in.gcount());
     };
-    upload(source, path);
+    uploadFrom(source, path);
 }
 
-void TransferClient::upload(UploadSource &source, const std::string &path)
+void TransferClient::uploadFrom(UploadSource &source, const std::string &path)
 {
     checkPath(path);
     const std::string folder = RemoteFolderOf(path);

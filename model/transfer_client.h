@@ -77,7 +77,7 @@ public:
     struct UploadSource;
 
 private:
-    void upload(UploadSource &source, const std::string &path);
+    void uploadFrom(UploadSource &source, const std::string &path);
     void replace(const std::string &folder, const std::string &temp, const std::string &name);
     bool rename(const std::string &folder, const std::string &from, const std::string &to);
     void removeQuietly(const std::string &folder, const std::string &name);

@@ -118,6 +118,8 @@ void TfrmMain::setDocumentCaption(const QString &caption)
     const QString shown = m_documentCaption + (e->IsModified() ? QStringLiteral("*") : QString());
     m_documentWindow->setWindowTitle(shown);
     e->setWindowTitle(shown);
+    e->UpdateStatusTexts();
+    ActionListUpdate();
 }
 
 bool TfrmMain::AskForSave()
@@ -355,18 +357,6 @@ bool TfrmMain::SaveDocumentAs()
     state.FeedFileName = path;
     state.FeedOrigin = foLocal;
     setDocumentCaption(QFileInfo(path).fileName());
-    editor()->UpdateStatusTexts();
     AddToRecentFiles(path);
-    ActionListUpdate();
     return true;
-}
-
-void TfrmMain::SetDocumentCaption(const QString &caption)
-{
-    if (!m_documentWindow)
-        return;
-    m_documentWindow->setWindowTitle(caption);
-    editor()->setWindowTitle(caption);
-    editor()->UpdateStatusTexts();
-    ActionListUpdate();
 }

@@ -55,7 +55,7 @@ class WysiwygTest : public QObject
     /// and waits until the tool bars have followed.
     void caretInto(const QString &selector, int offset = 1)
     {
-        QSignalSpy changed(editor(), &TDHTMLEditor::DisplayChanged);
+        QSignalSpy changed(editor(), &TDHTMLEditor::stateChanged);
         bool ok = false;
         editor()->Evaluate(
             QStringLiteral("(function(){var n=document.querySelector(%1);"
@@ -74,7 +74,7 @@ class WysiwygTest : public QObject
 
     void selectAllIn(const QString &selector)
     {
-        QSignalSpy changed(editor(), &TDHTMLEditor::DisplayChanged);
+        QSignalSpy changed(editor(), &TDHTMLEditor::stateChanged);
         bool ok = false;
         editor()->Evaluate(
             QStringLiteral("(function(){var r=document.createRange();"

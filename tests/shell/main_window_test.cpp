@@ -52,6 +52,7 @@ private slots:
     void ask_for_save_answers_data();
     void ask_for_save_answers();
     void failed_save_keeps_the_document_open();
+    void caption_follows_save_as();
     void asks_only_about_changes_and_marks_them_data();
     void asks_only_about_changes_and_marks_them();
     void unknown_files_leave_the_state_alone();
@@ -408,6 +409,26 @@ void MainWindowTest::failed_save_keeps_the_document_open()
     QVERIFY(m_main->hasDocument());
     QCOMPARE(DocumentState().FeedOrigin, foNew); // the name was not taken over
     QVERIFY(DocumentState().FeedFileName.isEmpty());
+}
+
+void MainWindowTest::caption_follows_save_as()
+{
+    action("actNewRSS20")->trigger();
+    QWidget *window = m_main->editor()->parentWidget();
+    auto *title = m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"));
+    title->setText(QStringLiteral("Neu"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Unbenannt*"));
+    // Each Save As names the document: the next edit marks the new name, not the old one.
+    for (const QString &name : {QStringLiteral("erst.xml"), QStringLiteral("zweit.xml")}) {
+        const QString target = m_dir->filePath(name);
+        TfrmMain::saveFileHook() = [target] { return target; };
+        action("actSaveAs")->trigger();
+        QCOMPARE(window->windowTitle(), name);
+        QCOMPARE(m_main->statusText(0), QStringLiteral("Lokal"));
+        title->setText(title->text() + QLatin1Char('!'));
+        QCOMPARE(window->windowTitle(), name + QLatin1Char('*'));
+        QCOMPARE(m_main->editor()->windowTitle(), name + QLatin1Char('*'));
+    }
 }
 
 void MainWindowTest::unknown_files_leave_the_state_alone()

@@ -61,6 +61,7 @@ private slots:
     void save_edit_save_again_and_open_back_data();
     void save_edit_save_again_and_open_back();
     void failed_upload_changes_nothing();
+    void caption_follows_the_name_on_the_server();
 
 private:
     QAction *action(const char *name) const
@@ -266,6 +267,33 @@ void RemoteDocumentsTest::failed_upload_changes_nothing()
     QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
     QCOMPARE(castrel_test::readText(feedFolder(TransferProtocol::Ftp) / "kept.xml"),
              std::string("alt"));
+}
+
+void RemoteDocumentsTest::caption_follows_the_name_on_the_server()
+{
+    if (!m_ftp)
+        QSKIP("vsftpd is not installed");
+    SaveFtpProfiles({profileFor(TransferProtocol::Ftp)});
+    fs::create_directories(feedFolder(TransferProtocol::Ftp));
+    const QString local =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    QVERIFY(m_main->OpenFeedFile(local));
+    auto *window = m_main->editor()->parentWidget();
+    QCOMPARE(window->windowTitle(), QStringLiteral("news.xml"));
+
+    // Saved under a new name, the document is that file: the next edit marks that name.
+    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))
+            ->setText(QStringLiteral("sendung.xml"));
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    action("actSaveToFTP")->trigger();
+    QCOMPARE(MessageBox::count(), 0);
+    QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml"));
+    titleField()->setText(QStringLiteral("Geändert"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml*"));
+    action("actSave")->trigger();
+    QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml"));
 }
 
 QTEST_MAIN(RemoteDocumentsTest)

@@ -189,7 +189,8 @@ void TfrmEditor::EditEntry(int index, const QString &field)
         dialog->ShowField(field);
     dialog->MarkRequiredFields(Settings().ShowReqFields);
     const int result = dialog->exec();
-    if (result == QDialog::Accepted) {
+    // "Übernehmen" without a change leaves the entry as it was read.
+    if (result == QDialog::Accepted && dialog->IsModified()) {
         dialog->SaveItem(index);
         refreshRow(index);
         markModified();

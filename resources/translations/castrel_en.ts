@@ -2445,6 +2445,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Die Adresse der Kapitelmarken dieser Folge als JSON-Datei, z.B. https://www.example.com/folge1-kapitel.json</source>
         <translation>The address of the chapter marks of this episode as a JSON file, e.g. https://www.example.com/episode1-chapters.json</translation>
     </message>
+    <message>
+        <source>Folgen&amp;bild:</source>
+        <translation>Episode &amp;image:</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen an diesem Eintrag übernehmen?</source>
+        <translation>Do you want to apply the changes to this entry?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -3025,6 +3025,22 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Neuen Einträgen sofort eine GUID geben</source>
+        <translation>Give new entries a GUID at once</translation>
+    </message>
+    <message>
+        <source>Eine eindeutige Kennung (UUID, kein Link), an der Podcast-Verzeichnisse eine Folge dauerhaft erkennen</source>
+        <translation>A unique identifier (a UUID, not a link) by which podcast directories recognise an episode for good</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche:</source>
+        <translation>Interface language:</translation>
+    </message>
+    <message>
+        <source>Wie das System</source>
+        <translation>As the system</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSheetImport</name>

@@ -15,8 +15,10 @@
 #include "model/memory_advice.h"
 #include "settings/settings_store.h"
 
+#include "check_results_dock.h"
 #include "remote_documents.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -84,6 +86,16 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_documentWindow && event->type() == QEvent::Close && !m_closingDocument) {
         event->ignore();
         return true;
+    }
+    // Closing the findings would hand the focus on to the next window in line, the start
+    // page among them, and bring it to the front: the document keeps it instead.
+    if (watched == m_checkDock && event->type() == QEvent::Close && m_documentWindow &&
+        m_checkDock->isAncestorOf(QApplication::focusWidget())) {
+        m_ui->MDIClient->setActiveSubWindow(m_documentWindow);
+        if (TfrmEditor *e = editor()) {
+            QWidget *last = e->focusWidget();
+            (last ? last : e)->setFocus(Qt::OtherFocusReason);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

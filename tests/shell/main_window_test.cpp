@@ -2,10 +2,12 @@
 // question, recent files, drop, the archive beside the feed and the document binding.
 #include "shell_test_support.h"
 
+#include "base/file_progress.h"
 #include "editor/editor.h"
 #include "entry/item_editor.h"
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
+#include "model/progress.h"
 #include "shell/startpage.h"
 
 #include <QAction>
@@ -67,6 +69,7 @@ private slots:
     void help_text_follows_the_focus();
     void the_panel_keeps_its_width();
     void large_feeds_show_progress_while_the_window_paints();
+    void progress_shows_its_whole_text();
     void menus_offer_new_the_panel_and_mnemonics();
     void checked_menu_items_show_their_state();
     void language_info_data();
@@ -813,6 +816,29 @@ void MainWindowTest::large_feeds_show_progress_while_the_window_paints()
         QVERIFY(watch.paintsWithProgress > 0);
     }
     QVERIFY(!bar->findChild<QProgressBar *>(QStringLiteral("fileProgress")));
+}
+
+void MainWindowTest::progress_shows_its_whole_text()
+{
+    auto *bar = child<QStatusBar>("dxStatusBar");
+    const QString longName = QStringLiteral("ein-sehr-langer-name-fuer-ein-archiv-mit-30000-"
+                                            "eintraegen-und-noch-mehr-text.xml");
+    for (const QString &name : {QStringLiteral("arge-30000.xml"), longName}) {
+        const FileProgress progress(bar, QStringLiteral("Lese %1").arg(name));
+        castrel::ReportProgress(3u << 20, 10u << 20);
+        auto *shown = bar->findChild<QProgressBar *>(QStringLiteral("fileProgress"));
+        QVERIFY(shown && shown->isVisible());
+        const QString text = shown->text();
+        QVERIFY2(text.endsWith(QStringLiteral(" 30%")), qPrintable(text));
+        if (name != longName)
+            QVERIFY2(text.contains(name), qPrintable(text));
+        // The whole text fits into the bar, the percentage included.
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(text) + 8,
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(shown->width())
+                                .arg(shown->fontMetrics().horizontalAdvance(text))));
+        QVERIFY(shown->width() < 600);
+    }
 }
 
 void MainWindowTest::menus_offer_new_the_panel_and_mnemonics()

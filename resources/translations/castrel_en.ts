@@ -1293,10 +1293,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>Author:</translation>
     </message>
     <message>
-        <source>Logo:</source>
-        <translation>Logo:</translation>
-    </message>
-    <message>
         <source>Untertitel:</source>
         <translation>Subtitle:</translation>
     </message>
@@ -1757,10 +1753,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>If your podcast is to carry a different title in Apple Podcasts than the feed, enter it here</translation>
     </message>
     <message>
-        <source>&quot;episodic&quot;: die Folgen stehen für sich, die neueste wird zuerst gezeigt. &quot;serial&quot;: die Folgen bauen aufeinander auf, die erste wird zuerst gezeigt</source>
-        <translation>&quot;episodic&quot;: the episodes stand on their own, the newest is shown first. &quot;serial&quot;: the episodes build on each other, the first is shown first</translation>
-    </message>
-    <message>
         <source>Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des Feeds an, damit die Abonnenten ihn dort weiter erhalten</source>
         <translation>Only when your podcast moves: enter the new address of the feed here so that the subscribers keep receiving it there</translation>
     </message>
@@ -1843,6 +1835,26 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Markierte Einträge als Tabelle exportieren</source>
         <translation>Export the Selected Entries as a Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Cover:</source>
+        <translation>Cover:</translation>
+    </message>
+    <message>
+        <source>Episodisch</source>
+        <translation>Episodic</translation>
+    </message>
+    <message>
+        <source>Seriell</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>&quot;Episodisch&quot;: die Folgen stehen für sich, die neueste wird zuerst gezeigt. &quot;Seriell&quot;: die Folgen bauen aufeinander auf, die erste wird zuerst gezeigt</source>
+        <translation>&quot;Episodic&quot;: the episodes stand on their own, the newest is shown first. &quot;Serial&quot;: the episodes build on each other, the first is shown first</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Covers, das Podcast-Verzeichnisse zum Podcast zeigen: ein quadratisches Bild (JPEG oder PNG, RGB) von 1400 bis 3000 Pixel Kantenlänge. Das Logo des RSS-Feeds ist ein anderes Bild</source>
+        <translation>The address of the cover podcast directories show for the podcast: a square picture (JPEG or PNG, RGB) of 1400 to 3000 pixels a side. The RSS feed&apos;s logo is another picture</translation>
     </message>
 </context>
 <context>
@@ -2404,10 +2416,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Die Nummer der Folge (nur Ziffern, nicht 0)</source>
         <translation>The number of the episode (digits only, not 0)</translation>
-    </message>
-    <message>
-        <source>B&amp;ild:</source>
-        <translation>&amp;Image:</translation>
     </message>
     <message>
         <source>Die Adresse eines eigenen Bildes für diese Folge (JPEG oder PNG, quadratisch, 1400 bis 3000 Pixel)</source>

@@ -2,15 +2,26 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QProgressBar>
 #include <QStatusBar>
+
+#include <algorithm>
 
 FileProgress::FileProgress(QStatusBar *bar, const QString &text) : m_bar(bar), m_text(text)
 {
     if (m_bar) {
         m_progress = new QProgressBar(m_bar);
         m_progress->setObjectName(QStringLiteral("fileProgress"));
-        m_progress->setMaximumWidth(220);
+        // Wide enough for the whole text with its percentage or size; a very long file
+        // name gives way in its middle, never the number at the end.
+        const QFontMetrics metrics(m_progress->font());
+        m_text = metrics.elidedText(m_text, Qt::ElideMiddle, 360);
+        const int widest = std::max(
+            metrics.horizontalAdvance(m_text + QStringLiteral(" 100%")),
+            metrics.horizontalAdvance(QCoreApplication::translate("FileProgress", "%1: %2 MB")
+                                          .arg(m_text, QStringLiteral("9999.9"))));
+        m_progress->setFixedWidth(widest + 4 * metrics.averageCharWidth() + 16);
         m_progress->setRange(0, 0);
         m_progress->setFormat(m_text);
         m_progress->setTextVisible(true);

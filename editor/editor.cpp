@@ -73,6 +73,10 @@ void TfrmEditor::setupPropertyPages()
     InstallDigitKeyOnly(m_ui->editFeedLogoHeight);
     SetUpDatePickers(m_ui->dtpDate, m_ui->dtpTime);
     m_ui->clbFeedSkipHours->setWrapping(true);
+    // The type shows in words; the file keeps the values Apple defines.
+    m_ui->cbPodcastType->setItemData(0, QString());
+    m_ui->cbPodcastType->setItemData(1, QStringLiteral("episodic"));
+    m_ui->cbPodcastType->setItemData(2, QStringLiteral("serial"));
     m_ui->layPreview->setAlignment(m_ui->imgFeedLogo, Qt::AlignTop);
     for (QListWidget *list : {m_ui->clbFeedSkipDays, m_ui->clbFeedSkipHours})
         for (int i = 0; i < list->count(); ++i)

@@ -166,6 +166,8 @@ private:
     void btnCreatePodcastGUIDClick();
     void lvFeedItemsDblClick();
     void refreshRow(int row);
+    /// The entry list's context menu: the commands of the tool bar above it.
+    void showEntryMenu(QWidget *view, const QPoint &position);
     void setupSheetAndArchiveCommands();
     void showEntrySlot(int slot);
     void retranslateArchiveTexts();

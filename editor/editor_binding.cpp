@@ -120,10 +120,14 @@ void TfrmEditor::ShowFeed()
         m_ui->editPodcastOwnerName->setText(QString::fromStdString(f.PodcastOwnerName));
         m_ui->editPodcastOwnerEmail->setText(QString::fromStdString(f.PodcastOwnerEmail));
         m_ui->editPodcastTitle->setText(QString::fromStdString(f.PodcastTitle));
+        // A value Apple does not define is shown as written and kept.
         const QString type = QString::fromStdString(f.PodcastType);
-        if (m_ui->cbPodcastType->findText(type, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
-            m_ui->cbPodcastType->addItem(type);
-        m_ui->cbPodcastType->setCurrentText(type);
+        int typeIndex = m_ui->cbPodcastType->findData(type);
+        if (typeIndex < 0) {
+            m_ui->cbPodcastType->addItem(type, type);
+            typeIndex = m_ui->cbPodcastType->count() - 1;
+        }
+        m_ui->cbPodcastType->setCurrentIndex(typeIndex);
         m_ui->editPodcastNewFeedURL->setText(QString::fromStdString(f.PodcastNewFeedURL));
         m_ui->chbPodcastComplete->setChecked(f.PodcastComplete);
         m_ui->chbPodcastLocked->setChecked(f.PodcastLocked);
@@ -184,7 +188,7 @@ void TfrmEditor::StoreFeedProperties()
         f.PodcastOwnerName = m_ui->editPodcastOwnerName->text().toStdString();
         f.PodcastOwnerEmail = m_ui->editPodcastOwnerEmail->text().toStdString();
         f.PodcastTitle = m_ui->editPodcastTitle->text().toStdString();
-        f.PodcastType = m_ui->cbPodcastType->currentText().toStdString();
+        f.PodcastType = m_ui->cbPodcastType->currentData().toString().toStdString();
         f.PodcastNewFeedURL = m_ui->editPodcastNewFeedURL->text().toStdString();
         f.PodcastComplete = m_ui->chbPodcastComplete->isChecked();
         f.PodcastLocked = m_ui->chbPodcastLocked->isChecked();

@@ -15,7 +15,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QUuid>
 
 namespace {
 
@@ -109,6 +112,51 @@ void TfrmEditor::setupEntryPage()
     SetViewStyle(s.LVViewStyle);
     view->installEventFilter(this);
     list->installEventFilter(this);
+    for (QAbstractItemView *entries :
+         {static_cast<QAbstractItemView *>(view), static_cast<QAbstractItemView *>(list)}) {
+        entries->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(entries, &QWidget::customContextMenuRequested, this,
+                [this, entries](const QPoint &position) {
+                    showEntryMenu(entries->viewport(), position);
+                });
+        // Delete deletes the selected entries, as in every list of the desktop.
+        auto *remove = new QShortcut(QKeySequence::Delete, entries);
+        remove->setContext(Qt::WidgetShortcut);
+        connect(remove, &QShortcut::activated, this, &TfrmEditor::DeleteSelectedEntries);
+    }
+}
+
+void TfrmEditor::showEntryMenu(QWidget *view, const QPoint &position)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("pmEntries"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The tool bar's buttons in their order and groups, as they stand now (enabled,
+    // shown, in the interface language).
+    QLayout *bar = m_ui->ToolBar1->layout();
+    bool pendingSeparator = false;
+    for (int i = 0; bar && i < bar->count(); ++i) {
+        QWidget *widget = bar->itemAt(i)->widget();
+        if (!widget || widget == m_ui->tbViews)
+            continue;
+        auto *button = qobject_cast<QToolButton *>(widget);
+        if (!button) {
+            pendingSeparator = !menu->isEmpty();
+            continue;
+        }
+        if (!button->isVisibleTo(m_ui->ToolBar1))
+            continue;
+        if (pendingSeparator)
+            menu->addSeparator();
+        pendingSeparator = false;
+        QAction *action = menu->addAction(button->icon(), button->toolTip());
+        action->setObjectName(QStringLiteral("mi") + button->objectName());
+        action->setEnabled(button->isEnabled());
+        if (button == m_ui->ToolButton4)
+            action->setShortcut(QKeySequence::Delete);
+        connect(action, &QAction::triggered, button, &QToolButton::click);
+    }
+    menu->popup(view->mapToGlobal(position));
 }
 
 QList<int> TfrmEditor::selectedRows() const
@@ -154,6 +202,13 @@ void TfrmEditor::AddEntry()
 {
     ClearEntrySelection();
     m_model->addOnTop();
+    if (Settings().NewEntryGUID) {
+        // The permanent identity directories rely on, from the entry's first moment.
+        castrel::TFeedItem &entry =
+            m_document.FeedParser.Items(m_document.ActiveFeedIndex).FeedItems().Items(0);
+        entry.GUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        entry.GUIDIsPermaLink = false;
+    }
     markModified();
     UpdateStatusTexts();
     selectRows({0});
@@ -189,7 +244,8 @@ void TfrmEditor::EditEntry(int index, const QString &field)
         dialog->ShowField(field);
     dialog->MarkRequiredFields(Settings().ShowReqFields);
     const int result = dialog->exec();
-    if (result == QDialog::Accepted) {
+    // "Übernehmen" without a change leaves the entry as it was read.
+    if (result == QDialog::Accepted && dialog->IsModified()) {
         dialog->SaveItem(index);
         refreshRow(index);
         markModified();

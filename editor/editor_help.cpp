@@ -123,9 +123,14 @@ QString helpTextFor(const QString &name)
                            "als der Feed, geben Sie ihn hier an")},
         {QStringLiteral("cbPodcastType"),
          QT_TRANSLATE_NOOP("TfrmEditor",
-                           "\"episodic\": die Folgen stehen für sich, die neueste wird zuerst "
-                           "gezeigt. \"serial\": die Folgen bauen aufeinander auf, die erste "
-                           "wird zuerst gezeigt")},
+                           "\"Episodisch\": die Folgen stehen für sich, die neueste wird "
+                           "zuerst gezeigt. \"Seriell\": die Folgen bauen aufeinander auf, die "
+                           "erste wird zuerst gezeigt")},
+        {QStringLiteral("editPodcastLogo"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Adresse des Covers, das Podcast-Verzeichnisse zum Podcast "
+                           "zeigen: ein quadratisches Bild (JPEG oder PNG, RGB) von 1400 bis "
+                           "3000 Pixel Kantenlänge. Das Logo des RSS-Feeds ist ein anderes Bild")},
         {QStringLiteral("editPodcastNewFeedURL"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des "
@@ -163,8 +168,6 @@ QString helpTextFor(const QString &name)
         key = QStringLiteral("dtpDate");
     else if (key == QLatin1String("editFeedLogoLink"))
         key = QStringLiteral("editFeedLink");
-    else if (key == QLatin1String("editPodcastLogo"))
-        key = QStringLiteral("editFeedLogoURL");
     const auto it = texts.constFind(key);
     return it == texts.constEnd() ? QString()
                                   : QCoreApplication::translate("TfrmEditor", it.value());

@@ -308,5 +308,5 @@ void TDHTMLEditor::applyState(const QVariantMap &map)
         state.foreColor = QColor::fromString(color);
     }
     m_state = state;
-    emit DisplayChanged();
+    emit stateChanged();
 }

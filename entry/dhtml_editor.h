@@ -100,7 +100,7 @@ public:
 
 signals:
     /// The selection or the formatting at the caret changed; State() holds the new values.
-    void DisplayChanged();
+    void stateChanged();
 
 protected:
     /// The engine's editing menu (undo, clipboard, select all) without its page commands

@@ -17,6 +17,7 @@
 #include "entry_resources.h"
 #include "html_lexer.h"
 #include "hyperlink_dialog.h"
+#include "model/feed_fields.h"
 #include "settings/settings_store.h"
 #include "upload_assistant.h"
 
@@ -250,7 +251,8 @@ void TfrmItemEditor::setupToolBars()
 void TfrmItemEditor::connectHandlers()
 {
     connect(m_ui->btnApply, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // "Abbrechen" is the user's choice to drop the changes: no question.
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
     connect(m_ui->BitBtn8, &QToolButton::clicked, this,
             [this] { checkUrlOf(m_ui->editFeedItemLink); });
@@ -285,7 +287,7 @@ void TfrmItemEditor::connectHandlers()
 
     connect(m_ui->EditorPageControl, &QTabWidget::currentChanged, this,
             &TfrmItemEditor::EditorPageControlChange);
-    connect(m_ui->DHTMLEditor, &TDHTMLEditor::DisplayChanged, this,
+    connect(m_ui->DHTMLEditor, &TDHTMLEditor::stateChanged, this,
             &TfrmItemEditor::DHTMLEditorDisplayChanged);
 
     const struct
@@ -335,14 +337,23 @@ void TfrmItemEditor::connectHandlers()
                 [this] { m_ui->DHTMLEditor->setFocus(); });
 }
 
-void TfrmItemEditor::keyPressEvent(QKeyEvent *event)
+void TfrmItemEditor::reject()
 {
-    // Escape must not throw away an edited entry; only "Abbrechen" does that.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    if (m_transferring)
         return;
+    // Escape must not throw away an edited entry unasked.
+    if (IsModified()) {
+        const MessageBox::Button answer = MessageBox::question(
+            this, tr("Möchten Sie die Änderungen an diesem Eintrag übernehmen?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes) {
+            accept();
+            return;
+        }
+        if (answer != QMessageBox::No)
+            return;
     }
-    QDialog::keyPressEvent(event);
+    QDialog::reject();
 }
 
 void TfrmItemEditor::closeEvent(QCloseEvent *event)
@@ -420,6 +431,8 @@ void TfrmItemEditor::LoadItem(int index)
         setComboText(m_ui->cbPodcastTranscriptType, fromModel(entry.PodcastTranscriptType));
         m_ui->editPodcastChaptersURL->setText(fromModel(entry.PodcastChaptersURL));
     }
+    m_asLoaded = castrel::TFeedItem();
+    storeControls(m_asLoaded, m_descriptionTexts);
 }
 
 void TfrmItemEditor::SaveItem(int index)
@@ -428,7 +441,28 @@ void TfrmItemEditor::SaveItem(int index)
     // engine, and the entry must not be half written while it does.
     const QString description = DescriptionForSave();
 
-    castrel::TFeedItem &entry = item(index);
+    m_descriptionTexts[m_showNotesShown ? 1 : 0] = description;
+    storeControls(item(index), m_descriptionTexts);
+}
+
+bool TfrmItemEditor::IsModified()
+{
+    QString descriptions[2] = {m_descriptionTexts[0], m_descriptionTexts[1]};
+    descriptions[m_showNotesShown ? 1 : 0] = descriptionAsEdited();
+    castrel::TFeedItem now;
+    storeControls(now, descriptions);
+    for (const castrel::FeedField<castrel::TFeedItem> &field : castrel::ItemFields()) {
+        const bool same = std::visit([&](auto member) { return now.*member == m_asLoaded.*member; },
+                                     field.member);
+        if (!same)
+            return true;
+    }
+    return false;
+}
+
+void TfrmItemEditor::storeControls(castrel::TFeedItem &entry,
+                                   const QString (&descriptions)[2]) const
+{
     entry.Title = toModel(m_ui->editFeedItemTitle->text());
     entry.Link = toModel(m_ui->editFeedItemLink->text());
     entry.EnclosureURL = toModel(m_ui->editEnclosureURL->text());
@@ -443,9 +477,8 @@ void TfrmItemEditor::SaveItem(int index)
     entry.pubDate = m_ui->chbDate->isChecked()
                         ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
                         : 0;
-    m_descriptionTexts[m_showNotesShown ? 1 : 0] = description;
-    entry.Description = toModel(m_descriptionTexts[0]);
-    entry.ContentEncoded = toModel(m_descriptionTexts[1]);
+    entry.Description = toModel(descriptions[0]);
+    entry.ContentEncoded = toModel(descriptions[1]);
     entry.Category.clear();
     for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))
         entry.Category.push_back(toModel(line.contains(u'=') ? line : line + u'='));
@@ -475,7 +508,7 @@ void TfrmItemEditor::descriptionKindChanged()
     if (full == m_showNotesShown)
         return;
     // What the editors hold now is kept, taken from the page in view as "Übernehmen" would.
-    m_descriptionTexts[m_showNotesShown ? 1 : 0] = DescriptionForSave();
+    m_descriptionTexts[m_showNotesShown ? 1 : 0] = descriptionAsEdited();
     m_showNotesShown = full;
     m_ui->CodeEditor->setText(m_descriptionTexts[full ? 1 : 0]);
     m_ui->CodeEditor->setModified(false);
@@ -500,6 +533,18 @@ QString TfrmItemEditor::DescriptionForSave()
     return StripBodyTags(body);
 }
 
+QString TfrmItemEditor::descriptionAsEdited()
+{
+    if (m_ui->EditorPageControl->currentWidget() == m_ui->tsWYSIWYG && !m_bodyAsLoaded.isNull() &&
+        m_ui->DHTMLEditor->Loaded() && !m_ui->DHTMLEditor->Busy()) {
+        bool ok = false;
+        const QString body = m_ui->DHTMLEditor->BodyHtml(&ok);
+        if (ok && body == m_bodyAsLoaded)
+            return TrimControls(m_sourceOfBody);
+    }
+    return DescriptionForSave();
+}
+
 void TfrmItemEditor::setTransferring(bool on)
 {
     m_transferring = on;
@@ -517,6 +562,15 @@ void TfrmItemEditor::CodeToHtml()
     bool loaded = m_ui->DHTMLEditor->WaitWhileBusy();
     m_ui->DHTMLEditor->LoadSource(m_ui->CodeEditor->text());
     loaded = m_ui->DHTMLEditor->WaitWhileBusy() && m_ui->DHTMLEditor->WaitWhileBusy();
+    m_bodyAsLoaded = QString();
+    if (loaded && m_ui->DHTMLEditor->Loaded()) {
+        bool ok = false;
+        const QString body = m_ui->DHTMLEditor->BodyHtml(&ok);
+        if (ok) {
+            m_bodyAsLoaded = body;
+            m_sourceOfBody = m_ui->CodeEditor->text();
+        }
+    }
     setTransferring(false);
     if (!loaded)
         MessageBox::warning(

@@ -36,6 +36,9 @@ public:
     void LoadItem(int index);
     /// Copies the controls into entry `index`.
     void SaveItem(int index);
+    /// Whether the controls hold anything else than the entry LoadItem put there: only
+    /// then has "Übernehmen" something to store.
+    bool IsModified();
     /// Makes "Allgemein" the active page.
     void ShowGeneralPage();
     /// Shows the page that holds the control of an entry's model field ("EnclosureSize")
@@ -69,13 +72,21 @@ signals:
     void externalPlayerRequested();
     void externalRecorderRequested();
 
+public slots:
+    /// Escape and the window's close box: closes, asking first when something changed.
+    void reject() override;
+
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     castrel::TFeedItem &item(int index) const;
+    /// Writes the controls into entry, with the description texts given (short, full).
+    void storeControls(castrel::TFeedItem &entry, const QString (&descriptions)[2]) const;
+    /// The description shown, as DescriptionForSave takes it, except that the formatted
+    /// page untouched since it was loaded gives the source it was loaded from.
+    QString descriptionAsEdited();
     void setupCodeEditor();
     void setupToolBars();
     /// The formatting bar's controls by the editing command whose enabled state they follow.
@@ -110,4 +121,9 @@ private:
     // here, as last taken from them.
     QString m_descriptionTexts[2];
     bool m_showNotesShown = false;
+    // The controls as LoadItem filled them, to tell whether anything was changed.
+    castrel::TFeedItem m_asLoaded;
+    // The formatted page's body right after it was loaded, and the source it came from.
+    QString m_bodyAsLoaded;
+    QString m_sourceOfBody;
 };

@@ -697,16 +697,16 @@ void TransferClient::Upload(std::string_view bytes, const std::string &path)
         offset += count;
         return count;
     };
-    upload(source, path);
+    uploadFrom(source, path);
 }
 
 void TransferClient::UploadFile(const std::string &localFile, const std::string &path)
 {
     LocalFileSource file(localFile);
-    upload(file.source, path);
+    uploadFrom(file.source, path);
 }
 
-void TransferClient::upload(UploadSource &source, const std::string &path)
+void TransferClient::uploadFrom(UploadSource &source, const std::string &path)
 {
     checkPath(path);
     const std::string folder = RemoteFolderOf(path);

@@ -94,7 +94,7 @@ public:
     struct UploadSource;
 
 private:
-    void upload(UploadSource &source, const std::string &path);
+    void uploadFrom(UploadSource &source, const std::string &path);
     void sendTemporary(UploadSource &source, const std::string &folder, const std::string &temp,
                        const std::string &path);
     void replace(const std::string &folder, const std::string &temp, const std::string &name);

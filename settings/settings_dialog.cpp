@@ -13,10 +13,13 @@
 #include <QPointer>
 
 #include <exception>
+#include <iterator>
 
 namespace {
 QPointer<TfrmSettings> g_instance;
-}
+// The entries of cbLanguage, in order: the system's language, German, English.
+const char *const kLanguages[] = {"", "DEU", "ENU"};
+} // namespace
 
 TfrmSettings::TfrmSettings(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TfrmSettings>())
@@ -89,6 +92,11 @@ void TfrmSettings::SettingsToControls()
     m_ui->editExtRecorder->setText(s.ExtRecorder);
     m_ui->editExtPlayer->setText(s.ExtPlayer);
     m_ui->cbShowWelcomeBrowser->setChecked(s.ShowWelcomeDialog);
+    m_ui->chbNewEntryGUID->setChecked(s.NewEntryGUID);
+    m_ui->cbLanguage->setCurrentIndex(0);
+    for (int i = 0; i < int(std::size(kLanguages)); ++i)
+        if (s.InterfaceLanguage == QLatin1String(kLanguages[i]))
+            m_ui->cbLanguage->setCurrentIndex(i);
     int index = -1;
     for (int i = 0; i < m_ui->cbDefaultFormat->count(); ++i) {
         if (m_ui->cbDefaultFormat->itemText(i).compare(s.DefaultFormat, Qt::CaseInsensitive) == 0) {
@@ -122,6 +130,10 @@ void TfrmSettings::ControlsToSettings()
     s.ProxyUsername = m_ui->editProxyUserName->text();
     s.ProxyPassword = m_ui->editProxyPassword->text();
     s.ShowWelcomeDialog = m_ui->cbShowWelcomeBrowser->isChecked();
+    s.NewEntryGUID = m_ui->chbNewEntryGUID->isChecked();
+    const int language = m_ui->cbLanguage->currentIndex();
+    if (language >= 0 && language < int(std::size(kLanguages)))
+        s.InterfaceLanguage = QLatin1String(kLanguages[language]);
     s.ExtRecorder = m_ui->editExtRecorder->text();
     s.ExtPlayer = m_ui->editExtPlayer->text();
     s.DefaultFormat = m_ui->cbDefaultFormat->currentIndex() >= 0
@@ -155,6 +167,7 @@ void TfrmSettings::keyPressEvent(QKeyEvent *event)
 
 void TfrmSettings::btnOKClick()
 {
+    const QString language = Settings().InterfaceLanguage;
     ControlsToSettings();
     try {
         SaveSettings();
@@ -163,6 +176,9 @@ void TfrmSettings::btnOKClick()
         return;
     }
     accept();
+    // The new language at once, in every open window.
+    if (Settings().InterfaceLanguage != language)
+        emit SettingsEvents::instance().languageChosen(Settings().InterfaceLanguage);
 }
 
 void TfrmSettings::chbProxyClick()

@@ -78,6 +78,7 @@ void LoadSettings()
     s.FeedTemplate = readString(store, QStringLiteral("FeedTemplate"), defaults.FeedTemplate);
     s.ExtRecorder = readString(store, QStringLiteral("ExtRecorder"), defaults.ExtRecorder);
     s.ExtPlayer = readString(store, QStringLiteral("ExtPlayer"), defaults.ExtPlayer);
+    s.NewEntryGUID = readBool(store, QStringLiteral("NewEntryGUID"), defaults.NewEntryGUID);
 
     // The store lists value names sorted as text (File10 before File2): restore the
     // written order from the numbers; names of another form follow in their own order.
@@ -128,6 +129,7 @@ void SaveSettings()
     store.setValue(QStringLiteral("FeedTemplate"), s.FeedTemplate);
     store.setValue(QStringLiteral("ExtRecorder"), s.ExtRecorder);
     store.setValue(QStringLiteral("ExtPlayer"), s.ExtPlayer);
+    store.setValue(QStringLiteral("NewEntryGUID"), boolText(s.NewEntryGUID));
 
     store.remove(QStringLiteral("MRUFiles"));
     const QStringList &recent = RecentFiles();

@@ -29,6 +29,11 @@ struct TSettings
     QString ProxyPassword;
     int ProxyPort = 0;
     bool ShowWelcomeDialog = true;
+    // A new entry gets a GUID (a UUID, not a link) as soon as it is made.
+    bool NewEntryGUID = true;
+    // The interface language chosen: empty follows the system, else "DEU" or "ENU". Kept
+    // with the language overrides, which the shell reads and writes, not in this store.
+    QString InterfaceLanguage;
 };
 
 /// The one settings record of the running program.
@@ -59,4 +64,6 @@ public:
 
 signals:
     void applied();
+    /// The user chose another interface language in the settings ("", "DEU", "ENU").
+    void languageChosen(const QString &language);
 };

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include <algorithm>
+
 using castrel::FeedFinding;
 using castrel::FindingSeverity;
 
@@ -52,6 +54,7 @@ void TCheckResultsDock::ShowFindings(std::vector<FeedFinding> findings)
 {
     m_findings = std::move(findings);
     m_checked = true;
+    sortBySeverity();
     rebuildList();
     if (m_ui->lvCheckResults->topLevelItemCount() > 0)
         m_ui->lvCheckResults->setCurrentItem(m_ui->lvCheckResults->topLevelItem(0));
@@ -59,11 +62,33 @@ void TCheckResultsDock::ShowFindings(std::vector<FeedFinding> findings)
 
 void TCheckResultsDock::AddFindings(std::vector<FeedFinding> findings)
 {
-    for (FeedFinding &f : findings) {
-        addRow(f);
+    if (findings.empty())
+        return;
+    for (FeedFinding &f : findings)
         m_findings.push_back(std::move(f));
+    sortBySeverity();
+    // The list keeps the row the user is on.
+    QTreeWidgetItem *current = m_ui->lvCheckResults->currentItem();
+    const int currentRow = current ? m_ui->lvCheckResults->indexOfTopLevelItem(current) : -1;
+    const QString currentText = current ? current->text(0) + current->text(1) : QString();
+    rebuildList();
+    if (currentRow >= 0) {
+        for (int i = 0; i < m_ui->lvCheckResults->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = m_ui->lvCheckResults->topLevelItem(i);
+            if (row->text(0) + row->text(1) == currentText) {
+                m_ui->lvCheckResults->setCurrentItem(row);
+                break;
+            }
+        }
     }
-    updateSummary();
+}
+
+void TCheckResultsDock::sortBySeverity()
+{
+    // Errors first, then warnings, then hints; within each, in the order of the feed.
+    std::stable_sort(
+        m_findings.begin(), m_findings.end(),
+        [](const FeedFinding &a, const FeedFinding &b) { return a.Severity() < b.Severity(); });
 }
 
 void TCheckResultsDock::Clear()

@@ -47,6 +47,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void sortBySeverity();
     void rebuildList();
     void addRow(const castrel::FeedFinding &finding);
     void updateSummary();

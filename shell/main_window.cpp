@@ -16,6 +16,7 @@
 #include "remote_documents.h"
 #include "startpage.h"
 #include "webinfo/iam_system.h"
+#include "webinfo/language_module.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -67,6 +68,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     setupStatusBar();
     setupRecentMenus();
     setupMenus();
+    // The language chosen in the settings lives with the language overrides.
+    Settings().InterfaceLanguage = InterfaceLanguageChoice();
+    connect(&SettingsEvents::instance(), &SettingsEvents::languageChosen, this,
+            [](const QString &language) { ChooseInterfaceLanguage(language); });
     connect(&SettingsEvents::instance(), &SettingsEvents::applied, this, [this] {
         const QSignalBlocker block(m_ui->actShowRequiredFields);
         m_ui->actShowRequiredFields->setChecked(Settings().ShowReqFields);

@@ -45,8 +45,9 @@ public:
     bool OpenWorkingCopy(const QString &path);
     /// Writes the document and its archive to path without changing where it lives.
     bool WriteDocumentTo(const QString &path) { return writeDocument(path); }
-    /// The document window's caption, with the status texts that go with it.
-    void SetDocumentCaption(const QString &caption);
+    /// Shows the document's caption (the last one given when null), with "*" while the
+    /// document has changes, and the status texts that go with it.
+    void setDocumentCaption(const QString &caption = QString());
     /// A new feed of the type; false when none could be created.
     bool NewFeed(castrel::TFeedType type);
     /// Save; for a new feed Save As. False when cancelled or failed.
@@ -111,8 +112,6 @@ private:
     void actShowRequiredFieldsExecute(bool checked);
     void openDocumentWindow(int index, const QString &caption);
     void closeDocument();
-    /// Shows the document's caption (kept when null), with "*" while it has changes.
-    void setDocumentCaption(const QString &caption = QString());
     /// Reads the archive beside the feed into slot 1; warns and answers false when it is
     /// there but not a readable feed.
     bool openArchive(const QString &archivePath);

@@ -56,8 +56,13 @@ void TfrmMain::setupFeedCheck()
 {
     m_checkDock = new TCheckResultsDock(this);
     m_checkDock->setObjectName(QStringLiteral("dpCheckResults"));
+    // The panel on the left or right keeps its full height beside the findings, so that
+    // its help is not cut off while they show.
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     addDockWidget(Qt::BottomDockWidgetArea, m_checkDock);
     m_checkDock->hide();
+    m_checkDock->installEventFilter(this);
     m_onlineCheck = new TOnlineFeedCheck(this);
 
     // Ctrl+V stays the paste of every text field: they take it before the window's command.

@@ -15,8 +15,10 @@
 #include "model/memory_advice.h"
 #include "settings/settings_store.h"
 
+#include "check_results_dock.h"
 #include "remote_documents.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -85,6 +87,16 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
+    // Closing the findings would hand the focus on to the next window in line, the start
+    // page among them, and bring it to the front: the document keeps it instead.
+    if (watched == m_checkDock && event->type() == QEvent::Close && m_documentWindow &&
+        m_checkDock->isAncestorOf(QApplication::focusWidget())) {
+        m_ui->MDIClient->setActiveSubWindow(m_documentWindow);
+        if (TfrmEditor *e = editor()) {
+            QWidget *last = e->focusWidget();
+            (last ? last : e)->setFocus(Qt::OtherFocusReason);
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -118,6 +130,8 @@ void TfrmMain::setDocumentCaption(const QString &caption)
     const QString shown = m_documentCaption + (e->IsModified() ? QStringLiteral("*") : QString());
     m_documentWindow->setWindowTitle(shown);
     e->setWindowTitle(shown);
+    e->UpdateStatusTexts();
+    ActionListUpdate();
 }
 
 bool TfrmMain::AskForSave()
@@ -362,18 +376,6 @@ bool TfrmMain::SaveDocumentAs()
     state.FeedFileName = path;
     state.FeedOrigin = foLocal;
     setDocumentCaption(QFileInfo(path).fileName());
-    editor()->UpdateStatusTexts();
     AddToRecentFiles(path);
-    ActionListUpdate();
     return true;
-}
-
-void TfrmMain::SetDocumentCaption(const QString &caption)
-{
-    if (!m_documentWindow)
-        return;
-    m_documentWindow->setWindowTitle(caption);
-    editor()->setWindowTitle(caption);
-    editor()->UpdateStatusTexts();
-    ActionListUpdate();
 }

@@ -69,7 +69,7 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
     state.FeedOrigin = foRemote;
     state.RemoteProfile = profile.Name;
     state.RemotePath = remotePath;
-    main.SetDocumentCaption(QString::fromStdString(castrel::RemoteNameOf(remote)));
+    main.setDocumentCaption(QString::fromStdString(castrel::RemoteNameOf(remote)));
     return true;
 }
 
@@ -177,6 +177,6 @@ bool OpenDocumentFromFtp(TfrmMain &main)
     state.FeedOrigin = foRemote;
     state.RemoteProfile = profile.Name;
     state.RemotePath = remotePath;
-    main.SetDocumentCaption(QString::fromStdString(castrel::RemoteNameOf(remote)));
+    main.setDocumentCaption(QString::fromStdString(castrel::RemoteNameOf(remote)));
     return true;
 }

@@ -223,21 +223,65 @@ QString UserLanguageOverride(const QString &programPath)
     return overrideValue(QSettings::UserScope, programPath);
 }
 
-void ApplyStartupLanguage(const QString &programPath, const QLocale &systemLocale)
+namespace {
+
+// The user's override, else the machine's, else the system's language; German, or a
+// language without a module, is the program's own texts.
+void applyChosenLanguage(const QString &programPath, const QLocale &systemLocale)
 {
     QString chosen = UserLanguageOverride(programPath);
     if (chosen.isEmpty())
         chosen = MachineLanguageOverride(programPath);
-    if (!chosen.isEmpty()) {
-        if (isProgramLanguage(chosen) || LoadLanguageModule(chosen, programPath)) {
-            updateQtTranslations();
-            return;
+    const bool loaded = [&] {
+        if (!chosen.isEmpty()) {
+            if (isProgramLanguage(chosen))
+                return false;
+            if (LoadLanguageModule(chosen, programPath))
+                return true;
         }
-    }
-    const QString own = LocaleAbbreviation(systemLocale);
-    if (!own.isEmpty() && !isProgramLanguage(own))
-        LoadLanguageModule(own, programPath);
-    updateQtTranslations();
+        const QString own = LocaleAbbreviation(systemLocale);
+        return !own.isEmpty() && !isProgramLanguage(own) && LoadLanguageModule(own, programPath);
+    }();
+    if (loaded)
+        return; // the swap loaded Qt's own texts for it
+    if (!CurrentLanguageModule().isEmpty())
+        UnloadLanguageModule();
+    else
+        updateQtTranslations();
+}
+
+} // namespace
+
+void ApplyStartupLanguage(const QString &programPath, const QLocale &systemLocale)
+{
+    applyChosenLanguage(programPath, systemLocale);
+}
+
+QString InterfaceLanguageChoice(const QString &programPath)
+{
+    const QString chosen = UserLanguageOverride(programPath).trimmed();
+    if (isProgramLanguage(chosen))
+        return QStringLiteral("DEU");
+    if (chosen.left(2).compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("ENU");
+    return {};
+}
+
+void ChooseInterfaceLanguage(const QString &abbreviation, const QString &programPath,
+                             const QLocale &systemLocale)
+{
+    QSettings user(QSettings::NativeFormat, QSettings::UserScope, OverrideOrganization,
+                   OverrideApplication);
+    user.setFallbacksEnabled(false);
+    user.beginGroup(OverrideGroup);
+    if (abbreviation.isEmpty())
+        user.remove(programPathOr(programPath));
+    else
+        user.setValue(programPathOr(programPath), abbreviation);
+    user.endGroup();
+    user.sync();
+    applyChosenLanguage(programPath, systemLocale);
+    ReloadOpenWindows();
 }
 
 void CheckLanguageOverride(const QString &programPath)

@@ -60,6 +60,15 @@ void ReloadOpenWindows();
 void ApplyStartupLanguage(const QString &programPath = QString(),
                           const QLocale &systemLocale = QLocale::system());
 
+/// The user's choice in the settings, from the user's override: "DEU" for German, "ENU"
+/// for English, empty when the user chose none (the system's language applies).
+QString InterfaceLanguageChoice(const QString &programPath = QString());
+/// Makes a choice of the settings the user's override ("DEU", "ENU"; empty removes it, so
+/// that the machine's choice or the system's language applies) and switches every open
+/// window to the language it comes to at once.
+void ChooseInterfaceLanguage(const QString &abbreviation, const QString &programPath = QString(),
+                             const QLocale &systemLocale = QLocale::system());
+
 /// Copies a machine-wide choice of English ("ENU", exact letters) into the user's settings
 /// once and switches to English at once. A user override that exists is never changed.
 void CheckLanguageOverride(const QString &programPath = QString());

@@ -124,12 +124,78 @@
         return node.nodeType === 3 && /\n$/.test(node.data);
     }
 
+    function isInline(node) {
+        return !!node && node.nodeType === 1 && !blockTags.test(node.tagName) && node.tagName !== 'BR';
+    }
+
+    // The engine may put a list (or another block) into a paragraph, as when a list is made
+    // of a paragraph's line; HTML allows no such thing. The paragraph is split around it:
+    // the text before and after stay paragraphs of their own, the block stands between.
+    function liftBlocksOutOfParagraphs(root) {
+        var paragraphs = root.querySelectorAll('p');
+        for (var i = paragraphs.length - 1; i >= 0; --i) {
+            var p = paragraphs[i];
+            var hasBlock = false;
+            for (var c = p.firstChild; c; c = c.nextSibling)
+                if (c.nodeType === 1 && blockTags.test(c.tagName))
+                    hasBlock = true;
+            if (!hasBlock)
+                continue;
+            var run = null;
+            while (p.firstChild) {
+                var child = p.firstChild;
+                if (child.nodeType === 1 && blockTags.test(child.tagName)) {
+                    p.parentNode.insertBefore(child, p);
+                    run = null;
+                } else {
+                    if (!run) {
+                        run = p.cloneNode(false);
+                        p.parentNode.insertBefore(run, p);
+                    }
+                    run.appendChild(child);
+                }
+            }
+            p.parentNode.removeChild(p);
+        }
+        // What was left of a paragraph around the block may be nothing but blanks.
+        var all = root.querySelectorAll('p');
+        for (var j = 0; j < all.length; ++j) {
+            var q = all[j];
+            if (!q.attributes.length && /^[\s\u00a0]*$/.test(q.textContent) && !q.querySelector('img,br,iframe,object,video,audio'))
+                q.parentNode.removeChild(q);
+        }
+    }
+
+    // Typing a blank at the end of a text gives the engine a no-break space (a plain one
+    // there would not show); a link put right after it keeps that form. Between a word and
+    // an inline element such as a link it is the blank the user typed.
+    function plainBlanksBesideInlines(root) {
+        var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT, null);
+        var texts = [];
+        for (var t = walker.nextNode(); t; t = walker.nextNode())
+            texts.push(t);
+        texts.forEach(function (node) {
+            var data = node.data;
+            var n = data.length;
+            if (n && data.charAt(n - 1) === '\u00a0' && isInline(node.nextSibling) &&
+                (n > 1 ? /\S/.test(data.charAt(n - 2)) && data.charAt(n - 2) !== '\u00a0' : isInline(node.previousSibling)))
+                data = data.substring(0, n - 1) + ' ';
+            if (data.length > 1 && data.charAt(0) === '\u00a0' && isInline(node.previousSibling) &&
+                /\S/.test(data.charAt(1)) && data.charAt(1) !== '\u00a0')
+                data = ' ' + data.substring(1);
+            if (data !== node.data)
+                node.data = data;
+        });
+    }
+
     // The body as source: one line per block element and after each line break, on a copy,
     // so that the edited document stays as it is.
     function bodyHtml() {
         if (!document.body)
             return '';
         var copy = document.body.cloneNode(true);
+        liftBlocksOutOfParagraphs(copy);
+        plainBlanksBesideInlines(copy);
         copyRoot = copy;
         breakLines(copy);
         copyRoot = null;

@@ -1309,10 +1309,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>Author:</translation>
     </message>
     <message>
-        <source>Logo:</source>
-        <translation>Logo:</translation>
-    </message>
-    <message>
         <source>Untertitel:</source>
         <translation>Subtitle:</translation>
     </message>
@@ -1773,10 +1769,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>If your podcast is to carry a different title in Apple Podcasts than the feed, enter it here</translation>
     </message>
     <message>
-        <source>&quot;episodic&quot;: die Folgen stehen für sich, die neueste wird zuerst gezeigt. &quot;serial&quot;: die Folgen bauen aufeinander auf, die erste wird zuerst gezeigt</source>
-        <translation>&quot;episodic&quot;: the episodes stand on their own, the newest is shown first. &quot;serial&quot;: the episodes build on each other, the first is shown first</translation>
-    </message>
-    <message>
         <source>Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des Feeds an, damit die Abonnenten ihn dort weiter erhalten</source>
         <translation>Only when your podcast moves: enter the new address of the feed here so that the subscribers keep receiving it there</translation>
     </message>
@@ -1871,6 +1863,26 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Alle Tabellen (*.xlsx *.ods *.csv *.xml)</source>
         <translation>All Spreadsheets (*.xlsx *.ods *.csv *.xml)</translation>
+    </message>
+    <message>
+        <source>Cover:</source>
+        <translation>Cover:</translation>
+    </message>
+    <message>
+        <source>Episodisch</source>
+        <translation>Episodic</translation>
+    </message>
+    <message>
+        <source>Seriell</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>&quot;Episodisch&quot;: die Folgen stehen für sich, die neueste wird zuerst gezeigt. &quot;Seriell&quot;: die Folgen bauen aufeinander auf, die erste wird zuerst gezeigt</source>
+        <translation>&quot;Episodic&quot;: the episodes stand on their own, the newest is shown first. &quot;Serial&quot;: the episodes build on each other, the first is shown first</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Covers, das Podcast-Verzeichnisse zum Podcast zeigen: ein quadratisches Bild (JPEG oder PNG, RGB) von 1400 bis 3000 Pixel Kantenlänge. Das Logo des RSS-Feeds ist ein anderes Bild</source>
+        <translation>The address of the cover podcast directories show for the podcast: a square picture (JPEG or PNG, RGB) of 1400 to 3000 pixels a side. The RSS feed&apos;s logo is another picture</translation>
     </message>
 </context>
 <context>
@@ -2438,10 +2450,6 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>The number of the episode (digits only, not 0)</translation>
     </message>
     <message>
-        <source>B&amp;ild:</source>
-        <translation>&amp;Image:</translation>
-    </message>
-    <message>
         <source>Die Adresse eines eigenen Bildes für diese Folge (JPEG oder PNG, quadratisch, 1400 bis 3000 Pixel)</source>
         <translation>The address of an image of this episode&apos;s own (JPEG or PNG, square, 1400 to 3000 pixels)</translation>
     </message>
@@ -2476,6 +2484,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Die Adresse der Kapitelmarken dieser Folge als JSON-Datei, z.B. https://www.example.com/folge1-kapitel.json</source>
         <translation>The address of the chapter marks of this episode as a JSON file, e.g. https://www.example.com/episode1-chapters.json</translation>
+    </message>
+    <message>
+        <source>Folgen&amp;bild:</source>
+        <translation>Episode &amp;image:</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen an diesem Eintrag übernehmen?</source>
+        <translation>Do you want to apply the changes to this entry?</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3072,22 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Neuen Einträgen sofort eine GUID geben</source>
+        <translation>Give new entries a GUID at once</translation>
+    </message>
+    <message>
+        <source>Eine eindeutige Kennung (UUID, kein Link), an der Podcast-Verzeichnisse eine Folge dauerhaft erkennen</source>
+        <translation>A unique identifier (a UUID, not a link) by which podcast directories recognise an episode for good</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche:</source>
+        <translation>Interface language:</translation>
+    </message>
+    <message>
+        <source>Wie das System</source>
+        <translation>As the system</translation>
     </message>
 </context>
 <context>

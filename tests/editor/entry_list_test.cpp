@@ -10,11 +10,15 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUuid>
 #include <QtTest>
 
 using castrel::TFeedItem;
@@ -29,6 +33,11 @@ private slots:
     void add_puts_a_new_entry_on_top();
     void delete_asks_first_data();
     void delete_asks_first();
+    void delete_key_and_context_menu_data();
+    void delete_key_and_context_menu();
+    void new_entries_get_a_guid_data();
+    void new_entries_get_a_guid();
+    void applying_without_a_change_changes_nothing();
     void moves_carry_the_selection_data();
     void moves_carry_the_selection();
     void select_all_and_clear();
@@ -149,6 +158,135 @@ void EntryListTest::delete_asks_first()
     editor->ClearEntrySelection();
     button("ToolButton4")->click();
     QCOMPARE(MessageBox::count(), 1);
+}
+
+void EntryListTest::delete_key_and_context_menu_data()
+{
+    QTest::addColumn<bool>("listView");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("report, Delete") << false << false;
+    QTest::newRow("list, Delete") << true << false;
+    QTest::newRow("report, menu") << false << true;
+    QTest::newRow("list, menu") << true << true;
+}
+
+void EntryListTest::delete_key_and_context_menu()
+{
+    QFETCH(bool, listView);
+    QFETCH(bool, byMenu);
+    openWithTitles({"1", "2", "3"});
+    TfrmEditor *editor = m_doc->editor();
+    editor->SetViewStyle(listView ? 2 : 3);
+    QAbstractItemView *view =
+        listView ? static_cast<QAbstractItemView *>(
+                       editor->findChild<QListView *>(QStringLiteral("lvFeedItemsList")))
+                 : editor->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
+    QApplication::setActiveWindow(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    view->setFocus();
+    editor->selectRows({1});
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    if (byMenu) {
+        emit view->customContextMenuRequested(QPoint(4, 4));
+        auto *menu = editor->findChild<QMenu *>(QStringLiteral("pmEntries"));
+        QVERIFY(menu);
+        // The list's commands, in the tool bar's order and in its words.
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QCOMPARE(texts.first(), button("ToolButton1")->toolTip());
+        QVERIFY(texts.contains(button("ToolButton2")->toolTip()));
+        QVERIFY(texts.contains(button("ToolButton9")->toolTip()));
+        QVERIFY(!menu->actions().constFirst()->isSeparator());
+        auto *remove = menu->findChild<QAction *>(QStringLiteral("miToolButton4"));
+        QVERIFY(remove);
+        QCOMPARE(remove->text(), button("ToolButton4")->toolTip());
+        QCOMPARE(remove->shortcut(), QKeySequence(QKeySequence::Delete));
+        menu->close();
+        remove->trigger();
+    } else {
+        QTest::keyClick(view, Qt::Key_Delete);
+    }
+    QCOMPARE(MessageBox::count(), 1); // the usual question
+    QCOMPARE(titles(), (QStringList{"1", "3"}));
+    QVERIFY(editor->IsModified());
+}
+
+void EntryListTest::new_entries_get_a_guid_data()
+{
+    QTest::addColumn<bool>("setting");
+    QTest::newRow("on (the default)") << true;
+    QTest::newRow("off") << false;
+}
+
+void EntryListTest::new_entries_get_a_guid()
+{
+    QFETCH(bool, setting);
+    QVERIFY(TSettings().NewEntryGUID);
+    Settings().NewEntryGUID = setting;
+    openWithTitles({QStringLiteral("A")});
+    QString shown;
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [timer, &shown] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->findChild<QLineEdit *>(QStringLiteral("editGUID"))->text();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnApply"))->click();
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
+    button("ToolButton1")->click();
+    const TFeedItem &item = m_doc->items().Items(0);
+    const QString guid = QString::fromStdString(item.GUID);
+    QCOMPARE(shown, guid); // there while the entry editor is open
+    if (!setting) {
+        QCOMPARE(guid, QString());
+        return;
+    }
+    // A UUID without braces, not a link.
+    QCOMPARE(guid.size(), 36);
+    QVERIFY(!QUuid::fromString(guid).isNull());
+    QVERIFY(!item.GUIDIsPermaLink);
+    QVERIFY(m_doc->items().Items(1).GUID.empty()); // entries that were there keep theirs
+}
+
+void EntryListTest::applying_without_a_change_changes_nothing()
+{
+    // A description with blanks around it and a category without "=": storing the
+    // controls would rewrite both.
+    const QString path = m_dir->filePath(QStringLiteral("kept.xml"));
+    writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
+                    "<title>T</title><item><title>A</title><description>  Text  </description>"
+                    "<category>Business</category></item></channel></rss>");
+    QVERIFY(m_doc->openFile(path));
+    TfrmEditor *editor = m_doc->editor();
+    QVERIFY(!editor->IsModified());
+    const TFeedItem before = m_doc->items().Items(0);
+    auto apply = [this](const QString &title) {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, title] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                if (!title.isNull())
+                    dialog->findChild<QLineEdit *>(QStringLiteral("editFeedItemTitle"))
+                        ->setText(title);
+                dialog->findChild<QPushButton *>(QStringLiteral("btnApply"))->click();
+                timer->deleteLater();
+            }
+        });
+        timer->start(50);
+    };
+    apply(QString());
+    editor->EditEntry(0);
+    QVERIFY(!editor->IsModified());
+    QCOMPARE(m_doc->items().Items(0).Description, before.Description);
+    QCOMPARE(m_doc->items().Items(0).Category, before.Category);
+
+    apply(QStringLiteral("B"));
+    editor->EditEntry(0);
+    QVERIFY(editor->IsModified());
+    QCOMPARE(m_doc->items().Items(0).Title, std::string("B"));
 }
 
 void EntryListTest::moves_carry_the_selection_data()

@@ -111,7 +111,7 @@ private slots:
         auto *pages = dialog.findChild<QTabWidget *>(QStringLiteral("EditorPageControl"));
         pages->setCurrentWidget(dialog.findChild<QWidget *>(QStringLiteral("tsWYSIWYG")));
         auto *editor = dialog.findChild<TDHTMLEditor *>(QStringLiteral("DHTMLEditor"));
-        QSignalSpy changed(editor, &TDHTMLEditor::DisplayChanged);
+        QSignalSpy changed(editor, &TDHTMLEditor::stateChanged);
         bool ok = false;
         editor->Evaluate(
             QStringLiteral("(function(){var n=document.querySelector('b').firstChild;"

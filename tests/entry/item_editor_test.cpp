@@ -2,6 +2,7 @@
 #include "entry_test_support.h"
 
 #include "base/browser.h"
+#include "base/message_box.h"
 #include "entry/calc.h"
 #include "entry/code_editor.h"
 #include "entry/item_editor.h"
@@ -306,7 +307,7 @@ private slots:
         QVERIFY(sameItem(items().Items(index), original));
     }
 
-    void escapeAndEnterDoNotCloseTheDialog()
+    void enterDoesNotCloseTheDialog()
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
@@ -317,9 +318,78 @@ private slots:
         auto *title = control<QLineEdit>(dialog, "editFeedItemTitle");
         title->setFocus();
         QTest::keyClick(title, Qt::Key_Return);
-        QTest::keyClick(title, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
+    }
+
+    void loadedControlsAreNoChange_data() { roundTripLeavesEveryTypeUnchanged_data(); }
+    void loadedControlsAreNoChange()
+    {
+        QFETCH(TFeedType, type);
+        openFeed(type);
+        castrel::TFeedItem stored = fullItem();
+        stored.Category = {"Business", "Misc="}; // shown without "=", stored back with it
+        stored.Description = "  <p>Hallo</p>\n"; // shown trimmed
+        const int index = addItem(stored);
+        TfrmItemEditor dialog(items(), feedType());
+        dialog.LoadItem(index);
+        QVERIFY(!dialog.IsModified());
+        setText(dialog, "editAuthor", QStringLiteral("jemand@example.com"));
+        QVERIFY(dialog.IsModified());
+        setText(dialog, "editAuthor", QString::fromStdString(stored.Author));
+        QVERIFY(!dialog.IsModified());
+        control<QCheckBox>(dialog, "chbDate")->toggle();
+        QVERIFY(dialog.IsModified());
+    }
+
+    // Escape closes like in every dialog; with changes it asks first.
+    void escapeClosesAndAsksAboutChanges_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("unchanged")
+            << false << int(QMessageBox::NoButton) << int(QDialog::Rejected) << false;
+        QTest::newRow("changed, take them")
+            << true << int(QMessageBox::Yes) << int(QDialog::Accepted) << false;
+        QTest::newRow("changed, drop them")
+            << true << int(QMessageBox::No) << int(QDialog::Rejected) << false;
+        QTest::newRow("changed, stay") << true << int(QMessageBox::Cancel) << 0 << true;
+    }
+    void escapeClosesAndAsksAboutChanges()
+    {
+        QFETCH(bool, change);
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QFETCH(bool, open);
+        openFeed(TFeedType::xtRSS20);
+        const int index = addItem(fullItem());
+        TfrmItemEditor dialog(items(), feedType());
+        dialog.LoadItem(index);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *title = control<QLineEdit>(dialog, "editFeedItemTitle");
+        title->setFocus();
+        if (change)
+            title->setText(QStringLiteral("Anders"));
+        MessageBox::clearAnswers();
+        MessageBox::resetCount();
+        if (change)
+            MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
+        QTest::keyClick(title, Qt::Key_Escape);
+        QCOMPARE(MessageBox::count(), change ? 1 : 0);
+        if (change)
+            QCOMPARE(MessageBox::lastText(),
+                     QStringLiteral("Möchten Sie die Änderungen an diesem Eintrag übernehmen?"));
+        QCOMPARE(dialog.isVisible(), open);
+        QCOMPARE(dialog.result(), result);
+        // "Abbrechen" drops the changes without a question.
+        if (open) {
+            control<QPushButton>(dialog, "btnCancel")->click();
+            QCOMPARE(MessageBox::count(), 1);
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }
     }
 
     void categoriesFollowTheMemoRules_data()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -55,7 +56,7 @@ class WysiwygTest : public QObject
     /// and waits until the tool bars have followed.
     void caretInto(const QString &selector, int offset = 1)
     {
-        QSignalSpy changed(editor(), &TDHTMLEditor::DisplayChanged);
+        QSignalSpy changed(editor(), &TDHTMLEditor::stateChanged);
         bool ok = false;
         editor()->Evaluate(
             QStringLiteral("(function(){var n=document.querySelector(%1);"
@@ -74,7 +75,7 @@ class WysiwygTest : public QObject
 
     void selectAllIn(const QString &selector)
     {
-        QSignalSpy changed(editor(), &TDHTMLEditor::DisplayChanged);
+        QSignalSpy changed(editor(), &TDHTMLEditor::stateChanged);
         bool ok = false;
         editor()->Evaluate(
             QStringLiteral("(function(){var r=document.createRange();"
@@ -298,6 +299,59 @@ private slots:
         QCOMPARE(code()->text(),
                  QStringLiteral("<p>eins<br>\nzwei</p>\n<p>drei</p>\n<ul>\n<li>a</li>\n"
                                 "<li>b</li>\n</ul>\n<pre>x\n y</pre>"));
+    }
+
+    void listsMadeInAParagraphStandOnTheirOwn()
+    {
+        open(QStringLiteral("<p>vor</p>"));
+        toWysiwyg();
+        // The engine's own list command on a paragraph's line, then the shape it may leave:
+        // a list inside a paragraph.
+        bool ok = false;
+        editor()->Evaluate(
+            QStringLiteral("(function(){var p=document.querySelector('p');"
+                           "var r=document.createRange();r.selectNodeContents(p);"
+                           "var s=getSelection();s.removeAllRanges();s.addRange(r);"
+                           "document.execCommand('insertUnorderedList');"
+                           "var q=document.createElement('p');q.className='x';"
+                           "q.appendChild(document.createTextNode('davor'));"
+                           "var ul=document.createElement('ul');ul.innerHTML='<li>eins</li>';"
+                           "q.appendChild(ul);q.appendChild(document.createTextNode('danach'));"
+                           "document.body.appendChild(q);return 1;})()"),
+            &ok, 10000);
+        QVERIFY(ok);
+        toCode();
+        const QString source = code()->text();
+        QVERIFY2(!source.contains(QRegularExpression(QStringLiteral("<p[^>]*>\\s*<[uo]l"))),
+                 qPrintable(source));
+        QVERIFY2(source.endsWith(QStringLiteral("<p class=\"x\">davor</p>\n<ul>\n<li>eins</li>\n"
+                                                "</ul>\n<p class=\"x\">danach</p>")),
+                 qPrintable(source));
+        QVERIFY2(source.contains(QLatin1String("<li>vor</li>")), qPrintable(source));
+    }
+
+    void aBlankTypedBeforeALinkStaysABlank()
+    {
+        open(QStringLiteral("<p>Text</p>"));
+        toWysiwyg();
+        bool ok = false;
+        editor()->Evaluate(
+            QStringLiteral("(function(){var p=document.querySelector('p');"
+                           "var r=document.createRange();r.selectNodeContents(p);r.collapse(false);"
+                           "var s=getSelection();s.removeAllRanges();s.addRange(r);"
+                           "document.execCommand('insertText',false,' mehr unter ');"
+                           "castrelEditor.setLink('https://example.org/');return 1;})()"),
+            &ok, 10000);
+        QVERIFY(ok);
+        toCode();
+        QCOMPARE(code()->text(),
+                 QStringLiteral("<p>Text mehr unter <a href=\"https://example.org/\">"
+                                "https://example.org/</a></p>"));
+        // A no-break space written on purpose inside a text stays.
+        open(QStringLiteral("<p>5&nbsp;km und <b>fett</b>&nbsp;und</p>"));
+        toWysiwyg();
+        toCode();
+        QCOMPARE(code()->text(), QStringLiteral("<p>5&nbsp;km und <b>fett</b> und</p>"));
     }
 
     void theDialogStaysWhereItIsWhenTheFormattedPageFirstShows()

@@ -34,6 +34,7 @@ private slots:
     void dialog_default_format_data();
     void dialog_default_format();
     void dialog_cancel_changes_nothing();
+    void dialog_language_and_entry_guid();
 
 private:
     QSettings store() const
@@ -336,6 +337,44 @@ void SettingsTest::dialog_cancel_changes_nothing()
     dialog.show();
     QCOMPARE(player->text(), QStringLiteral("/usr/bin/old"));
     QVERIFY(!store().contains(QStringLiteral("1.2/ExtPlayer")));
+}
+
+void SettingsTest::dialog_language_and_entry_guid()
+{
+    QVERIFY(Settings().NewEntryGUID); // on by default
+    Settings().InterfaceLanguage = QStringLiteral("ENU");
+    QStringList chosen;
+    connect(&SettingsEvents::instance(), &SettingsEvents::languageChosen, this,
+            [&chosen](const QString &language) { chosen << language; });
+    TfrmSettings dialog;
+    dialog.show();
+    auto *language = dialog.findChild<QComboBox *>(QStringLiteral("cbLanguage"));
+    auto *guid = dialog.findChild<QCheckBox *>(QStringLiteral("chbNewEntryGUID"));
+    QCOMPARE(language->currentText(), QStringLiteral("English"));
+    QCOMPARE(language->count(), 3);
+    QVERIFY(guid->isChecked());
+    // OK without a change of language switches nothing.
+    dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    QCOMPARE(chosen, QStringList());
+    const std::pair<int, QString> choices[] = {{1, QStringLiteral("DEU")}, {0, QString()}};
+    for (const auto &[index, value] : choices) {
+        dialog.show();
+        language->setCurrentIndex(index);
+        guid->setChecked(false);
+        dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        QCOMPARE(Settings().InterfaceLanguage, value);
+        QCOMPARE(chosen.constLast(), value);
+    }
+    QCOMPARE(chosen.size(), 2);
+    QVERIFY(!Settings().NewEntryGUID);
+    QCOMPARE(store().value(QStringLiteral("1.2/NewEntryGUID")).toString(), QStringLiteral("0"));
+    QVERIFY(!store().contains(QStringLiteral("1.2/InterfaceLanguage")));
+    // "Abbrechen" chooses nothing.
+    dialog.show();
+    language->setCurrentIndex(2);
+    dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    QCOMPARE(chosen.size(), 2);
+    QCOMPARE(Settings().InterfaceLanguage, QString());
 }
 
 QTEST_MAIN(SettingsTest)

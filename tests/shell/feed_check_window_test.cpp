@@ -12,15 +12,21 @@
 #include "entry/item_editor.h"
 #include "model/feed_check.h"
 #include "model/feed_fields.h"
+#include "shell/check_messages.h"
 #include "shell/check_results_dock.h"
 #include "shell/online_feed_check.h"
+#include "shell/startpage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +35,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 class FeedCheckWindowTest : public QObject
 {
@@ -48,6 +56,7 @@ private slots:
     void every_rule_message_is_translated();
     void a_podcast_made_here_with_its_required_fields_has_no_error();
     void every_field_of_a_finding_has_its_control();
+    void errors_come_first_and_closing_keeps_the_document_in_front();
 
 private:
     QAction *action(const char *name) const
@@ -444,6 +453,52 @@ void FeedCheckWindowTest::every_field_of_a_finding_has_its_control()
     }
     QVERIFY(!TfrmItemEditor::ControlOfField(QStringLiteral("EnclosureSize")).isEmpty());
     QVERIFY(!TfrmEditor::ControlOfChannelField(QStringLiteral("PodcastOwnerEmail")).isEmpty());
+}
+
+void FeedCheckWindowTest::errors_come_first_and_closing_keeps_the_document_in_front()
+{
+    auto *area = m_main->findChild<QMdiArea *>(QStringLiteral("MDIClient"));
+    ShowStartPage(area);
+    action("actNewPodcast")->trigger();
+    action("actValidateFeed")->trigger();
+    QVERIFY(dock()->isVisible());
+
+    // Errors first, then warnings, then hints.
+    QList<int> severities;
+    QTreeWidget *list = dock()->resultList();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QString tip = list->topLevelItem(i)->toolTip(0);
+        severities << (tip.startsWith(SeverityText(castrel::FindingSeverity::Error))     ? 0
+                       : tip.startsWith(SeverityText(castrel::FindingSeverity::Warning)) ? 1
+                                                                                         : 2);
+    }
+    QVERIFY(severities.contains(0) && severities.contains(1));
+    QVERIFY2(std::is_sorted(severities.begin(), severities.end()),
+             qPrintable(QString::number(severities.size())));
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+
+    // The help panel keeps its height beside the findings: a long help text shows whole.
+    auto *help = m_main->findChild<QLabel *>(QStringLiteral("lblHelp"));
+    editorChild<QPlainTextEdit>("memoFeedDescription")->setFocus();
+    QTRY_VERIFY(!help->text().isEmpty());
+    QTest::qWait(50);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->height() >= help->heightForWidth(help->width()));
+    auto *panel = m_main->findChild<QDockWidget *>(QStringLiteral("dpFeed"));
+    QVERIFY(panel->geometry().bottom() > dock()->geometry().top());
+
+    // Closed by its close box while it has the focus, the dock leaves the document in
+    // front and the focus in it, not in the start page.
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    dock()->close();
+    QTest::qWait(100);
+    QVERIFY(!dock()->isVisible());
+    QMdiSubWindow *active = area->activeSubWindow();
+    QVERIFY(active);
+    QVERIFY(active->property("tag").toInt() != -1);
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY(m_main->editor()->isAncestorOf(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(FeedCheckWindowTest)

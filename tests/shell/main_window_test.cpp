@@ -2,10 +2,12 @@
 // question, recent files, drop, the archive beside the feed and the document binding.
 #include "shell_test_support.h"
 
+#include "base/file_progress.h"
 #include "editor/editor.h"
 #include "entry/item_editor.h"
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
+#include "model/progress.h"
 #include "shell/startpage.h"
 
 #include <QAction>
@@ -52,6 +54,7 @@ private slots:
     void ask_for_save_answers_data();
     void ask_for_save_answers();
     void failed_save_keeps_the_document_open();
+    void caption_follows_save_as();
     void asks_only_about_changes_and_marks_them_data();
     void asks_only_about_changes_and_marks_them();
     void unknown_files_leave_the_state_alone();
@@ -66,6 +69,7 @@ private slots:
     void help_text_follows_the_focus();
     void the_panel_keeps_its_width();
     void large_feeds_show_progress_while_the_window_paints();
+    void progress_shows_its_whole_text();
     void menus_offer_new_the_panel_and_mnemonics();
     void checked_menu_items_show_their_state();
     void language_info_data();
@@ -408,6 +412,26 @@ void MainWindowTest::failed_save_keeps_the_document_open()
     QVERIFY(m_main->hasDocument());
     QCOMPARE(DocumentState().FeedOrigin, foNew); // the name was not taken over
     QVERIFY(DocumentState().FeedFileName.isEmpty());
+}
+
+void MainWindowTest::caption_follows_save_as()
+{
+    action("actNewRSS20")->trigger();
+    QWidget *window = m_main->editor()->parentWidget();
+    auto *title = m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"));
+    title->setText(QStringLiteral("Neu"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Unbenannt*"));
+    // Each Save As names the document: the next edit marks the new name, not the old one.
+    for (const QString &name : {QStringLiteral("erst.xml"), QStringLiteral("zweit.xml")}) {
+        const QString target = m_dir->filePath(name);
+        TfrmMain::saveFileHook() = [target] { return target; };
+        action("actSaveAs")->trigger();
+        QCOMPARE(window->windowTitle(), name);
+        QCOMPARE(m_main->statusText(0), QStringLiteral("Lokal"));
+        title->setText(title->text() + QLatin1Char('!'));
+        QCOMPARE(window->windowTitle(), name + QLatin1Char('*'));
+        QCOMPARE(m_main->editor()->windowTitle(), name + QLatin1Char('*'));
+    }
 }
 
 void MainWindowTest::unknown_files_leave_the_state_alone()
@@ -792,6 +816,29 @@ void MainWindowTest::large_feeds_show_progress_while_the_window_paints()
         QVERIFY(watch.paintsWithProgress > 0);
     }
     QVERIFY(!bar->findChild<QProgressBar *>(QStringLiteral("fileProgress")));
+}
+
+void MainWindowTest::progress_shows_its_whole_text()
+{
+    auto *bar = child<QStatusBar>("dxStatusBar");
+    const QString longName = QStringLiteral("ein-sehr-langer-name-fuer-ein-archiv-mit-30000-"
+                                            "eintraegen-und-noch-mehr-text.xml");
+    for (const QString &name : {QStringLiteral("arge-30000.xml"), longName}) {
+        const FileProgress progress(bar, QStringLiteral("Lese %1").arg(name));
+        castrel::ReportProgress(3u << 20, 10u << 20);
+        auto *shown = bar->findChild<QProgressBar *>(QStringLiteral("fileProgress"));
+        QVERIFY(shown && shown->isVisible());
+        const QString text = shown->text();
+        QVERIFY2(text.endsWith(QStringLiteral(" 30%")), qPrintable(text));
+        if (name != longName)
+            QVERIFY2(text.contains(name), qPrintable(text));
+        // The whole text fits into the bar, the percentage included.
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(text) + 8,
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(shown->width())
+                                .arg(shown->fontMetrics().horizontalAdvance(text))));
+        QVERIFY(shown->width() < 600);
+    }
 }
 
 void MainWindowTest::menus_offer_new_the_panel_and_mnemonics()

@@ -88,7 +88,7 @@ void PodcastPageTest::current_podcast_is_shown_and_stored_back()
     QCOMPARE(text("editPodcastOwnerName"), QStringLiteral("Anna Möller"));
     QCOMPARE(text("editPodcastOwnerEmail"), QStringLiteral("anna@kuestenfunk.example.de"));
     QCOMPARE(text("editPodcastTitle"), QString());
-    QCOMPARE(combo("cbPodcastType"), QStringLiteral("episodic"));
+    QCOMPARE(combo("cbPodcastType"), QStringLiteral("Episodisch"));
     QCOMPARE(text("editPodcastNewFeedURL"), QString());
     QVERIFY(!field<QCheckBox>("chbPodcastComplete")->isChecked());
     QVERIFY(field<QCheckBox>("chbPodcastLocked")->isChecked());
@@ -129,7 +129,7 @@ void PodcastPageTest::every_directory_field_reaches_the_model()
     field<QLineEdit>("editPodcastOwnerName")->setText(QStringLiteral("Name"));
     field<QLineEdit>("editPodcastOwnerEmail")->setText(QStringLiteral("n@x.example"));
     field<QLineEdit>("editPodcastTitle")->setText(QStringLiteral("Apple-Titel"));
-    field<QComboBox>("cbPodcastType")->setCurrentText(QStringLiteral("episodic"));
+    field<QComboBox>("cbPodcastType")->setCurrentText(QStringLiteral("Seriell"));
     field<QLineEdit>("editPodcastNewFeedURL")->setText(QStringLiteral("https://neu.example/"));
     field<QCheckBox>("chbPodcastComplete")->setChecked(true);
     field<QCheckBox>("chbPodcastLocked")->setChecked(true);
@@ -145,7 +145,7 @@ void PodcastPageTest::every_directory_field_reaches_the_model()
     QCOMPARE(f.PodcastOwnerName, std::string("Name"));
     QCOMPARE(f.PodcastOwnerEmail, std::string("n@x.example"));
     QCOMPARE(f.PodcastTitle, std::string("Apple-Titel"));
-    QCOMPARE(f.PodcastType, std::string("episodic"));
+    QCOMPARE(f.PodcastType, std::string("serial")); // shown in words, stored as Apple's value
     QCOMPARE(f.PodcastNewFeedURL, std::string("https://neu.example/"));
     QVERIFY(f.PodcastComplete);
     QVERIFY(f.PodcastLocked);
@@ -165,6 +165,13 @@ void PodcastPageTest::every_directory_field_reaches_the_model()
     QVERIFY(!field<QCheckBox>("chbPodcastComplete")->isChecked());
     QCOMPARE(text("editPodcastOwnerName"), QStringLiteral("Zurück"));
     QCOMPARE(combo("cbPodcastType"), QString());
+    // A value Apple does not define is shown as written and stored unchanged.
+    m.PodcastType = "Serial";
+    m_main->editor()->ShowFeed();
+    QCOMPARE(combo("cbPodcastType"), QStringLiteral("Serial"));
+    m.PodcastType = "";
+    m_main->editor()->StoreFeedProperties();
+    QCOMPARE(feed().PodcastType, std::string("Serial"));
 }
 
 void PodcastPageTest::every_directory_control_marks_the_feed_changed_data()

@@ -65,6 +65,7 @@ private slots:
     void failed_upload_changes_nothing();
     void open_offers_feeds_and_names_what_it_cannot_open();
     void failed_archive_keeps_both_old_files();
+    void caption_follows_the_name_on_the_server();
 
 private:
     QAction *action(const char *name) const
@@ -383,6 +384,31 @@ void RemoteDocumentsTest::failed_archive_keeps_both_old_files()
     QCOMPARE(castrel_test::readText(folder / "Archive_news.xml"), std::string("altes Archiv"));
     QCOMPARE(DocumentState().FeedOrigin, foLocal);
     QVERIFY(m_main->editor()->IsModified());
+void RemoteDocumentsTest::caption_follows_the_name_on_the_server()
+{
+    if (!m_ftp)
+        QSKIP("vsftpd is not installed");
+    SaveFtpProfiles({profileFor(TransferProtocol::Ftp)});
+    fs::create_directories(feedFolder(TransferProtocol::Ftp));
+    const QString local =
+        copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
+    QVERIFY(m_main->OpenFeedFile(local));
+    auto *window = m_main->editor()->parentWidget();
+    QCOMPARE(window->windowTitle(), QStringLiteral("news.xml"));
+
+    // Saved under a new name, the document is that file: the next edit marks that name.
+    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))
+            ->setText(QStringLiteral("sendung.xml"));
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    action("actSaveToFTP")->trigger();
+    QCOMPARE(MessageBox::count(), 0);
+    QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml"));
+    titleField()->setText(QStringLiteral("Geändert"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml*"));
+    action("actSave")->trigger();
+    QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml"));
 }
 
 QTEST_MAIN(RemoteDocumentsTest)

@@ -305,6 +305,49 @@ private slots:
                         : QByteArray("--disable-gpu --no-sandbox --lang=en"));
     }
 
+    // The choice in the settings: the open windows switch at once, and the choice is the
+    // user's override, read back for the dialog.
+    void settingsChoiceSwitchesAtOnce_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("systemText");
+        QTest::newRow("German system") << QString() << "de_DE"
+                                       << "Datei";
+        QTest::newRow("English system") << QString() << "en_US"
+                                        << "File (US)";
+        QTest::newRow("machine says English") << "ENU"
+                                              << "de_DE"
+                                              << "File (US)";
+    }
+    void settingsChoiceSwitchesAtOnce()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QString, locale);
+        QFETCH(QString, systemText);
+        setOverride(QSettings::SystemScope, machine);
+        TranslatedWindow window;
+        window.show();
+        const struct
+        {
+            const char *choice;
+            const char *text;
+        } steps[] = {{"ENU", "File (US)"}, {"DEU", "Datei"}, {"ENU", "File (US)"}, {"", nullptr}};
+        for (const auto &step : steps) {
+            const QString choice = QLatin1String(step.choice);
+            ChooseInterfaceLanguage(choice, m_program, QLocale(locale));
+            const QString expected = step.text ? QLatin1String(step.text) : systemText;
+            QCOMPARE(window.text(), expected);
+            QCOMPARE(InterfaceLanguageChoice(m_program), choice);
+            QCOMPARE(UserLanguageOverride(m_program), choice);
+            // The next start comes up the same way.
+            UnloadLanguageModule();
+            ApplyStartupLanguage(m_program, QLocale(locale));
+            QCOMPARE(fileText(), expected);
+        }
+        QCOMPARE(MachineLanguageOverride(m_program), machine); // never written
+    }
+
     void overrideKeysLiveInTheOrvantaLocalesFiles()
     {
         setOverride(QSettings::SystemScope, QStringLiteral("ENU"));

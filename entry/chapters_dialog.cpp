@@ -271,6 +271,7 @@ bool ChaptersDialog::LoadFile(const QString &fileName)
 {
     try {
         SetChapters(castrel::ReadChaptersFromFile(fileNameForCore(fileName)));
+        m_loadedFile = QFileInfo(fileName).absoluteFilePath();
         return true;
     } catch (const castrel::EChaptersError &error) {
         MessageBox::critical(this, translatedError(error));
@@ -306,6 +307,7 @@ bool ChaptersDialog::LoadAddress(const QString &url)
 
 void ChaptersDialog::SetChapters(const ChaptersDocument &document)
 {
+    m_loadedFile.clear();
     m_document = document;
     m_loaded = document.chapters;
     m_document.chapters.clear();
@@ -505,6 +507,13 @@ bool ChaptersDialog::save()
         m_ui->editChaptersURL->setFocus();
         return false;
     }
+    // A file there that the table did not come from (unreadable, or chapters taken from
+    // elsewhere) is replaced only when the user says so.
+    if (QFileInfo::exists(file) && QFileInfo(file).absoluteFilePath() != m_loadedFile &&
+        MessageBox::question(this, tr("Neben dem Feed gibt es schon eine Kapiteldatei \"%1\". "
+                                      "Durch diese Kapitel ersetzen?")
+                                       .arg(QFileInfo(file).fileName())) != QMessageBox::Yes)
+        return false;
     try {
         castrel::WriteFileAtomically(fileNameForCore(file), castrel::WriteChaptersJson(*document));
     } catch (const castrel::EChaptersError &error) {

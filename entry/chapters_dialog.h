@@ -91,4 +91,5 @@ private:
     ChaptersEpisode m_episode;
     castrel::ChaptersDocument m_document; // what was loaded: the file's own members
     std::vector<castrel::Chapter> m_loaded;
+    QString m_loadedFile; // the file the table came from, empty for an address or none
 };

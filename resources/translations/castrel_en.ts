@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Die Kapiteldatei der Folge laden: die Datei neben dem Feed oder die unter der Adresse</source>
-        <translation>Load the episode's chapters file: the file beside the feed or the one at the address</translation>
+        <translation>Load the episode&apos;s chapters file: the file beside the feed or the one at the address</translation>
     </message>
     <message>
         <source>&amp;JSON-Datei …</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Die Kapitel (ID3-Kapitelrahmen) aus der MP3-Datei der Folge lesen</source>
-        <translation>Read the chapters (ID3 chapter frames) from the episode's MP3 file</translation>
+        <translation>Read the chapters (ID3 chapter frames) from the episode&apos;s MP3 file</translation>
     </message>
     <message>
         <source>M&amp;P3-Datei …</source>
@@ -201,6 +201,10 @@ Save anyway?</translation>
     <message>
         <source>Die Adresse &quot;%1&quot; ist keine vollständige http- oder https-Adresse; Podcast-Apps finden die Kapitel so nicht. Trotzdem übernehmen?</source>
         <translation>The address &quot;%1&quot; is no complete http or https address; podcast apps will not find the chapters. Apply anyway?</translation>
+    </message>
+    <message>
+        <source>Neben dem Feed gibt es schon eine Kapiteldatei &quot;%1&quot;. Durch diese Kapitel ersetzen?</source>
+        <translation>There already is a chapters file &quot;%1&quot; beside the feed. Replace it by these chapters?</translation>
     </message>
 </context>
 <context>
@@ -2753,7 +2757,7 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     </message>
     <message>
         <source>Die Kapitel der Folge bearbeiten, aus der MP3-Datei übernehmen und als Kapiteldatei neben dem Feed speichern</source>
-        <translation>Edit the episode's chapters, take them from the MP3 file and save them as a chapters file beside the feed</translation>
+        <translation>Edit the episode&apos;s chapters, take them from the MP3 file and save them as a chapters file beside the feed</translation>
     </message>
 </context>
 <context>
@@ -3706,7 +3710,7 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     </message>
     <message>
         <source>Das Format der Abschrift, aus dem Inhalt der Datei erkannt</source>
-        <translation>The transcript's format, told from the file's content</translation>
+        <translation>The transcript&apos;s format, told from the file&apos;s content</translation>
     </message>
     <message>
         <source>&amp;Sprache:</source>
@@ -3714,7 +3718,7 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     </message>
     <message>
         <source>Die Sprache der Abschrift als Sprachkürzel, z.B. de oder en-US; leer, wenn sie die des Feeds ist</source>
-        <translation>The transcript's language as a language tag, e.g. en or de-DE; empty when it is the feed's</translation>
+        <translation>The transcript&apos;s language as a language tag, e.g. en or de-DE; empty when it is the feed&apos;s</translation>
     </message>
     <message>
         <source>&amp;Adresse:</source>
@@ -3746,7 +3750,7 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     </message>
     <message>
         <source>Bitte den Typ der Abschrift angeben, z.B. text/vtt.</source>
-        <translation>Please give the transcript's type, e.g. text/vtt.</translation>
+        <translation>Please give the transcript&apos;s type, e.g. text/vtt.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; gibt es nicht.</source>

@@ -37,6 +37,13 @@ void click(QWidget &dialog, const char *button)
     control<QPushButton>(dialog, button)->click();
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -208,6 +215,33 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(MessageBox::count(), 0);
         QCOMPARE(readAll(file), before);
+
+        // Chapters from elsewhere replace the file only when the user says so.
+        castrel::ChaptersDocument other;
+        other.chapters.emplace_back();
+        dialog.SetChapters(other);
+        MessageBox::setNextAnswer(QMessageBox::No);
+        click(dialog, "btnOK");
+        QCOMPARE(MessageBox::lastText(), "Neben dem Feed gibt es schon eine Kapiteldatei "
+                                         "\"ep7.json\". Durch diese Kapitel ersetzen?");
+        QCOMPARE(readAll(file), before);
+        QFile::remove(file);
+    }
+
+    void anUnreadableFileIsNotReplacedUnasked()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("kaputt.json"));
+        writeFile(file, "{\"version\": \"1.2.0\", \"chapters\": [");
+        ChaptersDialog dialog(ChaptersEpisode{"https://example.com/kaputt.json", QString(),
+                                              QString(), QString(), feed()});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(!dialog.LoadEpisodeChapters());
+        QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
+        click(dialog, "btnAddChapter");
+        MessageBox::setNextAnswer(QMessageBox::No);
+        click(dialog, "btnOK");
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(readAll(file), QByteArray("{\"version\": \"1.2.0\", \"chapters\": ["));
         QFile::remove(file);
     }
 

@@ -250,6 +250,8 @@ const char *ChaptersErrorTemplate(ChaptersErrorCode code)
         return "Die Datei \"%1\" ist keine lesbare MP3-Datei.";
     case ChaptersErrorCode::NoMediaChapters:
         return "Die Mediendatei \"%1\" enthält keine Kapitel (ID3-Kapitelrahmen).";
+    case ChaptersErrorCode::TooDeep:
+        return "Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt.";
     }
     return "%1";
 }
@@ -261,9 +263,18 @@ EChaptersError::EChaptersError(ChaptersErrorCode code, std::vector<std::string> 
 
 ChaptersDocument ReadChaptersJson(std::string_view text)
 {
+    // A chapters file nests four levels deep. Writing a value back walks it recursively,
+    // so a file nested without end would exhaust the stack: it is refused while reading.
+    constexpr int kMaxDepth = 64;
+    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json &) {
+        if (depth > kMaxDepth && (event == Json::parse_event_t::object_start ||
+                                  event == Json::parse_event_t::array_start))
+            raise(ChaptersErrorCode::TooDeep, {std::to_string(kMaxDepth)});
+        return true;
+    };
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), limitDepth);
     } catch (const Json::parse_error &error) {
         // The offset counts from 1 and points past the offending byte.
         const auto [line, column] = lineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);

@@ -63,6 +63,7 @@ enum class ChaptersErrorCode : std::uint8_t {
     InvalidText,     ///< {}: text that is not UTF-8
     MediaUnreadable, ///< {file name}
     NoMediaChapters, ///< {file name}
+    TooDeep,         ///< {the deepest nesting read}
 };
 
 /// A chapters file or a media file that cannot be read. what() is the German text.

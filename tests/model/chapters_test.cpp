@@ -177,6 +177,16 @@ TEST(ChaptersJson, RefusesBrokenFilesWithTheirReason)
          ChaptersErrorCode::WrongType,
          "Kapitel 1 der Kapiteldatei: \"name\" hat den falschen Typ."},
     };
+    // Nested without end: refused rather than written back by a walk that overflows.
+    const std::string deep = R"({"version": "1.2.0", "chapters": [{"startTime": 0, "x": )" +
+                             std::string(200000, '[') + std::string(200000, ']') + "}]}";
+    try {
+        ReadChaptersJson(deep);
+        ADD_FAILURE() << "read a file nested 200000 deep";
+    } catch (const EChaptersError &error) {
+        EXPECT_EQ(error.Code(), ChaptersErrorCode::TooDeep);
+        EXPECT_STREQ(error.what(), "Die Kapiteldatei ist tiefer als 64 Ebenen verschachtelt.");
+    }
     for (const auto &c : cases) {
         try {
             ReadChaptersJson(c.text);

@@ -62,6 +62,9 @@ public:
 
     /// The feed type of the open feed, as handed in.
     castrel::TFeedType FeedType() const { return m_feedType; }
+    /// The open feed's file, beside which the chapters editor saves chapters files; empty
+    /// while the feed was never saved.
+    void SetFeedFileName(const QString &fileName) { m_feedFileName = fileName; }
 
 signals:
     /// The buttons for the external media player and recorder ("Medienplayer",
@@ -96,6 +99,8 @@ private:
     void btnUploadAssistentClick();
     void btnOpenExtPlayerClick();
     void btnOpenExtRecorderClick();
+    void btnEditChaptersClick();
+    void btnAttachTranscriptClick();
     void checkUrlOf(QLineEdit *edit);
     void openLinkOf(QLineEdit *edit);
     void pasteInto(QLineEdit *edit);
@@ -110,4 +115,6 @@ private:
     // here, as last taken from them.
     QString m_descriptionTexts[2];
     bool m_showNotesShown = false;
+    QString m_feedFileName;
+    QString m_transcriptLanguage; // kept by the entry, not a field of the model
 };

@@ -1,6 +1,7 @@
 // castrel-feed: the feed format engine on the command line, for people who script their
 // feeds and for the tests that measure the engine.
 
+#include "chapters_command.h"
 #include "check_command.h"
 #include "model/feed_dates.h"
 #include "model/feed_fields.h"
@@ -57,7 +58,7 @@ const char *const kUsage =
       lädt eine Datei vom Server nach AUSGABE
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
       --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
-)" CASTREL_SHEET_COMMANDS_USAGE
+)" CASTREL_SHEET_COMMANDS_USAGE CASTREL_CHAPTERS_COMMAND_USAGE
     R"(  castrel-feed --help
       zeigt diese Hilfe
 
@@ -562,6 +563,8 @@ int run(const std::vector<std::string> &args)
         return RunImportCommand(args);
     if (command == "export")
         return RunExportCommand(args);
+    if (command == "chapters")
+        return RunChaptersCommand(args);
     usageError();
 }
 

@@ -51,9 +51,13 @@ const char *const kUsage =
       {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
       Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an
   castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+                       [--media-folder PFAD] [--media-url URL]
       lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
       die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
-      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed
+      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed;
+      Kapiteldateien und Transkripte, die Einträge neben dem Feed nennen, gehen vorher in den
+      Medienordner (--media-folder, sonst der Ordner des Feeds) und der Feed nennt sie unter
+      dessen Web-Adresse (--media-url)
   castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
       lädt eine Datei vom Server nach AUSGABE
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:

@@ -49,7 +49,8 @@ const char *const kUsage =
   castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]
       prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
       {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
-      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an
+      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an,
+      mit podcastindex auch Kapiteldateien und Transkripte
   castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
                        [--media-folder PFAD] [--media-url URL]
       lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,

@@ -988,6 +988,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Die Datei &quot;%1&quot; auf %2 ist kein Feed, den dieses Programm öffnen kann (Unbekannter Feed-Typ).</source>
         <translation>The file &quot;%1&quot; on %2 is not a feed this program can open (unknown feed type).</translation>
     </message>
+    <message>
+        <source>Der Feed nennt Kapitel- oder Transkriptdateien, die neben ihm liegen (&quot;%1&quot;). Tragen Sie im Profil &quot;%2&quot; die Web-Adresse des Ordners für Mediendateien ein, damit der Feed sie dort nennen kann.
+
+Auf dem Server ist nichts verändert.</source>
+        <translation>The feed names chapters or transcript files that lie beside it (&quot;%1&quot;). Enter the web address of the folder for media files in the profile &quot;%2&quot;, so that the feed can name them there.
+
+Nothing was changed on the server.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -273,6 +273,16 @@ TEST_F(ToolTransfer, PublishPutsChaptersAndTranscriptsUpFirstAndNamesTheirPublic
               std::string::npos)
         << r.err;
     EXPECT_EQ(readText(ftp.root() / "feeds" / "podcast.xml"), "alt");
+
+    // A feed cut short is not rewritten from what could be read: it goes up as it is.
+    const std::string cut = std::string(kPodcastWithSideFiles).substr(0, 600);
+    writeText(feed, cut);
+    r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
+                 "--media-url", mediaUrl},
+                m_folder.path(), m_password);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("nicht vollständig lesbar"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(ftp.root() / "feeds" / "podcast.xml"), cut);
 }
 
 TEST_F(ToolTransfer, WrongCallsAndUnsafeAddresses)

@@ -1,6 +1,8 @@
 #include "published_copies.h"
 
 #include "model/feed_parser.h"
+#include "model/save_file.h"
+#include "model/xml_reader.h"
 
 #include <cstdlib>
 #include <set>
@@ -16,6 +18,24 @@ namespace {
 bool isWebAddress(const std::string &url)
 {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+// Reads a text for its well-formedness alone.
+class NoEvents final : public XmlEventHandler
+{
+public:
+    void StartElement(std::string_view, const XmlAttribute *, std::size_t) override {}
+    void EndElement() override {}
+    void Characters(std::string_view) override {}
+    void ProcessingInstruction(std::string_view, std::string_view) override {}
+};
+
+// The feed reader keeps what came before a well-formedness error; a copy written from that
+// would lose the rest, so only a complete text is rewritten.
+bool isWellFormed(const std::string &fileName)
+{
+    NoEvents events;
+    return ReadXml(ReadWholeFile(fileName), events) == XmlReadResult::Complete;
 }
 
 std::filesystem::path makeScratchFolder()
@@ -73,11 +93,18 @@ PublishedCopies::PublishedCopies(std::vector<UploadItem> feedFiles, const MediaT
     std::vector<int> slots;
     for (const UploadItem &item : m_feedFiles) {
         int slot = -1;
+        std::string problem;
         try {
             slot = parser.OpenFile(item.localFile);
+            if (slot >= 0 && !isWellFormed(item.localFile))
+                problem = "es ist kein wohlgeformtes XML";
         } catch (const std::exception &e) {
+            problem = e.what();
+        }
+        if (!problem.empty()) {
+            slot = -1;
             m_warning = "Hinweis: \"" + item.localFile + "\" ist nicht vollständig lesbar (" +
-                        e.what() +
+                        problem +
                         "); Kapitel- und Transkriptdateien, die es nennt, werden nicht mit "
                         "hochgeladen.";
         }

@@ -238,6 +238,7 @@ void TfrmEditor::EditEntry(int index, const QString &field)
     connect(dialog, &TfrmItemEditor::externalRecorderRequested, this,
             &TfrmEditor::externalRecorderRequested);
     dialog->setProperty("tag", index);
+    dialog->SetFeedFileName(m_document.FeedFileName);
     dialog->LoadItem(index);
     dialog->ShowGeneralPage();
     if (!field.isEmpty())

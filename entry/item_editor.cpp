@@ -12,6 +12,7 @@
 #include "base/required_fields.h"
 #include "base/retranslate.h"
 #include "calc.h"
+#include "chapters_dialog.h"
 #include "description_transfers.h"
 #include "dhtml_editor.h"
 #include "entry_resources.h"
@@ -19,6 +20,7 @@
 #include "hyperlink_dialog.h"
 #include "model/feed_fields.h"
 #include "settings/settings_store.h"
+#include "transcript_dialog.h"
 #include "upload_assistant.h"
 
 #include <QClipboard>
@@ -284,6 +286,10 @@ void TfrmItemEditor::connectHandlers()
             &TfrmItemEditor::btnOpenExtPlayerClick);
     connect(m_ui->btnOpenExtRecorder, &QToolButton::clicked, this,
             &TfrmItemEditor::btnOpenExtRecorderClick);
+    connect(m_ui->btnEditChapters, &QPushButton::clicked, this,
+            &TfrmItemEditor::btnEditChaptersClick);
+    connect(m_ui->btnAttachTranscript, &QPushButton::clicked, this,
+            &TfrmItemEditor::btnAttachTranscriptClick);
 
     connect(m_ui->EditorPageControl, &QTabWidget::currentChanged, this,
             &TfrmItemEditor::EditorPageControlChange);
@@ -430,6 +436,7 @@ void TfrmItemEditor::LoadItem(int index)
         m_ui->editPodcastTranscriptURL->setText(fromModel(entry.PodcastTranscriptURL));
         setComboText(m_ui->cbPodcastTranscriptType, fromModel(entry.PodcastTranscriptType));
         m_ui->editPodcastChaptersURL->setText(fromModel(entry.PodcastChaptersURL));
+        m_transcriptLanguage = TranscriptDialog::LanguageOf(entry);
     }
     m_asLoaded = castrel::TFeedItem();
     storeControls(m_asLoaded, m_descriptionTexts);
@@ -499,6 +506,8 @@ void TfrmItemEditor::storeControls(castrel::TFeedItem &entry,
         entry.PodcastTranscriptURL = toModel(m_ui->editPodcastTranscriptURL->text());
         entry.PodcastTranscriptType = toModel(m_ui->cbPodcastTranscriptType->currentText());
         entry.PodcastChaptersURL = toModel(m_ui->editPodcastChaptersURL->text());
+        if (m_transcriptLanguage != TranscriptDialog::LanguageOf(entry))
+            TranscriptDialog::SetLanguage(entry, m_transcriptLanguage);
     }
 }
 
@@ -712,6 +721,36 @@ void TfrmItemEditor::btnOpenExtPlayerClick()
 void TfrmItemEditor::btnOpenExtRecorderClick()
 {
     emit externalRecorderRequested();
+}
+
+void TfrmItemEditor::btnEditChaptersClick()
+{
+    ChaptersEpisode episode;
+    episode.chaptersUrl = m_ui->editPodcastChaptersURL->text();
+    episode.enclosureUrl = m_ui->editEnclosureURL->text();
+    episode.title = m_ui->editFeedItemTitle->text();
+    episode.guid = m_ui->editGUID->text();
+    episode.feedFileName = m_feedFileName;
+    ChaptersDialog dialog(episode, this);
+    dialog.LoadEpisodeChapters();
+    if (dialog.exec() == QDialog::Accepted)
+        m_ui->editPodcastChaptersURL->setText(dialog.ChaptersUrl());
+}
+
+void TfrmItemEditor::btnAttachTranscriptClick()
+{
+    TranscriptEpisode episode;
+    episode.transcriptUrl = m_ui->editPodcastTranscriptURL->text();
+    episode.type = m_ui->cbPodcastTranscriptType->currentText();
+    episode.language = m_transcriptLanguage;
+    episode.enclosureUrl = m_ui->editEnclosureURL->text();
+    episode.feedFileName = m_feedFileName;
+    TranscriptDialog dialog(episode, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ui->editPodcastTranscriptURL->setText(dialog.Url());
+    setComboText(m_ui->cbPodcastTranscriptType, dialog.Type());
+    m_transcriptLanguage = dialog.Language();
 }
 
 void TfrmItemEditor::checkUrlOf(QLineEdit *edit)

@@ -65,6 +65,9 @@ public:
 
     /// The feed type of the open feed, as handed in.
     castrel::TFeedType FeedType() const { return m_feedType; }
+    /// The open feed's file, beside which the chapters editor saves chapters files; empty
+    /// while the feed was never saved.
+    void SetFeedFileName(const QString &fileName) { m_feedFileName = fileName; }
 
 signals:
     /// The buttons for the external media player and recorder ("Medienplayer",
@@ -107,6 +110,8 @@ private:
     void btnUploadAssistentClick();
     void btnOpenExtPlayerClick();
     void btnOpenExtRecorderClick();
+    void btnEditChaptersClick();
+    void btnAttachTranscriptClick();
     void checkUrlOf(QLineEdit *edit);
     void openLinkOf(QLineEdit *edit);
     void pasteInto(QLineEdit *edit);
@@ -126,4 +131,6 @@ private:
     // The formatted page's body right after it was loaded, and the source it came from.
     QString m_bodyAsLoaded;
     QString m_sourceOfBody;
+    QString m_feedFileName;
+    QString m_transcriptLanguage; // kept by the entry, not a field of the model
 };

@@ -3,6 +3,7 @@
 #include "ui_entry_upload_assistant.h"
 
 #include "base/message_box.h"
+#include "model/side_files.h"
 #include "settings/ftp_profiles.h"
 #include "settings/profile_transfer.h"
 #include "settings/settings_store.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
@@ -49,12 +49,9 @@ QString FormatDuration(qint64 seconds)
 
 QString UploadUrl(const QString &folderUrl, const QString &fileName)
 {
-    const QString folder = folderUrl.trimmed();
-    if (folder.isEmpty() || fileName.isEmpty())
-        return {};
-    // The file name becomes one path segment: blanks and other unsafe characters are encoded.
-    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(fileName));
-    return folder.endsWith(u'/') ? folder + segment : folder + u'/' + segment;
+    // The same address publishing gives the chapters and transcripts beside a feed.
+    return QString::fromStdString(
+        castrel::PublicFileUrl(folderUrl.toStdString(), fileName.toStdString()));
 }
 
 TMediaFileInfo ReadMediaFileInfo(const QString &path)

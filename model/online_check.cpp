@@ -145,6 +145,7 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
     const bool podcast = input.type == TFeedType::xtPodcast;
     const bool apple = on(profiles, CheckProfile::Apple) && podcast;
     const bool rss = on(profiles, CheckProfile::Rss);
+    const bool podcastIndex = on(profiles, CheckProfile::PodcastIndex) && podcast;
     // Each address with the probe that asks it, or none when it is beyond the limit.
     constexpr std::size_t notAsked = static_cast<std::size_t>(-1);
     // (Copies as keys: a short address lives inside its probe, which moves.)
@@ -190,10 +191,34 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                {},
                {},
                {}});
-    if (!(rss || apple) || input.type == TFeedType::xtRSS091)
-        return plan; // RSS 0.91 writes no enclosures
+    // RSS 0.91 writes no enclosures
+    const bool enclosures = (rss || apple) && input.type != TFeedType::xtRSS091;
+    if (!enclosures && !podcastIndex)
+        return plan;
     for (int i = 0; i < input.items.Count(); ++i) {
         const TFeedItem &item = input.items.Items(i);
+        if (podcastIndex) {
+            if (!item.PodcastChaptersURL.empty())
+                plan1({OnlineProbe::Kind::Companion,
+                       i,
+                       "PodcastChaptersURL",
+                       itemPlace(i, "podcast:chapters/@url"),
+                       item.PodcastChaptersURL,
+                       {},
+                       {},
+                       {}});
+            if (!item.PodcastTranscriptURL.empty())
+                plan1({OnlineProbe::Kind::Companion,
+                       i,
+                       "PodcastTranscriptURL",
+                       itemPlace(i, "podcast:transcript/@url"),
+                       item.PodcastTranscriptURL,
+                       {},
+                       {},
+                       {}});
+        }
+        if (!enclosures)
+            continue;
         if (apple && !item.PodcastImage.empty())
             plan1({OnlineProbe::Kind::Artwork,
                    i,

@@ -19,6 +19,7 @@ struct OnlineProbe
         Enclosure, ///< HEAD; a ranged GET when the answer does not announce byte ranges
         Artwork,   ///< HEAD, then the start of the image to read its size and colours
         Logo,      ///< HEAD
+        Companion, ///< HEAD: an episode's chapters file or transcript
     };
     Kind kind = Kind::Enclosure;
     int item = -1;
@@ -58,9 +59,10 @@ struct OnlinePlan
 };
 
 /// The addresses of the feed that the chosen profiles want asked: enclosures and the logo
-/// for RSS, enclosures (byte ranges) and the cover for Apple. Each address once, and only
-/// absolute http(s) addresses (the offline check reports the others); the entries that
-/// share an enclosure's address are listed in its probe.
+/// for RSS, enclosures (byte ranges) and the cover for Apple, the episodes' chapters files
+/// and transcripts for Podcast Index. Each address once, and only absolute http(s)
+/// addresses (the offline check reports the others); the entries that share an
+/// enclosure's address are listed in its probe.
 OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                             const OnlineLimits &limits);
 

@@ -22,6 +22,7 @@ class QMdiSubWindow;
 class QMenu;
 class TfrmEditor;
 class FeedTools;
+class FeedTypeMenu;
 class TCheckResultsDock;
 class TOnlineFeedCheck;
 class TIamSystem;
@@ -69,6 +70,9 @@ public:
     TCheckResultsDock *checkResultsDock() const { return m_checkDock; }
     TOnlineFeedCheck *onlineFeedCheck() const { return m_onlineCheck; }
     bool hasDocument() const { return editor() != nullptr; }
+    /// "Feed-Typ ändern": converts the open feed (and its archive) to another RSS type after
+    /// telling what the target cannot carry. False when nothing was changed.
+    bool ChangeFeedType(castrel::TFeedType target);
 
     void SetStatusText(int panel, const QString &text);
     QString statusText(int panel) const;
@@ -103,6 +107,7 @@ private:
     /// The findings belong to the document: they go with it.
     void resetFeedCheck();
     void setupMenus();
+    void setupFeedTypeMenu();
     void updateMnemonics();
     void rebuildRecentMenu(QMenu *menu);
     void newFeedCommand(castrel::TFeedType type);
@@ -128,6 +133,7 @@ private:
     TCheckResultsDock *m_checkDock = nullptr;
     TOnlineFeedCheck *m_onlineCheck = nullptr;
     QAction *m_actCheckAgain = nullptr;
+    FeedTypeMenu *m_feedTypeMenu = nullptr;
     std::unique_ptr<TIamSystem> m_iam;
     QString m_commandLineFile;
     QString m_documentCaption;

@@ -29,6 +29,8 @@ void TfrmMain::setupMenus()
     for (QAction *check : {ui.actShowRequiredFields, panel})
         check->setIconVisibleInMenu(false);
 
+    setupFeedTypeMenu();
+
     updateMnemonics();
     for (QMenu *menu : ui.menubar->findChildren<QMenu *>()) {
         // Menus filled when they open (the recent files) get theirs then.

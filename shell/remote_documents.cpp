@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "main_window.h"
 #include "model/feed_detection.h"
+#include "model/side_files.h"
 #include "open_from_ftp_dialog.h"
 #include "save_to_ftp_dialog.h"
 #include "settings/profile_transfer.h"
@@ -37,17 +38,50 @@ std::string localName(const QString &path)
     return QFile::encodeName(path).toStdString();
 }
 
-// Uploads the working copy (written first) and its archive; on success the document
-// lives at remotePath of the profile.
+// The side files of the document: those its entries (and its archive's) name in the folder
+// of its file, which for a feed from a server is its working copy's.
+castrel::SideFilePlan sideFilePlan(TDocumentState &state, const TFtpProfile &profile)
+{
+    std::vector<castrel::TFeedItemClass *> lists;
+    for (int slot = 0; slot < state.FeedParser.Count() && slot < (state.HasArchive ? 2 : 1); ++slot)
+        lists.push_back(&state.FeedParser.Items(slot).FeedItems());
+    const QString folder =
+        state.FeedFileName.isEmpty() ? QString() : QFileInfo(state.FeedFileName).absolutePath();
+    return castrel::SideFilePlan(
+        lists, localName(folder),
+        {profile.MediaFolder.trimmed().toStdString(), profile.MediaURL.trimmed().toStdString()});
+}
+
+// Uploads the side files, then the working copy (written first) and its archive; on
+// success the document lives at remotePath of the profile.
 bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
             const QString &remotePath)
 {
     TDocumentState &state = DocumentState();
+    // Chapters files and transcripts beside the feed go into the media folder first, and
+    // the feed as published names them there.
+    castrel::SideFilePlan sideFiles = sideFilePlan(state, profile);
+    if (!sideFiles.Empty() && profile.MediaURL.trimmed().isEmpty()) {
+        MessageBox::showError(
+            &main, QCoreApplication::translate(
+                       "RemoteDocuments",
+                       "Der Feed nennt Kapitel- oder Transkriptdateien, die neben ihm liegen "
+                       "(\"%1\"). Tragen Sie im Profil \"%2\" die Web-Adresse des Ordners für "
+                       "Mediendateien ein, damit der Feed sie dort nennen kann.\n\nAuf dem Server "
+                       "ist nichts verändert.")
+                       .arg(QFileInfo(QString::fromStdString(sideFiles.Files().front().localFile))
+                                .fileName(),
+                            profile.Name));
+        return false;
+    }
+    sideFiles.Apply();
     // Writing the working copy clears the changed mark, but the document is saved only
     // once the upload has gone through.
     const bool wasModified = main.editor()->IsModified();
-    if (!main.WriteDocumentTo(localPath))
+    if (!main.WriteDocumentTo(localPath)) {
+        sideFiles.Revert();
         return false;
+    }
     const std::string remote = remotePath.toStdString();
     // Feed and archive replace their old files together or not at all: entries moved to
     // the archive are never in neither file.
@@ -59,8 +93,11 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
         &main, profile,
         QCoreApplication::translate("RemoteDocuments", "\"%1\" wird auf %2 gespeichert …")
             .arg(remotePath, profile.Host),
-        [&files](castrel::TransferClient &client) { client.UploadTogether(files); });
+        [&files, &sideFiles](castrel::TransferClient &client) {
+            castrel::UploadWithSideFiles(client, sideFiles.Files(), files);
+        });
     if (!outcome.ok) {
+        sideFiles.Revert();
         main.editor()->SetModified(wasModified);
         return false;
     }

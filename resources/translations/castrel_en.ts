@@ -25,6 +25,201 @@
     </message>
 </context>
 <context>
+    <name>ChaptersDialog</name>
+    <message>
+        <source>Kapitel bearbeiten</source>
+        <translation>Edit Chapters</translation>
+    </message>
+    <message>
+        <source>Kapitel&amp;datei:</source>
+        <translation>Chapters &amp;file:</translation>
+    </message>
+    <message>
+        <source>Hier neben dem Feed werden die Kapitel im JSON-Kapitelformat gespeichert</source>
+        <translation>The chapters are saved here, beside the feed, in the JSON chapters format</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <source>Unter dieser Adresse finden Podcast-Apps die Kapiteldatei, wenn sie hochgeladen ist</source>
+        <translation>Podcast apps find the chapters file at this address once it is uploaded</translation>
+    </message>
+    <message>
+        <source>Kapitel laden:</source>
+        <translation>Load chapters:</translation>
+    </message>
+    <message>
+        <source>Aus der &amp;Kapiteldatei</source>
+        <translation>From the &amp;chapters file</translation>
+    </message>
+    <message>
+        <source>Die Kapiteldatei der Folge laden: die Datei neben dem Feed oder die unter der Adresse</source>
+        <translation>Load the episode&apos;s chapters file: the file beside the feed or the one at the address</translation>
+    </message>
+    <message>
+        <source>&amp;JSON-Datei …</source>
+        <translation>&amp;JSON file …</translation>
+    </message>
+    <message>
+        <source>Eine andere Kapiteldatei im JSON-Kapitelformat öffnen</source>
+        <translation>Open another chapters file in the JSON chapters format</translation>
+    </message>
+    <message>
+        <source>Aus der &amp;Mediendatei</source>
+        <translation>From the &amp;media file</translation>
+    </message>
+    <message>
+        <source>Die Kapitel (ID3-Kapitelrahmen) aus der MP3-Datei der Folge lesen</source>
+        <translation>Read the chapters (ID3 chapter frames) from the episode&apos;s MP3 file</translation>
+    </message>
+    <message>
+        <source>M&amp;P3-Datei …</source>
+        <translation>M&amp;P3 file …</translation>
+    </message>
+    <message>
+        <source>Die Kapitel (ID3-Kapitelrahmen) aus einer anderen MP3-Datei lesen</source>
+        <translation>Read the chapters (ID3 chapter frames) from another MP3 file</translation>
+    </message>
+    <message>
+        <source>Beginn im Format HH:MM:SS (oder in Sekunden), Titel, Bild- und Link-Adresse je Kapitel; ohne Haken im Inhaltsverzeichnis zeigen Apps das Kapitel nicht in der Kapitelliste</source>
+        <translation>Start as HH:MM:SS (or in seconds), title, image and link address of each chapter; without the table of contents mark apps leave the chapter out of their chapter list</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis</source>
+        <translation>Table of contents</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Ein Kapitel nach dem markierten einfügen</source>
+        <translation>Insert a chapter after the selected one</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Das markierte Kapitel entfernen</source>
+        <translation>Remove the selected chapter</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>Das markierte Kapitel eine Zeile nach oben schieben</source>
+        <translation>Move the selected chapter up one row</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>Das markierte Kapitel eine Zeile nach unten schieben</source>
+        <translation>Move the selected chapter down one row</translation>
+    </message>
+    <message>
+        <source>Beginn im Format HH:MM:SS oder in Sekunden, Bruchteile nach dem Punkt (00:01:30.5).</source>
+        <translation>Start as HH:MM:SS or in seconds, fractions after the point (00:01:30.5).</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern und übernehmen</source>
+        <translation>&amp;Save and apply</translation>
+    </message>
+    <message>
+        <source>Die Kapiteldatei neben dem Feed speichern und ihre Adresse in die Folge eintragen</source>
+        <translation>Save the chapters file beside the feed and enter its address in the episode</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Kapiteldatei &quot;%1&quot; liegt weder neben dem Feed noch unter einer http- oder https-Adresse.</source>
+        <translation>The chapters file &quot;%1&quot; is neither beside the feed nor at an http or https address.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>HTTP-Status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+    <message>
+        <source>Die Kapiteldatei &quot;%1&quot; konnte nicht geladen werden: %2</source>
+        <translation>The chapters file &quot;%1&quot; could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Die Kapitel in der Tabelle werden ersetzt. Fortfahren?</source>
+        <translation>The chapters in the table will be replaced. Continue?</translation>
+    </message>
+    <message>
+        <source>Kapiteldatei öffnen</source>
+        <translation>Open Chapters File</translation>
+    </message>
+    <message>
+        <source>Kapiteldateien (*.json);;Alle Dateien (*)</source>
+        <translation>Chapters files (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>MP3-Datei mit Kapiteln wählen</source>
+        <translation>Choose MP3 File with Chapters</translation>
+    </message>
+    <message>
+        <source>MP3-Dateien (*.mp3);;Alle Dateien (*)</source>
+        <translation>MP3 files (*.mp3);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie zuerst den Feed: Die Kapiteldatei wird neben ihm gespeichert.</source>
+        <translation>Please save the feed first: the chapters file is saved beside it.</translation>
+    </message>
+    <message>
+        <source>Der Beginn von Kapitel %1 ist keine Zeit. Bitte im Format HH:MM:SS oder in Sekunden angeben.</source>
+        <translation>The start of chapter %1 is not a time. Please give it as HH:MM:SS or in seconds.</translation>
+    </message>
+    <message>
+        <source>Podcast-Apps könnten mit diesen Kapiteln stolpern:
+
+%1
+
+Trotzdem speichern?</source>
+        <translation>Podcast apps may stumble over these chapters:
+
+%1
+
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; ist keine vollständige http- oder https-Adresse; Podcast-Apps finden die Kapitel so nicht. Trotzdem übernehmen?</source>
+        <translation>The address &quot;%1&quot; is no complete http or https address; podcast apps will not find the chapters. Apply anyway?</translation>
+    </message>
+    <message>
+        <source>Neben dem Feed gibt es schon eine Kapiteldatei &quot;%1&quot;. Durch diese Kapitel ersetzen?</source>
+        <translation>There already is a chapters file &quot;%1&quot; beside the feed. Replace it by these chapters?</translation>
+    </message>
+</context>
+<context>
     <name>CodeView</name>
     <message>
         <source>Rückgängig</source>
@@ -164,6 +359,86 @@
     <message>
         <source>Es kann keine temporäre Datei angelegt werden.</source>
         <translation>No temporary file can be created.</translation>
+    </message>
+    <message>
+        <source>Die Kapiteldatei ist kein gültiges JSON (Zeile %1, Spalte %2).</source>
+        <translation>The chapters file is not valid JSON (line %1, column %2).</translation>
+    </message>
+    <message>
+        <source>Die Kapiteldatei enthält kein JSON-Objekt.</source>
+        <translation>The chapters file holds no JSON object.</translation>
+    </message>
+    <message>
+        <source>Der Kapiteldatei fehlt die Versionsangabe &quot;version&quot;.</source>
+        <translation>The chapters file lacks its &quot;version&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Kapiteldatei fehlt die Kapitelliste &quot;chapters&quot;.</source>
+        <translation>The chapters file lacks its list of &quot;chapters&quot;.</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 der Kapiteldatei ist kein JSON-Objekt.</source>
+        <translation>Chapter %1 of the chapters file is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 der Kapiteldatei hat keine Startzeit &quot;startTime&quot; in Sekunden.</source>
+        <translation>Chapter %1 of the chapters file has no &quot;startTime&quot; in seconds.</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 der Kapiteldatei: &quot;%2&quot; hat den falschen Typ.</source>
+        <translation>Chapter %1 of the chapters file: &quot;%2&quot; has the wrong type.</translation>
+    </message>
+    <message>
+        <source>Die Angabe &quot;%1&quot; der Kapiteldatei hat den falschen Typ.</source>
+        <translation>&quot;%1&quot; of the chapters file has the wrong type.</translation>
+    </message>
+    <message>
+        <source>Die Kapitel enthalten Text, der kein gültiges UTF-8 ist.</source>
+        <translation>The chapters contain text that is not valid UTF-8.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine lesbare MP3-Datei.</source>
+        <translation>The file &quot;%1&quot; is not a readable MP3 file.</translation>
+    </message>
+    <message>
+        <source>Die Mediendatei &quot;%1&quot; enthält keine Kapitel (ID3-Kapitelrahmen).</source>
+        <translation>The media file &quot;%1&quot; contains no chapters (ID3 chapter frames).</translation>
+    </message>
+    <message>
+        <source>Die Version &quot;%1&quot; ist keine Version 1 des Kapitelformats.</source>
+        <translation>Version &quot;%1&quot; is not a version 1 of the chapters format.</translation>
+    </message>
+    <message>
+        <source>Die Kapiteldatei enthält keine Kapitel.</source>
+        <translation>The chapters file contains no chapters.</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 beginnt vor dem Anfang.</source>
+        <translation>Chapter %1 starts before the beginning.</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 beginnt vor dem Kapitel, das davor steht.</source>
+        <translation>Chapter %1 starts before the chapter above it.</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 endet nicht nach seinem Beginn.</source>
+        <translation>Chapter %1 does not end after its start.</translation>
+    </message>
+    <message>
+        <source>Das Bild von Kapitel %1 ist keine http- oder https-Adresse.</source>
+        <translation>The image of chapter %1 is not an http or https address.</translation>
+    </message>
+    <message>
+        <source>Der Link von Kapitel %1 ist keine http- oder https-Adresse.</source>
+        <translation>The link of chapter %1 is not an http or https address.</translation>
+    </message>
+    <message>
+        <source>Der Ort von Kapitel %1 hat keinen Namen.</source>
+        <translation>The location of chapter %1 has no name.</translation>
+    </message>
+    <message>
+        <source>Der Ort von Kapitel %1 hat keine geo-URI (&quot;geo:…&quot;).</source>
+        <translation>The location of chapter %1 has no geo URI (&quot;geo:…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -577,6 +852,29 @@ Copy the code to the clipboard now for further use?</translation>
     </message>
 </context>
 <context>
+    <name>FeedTypeMenu</name>
+    <message>
+        <source>Feed-Typ ändern</source>
+        <translation>Change Feed Type</translation>
+    </message>
+    <message>
+        <source>RSS 0.91</source>
+        <translation>RSS 0.91</translation>
+    </message>
+    <message>
+        <source>RSS 0.92</source>
+        <translation>RSS 0.92</translation>
+    </message>
+    <message>
+        <source>RSS 2.0</source>
+        <translation>RSS 2.0</translation>
+    </message>
+    <message>
+        <source>Podcast</source>
+        <translation>Podcast</translation>
+    </message>
+</context>
+<context>
     <name>FileProgress</name>
     <message>
         <source>%1: %2 MB</source>
@@ -701,6 +999,14 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Die Datei &quot;%1&quot; auf %2 ist kein Feed, den dieses Programm öffnen kann (Unbekannter Feed-Typ).</source>
         <translation>The file &quot;%1&quot; on %2 is not a feed this program can open (unknown feed type).</translation>
+    </message>
+    <message>
+        <source>Der Feed nennt Kapitel- oder Transkriptdateien, die neben ihm liegen (&quot;%1&quot;). Tragen Sie im Profil &quot;%2&quot; die Web-Adresse des Ordners für Mediendateien ein, damit der Feed sie dort nennen kann.
+
+Auf dem Server ist nichts verändert.</source>
+        <translation>The feed names chapters or transcript files that lie beside it (&quot;%1&quot;). Enter the web address of the folder for media files in the profile &quot;%2&quot;, so that the feed can name them there.
+
+Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
@@ -2493,6 +2799,22 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <source>Möchten Sie die Änderungen an diesem Eintrag übernehmen?</source>
         <translation>Do you want to apply the changes to this entry?</translation>
     </message>
+    <message>
+        <source>&amp;Datei …</source>
+        <translation>&amp;File …</translation>
+    </message>
+    <message>
+        <source>Eine Abschrift (WebVTT oder SRT) anhängen: Typ und Sprache werden erkannt, die Datei neben den Feed kopiert</source>
+        <translation>Attach a transcript (WebVTT or SRT): type and language are told from it, the file is copied beside the feed</translation>
+    </message>
+    <message>
+        <source>Ka&amp;pitel bearbeiten …</source>
+        <translation>Edit cha&amp;pters …</translation>
+    </message>
+    <message>
+        <source>Die Kapitel der Folge bearbeiten, aus der MP3-Datei übernehmen und als Kapiteldatei neben dem Feed speichern</source>
+        <translation>Edit the episode&apos;s chapters, take them from the MP3 file and save them as a chapters file beside the feed</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -2787,6 +3109,22 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Speichere %1</source>
         <translation>Saving %1</translation>
+    </message>
+    <message>
+        <source>Den Feed von %1 in %2 umwandeln?</source>
+        <translation>Convert the feed from %1 to %2?</translation>
+    </message>
+    <message>
+        <source>Dabei geht nichts verloren.</source>
+        <translation>Nothing is lost.</translation>
+    </message>
+    <message>
+        <source>%1 kann Folgendes nicht aufnehmen; es fällt beim Umwandeln weg:</source>
+        <translation>%1 cannot carry the following; it is dropped by the conversion:</translation>
+    </message>
+    <message>
+        <source>Aus dem Archiv:</source>
+        <translation>From the archive:</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3793,85 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Das Hochladen ist fehlgeschlagen: &quot;%1&quot; ist nicht auf %2.</source>
         <translation>The upload failed: &quot;%1&quot; is not on %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptDialog</name>
+    <message>
+        <source>Transkript anhängen</source>
+        <translation>Attach Transcript</translation>
+    </message>
+    <message>
+        <source>&amp;Datei:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>Die Transkriptdatei (WebVTT oder SRT); sie wird neben den Feed kopiert</source>
+        <translation>The transcript file (WebVTT or SRT); it is copied beside the feed</translation>
+    </message>
+    <message>
+        <source>&amp;Wählen …</source>
+        <translation>&amp;Choose …</translation>
+    </message>
+    <message>
+        <source>&amp;Typ:</source>
+        <translation>&amp;Type:</translation>
+    </message>
+    <message>
+        <source>Das Format der Abschrift, aus dem Inhalt der Datei erkannt</source>
+        <translation>The transcript&apos;s format, told from the file&apos;s content</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache:</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message>
+        <source>Die Sprache der Abschrift als Sprachkürzel, z.B. de oder en-US; leer, wenn sie die des Feeds ist</source>
+        <translation>The transcript&apos;s language as a language tag, e.g. en or de-DE; empty when it is the feed&apos;s</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <source>Unter dieser Adresse finden Podcast-Apps die Abschrift, wenn sie hochgeladen ist</source>
+        <translation>Podcast apps find the transcript at this address once it is uploaded</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transkriptdatei wählen</source>
+        <translation>Choose Transcript File</translation>
+    </message>
+    <message>
+        <source>Transkripte (*.vtt *.srt *.json *.html *.txt);;Alle Dateien (*)</source>
+        <translation>Transcripts (*.vtt *.srt *.json *.html *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Sprachkürzel. Bitte z.B. de oder en-US angeben, oder das Feld leer lassen.</source>
+        <translation>&quot;%1&quot; is not a language tag. Please give e.g. en or de-DE, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Bitte den Typ der Abschrift angeben, z.B. text/vtt.</source>
+        <translation>Please give the transcript&apos;s type, e.g. text/vtt.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; gibt es nicht.</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie zuerst den Feed: Die Abschrift wird neben ihm abgelegt.</source>
+        <translation>Please save the feed first: the transcript is put beside it.</translation>
+    </message>
+    <message>
+        <source>Neben dem Feed gibt es schon eine Datei &quot;%1&quot;. Ersetzen?</source>
+        <translation>There already is a file &quot;%1&quot; beside the feed. Replace it?</translation>
     </message>
 </context>
 <context>

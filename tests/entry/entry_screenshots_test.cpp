@@ -3,6 +3,7 @@
 #include "entry_test_support.h"
 
 #include "entry/calc.h"
+#include "entry/chapters_dialog.h"
 #include "entry/dhtml_editor.h"
 #include "entry/item_editor.h"
 #include "entry/upload_assistant.h"
@@ -135,6 +136,32 @@ private slots:
         assistant.show();
         QVERIFY(QTest::qWaitForWindowExposed(&assistant));
         save(assistant, QStringLiteral("entry-upload-assistant.png"));
+    }
+
+    void chaptersEditor()
+    {
+        castrel::ChaptersDocument document;
+        const std::pair<double, const char *> chapters[] = {{0, "Begrüßung"},
+                                                            {65, "Über Dateigrößen"},
+                                                            {754.5, "Kilobyte oder Kibibyte?"},
+                                                            {1830, "Hörerfragen"},
+                                                            {2405, "Verabschiedung"}};
+        for (const auto &[start, title] : chapters) {
+            castrel::Chapter chapter;
+            chapter.startTime = start;
+            chapter.title = title;
+            document.chapters.push_back(chapter);
+        }
+        document.chapters[1].img = "https://example.com/media/folge12-groessen.jpg";
+        document.chapters[2].url = "https://example.com/kibibyte";
+        document.chapters[4].toc = false;
+        ChaptersDialog dialog(ChaptersEpisode{QString(), "https://example.com/media/folge12.mp3",
+                                              "Folge 12", QString(),
+                                              "/home/anna/podcast/feed.xml"});
+        dialog.SetChapters(document);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        save(dialog, QStringLiteral("entry-chapters.png"));
     }
 
     void converter()

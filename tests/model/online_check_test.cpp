@@ -224,6 +224,35 @@ TEST_F(OnlineCheck, AskedAddressesAreBounded)
     EXPECT_STREQ(findings[1].rule->id, "apple-online-ranges");
 }
 
+TEST_F(OnlineCheck, ChaptersAndTranscriptsAreAskedForPodcastIndex)
+{
+    write("kapitel.json", "{}");
+    TFeed feed;
+    TFeedItemClass items;
+    auto item = std::make_unique<TFeedItem>();
+    item->PodcastChaptersURL = m_server->Url("kapitel.json");
+    item->PodcastTranscriptURL = m_server->Url("fehlt.vtt");
+    items.Add(std::move(item));
+    const FeedCheckInput input{TFeedType::xtPodcast, feed, items};
+    CurlOnlineOptions options;
+    options.proxy = "";
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    const auto findings = RunOnlineProbes(
+        PlanOnlineProbes(input, CheckProfiles().set(std::size_t(CheckProfile::PodcastIndex)), {}),
+        options);
+    ASSERT_EQ(findings.size(), 1u) << describe(findings);
+    EXPECT_STREQ(findings[0].rule->id, "rss-online-status");
+    EXPECT_EQ(findings[0].where, "/rss/channel/item[1]/podcast:transcript/@url");
+    EXPECT_EQ(findings[0].field, "PodcastTranscriptURL");
+
+    // The other profiles do not ask them, nor does any for a feed that is no podcast.
+    EXPECT_TRUE(PlanOnlineProbes(
+                    input, CheckProfiles().set().reset(std::size_t(CheckProfile::PodcastIndex)), {})
+                    .probes.empty());
+    const FeedCheckInput blog{TFeedType::xtRSS20, feed, items};
+    EXPECT_TRUE(PlanOnlineProbes(blog, CheckProfiles().set(), {}).probes.empty());
+}
+
 TEST_F(OnlineCheck, ACancelledCheckAsksNothing)
 {
     const std::atomic<bool> cancel{true};

@@ -66,6 +66,9 @@ private slots:
     void open_offers_feeds_and_names_what_it_cannot_open();
     void failed_archive_keeps_both_old_files();
     void caption_follows_the_name_on_the_server();
+    void side_files_go_up_first_and_the_feed_names_them_data();
+    void side_files_go_up_first_and_the_feed_names_them();
+    void failed_side_file_leaves_the_feed_as_it_was();
 
 private:
     QAction *action(const char *name) const
@@ -77,6 +80,13 @@ private:
         return m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"));
     }
     TFtpProfile profileFor(TransferProtocol protocol) const;
+    /// A podcast in the local folder whose first episode names a chapters file and a
+    /// transcript beside it; returns the feed's path.
+    QString podcastWithSideFiles() const;
+    const castrel::TFeedItem &firstEntry() const
+    {
+        return DocumentState().FeedParser.Items(0).FeedItems().Items(0);
+    }
     fs::path feedFolder(TransferProtocol protocol) const;
 
     std::unique_ptr<castrel_test::ScratchFolder> m_servers;
@@ -384,6 +394,8 @@ void RemoteDocumentsTest::failed_archive_keeps_both_old_files()
     QCOMPARE(castrel_test::readText(folder / "Archive_news.xml"), std::string("altes Archiv"));
     QCOMPARE(DocumentState().FeedOrigin, foLocal);
     QVERIFY(m_main->editor()->IsModified());
+}
+
 void RemoteDocumentsTest::caption_follows_the_name_on_the_server()
 {
     if (!m_ftp)
@@ -409,6 +421,134 @@ void RemoteDocumentsTest::caption_follows_the_name_on_the_server()
     QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml*"));
     action("actSave")->trigger();
     QCOMPARE(window->windowTitle(), QStringLiteral("sendung.xml"));
+}
+
+QString RemoteDocumentsTest::podcastWithSideFiles() const
+{
+    const fs::path folder = m_dir->path().toStdString();
+    castrel_test::writeText(folder / "podcast.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss version="2.0" xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:podcast="https://podcastindex.org/namespace/1.0">
+  <channel>
+    <title>Werkstattfunk</title>
+    <item>
+      <title>Folge 1</title>
+      <enclosure url="https://alt.example/folge1.mp3" length="1000" type="audio/mpeg"/>
+      <podcast:transcript url="https://alt.example/folge%201.de.vtt" type="text/vtt"/>
+      <podcast:chapters url="folge1-kapitel.json" type="application/json+chapters"/>
+    </item>
+  </channel>
+</rss>
+)");
+    castrel_test::writeText(folder / "folge1-kapitel.json",
+                            "{\n  \"version\": \"1.2.0\",\n  \"chapters\": []\n}\n");
+    castrel_test::writeText(folder / "folge 1.de.vtt", "WEBVTT\n");
+    return QString::fromStdString((folder / "podcast.xml").string());
+}
+
+void RemoteDocumentsTest::side_files_go_up_first_and_the_feed_names_them_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("ftp") << int(TransferProtocol::Ftp);
+    QTest::newRow("sftp") << int(TransferProtocol::Sftp);
+}
+
+void RemoteDocumentsTest::side_files_go_up_first_and_the_feed_names_them()
+{
+    QFETCH(int, protocol);
+    const auto p = static_cast<TransferProtocol>(protocol);
+    if (p == TransferProtocol::Sftp ? !m_sftp : !m_ftp)
+        QSKIP("server not installed");
+    TFtpProfile profile = profileFor(p);
+    const fs::path feeds = feedFolder(p);
+    const fs::path media = feeds.parent_path() / "media";
+    fs::remove_all(feeds);
+    fs::remove_all(media);
+    fs::create_directories(feeds);
+    fs::create_directories(media);
+    profile.MediaFolder = p == TransferProtocol::Sftp ? QString::fromStdString(media.string())
+                                                      : QStringLiteral("media");
+    profile.MediaURL = QStringLiteral("https://media.example/podcast");
+    SaveFtpProfiles({profile});
+
+    QVERIFY(m_main->OpenFeedFile(podcastWithSideFiles()));
+    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    action("actSaveToFTP")->trigger();
+    QCOMPARE(MessageBox::count(), 0);
+    QCOMPARE(castrel_test::readText(media / "folge1-kapitel.json"),
+             castrel_test::readText(
+                 m_dir->filePath(QStringLiteral("folge1-kapitel.json")).toStdString()));
+    QCOMPARE(castrel_test::readText(media / "folge 1.de.vtt"), std::string("WEBVTT\n"));
+    const std::string chapters = "https://media.example/podcast/folge1-kapitel.json";
+    const std::string transcript = "https://media.example/podcast/folge%201.de.vtt";
+    const std::string published = castrel_test::readText(feeds / "podcast.xml");
+    QVERIFY2(published.find("url=\"" + chapters + "\"") != std::string::npos, published.c_str());
+    QVERIFY2(published.find("url=\"" + transcript + "\"") != std::string::npos, published.c_str());
+    // The document is what the server holds.
+    QCOMPARE(firstEntry().PodcastChaptersURL, chapters);
+    QCOMPARE(firstEntry().PodcastTranscriptURL, transcript);
+    QVERIFY(!m_main->editor()->IsModified());
+
+    // Saved again, the feed keeps naming them.
+    titleField()->setText(QStringLiteral("Zweite Fassung"));
+    action("actSave")->trigger();
+    QCOMPARE(MessageBox::count(), 0);
+    QVERIFY(castrel_test::readText(feeds / "podcast.xml").find("url=\"" + chapters + "\"") !=
+            std::string::npos);
+}
+
+void RemoteDocumentsTest::failed_side_file_leaves_the_feed_as_it_was()
+{
+    if (!m_ftp)
+        QSKIP("vsftpd is not installed");
+    TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    const fs::path feeds = feedFolder(TransferProtocol::Ftp);
+    const fs::path media = m_ftp->root() / "media";
+    fs::remove_all(feeds);
+    fs::remove_all(media);
+    fs::create_directories(feeds);
+    castrel_test::writeText(feeds / "podcast.xml", "alter Feed");
+    // The transcript's name on the server is taken by a folder.
+    fs::create_directories(media / "folge 1.de.vtt");
+    profile.MediaFolder = QStringLiteral("media");
+    SaveFtpProfiles({profile});
+    QVERIFY(m_main->OpenFeedFile(podcastWithSideFiles()));
+    const auto saveToFtp = [this] {
+        whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        });
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        action("actSaveToFTP")->trigger();
+    };
+
+    // A profile without the media folder's web address cannot name the files.
+    saveToFtp();
+    QCOMPARE(MessageBox::count(), 1);
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Web-Adresse")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(!fs::exists(media / "folge1-kapitel.json"));
+
+    profile.MediaURL = QStringLiteral("https://media.example/podcast/");
+    SaveFtpProfiles({profile});
+    MessageBox::resetCount();
+    saveToFtp();
+    QCOMPARE(MessageBox::count(), 1);
+    const QString said = MessageBox::lastText();
+    QVERIFY2(said.contains(QStringLiteral("\"media/folge 1.de.vtt\" ein Ordner")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Auf dem Server ist \"feeds/podcast.xml\" unverändert.")),
+             qPrintable(said));
+    QVERIFY2(said.contains(
+                 QStringLiteral("Auf dem Server ist \"media/folge1-kapitel.json\" schon die neue "
+                                "Fassung.")),
+             qPrintable(said));
+    QCOMPARE(castrel_test::readText(feeds / "podcast.xml"), std::string("alter Feed"));
+    // The document names the files as before and still lives on this computer.
+    QCOMPARE(firstEntry().PodcastChaptersURL, std::string("folge1-kapitel.json"));
+    QCOMPARE(firstEntry().PodcastTranscriptURL,
+             std::string("https://alt.example/folge%201.de.vtt"));
+    QCOMPARE(DocumentState().FeedOrigin, foLocal);
 }
 
 QTEST_MAIN(RemoteDocumentsTest)

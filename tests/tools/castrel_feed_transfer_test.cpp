@@ -178,6 +178,113 @@ TEST_F(ToolTransfer, PublishTakesTheArchiveAlongAllOrNothing)
     EXPECT_TRUE(fs::is_directory(feeds / "Archive_news.xml"));
 }
 
+// A podcast whose episodes name a chapters file and a transcript beside it (by bare name and
+// by an address whose last part names the file), one episode whose chapters live elsewhere,
+// and an archive entry with a transcript beside the feed as well.
+const char *const kPodcastWithSideFiles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss version="2.0" xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:podcast="https://podcastindex.org/namespace/1.0">
+  <channel>
+    <title>Werkstattfunk</title>
+    <item>
+      <title>Folge 1</title>
+      <enclosure url="https://media.example/podcast/folge1.mp3" length="1000" type="audio/mpeg"/>
+      <podcast:transcript url="https://alt.example/folge%201.de.vtt" type="text/vtt"/>
+      <podcast:chapters url="folge1-kapitel.json" type="application/json+chapters"/>
+    </item>
+    <item>
+      <title>Folge 2</title>
+      <podcast:chapters url="https://cdn.example/anderswo.json" type="application/json+chapters"/>
+    </item>
+  </channel>
+</rss>
+)";
+
+const char *const kArchiveWithSideFile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss version="2.0" xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:podcast="https://podcastindex.org/namespace/1.0">
+  <channel>
+    <title>Werkstattfunk</title>
+    <item>
+      <title>Folge 0</title>
+      <podcast:transcript url="folge0.srt" type="application/x-subrip"/>
+    </item>
+  </channel>
+</rss>
+)";
+
+TEST_F(ToolTransfer, PublishPutsChaptersAndTranscriptsUpFirstAndNamesTheirPublicAddress)
+{
+    if (!fs::exists(kVsftpd))
+        GTEST_SKIP() << kVsftpd << " is not installed";
+    FtpServer ftp(m_folder.path() / "ftp", {});
+    ASSERT_EQ(ftp.error(), "");
+    const fs::path local = m_folder.path() / "podcast";
+    fs::create_directories(local);
+    const fs::path feed = local / "podcast.xml";
+    const std::string chapters = "{\n  \"version\": \"1.2.0\",\n  \"chapters\": []\n}\n";
+    writeText(feed, kPodcastWithSideFiles);
+    writeText(local / "Archive_podcast.xml", kArchiveWithSideFile);
+    writeText(local / "folge1-kapitel.json", chapters);
+    writeText(local / "folge 1.de.vtt", "WEBVTT\n");
+    writeText(local / "folge0.srt", "1\n00:00:00,000 --> 00:00:01,000\nHallo\n");
+    fs::create_directories(ftp.root() / "feeds");
+    fs::create_directories(ftp.root() / "media");
+    const std::string server = "ftp://anonymous@127.0.0.1:" + std::to_string(ftp.port());
+    const std::string mediaUrl = "https://media.example/podcast/";
+
+    // Without the web address of the media folder nothing goes up.
+    Result r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media"},
+                       m_folder.path(), m_password);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--media-url"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(ftp.root() / "feeds" / "podcast.xml"));
+    EXPECT_FALSE(fs::exists(ftp.root() / "media" / "folge1-kapitel.json"));
+
+    r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
+                 "--media-url", mediaUrl},
+                m_folder.path(), m_password);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readText(ftp.root() / "media" / "folge1-kapitel.json"), chapters);
+    EXPECT_EQ(readText(ftp.root() / "media" / "folge 1.de.vtt"), "WEBVTT\n");
+    EXPECT_TRUE(fs::exists(ftp.root() / "media" / "folge0.srt"));
+    const std::string published = readText(ftp.root() / "feeds" / "podcast.xml");
+    EXPECT_NE(published.find("url=\"" + mediaUrl + "folge1-kapitel.json\""), std::string::npos)
+        << published;
+    EXPECT_NE(published.find("url=\"" + mediaUrl + "folge%201.de.vtt\""), std::string::npos)
+        << published;
+    EXPECT_NE(published.find("url=\"https://cdn.example/anderswo.json\""), std::string::npos)
+        << published;
+    EXPECT_EQ(published.find("alt.example"), std::string::npos) << published;
+    const std::string archive = readText(ftp.root() / "feeds" / "Archive_podcast.xml");
+    EXPECT_NE(archive.find("url=\"" + mediaUrl + "folge0.srt\""), std::string::npos) << archive;
+    // The local feed keeps the addresses it had.
+    EXPECT_EQ(readText(feed), kPodcastWithSideFiles);
+
+    // A side file that cannot go up stops the feed: it stays as it was on the server.
+    writeText(ftp.root() / "feeds" / "podcast.xml", "alt");
+    fs::remove(ftp.root() / "media" / "folge 1.de.vtt");
+    fs::create_directories(ftp.root() / "media" / "folge 1.de.vtt");
+    r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
+                 "--media-url", mediaUrl},
+                m_folder.path(), m_password);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("\"media/folge 1.de.vtt\" ein Ordner"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Auf dem Server ist \"feeds/podcast.xml\" unverändert."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(readText(ftp.root() / "feeds" / "podcast.xml"), "alt");
+
+    // A feed cut short is not rewritten from what could be read: it goes up as it is.
+    const std::string cut = std::string(kPodcastWithSideFiles).substr(0, 600);
+    writeText(feed, cut);
+    r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
+                 "--media-url", mediaUrl},
+                m_folder.path(), m_password);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("nicht vollständig lesbar"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(ftp.root() / "feeds" / "podcast.xml"), cut);
+}
+
 TEST_F(ToolTransfer, WrongCallsAndUnsafeAddresses)
 {
     struct Case
@@ -191,6 +298,9 @@ TEST_F(ToolTransfer, WrongCallsAndUnsafeAddresses)
         {{"publish", feed}, 2, "Aufruf: castrel-feed publish"},
         {{"fetch", "ftp://127.0.0.1/x.xml", "out.xml", "--bogus"}, 2, "Unbekannte Option --bogus"},
         {{"publish", feed, "ftp://127.0.0.1/x.xml", "--key", "k"}, 2, "--key gilt nur für sftp://"},
+        {{"publish", feed, "ftp://127.0.0.1/x.xml", "--media-url", "ftp://127.0.0.1/media/"},
+         2,
+         "--media-url braucht eine http- oder https-Adresse"},
         {{"publish", feed, "ftp://anna:geheim@127.0.0.1/x.xml"}, 1, "CASTREL_PASSWORD"},
         {{"publish", feed, "http://127.0.0.1/x.xml"}, 1, "wird nicht unterstützt"},
         {{"publish", (m_folder.path() / "none.xml").string(), "ftp://127.0.0.1:1/x.xml"},

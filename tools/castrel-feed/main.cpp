@@ -1,6 +1,7 @@
 // castrel-feed: the feed format engine on the command line, for people who script their
 // feeds and for the tests that measure the engine.
 
+#include "chapters_command.h"
 #include "check_command.h"
 #include "model/feed_dates.h"
 #include "model/feed_fields.h"
@@ -48,16 +49,21 @@ const char *const kUsage =
   castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]
       prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
       {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
-      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an
+      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an,
+      mit podcastindex auch Kapiteldateien und Transkripte
   castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+                       [--media-folder PFAD] [--media-url URL]
       lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
       die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
-      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed
+      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed;
+      Kapiteldateien und Transkripte, die Einträge neben dem Feed nennen, gehen vorher in den
+      Medienordner (--media-folder, sonst der Ordner des Feeds) und der Feed nennt sie unter
+      dessen Web-Adresse (--media-url)
   castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
       lädt eine Datei vom Server nach AUSGABE
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
       --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
-)" CASTREL_SHEET_COMMANDS_USAGE
+)" CASTREL_SHEET_COMMANDS_USAGE CASTREL_CHAPTERS_COMMAND_USAGE
     R"(  castrel-feed --help
       zeigt diese Hilfe
 
@@ -562,6 +568,8 @@ int run(const std::vector<std::string> &args)
         return RunImportCommand(args);
     if (command == "export")
         return RunExportCommand(args);
+    if (command == "chapters")
+        return RunChaptersCommand(args);
     usageError();
 }
 

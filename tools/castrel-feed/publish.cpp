@@ -1,11 +1,13 @@
 // castrel-feed publish FILE URL: puts a feed (or any file) on a server, with the archive
-// beside it when there is one.
+// beside it when there is one and the chapters files and transcripts its entries name.
 
+#include "published_copies.h"
 #include "transfer_commands.h"
 #include "transfer_options.h"
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -15,12 +17,16 @@ using namespace castrel_feed;
 int RunPublish(const std::vector<std::string> &args)
 {
     TransferCall call;
+    MediaOptions media;
     try {
-        call = ParseTransferCall(args, 1);
+        std::vector<std::string> transferArgs = args;
+        media = TakeMediaOptions(transferArgs);
+        call = ParseTransferCall(transferArgs, 1);
     } catch (const std::invalid_argument &e) {
         std::cerr << e.what()
                   << "\nAufruf: castrel-feed publish DATEI URL [--key DATEI] "
-                     "[--known-hosts DATEI] [--cacert DATEI] [--active]\n";
+                     "[--known-hosts DATEI] [--cacert DATEI] [--active] "
+                     "[--media-folder PFAD] [--media-url URL]\n";
         return kTransferUsage;
     } catch (const ETransferError &e) {
         std::cerr << e.what() << '\n';
@@ -40,5 +46,21 @@ int RunPublish(const std::vector<std::string> &args)
     if (std::filesystem::is_regular_file(localArchive, error) &&
         std::filesystem::file_size(localArchive, error) > 0 && !error)
         files.push_back({localArchive, ArchivePathBeside(remotePath)});
-    return RunTransfer(call, [&](TransferClient &client) { client.UploadTogether(files); });
+    // Chapters files and transcripts go up first: the feed never names one the server lacks.
+    std::unique_ptr<PublishedCopies> published;
+    try {
+        published = std::make_unique<PublishedCopies>(
+            files, MediaTarget{media.folder.value_or(RemoteFolderOf(remotePath)), media.url});
+    } catch (const std::invalid_argument &e) {
+        std::cerr << e.what() << '\n';
+        return kTransferUsage;
+    } catch (const std::exception &e) {
+        std::cerr << e.what() << '\n';
+        return kTransferFailed;
+    }
+    if (!published->Warning().empty())
+        std::cerr << published->Warning() << '\n';
+    return RunTransfer(call, [&](TransferClient &client) {
+        UploadWithSideFiles(client, published->SideFiles(), published->FeedFiles());
+    });
 }

@@ -1,0 +1,110 @@
+// The main window's type change of the open feed ("Feed-Typ ändern").
+#include "main_window.h"
+
+#include "ui_shell_main.h"
+
+#include "base/document_state.h"
+#include "base/message_box.h"
+#include "base/model_text.h"
+#include "editor/editor.h"
+#include "feed_type_menu.h"
+#include "model/feed_conversion.h"
+#include "model/feed_parser.h"
+#include "settings/settings_store.h"
+
+#include <optional>
+
+using castrel::TFeedType;
+
+namespace {
+
+QString typeText(TFeedType type)
+{
+    return fromModel(castrel::StrFeedType(type));
+}
+
+/// One line per place, at most `limit`; "…" says that there are more.
+QStringList lostLines(const std::vector<castrel::LostPart> &lost, int limit)
+{
+    QStringList lines;
+    for (const castrel::LostPart &part : lost) {
+        if (lines.size() == limit) {
+            lines.append(QStringLiteral("…"));
+            break;
+        }
+        lines.append(QStringLiteral("• %1 (%2×)").arg(fromModel(part.place)).arg(part.count));
+    }
+    return lines;
+}
+
+} // namespace
+
+void TfrmMain::setupFeedTypeMenu()
+{
+    m_feedTypeMenu = new FeedTypeMenu(
+        [this] {
+            return hasDocument() && DocumentState().FeedParser.Count() > 0
+                       ? DocumentState().FeedParser.Items(0).FeedInfos().FeedType
+                       : TFeedType::xtUnknown;
+        },
+        this);
+    // In "Feed" after the options, where the feed's own settings are.
+    const QList<QAction *> actions = m_ui->mnuFeed->actions();
+    const qsizetype options = actions.indexOf(m_ui->mnuFeedOptions->menuAction());
+    m_ui->mnuFeed->insertMenu(actions.value(options + 1), m_feedTypeMenu);
+    connect(m_feedTypeMenu, &FeedTypeMenu::typeChosen, this, &TfrmMain::ChangeFeedType);
+}
+
+bool TfrmMain::ChangeFeedType(TFeedType target)
+{
+    TfrmEditor *e = editor();
+    auto &state = DocumentState();
+    if (!e || state.FeedParser.Count() == 0)
+        return false;
+    const TFeedType current = state.FeedParser.Items(0).FeedInfos().FeedType;
+    if (current == target)
+        return false;
+    e->StoreFeedProperties();
+
+    castrel::FeedConversion feed;
+    std::optional<castrel::FeedConversion> archive;
+    try {
+        feed = castrel::ConvertFeed(state.FeedParser.Items(0), target);
+        if (state.HasArchive && state.FeedParser.Count() > 1)
+            archive = castrel::ConvertFeed(state.FeedParser.Items(1), target);
+    } catch (const std::exception &error) {
+        MessageBox::showError(this, error);
+        return false;
+    }
+
+    QString question =
+        tr("Den Feed von %1 in %2 umwandeln?").arg(typeText(current), typeText(target));
+    if (feed.lost.empty() && (!archive || archive->lost.empty())) {
+        question += u' ' + tr("Dabei geht nichts verloren.");
+    } else {
+        question += QStringLiteral("\n\n") +
+                    tr("%1 kann Folgendes nicht aufnehmen; es fällt beim Umwandeln weg:")
+                        .arg(typeText(target));
+        if (!feed.lost.empty())
+            question += u'\n' + lostLines(feed.lost, 25).join(u'\n');
+        if (archive && !archive->lost.empty())
+            question += QStringLiteral("\n\n") + tr("Aus dem Archiv:") + u'\n' +
+                        lostLines(archive->lost, 10).join(u'\n');
+    }
+    if (MessageBox::question(this, question) != QMessageBox::Yes)
+        return false;
+
+    // The converted feed replaces the open one, as if saved in the new type and opened
+    // again; the document keeps its file and is changed until it is saved.
+    const QString caption = m_documentCaption;
+    closeDocument();
+    state.FeedParser.OpenData(feed.text);
+    if (archive)
+        state.FeedParser.OpenData(archive->text);
+    state.ActiveFeedIndex = 0;
+    openDocumentWindow(0, caption);
+    if (TfrmEditor *converted = editor())
+        converted->SetModified(true);
+    setDocumentCaption();
+    return true;
+}

@@ -1,0 +1,138 @@
+// "Feed-Typ ändern": a blog feed becomes a podcast and a podcast RSS 0.91, each after the
+// question that names what the target cannot carry; declining changes nothing.
+#include "shell_test_support.h"
+
+#include "editor/editor.h"
+#include "model/feed_parser.h"
+#include "shell/feed_type_menu.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+using castrel::TFeedType;
+
+namespace {
+
+TFeedType openType()
+{
+    return DocumentState().FeedParser.Items(0).FeedInfos().FeedType;
+}
+
+} // namespace
+
+class FeedTypeChangeTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_main;
+
+    QAction *typeAction(const char *name) const
+    {
+        return m_main->findChild<QAction *>(QLatin1String(name));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        usePrivateSettings(m_dir->filePath(QStringLiteral("config")));
+        Settings().ShowWelcomeDialog = false;
+        MessageBox::clearAnswers();
+        MessageBox::resetCount();
+        m_main = std::make_unique<TfrmMain>();
+        m_main->show();
+    }
+    void cleanup()
+    {
+        if (m_main && m_main->hasDocument() && m_main->editor()->IsModified()) {
+            MessageBox::setNextAnswer(QMessageBox::No);
+            m_main->AskForSave();
+        }
+        m_main.reset();
+        QCOMPARE(MessageBox::pendingAnswers(), 0);
+        MessageBox::clearAnswers();
+    }
+
+    void theMenuFollowsTheDocument()
+    {
+        auto *menu = m_main->findChild<FeedTypeMenu *>(QStringLiteral("mnuChangeFeedType"));
+        QVERIFY(menu);
+        QCOMPARE(menu->title().remove(u'&'), "Feed-Typ ändern");
+        auto *feedMenu = m_main->findChild<QMenu *>(QStringLiteral("mnuFeed"));
+        QVERIFY(feedMenu->actions().contains(menu->menuAction()));
+        typeAction("actNewRSS092")->trigger();
+        menu->updateEntries();
+        QVERIFY(typeAction("actChangeToRSS092")->isChecked());
+        QVERIFY(!typeAction("actChangeToRSS20")->isChecked());
+    }
+
+    void blogFeedBecomesAPodcast()
+    {
+        const QString path = copyFixture(*m_dir, QStringLiteral("blog-rss20.xml"));
+        QVERIFY(m_main->OpenFeedFile(path));
+        // An unsaved edit of the channel goes along.
+        m_main->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))->setText("Werkstattfunk");
+
+        // Declined: nothing changes.
+        MessageBox::setNextAnswer(QMessageBox::No);
+        typeAction("actChangeToPodcast")->trigger();
+        QCOMPARE(MessageBox::count(), 1);
+        QCOMPARE(MessageBox::lastText(), "Den Feed von RSS 2.0 in Podcast umwandeln? Dabei geht "
+                                         "nichts verloren.");
+        QCOMPARE(openType(), TFeedType::xtRSS20);
+        QVERIFY(typeAction("actChangeToRSS20")->isChecked());
+
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        typeAction("actChangeToPodcast")->trigger();
+        QCOMPARE(openType(), TFeedType::xtPodcast);
+        QVERIFY(typeAction("actChangeToPodcast")->isChecked());
+        QVERIFY(m_main->editor()->IsModified());
+        QVERIFY(
+            m_main->findChild<QAction *>(QStringLiteral("actShowPodcastProperties"))->isVisible());
+        QCOMPARE(m_main->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"))->text(),
+                 "Werkstattfunk");
+
+        // Saved, it is a podcast file with the entry's enclosure.
+        QVERIFY(m_main->SaveDocument());
+        castrel::TFeedParser saved;
+        QCOMPARE(saved.OpenFile(path.toStdString()), 0);
+        QCOMPARE(saved.Items(0).FeedInfos().FeedType, TFeedType::xtPodcast);
+        QCOMPARE(saved.Items(0).FeedInfos().Title, "Werkstattfunk");
+        QCOMPARE(saved.Items(0).FeedItems().Items(0).EnclosureURL, "https://blog.example/1.mp3");
+        QVERIFY(readAll(path).contains("xmlns:itunes="));
+    }
+
+    void podcastBecomesRss091AfterNamingTheLosses()
+    {
+        const QString path = copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"));
+        QVERIFY(m_main->OpenFeedFile(path));
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        QVERIFY(m_main->ChangeFeedType(TFeedType::xtRSS091));
+        QCOMPARE(MessageBox::lastIcon(), QMessageBox::Question);
+        const QString question = MessageBox::lastText();
+        QVERIFY2(question.startsWith("Den Feed von Podcast in RSS 0.91 umwandeln?\n\nRSS 0.91 kann "
+                                     "Folgendes nicht aufnehmen; es fällt beim Umwandeln weg:\n"),
+                 qPrintable(question));
+        for (const char *line : {"• channel/itunes:author (1×)", "• item/guid (4×)",
+                                 "• item/enclosure (4×)", "• channel/category (2×)"})
+            QVERIFY2(question.contains(QString::fromUtf8(line)), line);
+        QCOMPARE(openType(), TFeedType::xtRSS091);
+        QVERIFY(
+            !m_main->findChild<QAction *>(QStringLiteral("actShowPodcastProperties"))->isVisible());
+        QVERIFY(m_main->WriteDocumentTo(path));
+        const QByteArray written = readAll(path);
+        QVERIFY(written.contains("<rss version=\"0.91\">"));
+        QVERIFY(!written.contains("itunes"));
+        QVERIFY(!written.contains("<enclosure"));
+        // The same type again is no change and asks nothing.
+        MessageBox::resetCount();
+        QVERIFY(!m_main->ChangeFeedType(TFeedType::xtRSS091));
+        QCOMPARE(MessageBox::count(), 0);
+    }
+};
+
+QTEST_MAIN(FeedTypeChangeTest)
+#include "feed_type_change_test.moc"

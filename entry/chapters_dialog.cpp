@@ -46,6 +46,7 @@ const char *const ChaptersMessages[] = {
     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" ist keine lesbare MP3-Datei."),
     QT_TRANSLATE_NOOP("CoreMessages",
                       "Die Mediendatei \"%1\" enthält keine Kapitel (ID3-Kapitelrahmen)."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt."),
     QT_TRANSLATE_NOOP("CoreMessages", "Die Version \"%1\" ist keine Version 1 des Kapitelformats."),
     QT_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei enthält keine Kapitel."),
     QT_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 beginnt vor dem Anfang."),

@@ -46,6 +46,7 @@ const char *const ChaptersMessages[] = {
     QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" ist keine lesbare MP3-Datei."),
     QT_TRANSLATE_NOOP("CoreMessages",
                       "Die Mediendatei \"%1\" enthält keine Kapitel (ID3-Kapitelrahmen)."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt."),
     QT_TRANSLATE_NOOP("CoreMessages", "Die Version \"%1\" ist keine Version 1 des Kapitelformats."),
     QT_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei enthält keine Kapitel."),
     QT_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 beginnt vor dem Anfang."),
@@ -103,14 +104,15 @@ bool isWebAddress(const QString &text)
 }
 
 /// An edited text over what was read: unchanged text keeps what was read (also an empty text
-/// read as such), empty text means none.
+/// or blanks read as such), changed text is trimmed, and empty text means none.
 std::optional<std::string> editedText(const QString &text, const std::optional<std::string> &read)
 {
     if (text == fromModel(read.value_or(std::string())))
         return read;
-    if (text.isEmpty())
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
         return std::nullopt;
-    return toModel(text);
+    return toModel(trimmed);
 }
 
 } // namespace
@@ -377,9 +379,9 @@ std::optional<ChaptersDocument> ChaptersDialog::Chapters(int *badRow) const
             }
             chapter.startTime = *seconds;
         }
-        chapter.title = editedText(table->item(row, colTitle)->text().trimmed(), chapter.title);
-        chapter.img = editedText(table->item(row, colImage)->text().trimmed(), chapter.img);
-        chapter.url = editedText(table->item(row, colLink)->text().trimmed(), chapter.url);
+        chapter.title = editedText(table->item(row, colTitle)->text(), chapter.title);
+        chapter.img = editedText(table->item(row, colImage)->text(), chapter.img);
+        chapter.url = editedText(table->item(row, colLink)->text(), chapter.url);
         const bool inToc = table->item(row, colToc)->checkState() == Qt::Checked;
         // Listed is what the format assumes when nothing is said.
         if (inToc != chapter.toc.value_or(true))

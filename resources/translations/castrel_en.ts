@@ -440,6 +440,10 @@ Save anyway?</translation>
         <source>Der Ort von Kapitel %1 hat keine geo-URI (&quot;geo:…&quot;).</source>
         <translation>The location of chapter %1 has no geo URI (&quot;geo:…&quot;).</translation>
     </message>
+    <message>
+        <source>Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>The chapters file is nested more than %1 levels deep.</translation>
+    </message>
 </context>
 <context>
     <name>FeedCheck</name>

@@ -300,6 +300,27 @@ private slots:
         QFile::remove(saved);
     }
 
+    void keepsTextsAsReadUnlessEdited()
+    {
+        castrel::ChaptersDocument document;
+        document.chapters.resize(2);
+        document.chapters[0].title = " Intro ";
+        document.chapters[0].img = "";
+        document.chapters[1].startTime = 1.0004; // shown as 00:00:01
+        document.chapters[1].title = "Alt";
+        ChaptersDialog dialog(ChaptersEpisode{});
+        dialog.SetChapters(document);
+        table(dialog)->item(1, 1)->setText("  Neu  ");
+        const auto read = dialog.Chapters();
+        QVERIFY(read);
+        QCOMPARE(read->chapters[0].title, " Intro ");
+        QCOMPARE(read->chapters[0].img, "");
+        QCOMPARE(read->chapters[1].startTime, 1.0004);
+        QCOMPARE(read->chapters[1].title, "Neu");
+        table(dialog)->item(1, 0)->setText("00:00:02");
+        QCOMPARE(dialog.Chapters()->chapters[1].startTime, 2.0);
+    }
+
     void saveNeedsASavedFeed()
     {
         ChaptersDialog dialog(ChaptersEpisode{});

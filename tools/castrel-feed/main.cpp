@@ -49,11 +49,19 @@ const char *const kUsage =
       prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
       {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
       Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an
+  castrel-feed check URL [dieselben Optionen] [--cacert DATEI]
+      prüft den veröffentlichten Feed unter einer Adresse mit http:// oder https://;
+      --cacert vertraut zusätzlich den Zertifikaten der Datei
   castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+                                 [--podcastindex] [--podcastindex-url URL] [--no-websub]
       lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
-      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist
+      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist;
+      danach werden die WebSub-Hubs benachrichtigt, die der Feed nennt (atom:link rel="hub",
+      nicht mit --no-websub), mit --podcastindex auch Podcast Index (Adresse änderbar mit
+      --podcastindex-url); das Ergebnis steht auf der Fehlerausgabe
   castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
-      lädt eine Datei vom Server nach AUSGABE
+      lädt eine Datei vom Server nach AUSGABE; URL auch http:// oder https:// (Weiterleitungen
+      werden verfolgt, Proxy aus http_proxy/https_proxy)
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
       --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
 )" CASTREL_SHEET_COMMANDS_USAGE

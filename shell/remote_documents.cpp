@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "main_window.h"
 #include "open_from_ftp_dialog.h"
+#include "publish_notifier.h"
 #include "save_to_ftp_dialog.h"
 #include "settings/profile_transfer.h"
 
@@ -64,6 +65,7 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
         main.editor()->SetModified(wasModified);
         return false;
     }
+    AnnouncePublishedFeed(main, localPath, profile.NotifyPodcastIndex);
     SetLastFtpProfile(profile.Name);
     state.FeedFileName = localPath;
     state.FeedOrigin = foRemote;

@@ -18,10 +18,11 @@ qint64 g_limitOverride = -1;
 // A feed needs more than a link check's half minute on a slow line; "Abbrechen" is there.
 constexpr int kDownloadTimeoutMs = 5 * 60 * 1000;
 
-QString text(const char *source)
+// The texts of this file, in their own translation context.
+class FeedDownloadTexts
 {
-    return QCoreApplication::translate("FeedDownload", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FeedDownloadTexts)
+};
 
 bool looksLikeWebPage(const QByteArray &body)
 {
@@ -37,62 +38,75 @@ QString notAFeedMessage(const QString &address, const QByteArray &body)
     if (castrel::IsRssFeedType(type))
         return {};
     if (type == castrel::TFeedType::xtAtom || type == castrel::TFeedType::xtRDF)
-        return text("Unter der Adresse %1 liegt ein %2-Feed. Castrel liest nur RSS-Feeds.")
+        return FeedDownloadTexts::tr(
+                   "Unter der Adresse %1 liegt ein %2-Feed. Castrel liest nur RSS-Feeds.")
             .arg(address, QString::fromStdString(castrel::StrFeedType(type)));
     if (looksLikeWebPage(body))
-        return text("Unter der Adresse %1 liegt eine Webseite, kein Feed. Die Adresse des Feeds "
-                    "nennt die Webseite meist in einem RSS- oder Podcast-Link.")
+        return FeedDownloadTexts::tr(
+                   "Unter der Adresse %1 liegt eine Webseite, kein Feed. Die Adresse des Feeds "
+                   "nennt die Webseite meist in einem RSS- oder Podcast-Link.")
             .arg(address);
-    return text("Unter der Adresse %1 liegt kein Feed.").arg(address);
+    return FeedDownloadTexts::tr("Unter der Adresse %1 liegt kein Feed.").arg(address);
 }
 
 QString failureMessage(const QString &address, const QString &host, const NetworkResult &result,
                        bool tooLarge, bool leftTheWeb, qint64 limit)
 {
     if (tooLarge)
-        return text("Die Datei unter %1 ist größer als %2 MB und wird nicht geöffnet.")
+        return FeedDownloadTexts::tr(
+                   "Die Datei unter %1 ist größer als %2 MB und wird nicht geöffnet.")
             .arg(address)
             .arg(limit >> 20);
     if (result.timedOut)
-        return text("Der Server %1 antwortet nicht (Zeitüberschreitung).").arg(host);
+        return FeedDownloadTexts::tr("Der Server %1 antwortet nicht (Zeitüberschreitung).")
+            .arg(host);
     if (leftTheWeb)
-        return text("Die Adresse %1 leitet auf eine Adresse um, die nicht mit http:// oder "
-                    "https:// beginnt.")
+        return FeedDownloadTexts::tr(
+                   "Die Adresse %1 leitet auf eine Adresse um, die nicht mit http:// oder "
+                   "https:// beginnt.")
             .arg(address);
     const int status = result.status;
     if (status == 404 || status == 410)
-        return text("Unter der Adresse %1 gibt es nichts (HTTP-Status %2). Stimmt die Adresse?")
+        return FeedDownloadTexts::tr(
+                   "Unter der Adresse %1 gibt es nichts (HTTP-Status %2). Stimmt die Adresse?")
             .arg(address)
             .arg(status);
     if (status > 0 && (status < 200 || status >= 300))
-        return text("Der Server antwortet auf %1 mit dem HTTP-Status %2.").arg(address).arg(status);
+        return FeedDownloadTexts::tr("Der Server antwortet auf %1 mit dem HTTP-Status %2.")
+            .arg(address)
+            .arg(status);
     switch (result.error) {
     case QNetworkReply::HostNotFoundError:
-        return text("Der Server %1 wurde nicht gefunden. Stimmt die Adresse?").arg(host);
+        return FeedDownloadTexts::tr("Der Server %1 wurde nicht gefunden. Stimmt die Adresse?")
+            .arg(host);
     case QNetworkReply::ConnectionRefusedError:
-        return text("Der Server %1 hat die Verbindung abgelehnt.").arg(host);
+        return FeedDownloadTexts::tr("Der Server %1 hat die Verbindung abgelehnt.").arg(host);
     case QNetworkReply::TimeoutError:
-        return text("Der Server %1 antwortet nicht (Zeitüberschreitung).").arg(host);
+        return FeedDownloadTexts::tr("Der Server %1 antwortet nicht (Zeitüberschreitung).")
+            .arg(host);
     case QNetworkReply::SslHandshakeFailedError:
-        return text("Das Zertifikat des Servers %1 ist nicht vertrauenswürdig: %2")
+        return FeedDownloadTexts::tr("Das Zertifikat des Servers %1 ist nicht vertrauenswürdig: %2")
             .arg(host, result.errorString);
     case QNetworkReply::TooManyRedirectsError:
-        return text("Die Adresse %1 leitet zu oft weiter.").arg(address);
+        return FeedDownloadTexts::tr("Die Adresse %1 leitet zu oft weiter.").arg(address);
     case QNetworkReply::InsecureRedirectError:
-        return text("Die Adresse %1 leitet auf eine Adresse um, die nicht mit http:// oder "
-                    "https:// beginnt.")
+        return FeedDownloadTexts::tr(
+                   "Die Adresse %1 leitet auf eine Adresse um, die nicht mit http:// oder "
+                   "https:// beginnt.")
             .arg(address);
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return text("Der Proxy-Server aus den Einstellungen lässt die Verbindung nicht zu: %1")
+        return FeedDownloadTexts::tr(
+                   "Der Proxy-Server aus den Einstellungen lässt die Verbindung nicht zu: %1")
             .arg(result.errorString);
     default:
         break;
     }
-    return text("Die Adresse %1 kann nicht gelesen werden: %2").arg(address, result.errorString);
+    return FeedDownloadTexts::tr("Die Adresse %1 kann nicht gelesen werden: %2")
+        .arg(address, result.errorString);
 }
 
 } // namespace
@@ -109,7 +123,8 @@ FeedDownload DownloadFeed(const QString &address, QWidget *parent)
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!castrel::IsWebAddress(trimmed.toStdString()) || !url.isValid() || url.host().isEmpty()) {
         download.message =
-            text("„%1“ ist keine gültige Web-Adresse (http:// oder https://).").arg(trimmed);
+            FeedDownloadTexts::tr("„%1“ ist keine gültige Web-Adresse (http:// oder https://).")
+                .arg(trimmed);
         return download;
     }
     const qint64 limit =

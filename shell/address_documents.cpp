@@ -13,10 +13,11 @@
 
 namespace {
 
-QString text(const char *source)
+// The texts of this file, in their own translation context.
+class AddressDocumentTexts
 {
-    return QCoreApplication::translate("AddressDocuments", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(AddressDocumentTexts)
+};
 
 bool isWebAddress(const QString &address)
 {
@@ -33,21 +34,23 @@ QString askForAddress(TfrmMain &main)
     for (;;) {
         QInputDialog dialog(&main);
         dialog.setObjectName(QStringLiteral("dlgOpenFromAddress"));
-        dialog.setWindowTitle(text("Von Adresse öffnen"));
-        dialog.setLabelText(text("&Adresse des Feeds (http:// oder https://):"));
+        dialog.setWindowTitle(AddressDocumentTexts::tr("Von Adresse öffnen"));
+        dialog.setLabelText(
+            AddressDocumentTexts::tr("&Adresse des Feeds (http:// oder https://):"));
         dialog.setTextValue(address);
-        dialog.setOkButtonText(text("Öffnen"));
-        dialog.setCancelButtonText(text("Abbrechen"));
+        dialog.setOkButtonText(AddressDocumentTexts::tr("Öffnen"));
+        dialog.setCancelButtonText(AddressDocumentTexts::tr("Abbrechen"));
         dialog.resize(520, dialog.sizeHint().height());
         if (dialog.exec() != QDialog::Accepted)
             return {};
         address = dialog.textValue().trimmed();
         if (isWebAddress(address))
             return address;
-        MessageBox::warning(&main,
-                            text("Bitte geben Sie die Adresse des Feeds an; sie beginnt mit "
-                                 "http:// oder https://."),
-                            QMessageBox::Ok);
+        MessageBox::warning(
+            &main,
+            AddressDocumentTexts::tr("Bitte geben Sie die Adresse des Feeds an; sie beginnt mit "
+                                     "http:// oder https://."),
+            QMessageBox::Ok);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <unistd.h>
@@ -123,6 +124,13 @@ NotifyCall TakeNotifyOptions(std::vector<std::string> &args)
 
 void NotifyAfterPublish(const std::string &publishedFile, const NotifyCall &call)
 {
+    if (!call.hubs && call.podcastIndexAddress.empty())
+        return;
+    // Media files go up the same way; only something of a feed's size is read back.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(publishedFile, error);
+    if (error || size > kMaxWebFeedBytes)
+        return;
     PublishFacts facts;
     try {
         facts = ReadPublishFacts(ReadWholeFile(publishedFile));

@@ -2,6 +2,8 @@
 
 #include "message_box.h"
 
+#include "model/web_fetch.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -15,7 +17,7 @@
 namespace {
 
 int g_progressDelayMs = 700;
-constexpr int kMaxCheckRedirects = 20;
+constexpr int kMaxCheckRedirects = static_cast<int>(castrel::kMaxWebRedirects);
 int g_timeoutOverrideMs = -1;
 
 } // namespace
@@ -135,18 +137,17 @@ NetworkResult WaitForReply(QNetworkReply *reply, QWidget *parent, int timeoutMs)
     return result;
 }
 
-bool IsUrlReachable(const QString &url, QWidget *parent)
+void FollowWebRedirects(QNetworkRequest &request)
 {
-    const QUrl target = QUrl::fromUserInput(url.trimmed());
-    if (url.trimmed().isEmpty() || !target.isValid() || target.host().isEmpty())
-        return false;
-    // A check reads nothing from where it ends up, so a move from https to http is
-    // followed as any other; only web addresses are, and not endlessly.
-    QNetworkRequest request = MakeNetworkRequest(target);
+    // A move from https to http is followed as any other; only web addresses are, and
+    // not endlessly.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxCheckRedirects);
-    QNetworkReply *reply = SharedNetwork().head(request);
+}
+
+void AllowWebRedirects(QNetworkReply *reply)
+{
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &next) {
         const QString scheme = next.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
@@ -154,6 +155,17 @@ bool IsUrlReachable(const QString &url, QWidget *parent)
         else
             reply->abort();
     });
+}
+
+bool IsUrlReachable(const QString &url, QWidget *parent)
+{
+    const QUrl target = QUrl::fromUserInput(url.trimmed());
+    if (url.trimmed().isEmpty() || !target.isValid() || target.host().isEmpty())
+        return false;
+    QNetworkRequest request = MakeNetworkRequest(target);
+    FollowWebRedirects(request);
+    QNetworkReply *reply = SharedNetwork().head(request);
+    AllowWebRedirects(reply);
     const NetworkResult result = WaitForReply(reply, parent);
     return result.finished && result.status == 200;
 }

@@ -38,6 +38,11 @@ struct NetworkResult
 /// "Abbrechen" appears; after the time-out the request is aborted. The reply is deleted.
 NetworkResult WaitForReply(QNetworkReply *reply, QWidget *parent, int timeoutMs = 30000);
 
+/// Redirects as the link check follows them: http and https only, a bounded number. Set
+/// on the request before it is sent, and on its reply right after.
+void FollowWebRedirects(QNetworkRequest &request);
+void AllowWebRedirects(QNetworkReply *reply);
+
 /// HEAD request: true exactly when the final status is 200.
 bool IsUrlReachable(const QString &url, QWidget *parent);
 /// IsUrlReachable plus the success or failure message.

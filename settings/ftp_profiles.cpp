@@ -102,6 +102,9 @@ QList<TFtpProfile> LoadFtpProfiles()
         p.Passive = store.value(QStringLiteral("Passive"), QStringLiteral("1")).toString() !=
                     QLatin1String("0");
         p.AcceptedFingerprint = store.value(QStringLiteral("AcceptedFingerprint")).toString();
+        p.NotifyPodcastIndex =
+            store.value(QStringLiteral("NotifyPodcastIndex"), QStringLiteral("0")).toString() ==
+            QLatin1String("1");
         if (!p.Name.isEmpty())
             profiles << p;
     }
@@ -130,6 +133,8 @@ void SaveFtpProfiles(const QList<TFtpProfile> &profiles)
         store.setValue(QStringLiteral("Passive"),
                        p.Passive ? QStringLiteral("1") : QStringLiteral("0"));
         store.setValue(QStringLiteral("AcceptedFingerprint"), p.AcceptedFingerprint);
+        store.setValue(QStringLiteral("NotifyPodcastIndex"),
+                       p.NotifyPodcastIndex ? QStringLiteral("1") : QStringLiteral("0"));
     }
     store.endArray();
     checkWritten(store);

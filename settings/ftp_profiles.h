@@ -25,6 +25,8 @@ struct TFtpProfile
     QString MediaFolder;
     QString MediaURL; ///< the public web address of MediaFolder
     bool Passive = true;
+    /// Tell Podcast Index after each publish to this server that the feed changed.
+    bool NotifyPodcastIndex = false;
     /// The certificate or host key the user accepted for this server.
     QString AcceptedFingerprint;
 

@@ -81,6 +81,8 @@ TfrmFtpProfiles::TfrmFtpProfiles(QWidget *parent)
           m_ui->editKeyFile, m_ui->editFeedFolder, m_ui->editMediaFolder, m_ui->editMediaURL})
         connect(edit, &QLineEdit::textEdited, this, &TfrmFtpProfiles::controlsToProfile);
     connect(m_ui->chbPassive, &QCheckBox::toggled, this, &TfrmFtpProfiles::controlsToProfile);
+    connect(m_ui->chbNotifyPodcastIndex, &QCheckBox::toggled, this,
+            &TfrmFtpProfiles::controlsToProfile);
 
     if (!m_profiles.isEmpty())
         m_ui->lbProfiles->setCurrentRow(0);
@@ -182,6 +184,7 @@ void TfrmFtpProfiles::profileToControls()
     m_ui->editMediaFolder->setText(p.MediaFolder);
     m_ui->editMediaURL->setText(p.MediaURL);
     m_ui->chbPassive->setChecked(p.Passive);
+    m_ui->chbNotifyPodcastIndex->setChecked(p.NotifyPodcastIndex);
     m_loading = false;
     updateControlStates();
     updateTrustText();
@@ -206,6 +209,7 @@ void TfrmFtpProfiles::controlsToProfile()
     p.MediaFolder = m_ui->editMediaFolder->text().trimmed();
     p.MediaURL = m_ui->editMediaURL->text().trimmed();
     p.Passive = m_ui->chbPassive->isChecked();
+    p.NotifyPodcastIndex = m_ui->chbNotifyPodcastIndex->isChecked();
     // Trust belongs to one server: another server (or protocol) has to earn it again.
     if (before.Host != p.Host || before.Port != p.Port || before.Protocol != p.Protocol)
         p.AcceptedFingerprint.clear();

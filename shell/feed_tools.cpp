@@ -7,13 +7,16 @@
 #include "base/document_state.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
+#include "model/web_fetch.h"
 #include "preview/code_preview.h"
+#include "publish_feed_dialog.h"
 #include "settings/settings_store.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
@@ -63,12 +66,28 @@ bool FeedTools::documentOpen() const
     return m_editor && m_editor->document().FeedParser.Count() > 0;
 }
 
+std::function<void(TfrmPublishFeed &)> &FeedTools::publishDialogHook()
+{
+    static std::function<void(TfrmPublishFeed &)> hook;
+    return hook;
+}
+
+QString FeedTools::feedAddressText() const
+{
+    // The address as the page shows it now, saved or not; formats without one have the
+    // field switched off.
+    const auto *edit = m_editor->findChild<QLineEdit *>(QStringLiteral("editFeedURL"));
+    const QString address = edit && edit->isEnabled() ? edit->text().trimmed() : QString();
+    return castrel::IsWebAddress(address.toStdString()) ? address : QString();
+}
+
 void FeedTools::publishFeed()
 {
     if (!documentOpen())
         return;
     const QString fileName = m_editor->document().FeedFileName;
-    if (fileName.isEmpty()) {
+    const QString address = feedAddressText();
+    if (fileName.isEmpty() && address.isEmpty()) {
         MessageBox::warning(
             m_mainWindow,
             tr("Sie müssen den Feed zuerst speichern, damit dieser einen Dateinamen erhält!"),
@@ -81,18 +100,11 @@ void FeedTools::publishFeed()
                             QMessageBox::Cancel);
         return;
     }
-    const QString tag = linkTag(title, QFileInfo(fileName).fileName());
-    const auto answer = MessageBox::information(
-        m_mainWindow,
-        tr("Um den Feed in einer Webseite einzubinden, müssen Sie den folgenden Tag in den "
-           "HEAD-Bereich "
-           "Ihrer HTML-Datei einfügen:\n\n%1\n\nHinweis: Wenn sich die XML-Datei nicht im gleichen "
-           "Verzeichnis wie Ihre HTML-Datei befindet, müssen Sie die URL entsprechend anpassen!\n\n"
-           "Soll der Code jetzt in die Zwischenablage zu weiteren Verwendung kopiert werden?")
-            .arg(tag),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-        QGuiApplication::clipboard()->setText(tag);
+    TfrmPublishFeed dialog(title, address, fileName, m_mainWindow);
+    if (publishDialogHook())
+        publishDialogHook()(dialog);
+    else
+        dialog.exec();
 }
 
 void FeedTools::browserPreview()

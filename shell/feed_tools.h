@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class TfrmEditor;
+class TfrmPublishFeed;
 
 /// One method per command; the main window connects its actions to them. Constructed
 /// with the main window as parent widget, which also owns the boxes and dialogs shown.
@@ -23,7 +26,8 @@ public:
     /// while its document holds no feed.
     void setEditor(TfrmEditor *editor);
 
-    /// actPublishFeed "Feed veröffentlichen": offers the link tag and copies it on Yes.
+    /// actPublishFeed "Feed veröffentlichen": the link tag (with the feed's address when it
+    /// has one) and the podcast directories' submission pages.
     void publishFeed();
     /// actBrowserPreview "Browser-Vorschau" (F12).
     void browserPreview();
@@ -43,6 +47,8 @@ public:
     /// The tag that embeds the feed in a web page; title and file name are escaped for
     /// an HTML attribute.
     static QString linkTag(const QString &title, const QString &fileName);
+    /// Test hook: runs the publish dialog instead of exec().
+    static std::function<void(TfrmPublishFeed &)> &publishDialogHook();
     /// The help's start page, or empty when none is installed.
     static QString helpFile();
     /// The product home page (a build option, CASTREL_HOMEPAGE_URL).
@@ -55,6 +61,8 @@ signals:
 private:
     void openExternalProgram(const QString &path);
     bool documentOpen() const;
+    /// The feed's own address as its field shows it, or empty when it has none.
+    QString feedAddressText() const;
     /// The temporary folder, computed here when the main window has not done so.
     static QString tempDir();
 

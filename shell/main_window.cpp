@@ -12,6 +12,7 @@
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
 
+#include "address_documents.h"
 #include "feed_tools.h"
 #include "remote_documents.h"
 #include "startpage.h"
@@ -124,6 +125,8 @@ void TfrmMain::connectActions()
             SaveDocumentToFtp(*this);
     });
     connect(ui.actOpenFromFTP, &QAction::triggered, this, [this] { OpenDocumentFromFtp(*this); });
+    connect(ui.actOpenFromAddress, &QAction::triggered, this,
+            [this] { OpenDocumentFromAddress(*this); });
     connect(ui.actExit, &QAction::triggered, this, &QWidget::close);
 
     connect(ui.actShowCurrentNews, &QAction::triggered, this, [this] {

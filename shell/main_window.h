@@ -39,11 +39,15 @@ public:
 
     /// True when no feed document is open any more and the caller may go on.
     bool AskForSave();
-    /// Opens a feed file as the document; false when it could not be opened.
+    /// Opens a feed file as the document (a web address is read from the web); false when
+    /// it could not be opened.
     bool OpenFeedFile(const QString &path);
     /// Opens a downloaded copy of a feed from a server: as OpenFeedFile, but the copy is
     /// not added to the recent files.
     bool OpenWorkingCopy(const QString &path);
+    /// Opens a feed read from its web address as a new, unsaved document; the address
+    /// becomes its own address when it names none. False when it could not be opened.
+    bool OpenDownloadedFeed(const QByteArray &feedText, const QString &address);
     /// Writes the document and its archive to path without changing where it lives.
     bool WriteDocumentTo(const QString &path) { return writeDocument(path); }
     /// Shows the document's caption (the last one given when null), with "*" while the

@@ -13,8 +13,11 @@
 #include "feed_tools.h"
 #include "model/feed_parser.h"
 #include "model/memory_advice.h"
+#include "model/web_fetch.h"
 #include "settings/settings_store.h"
 
+#include "address_documents.h"
+#include "open_feed_dialog.h"
 #include "check_results_dock.h"
 #include "remote_documents.h"
 
@@ -25,6 +28,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QUrl>
 
 #include <exception>
 
@@ -209,9 +213,9 @@ QString TfrmMain::runOpenDialog()
 {
     if (openFileHook())
         return openFileHook()();
-    QFileDialog dialog(this, tr("Feed öffnen"));
+    // A feed's web address typed or pasted into the file name is taken as well.
+    TOpenFeedDialog dialog(this, tr("Feed öffnen"));
     dialog.setObjectName(QStringLiteral("dlgOpenNewsFeed"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
     // A feed from a server lives in a temporary working copy: no folder of the user's.
     const bool local = DocumentState().FeedOrigin != foRemote;
@@ -219,9 +223,9 @@ QString TfrmMain::runOpenDialog()
         dialog.setDirectory(QFileInfo(DocumentState().FeedFileName).absolutePath());
     else if (!RecentFiles().isEmpty())
         dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosen();
 }
 
 QString TfrmMain::runSaveDialog()
@@ -257,6 +261,8 @@ void TfrmMain::actOpenExecute()
 
 bool TfrmMain::OpenFeedFile(const QString &path)
 {
+    if (castrel::IsWebAddress(path.trimmed().toStdString()))
+        return OpenFeedAddress(*this, path);
     return openFeed(path, true);
 }
 
@@ -298,6 +304,38 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
     openDocumentWindow(index, QFileInfo(fullPath).fileName());
     if (remember)
         AddToRecentFiles(fullPath);
+    return true;
+}
+
+bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &address)
+{
+    const BusyCursor busy;
+    TDocumentState &state = DocumentState();
+    int index = -1;
+    try {
+        index = state.FeedParser.OpenData(
+            std::string_view(feedText.constData(), std::size_t(feedText.size())));
+    } catch (const std::exception &error) {
+        MessageBox::showError(this, error);
+        return false;
+    }
+    if (index < 0) {
+        MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
+        return false;
+    }
+    // Where it was read is where it lives, unless it says otherwise; only the formats that
+    // write the feed's own address carry it.
+    castrel::TFeed &feed = state.FeedParser.Items(index).FeedInfos();
+    if (feed.FeedURL.empty() &&
+        (feed.FeedType == TFeedType::xtRSS20 || feed.FeedType == TFeedType::xtPodcast))
+        feed.FeedURL = address.toStdString();
+    // Not saved anywhere yet: Save asks for a file.
+    state.FeedFileName.clear();
+    state.FeedOrigin = foNew;
+    state.HasArchive = false;
+    state.ActiveFeedIndex = index;
+    const QUrl url(address);
+    openDocumentWindow(index, url.fileName().isEmpty() ? url.host() : url.fileName());
     return true;
 }
 

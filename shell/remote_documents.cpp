@@ -7,6 +7,7 @@
 #include "model/feed_detection.h"
 #include "model/side_files.h"
 #include "open_from_ftp_dialog.h"
+#include "publish_notifier.h"
 #include "save_to_ftp_dialog.h"
 #include "settings/profile_transfer.h"
 
@@ -101,6 +102,7 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
         main.editor()->SetModified(wasModified);
         return false;
     }
+    AnnouncePublishedFeed(main, localPath, profile.NotifyPodcastIndex);
     SetLastFtpProfile(profile.Name);
     state.FeedFileName = localPath;
     state.FeedOrigin = foRemote;

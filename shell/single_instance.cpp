@@ -1,5 +1,7 @@
 #include "single_instance.h"
 
+#include "model/web_fetch.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -130,8 +132,11 @@ void TSingleInstance::StopListening()
 bool TSingleInstance::SendToRunning(const QStringList &files, int timeoutMs) const
 {
     QStringList absolute;
+    // A web address is no file: it goes as it was given.
     for (const QString &file : files)
-        absolute << QFileInfo(file).absoluteFilePath();
+        absolute << (castrel::IsWebAddress(file.trimmed().toStdString())
+                         ? file.trimmed()
+                         : QFileInfo(file).absoluteFilePath());
 
     QByteArray message;
     {

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AddressDocumentTexts</name>
+    <message>
+        <source>Von Adresse öffnen</source>
+        <translation>Open from Address</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse des Feeds (http:// oder https://):</source>
+        <translation>&amp;Address of the feed (http:// or https://):</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Adresse des Feeds an; sie beginnt mit http:// oder https://.</source>
+        <translation>Please give the address of the feed; it starts with http:// or https://.</translation>
+    </message>
+</context>
+<context>
     <name>Browser</name>
     <message>
         <source>Einen Standard-Browser wählen Sie in den Einstellungen Ihrer Arbeitsumgebung (Standardanwendungen, Web-Browser) oder im Terminal, etwa mit: xdg-settings set default-web-browser firefox-esr.desktop</source>
@@ -793,6 +816,69 @@ Save anyway?</translation>
     </message>
 </context>
 <context>
+    <name>FeedDownloadTexts</name>
+    <message>
+        <source>Unter der Adresse %1 liegt ein %2-Feed. Castrel liest nur RSS-Feeds.</source>
+        <translation>The address %1 holds an %2 feed. Castrel reads RSS feeds only.</translation>
+    </message>
+    <message>
+        <source>Unter der Adresse %1 liegt eine Webseite, kein Feed. Die Adresse des Feeds nennt die Webseite meist in einem RSS- oder Podcast-Link.</source>
+        <translation>The address %1 holds a web page, not a feed. The page usually names the feed&apos;s address in an RSS or podcast link.</translation>
+    </message>
+    <message>
+        <source>Unter der Adresse %1 liegt kein Feed.</source>
+        <translation>The address %1 holds no feed.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter %1 ist größer als %2 MB und wird nicht geöffnet.</source>
+        <translation>The file at %1 is larger than %2 MB and is not opened.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 antwortet nicht (Zeitüberschreitung).</source>
+        <translation>The server %1 does not answer (timeout).</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 leitet auf eine Adresse um, die nicht mit http:// oder https:// beginnt.</source>
+        <translation>The address %1 redirects to an address that does not start with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>Unter der Adresse %1 gibt es nichts (HTTP-Status %2). Stimmt die Adresse?</source>
+        <translation>There is nothing at the address %1 (HTTP status %2). Is the address right?</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet auf %1 mit dem HTTP-Status %2.</source>
+        <translation>The server answers %1 with HTTP status %2.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 wurde nicht gefunden. Stimmt die Adresse?</source>
+        <translation>The server %1 was not found. Is the address right?</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat die Verbindung abgelehnt.</source>
+        <translation>The server %1 refused the connection.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers %1 ist nicht vertrauenswürdig: %2</source>
+        <translation>The certificate of the server %1 is not trusted: %2</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 leitet zu oft weiter.</source>
+        <translation>The address %1 redirects too often.</translation>
+    </message>
+    <message>
+        <source>Der Proxy-Server aus den Einstellungen lässt die Verbindung nicht zu: %1</source>
+        <translation>The proxy server from the settings does not allow the connection: %1</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 kann nicht gelesen werden: %2</source>
+        <translation>The address %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige Web-Adresse (http:// oder https://).</source>
+        <translation>“%1” is not a valid web address (http:// or https://).</translation>
+    </message>
+</context>
+<context>
     <name>FeedTemplate</name>
     <message>
         <source>Die Feed-Vorlage „%1“ gibt es nicht.</source>
@@ -820,22 +906,6 @@ Save anyway?</translation>
     <message>
         <source>Bitte geben Sie zuerst einen Titel für den Feed an!</source>
         <translation>Please enter a title for the feed first!</translation>
-    </message>
-    <message>
-        <source>Um den Feed in einer Webseite einzubinden, müssen Sie den folgenden Tag in den HEAD-Bereich Ihrer HTML-Datei einfügen:
-
-%1
-
-Hinweis: Wenn sich die XML-Datei nicht im gleichen Verzeichnis wie Ihre HTML-Datei befindet, müssen Sie die URL entsprechend anpassen!
-
-Soll der Code jetzt in die Zwischenablage zu weiteren Verwendung kopiert werden?</source>
-        <translation>To embed the feed in a web page, insert the following tag into the HEAD section of your HTML file:
-
-%1
-
-Note: If the XML file is not in the same folder as your HTML file, you must adjust the URL accordingly!
-
-Copy the code to the clipboard now for further use?</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen der Anwendung!</source>
@@ -1269,6 +1339,37 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Die Nutzungsdaten konnten nicht in &quot;%1&quot; geschrieben werden.</source>
         <translation>The usage record could not be written to &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TPublishNotifier</name>
+    <message>
+        <source>WebSub-Hub %1 benachrichtigt.</source>
+        <translation>WebSub hub %1 notified.</translation>
+    </message>
+    <message>
+        <source>Podcast Index benachrichtigt.</source>
+        <translation>Podcast Index notified.</translation>
+    </message>
+    <message>
+        <source>HTTP-Status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+    <message>
+        <source>WebSub-Hub %1 nicht benachrichtigt: %2</source>
+        <translation>WebSub hub %1 not notified: %2</translation>
+    </message>
+    <message>
+        <source>Podcast Index nicht benachrichtigt: %1</source>
+        <translation>Podcast Index not notified: %1</translation>
+    </message>
+    <message>
+        <source>Keine Benachrichtigung: Der Feed nennt seine eigene Adresse (Feed-URL) nicht.</source>
+        <translation>No notification: the feed does not name its own address (feed URL).</translation>
+    </message>
+    <message>
+        <source>keine Antwort (Zeitüberschreitung)</source>
+        <translation>no answer (timeout)</translation>
     </message>
 </context>
 <context>
@@ -2377,6 +2478,14 @@ Nothing was changed on the server.</translation>
         <source>vom Benutzer angenommen, Fingerabdruck:</source>
         <translation>accepted by the user, fingerprint:</translation>
     </message>
+    <message>
+        <source>&amp;Podcast Index nach dem Veröffentlichen benachrichtigen</source>
+        <translation>Notify &amp;Podcast Index after publishing</translation>
+    </message>
+    <message>
+        <source>Sagt Podcast Index nach jedem Hochladen des Feeds, dass er sich geändert hat; Podcast-Apps zeigen neue Folgen dann in Sekunden.</source>
+        <translation>Tells Podcast Index after each upload of the feed that it changed; podcast apps then show new episodes within seconds.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHyperlink</name>
@@ -3130,6 +3239,14 @@ Nothing was changed on the server.</translation>
         <source>Aus dem Archiv:</source>
         <translation>From the archive:</translation>
     </message>
+    <message>
+        <source>Von Adresse öffnen…</source>
+        <translation>Open from Address…</translation>
+    </message>
+    <message>
+        <source>Einen veröffentlichten Feed über seine Web-Adresse öffnen</source>
+        <translation>Open a published feed by its web address</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOpenFromFtp</name>
@@ -3192,6 +3309,81 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Ohne Haken zeigt die Liste nur Ordner und Feed-Dateien (.xml, .rss, .atom, .rdf).</source>
         <translation>Unticked, the list shows only folders and feed files (.xml, .rss, .atom, .rdf).</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPublishFeed</name>
+    <message>
+        <source>Feed veröffentlichen</source>
+        <translation>Publish Feed</translation>
+    </message>
+    <message>
+        <source>In eine Webseite einbinden</source>
+        <translation>Embed in a Web Page</translation>
+    </message>
+    <message>
+        <source>Damit Browser und Feed-Leser den Feed auf Ihrer Webseite finden, fügen Sie diesen &amp;Tag in den HEAD-Bereich Ihrer HTML-Datei ein:</source>
+        <translation>So that browsers and feed readers find the feed on your web page, insert this &amp;tag into the HEAD section of your HTML file:</translation>
+    </message>
+    <message>
+        <source>Hinweis: Der Feed nennt seine Adresse (Feed-URL) nicht, daher steht hier nur der Dateiname. Wenn sich die XML-Datei nicht im gleichen Verzeichnis wie Ihre HTML-Datei befindet, müssen Sie die URL entsprechend anpassen!</source>
+        <translation>Note: the feed does not name its address (feed URL), so only the file name stands here. If the XML file is not in the same folder as your HTML file, you must adjust the URL accordingly!</translation>
+    </message>
+    <message>
+        <source>Tag &amp;kopieren</source>
+        <translation>&amp;Copy Tag</translation>
+    </message>
+    <message>
+        <source>Kopiert den Tag in die Zwischenablage</source>
+        <translation>Copies the tag to the clipboard</translation>
+    </message>
+    <message>
+        <source>Bei Podcast-Verzeichnissen anmelden</source>
+        <translation>Submit to Podcast Directories</translation>
+    </message>
+    <message>
+        <source>Die Verzeichnisse nehmen einen Podcast über die Adresse seines Feeds auf. Jede Schaltfläche öffnet die Anmeldeseite im Browser und legt die &amp;Adresse in die Zwischenablage, zum Einfügen dort:</source>
+        <translation>The directories take a podcast by the address of its feed. Each button opens the submission page in the browser and puts the &amp;address on the clipboard, to paste it there:</translation>
+    </message>
+    <message>
+        <source>Tragen Sie zuerst die Feed-URL in den Feed-Eigenschaften ein: Ohne die Adresse des Feeds kann ihn kein Verzeichnis aufnehmen.</source>
+        <translation>First enter the feed URL in the feed properties: without the feed&apos;s address no directory can take it.</translation>
+    </message>
+    <message>
+        <source>A&amp;pple Podcasts Connect</source>
+        <translation>A&amp;pple Podcasts Connect</translation>
+    </message>
+    <message>
+        <source>Öffnet Apple Podcasts Connect; die Feed-Adresse liegt in der Zwischenablage</source>
+        <translation>Opens Apple Podcasts Connect; the feed address is on the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Spotify for Creators</source>
+        <translation>&amp;Spotify for Creators</translation>
+    </message>
+    <message>
+        <source>Öffnet Spotify for Creators; die Feed-Adresse liegt in der Zwischenablage</source>
+        <translation>Opens Spotify for Creators; the feed address is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Podcast &amp;Index</source>
+        <translation>Podcast &amp;Index</translation>
+    </message>
+    <message>
+        <source>Öffnet das Formular von Podcast Index; die Feed-Adresse liegt in der Zwischenablage</source>
+        <translation>Opens the form of Podcast Index; the feed address is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Der Tag liegt in der Zwischenablage.</source>
+        <translation>The tag is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Die Feed-Adresse liegt in der Zwischenablage.</source>
+        <translation>The feed address is on the clipboard.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,7 @@ void FtpProfilesTest::profiles_are_stored_with_a_protected_password()
     p.MediaFolder = QStringLiteral("/var/www/media");
     p.MediaURL = QStringLiteral("https://example.org/media/");
     p.Passive = false;
+    p.NotifyPodcastIndex = true;
     p.AcceptedFingerprint = QStringLiteral("SHA256:abc");
     SaveFtpProfiles({p});
     SetLastFtpProfile(p.Name);
@@ -149,6 +150,7 @@ void FtpProfilesTest::profiles_are_stored_with_a_protected_password()
     QCOMPARE(l.FeedFolder, p.FeedFolder);
     QCOMPARE(l.MediaURL, p.MediaURL);
     QCOMPARE(l.Passive, false);
+    QCOMPARE(l.NotifyPodcastIndex, true);
     QCOMPARE(l.AcceptedFingerprint, p.AcceptedFingerprint);
     QCOMPARE(LastFtpProfile(), p.Name);
 
@@ -186,6 +188,8 @@ void FtpProfilesTest::dialog_adds_copies_edits_and_deletes()
     QCOMPARE(control<QLineEdit>(dialog, "editHost")->text(), QStringLiteral("ftp.example.org"));
     type(control<QLineEdit>(dialog, "editProfileName"), QStringLiteral("Podcast"));
     type(control<QLineEdit>(dialog, "editFeedFolder"), QStringLiteral("podcast"));
+    QVERIFY(!control<QCheckBox>(dialog, "chbNotifyPodcastIndex")->isChecked());
+    control<QCheckBox>(dialog, "chbNotifyPodcastIndex")->click();
 
     QTest::mouseClick(control<QPushButton>(dialog, "btnAddProfile"), Qt::LeftButton);
     QCOMPARE(list->count(), 3);
@@ -203,6 +207,8 @@ void FtpProfilesTest::dialog_adds_copies_edits_and_deletes()
     QCOMPARE(stored.at(1).Name, QStringLiteral("Podcast"));
     QCOMPARE(stored.at(1).FeedFolder, QStringLiteral("podcast"));
     QCOMPARE(stored.at(1).MediaURL, QStringLiteral("https://example.org/m/"));
+    QVERIFY(!stored.at(0).NotifyPodcastIndex);
+    QVERIFY(stored.at(1).NotifyPodcastIndex);
 
     // Cancel keeps what was stored.
     TfrmFtpProfiles again;

@@ -5,8 +5,10 @@
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "preview/code_preview.h"
+#include "settings/directory_addresses.h"
 #include "settings/settings_store.h"
 #include "shell/feed_tools.h"
+#include "shell/publish_feed_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +24,8 @@
 #include <QWidget>
 
 #include <memory>
+
+#include "../support/window_test_support.h"
 
 #include "preview/code_view.h"
 
@@ -86,6 +90,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_temp.isValid());
+        usePrivateSettings(m_temp.filePath(QStringLiteral("settings")));
         TempDir() = m_temp.path() + QStringLiteral("/Castrel/");
         QVERIFY(QDir().mkpath(TempDir()));
         m_tools = new FeedTools(&m_mainWindow);
@@ -147,34 +152,62 @@ private slots:
         QCOMPARE(FeedTools::linkTag(title, fileName), tag);
     }
 
-    void publishOffersTheTagAndCopiesOnYes()
+    void publishOffersTheTagAndTheDirectories()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         setTitleField(QStringLiteral("Tom \"&\" Jerry"));
-        const QString tag =
-            QStringLiteral("<link rel=\"alternate\" type=\"application/rss+xml\" "
-                           "title=\"Tom &quot;&amp;&quot; Jerry\" href=\"news.xml\" />");
-        MessageBox::setNextAnswer(QMessageBox::No);
-        m_tools->publishFeed();
-        QCOMPARE(MessageBox::count(), 1);
-        QCOMPARE(MessageBox::lastIcon(), QMessageBox::Information);
-        QCOMPARE(MessageBox::lastButtons(), QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(
-            MessageBox::lastText(),
-            QStringLiteral(
-                "Um den Feed in einer Webseite einzubinden, müssen Sie den folgenden Tag in den "
-                "HEAD-Bereich Ihrer HTML-Datei einfügen:\n\n") +
-                tag +
-                QStringLiteral(
-                    "\n\nHinweis: Wenn sich die XML-Datei nicht im gleichen Verzeichnis wie "
-                    "Ihre HTML-Datei befindet, müssen Sie die URL entsprechend anpassen!\n\n"
-                    "Soll der Code jetzt in die Zwischenablage zu weiteren Verwendung kopiert "
-                    "werden?"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        struct Seen
+        {
+            QString tag;
+            bool hint = false;
+            bool directories = false;
+        } seen;
+        // Each run of the dialog: what it shows, then the given button pressed.
+        QString press;
+        FeedTools::publishDialogHook() = [&](TfrmPublishFeed &dialog) {
+            seen.tag = dialog.findChild<QLineEdit *>(QStringLiteral("editLinkTag"))->text();
+            seen.hint = !dialog.findChild<QWidget *>(QStringLiteral("lblRelativeHint"))->isHidden();
+            seen.directories =
+                dialog.findChild<QPushButton *>(QStringLiteral("btnAppleConnect"))->isEnabled();
+            if (!press.isEmpty())
+                QTest::mouseClick(dialog.findChild<QPushButton *>(press), Qt::LeftButton);
+        };
 
-        MessageBox::setNextAnswer(QMessageBox::Yes);
+        // Without the feed's address the tag can only name the file beside the page.
         m_tools->publishFeed();
-        QCOMPARE(QGuiApplication::clipboard()->text(), tag);
+        QCOMPARE(MessageBox::count(), 0);
+        QCOMPARE(seen.tag,
+                 QStringLiteral("<link rel=\"alternate\" type=\"application/rss+xml\" "
+                                "title=\"Tom &quot;&amp;&quot; Jerry\" href=\"news.xml\" />"));
+        QVERIFY(seen.hint);
+        QVERIFY(!seen.directories);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        press = QStringLiteral("btnCopyLinkTag");
+        m_tools->publishFeed();
+        QCOMPARE(QGuiApplication::clipboard()->text(), seen.tag);
+
+        // With it, the tag names the address (even before the first save), and each
+        // directory's page opens with the address on the clipboard. The pages are settings.
+        TDirectoryAddresses pages = DefaultDirectoryAddresses();
+        pages.PodcastIndexSubmit = QStringLiteral("https://index.example/neu");
+        SaveDirectoryAddresses(pages);
+        m_document.FeedFileName.clear();
+        const QString address = QStringLiteral("https://example.org/feeds/news.xml");
+        m_editor->findChild<QLineEdit *>(QStringLiteral("editFeedURL"))->setText(address);
+        press = QStringLiteral("btnPodcastIndex");
+        m_tools->publishFeed();
+        QCOMPARE(MessageBox::count(), 0);
+        QCOMPARE(seen.tag, QStringLiteral("<link rel=\"alternate\" type=\"application/rss+xml\" "
+                                          "title=\"Tom &quot;&amp;&quot; Jerry\" href=\"") +
+                               address + QStringLiteral("\" />"));
+        QVERIFY(!seen.hint);
+        QVERIFY(seen.directories);
+        QCOMPARE(QGuiApplication::clipboard()->text(), address);
+        QCOMPARE(browserTarget(), QStringLiteral("https://index.example/neu"));
+        press = QStringLiteral("btnAppleConnect");
+        m_tools->publishFeed();
+        QCOMPARE(browserTarget(), DefaultDirectoryAddresses().AppleSubmit);
+        FeedTools::publishDialogHook() = {};
     }
 
     void publishNeedsFileNameAndTitle_data()

@@ -4,9 +4,11 @@
 
 #include "base/transfer_job.h"
 #include "editor/editor.h"
+#include "settings/directory_addresses.h"
 #include "settings/ftp_profiles.h"
 #include "shell/open_from_ftp_dialog.h"
 #include "shell/save_to_ftp_dialog.h"
+#include "tests/support/files_server.h"
 #include "tests/support/transfer_servers.h"
 
 #include <QAction>
@@ -69,6 +71,7 @@ private slots:
     void side_files_go_up_first_and_the_feed_names_them_data();
     void side_files_go_up_first_and_the_feed_names_them();
     void failed_side_file_leaves_the_feed_as_it_was();
+    void a_publish_tells_the_hub_the_feed_names();
 
 private:
     QAction *action(const char *name) const
@@ -549,6 +552,48 @@ void RemoteDocumentsTest::failed_side_file_leaves_the_feed_as_it_was()
     QCOMPARE(firstEntry().PodcastTranscriptURL,
              std::string("https://alt.example/folge%201.de.vtt"));
     QCOMPARE(DocumentState().FeedOrigin, foLocal);
+}
+
+void RemoteDocumentsTest::a_publish_tells_the_hub_the_feed_names()
+{
+    if (!m_ftp)
+        QSKIP("vsftpd is not installed");
+    const fs::path web = m_dir->filePath(QStringLiteral("web")).toStdString();
+    fs::create_directories(web);
+    const QString log = m_dir->filePath(QStringLiteral("pings.log"));
+    FilesServer hub(web, {"--log", log.toStdString()});
+    QVERIFY(hub.Port() > 0);
+    TDirectoryAddresses addresses = DefaultDirectoryAddresses();
+    addresses.PodcastIndexNotify = QString::fromStdString(hub.Url("pubnotify"));
+    SaveDirectoryAddresses(addresses);
+    TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    profile.NotifyPodcastIndex = true;
+    SaveFtpProfiles({profile});
+    fs::create_directories(feedFolder(TransferProtocol::Ftp));
+
+    const QString local = m_dir->filePath(QStringLiteral("hub.xml"));
+    writeFile(local, "<?xml version=\"1.0\"?>\n<rss version=\"2.0\" "
+                     "xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel><title>T</title>"
+                     "<link>https://example.org/</link><description>D</description>"
+                     "<atom:link href=\"https://example.org/hub.xml\" rel=\"self\"/>"
+                     "<atom:link rel=\"hub\" href=\"" +
+                         QByteArray::fromStdString(hub.Url("hub")) + "\"/></channel></rss>\n");
+    QVERIFY(m_main->OpenFeedFile(local));
+    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    action("actSaveToFTP")->trigger();
+    QCOMPARE(MessageBox::count(), 0);
+    QVERIFY(fs::exists(feedFolder(TransferProtocol::Ftp) / "hub.xml"));
+    QTRY_VERIFY(m_main->statusText(3).contains(QStringLiteral("Podcast Index benachrichtigt.")));
+    QTRY_VERIFY(m_main->statusText(3).contains(QStringLiteral("WebSub-Hub %1 benachrichtigt.")
+                                                   .arg(QString::fromStdString(hub.Url("hub")))));
+    const QByteArray pings = readAll(log);
+    QVERIFY2(
+        pings.contains("POST /hub hub.mode=publish&hub.url=https%3A%2F%2Fexample.org%2Fhub.xml"),
+        pings.constData());
+    QVERIFY2(pings.contains("GET /pubnotify?url=https%3A%2F%2Fexample.org%2Fhub.xml"),
+             pings.constData());
 }
 
 QTEST_MAIN(RemoteDocumentsTest)

@@ -72,8 +72,10 @@ void SingleInstanceTest::a_second_start_hands_its_files_over()
     QVERIFY(!second.TryLock());
     bool delivered = false;
     std::unique_ptr<QThread> start(QThread::create([&] {
-        delivered = second.SendToRunning(
-            {QStringLiteral("news.xml"), QStringLiteral("/srv/feeds/other.xml")}, 5000);
+        delivered = second.SendToRunning({QStringLiteral("news.xml"),
+                                          QStringLiteral("/srv/feeds/other.xml"),
+                                          QStringLiteral("https://example.org/feed.xml")},
+                                         5000);
     }));
     start->start();
     QTRY_VERIFY(start->isFinished());
@@ -81,7 +83,8 @@ void SingleInstanceTest::a_second_start_hands_its_files_over()
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.at(0).at(0).toStringList(),
              (QStringList{QDir::current().absoluteFilePath(QStringLiteral("news.xml")),
-                          QStringLiteral("/srv/feeds/other.xml")}));
+                          QStringLiteral("/srv/feeds/other.xml"),
+                          QStringLiteral("https://example.org/feed.xml")}));
 
     // A plain second start only asks for the window.
     start.reset(QThread::create([&] { delivered = second.SendToRunning({}, 5000); }));

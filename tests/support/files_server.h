@@ -1,6 +1,6 @@
 // The test server of tests/support/feed_files_server.py, started on 127.0.0.1 on a free
 // port for the life of the object: the files of a folder with byte ranges, except below
-// /norange/.
+// /norange/, redirects, a slow answer and a hub that records its pings (see the script).
 #pragma once
 
 #include <csignal>
@@ -17,8 +17,15 @@ extern char **environ;
 class FilesServer
 {
 public:
-    explicit FilesServer(const std::filesystem::path &folder)
+    /// options are the script's own (--tls CERT KEY, --log FILE); with --tls the
+    /// addresses are https.
+    explicit FilesServer(const std::filesystem::path &folder,
+                         const std::vector<std::string> &options = {})
     {
+        for (const std::string &option : options) {
+            if (option == "--tls")
+                m_scheme = "https";
+        }
         const std::string script =
             (std::filesystem::path(CASTREL_TEST_DATA) / ".." / "support" / "feed_files_server.py")
                 .string();
@@ -30,6 +37,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::vector<std::string> args{"python3", script, folder.string()};
+        args.insert(args.end(), options.begin(), options.end());
         std::vector<char *> argv;
         for (std::string &a : args)
             argv.push_back(a.data());
@@ -58,10 +66,11 @@ public:
     int Port() const { return m_port; }
     std::string Url(const std::string &path) const
     {
-        return "http://127.0.0.1:" + std::to_string(m_port) + "/" + path;
+        return m_scheme + "://127.0.0.1:" + std::to_string(m_port) + "/" + path;
     }
 
 private:
     pid_t m_pid = -1;
     int m_port = 0;
+    std::string m_scheme = "http";
 };

@@ -3,6 +3,8 @@
 #include "model/curl_online_check.h"
 #include "model/feed_check.h"
 #include "model/feed_parser.h"
+#include "model/web_fetch.h"
+#include "web_commands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +43,7 @@ struct Call
     CheckProfiles profiles;
     bool online = false;
     bool json = false;
+    std::string caFile;
 };
 
 std::optional<Call> parseCall(const std::vector<std::string> &args)
@@ -57,13 +60,15 @@ std::optional<Call> parseCall(const std::vector<std::string> &args)
             if (!profile)
                 return std::nullopt;
             call.profiles.set(static_cast<std::size_t>(*profile));
+        } else if (a == "--cacert" && i + 1 < args.size()) {
+            call.caFile = args[++i];
         } else if (call.file.empty() && (a.empty() || a[0] != '-')) {
             call.file = a;
         } else {
             return std::nullopt;
         }
     }
-    if (call.file.empty())
+    if (call.file.empty() || (!call.caFile.empty() && !IsWebAddress(call.file)))
         return std::nullopt;
     return call;
 }
@@ -94,7 +99,24 @@ std::optional<int> RunCheckCommand(const std::vector<std::string> &args)
     if (!call)
         return std::nullopt;
     TFeedParser parsers;
-    const int slot = parsers.OpenFile(call->file);
+    int slot = -1;
+    if (IsWebAddress(call->file)) {
+        // A published feed, checked as its readers get it.
+        std::string text;
+        try {
+            text = castrel_feed::ReadWebFeed(call->file, call->caFile);
+        } catch (const EWebFetchError &e) {
+            std::cerr << e.what() << '\n';
+            return 1;
+        }
+        slot = parsers.OpenData(text);
+        if (slot < 0) {
+            std::cerr << "Unter der Adresse " << call->file << " liegt kein RSS-Feed.\n";
+            return 3;
+        }
+    } else {
+        slot = parsers.OpenFile(call->file);
+    }
     if (slot < 0) {
         std::cerr << "Unbekannter Feed-Typ\n";
         return 3;

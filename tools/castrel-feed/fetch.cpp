@@ -2,6 +2,9 @@
 
 #include "transfer_commands.h"
 #include "transfer_options.h"
+#include "web_commands.h"
+
+#include "model/web_fetch.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -17,6 +20,8 @@ constexpr std::uint64_t kMaxFetchBytes = std::uint64_t{4} << 30;
 
 int RunFetch(const std::vector<std::string> &args)
 {
+    if (!args.empty() && IsWebAddress(args[0]))
+        return RunWebFetch(args);
     TransferCall call;
     try {
         call = ParseTransferCall(args, 0);

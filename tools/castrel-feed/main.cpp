@@ -51,16 +51,23 @@ const char *const kUsage =
       {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
       Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an,
       mit podcastindex auch Kapiteldateien und Transkripte
+  castrel-feed check URL [dieselben Optionen] [--cacert DATEI]
+      prüft den veröffentlichten Feed unter einer Adresse mit http:// oder https://;
+      --cacert vertraut zusätzlich den Zertifikaten der Datei
   castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
                        [--media-folder PFAD] [--media-url URL]
+                       [--podcastindex] [--podcastindex-url URL] [--no-websub]
       lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
       die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
       daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed;
       Kapiteldateien und Transkripte, die Einträge neben dem Feed nennen, gehen vorher in den
       Medienordner (--media-folder, sonst der Ordner des Feeds) und der Feed nennt sie unter
-      dessen Web-Adresse (--media-url)
+      dessen Web-Adresse (--media-url); danach werden die WebSub-Hubs benachrichtigt, die der
+      Feed nennt (atom:link rel="hub", nicht mit --no-websub), mit --podcastindex auch Podcast
+      Index (Adresse änderbar mit --podcastindex-url); das Ergebnis steht auf der Fehlerausgabe
   castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
-      lädt eine Datei vom Server nach AUSGABE
+      lädt eine Datei vom Server nach AUSGABE; URL auch http:// oder https:// (Weiterleitungen
+      werden verfolgt, Proxy aus http_proxy/https_proxy)
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
       --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
 )" CASTREL_SHEET_COMMANDS_USAGE CASTREL_CHAPTERS_COMMAND_USAGE

@@ -4,6 +4,7 @@
 #include "published_copies.h"
 #include "transfer_commands.h"
 #include "transfer_options.h"
+#include "web_commands.h"
 
 #include <filesystem>
 #include <iostream>
@@ -14,19 +15,22 @@
 using namespace castrel;
 using namespace castrel_feed;
 
-int RunPublish(const std::vector<std::string> &args)
+int RunPublish(const std::vector<std::string> &arguments)
 {
+    std::vector<std::string> args = arguments;
     TransferCall call;
     MediaOptions media;
+    NotifyCall notify;
     try {
-        std::vector<std::string> transferArgs = args;
-        media = TakeMediaOptions(transferArgs);
-        call = ParseTransferCall(transferArgs, 1);
+        notify = TakeNotifyOptions(args);
+        media = TakeMediaOptions(args);
+        call = ParseTransferCall(args, 1);
     } catch (const std::invalid_argument &e) {
         std::cerr << e.what()
                   << "\nAufruf: castrel-feed publish DATEI URL [--key DATEI] "
-                     "[--known-hosts DATEI] [--cacert DATEI] [--active] "
-                     "[--media-folder PFAD] [--media-url URL]\n";
+                     "[--known-hosts DATEI] [--cacert DATEI] [--active]\n"
+                     "      [--media-folder PFAD] [--media-url URL]\n"
+                     "      [--podcastindex] [--podcastindex-url URL] [--no-websub]\n";
         return kTransferUsage;
     } catch (const ETransferError &e) {
         std::cerr << e.what() << '\n';
@@ -60,7 +64,10 @@ int RunPublish(const std::vector<std::string> &args)
     }
     if (!published->Warning().empty())
         std::cerr << published->Warning() << '\n';
-    return RunTransfer(call, [&](TransferClient &client) {
+    const int status = RunTransfer(call, [&](TransferClient &client) {
         UploadWithSideFiles(client, published->SideFiles(), published->FeedFiles());
     });
+    if (status == kTransferOk)
+        NotifyAfterPublish(call.first, notify);
+    return status;
 }

@@ -11,14 +11,37 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QUrl>
 
 #include <exception>
 #include <iterator>
+#include <utility>
 
 namespace {
 QPointer<TfrmSettings> g_instance;
 // The entries of cbLanguage, in order: the system's language, German, English.
 const char *const kLanguages[] = {"", "DEU", "ENU"};
+
+bool isHttpAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty() && !text.contains(u' ');
+}
+
+bool sameAddresses(const TDirectoryAddresses &a, const TDirectoryAddresses &b)
+{
+    return a.PodcastIndexNotify == b.PodcastIndexNotify && a.AppleSubmit == b.AppleSubmit &&
+           a.SpotifySubmit == b.SpotifySubmit && a.PodcastIndexSubmit == b.PodcastIndexSubmit;
+}
+
+// An address equal to the built-in one is stored empty, so that it follows the program
+// when a later version moves that page.
+QString storedForm(const QString &address, const QString &builtIn)
+{
+    return address == builtIn ? QString() : address;
+}
 } // namespace
 
 TfrmSettings::TfrmSettings(QWidget *parent)
@@ -42,6 +65,8 @@ TfrmSettings::TfrmSettings(QWidget *parent)
             &TfrmSettings::btnDeleteFeedTemplateClick);
     connect(m_ui->btnOpenFeedTemplate, &QToolButton::clicked, this,
             &TfrmSettings::btnOpenFeedTemplateClick);
+    connect(m_ui->btnDefaultDirectories, &QPushButton::clicked, this,
+            &TfrmSettings::btnDefaultDirectoriesClick);
     connect(&SettingsEvents::instance(), &SettingsEvents::applied, this,
             &TfrmSettings::applyValidatorChoice);
     chbProxyClick();
@@ -106,6 +131,72 @@ void TfrmSettings::SettingsToControls()
     }
     m_ui->cbDefaultFormat->setCurrentIndex(index);
     m_ui->editFeedTemplate->setText(s.FeedTemplate);
+    m_shownDirectories = LoadDirectoryAddresses();
+    showDirectoryAddresses(m_shownDirectories);
+}
+
+void TfrmSettings::showDirectoryAddresses(const TDirectoryAddresses &addresses)
+{
+    m_ui->editPodcastIndexNotify->setText(addresses.PodcastIndexNotify);
+    m_ui->editAppleSubmit->setText(addresses.AppleSubmit);
+    m_ui->editSpotifySubmit->setText(addresses.SpotifySubmit);
+    m_ui->editPodcastIndexSubmit->setText(addresses.PodcastIndexSubmit);
+}
+
+TDirectoryAddresses TfrmSettings::directoryAddressesInControls() const
+{
+    TDirectoryAddresses a;
+    a.PodcastIndexNotify = m_ui->editPodcastIndexNotify->text().trimmed();
+    a.AppleSubmit = m_ui->editAppleSubmit->text().trimmed();
+    a.SpotifySubmit = m_ui->editSpotifySubmit->text().trimmed();
+    a.PodcastIndexSubmit = m_ui->editPodcastIndexSubmit->text().trimmed();
+    return a;
+}
+
+bool TfrmSettings::directoryAddressesValid()
+{
+    const std::pair<QLabel *, QLineEdit *> fields[] = {
+        {m_ui->lblPodcastIndexNotify, m_ui->editPodcastIndexNotify},
+        {m_ui->lblAppleSubmit, m_ui->editAppleSubmit},
+        {m_ui->lblSpotifySubmit, m_ui->editSpotifySubmit},
+        {m_ui->lblPodcastIndexSubmit, m_ui->editPodcastIndexSubmit},
+    };
+    for (const auto &[label, edit] : fields) {
+        if (isHttpAddress(edit->text().trimmed()))
+            continue;
+        QString name = label->text();
+        name.remove(u'&');
+        if (name.endsWith(u':'))
+            name.chop(1);
+        m_ui->pcSettings->setCurrentWidget(m_ui->tsConnections);
+        edit->setFocus();
+        edit->selectAll();
+        MessageBox::warning(this, tr("Die Adresse für „%1“ muss eine Web-Adresse mit http:// "
+                                     "oder https:// sein.")
+                                      .arg(name));
+        return false;
+    }
+    return true;
+}
+
+void TfrmSettings::saveDirectoryAddresses()
+{
+    const TDirectoryAddresses chosen = directoryAddressesInControls();
+    if (sameAddresses(chosen, m_shownDirectories))
+        return;
+    const TDirectoryAddresses builtIn = DefaultDirectoryAddresses();
+    TDirectoryAddresses stored;
+    stored.PodcastIndexNotify = storedForm(chosen.PodcastIndexNotify, builtIn.PodcastIndexNotify);
+    stored.AppleSubmit = storedForm(chosen.AppleSubmit, builtIn.AppleSubmit);
+    stored.SpotifySubmit = storedForm(chosen.SpotifySubmit, builtIn.SpotifySubmit);
+    stored.PodcastIndexSubmit = storedForm(chosen.PodcastIndexSubmit, builtIn.PodcastIndexSubmit);
+    SaveDirectoryAddresses(stored);
+    m_shownDirectories = chosen;
+}
+
+void TfrmSettings::btnDefaultDirectoriesClick()
+{
+    showDirectoryAddresses(DefaultDirectoryAddresses());
 }
 
 void TfrmSettings::ControlsToSettings()
@@ -167,10 +258,13 @@ void TfrmSettings::keyPressEvent(QKeyEvent *event)
 
 void TfrmSettings::btnOKClick()
 {
+    if (!directoryAddressesValid())
+        return;
     const QString language = Settings().InterfaceLanguage;
     ControlsToSettings();
     try {
         SaveSettings();
+        saveDirectoryAddresses();
     } catch (const std::exception &e) {
         MessageBox::showError(this, e);
         return;

@@ -1,5 +1,8 @@
-// The settings dialog: default format, start page, proxy and external programs.
+// The settings dialog: default format, start page, proxy, the directories' addresses and
+// external programs.
 #pragma once
+
+#include "directory_addresses.h"
 
 #include <QDialog>
 
@@ -45,8 +48,16 @@ private:
     void btnOpenFeedTemplateClick();
     void applyValidatorChoice();
     QString chooseProgram();
+    void btnDefaultDirectoriesClick();
+    void showDirectoryAddresses(const TDirectoryAddresses &addresses);
+    TDirectoryAddresses directoryAddressesInControls() const;
+    /// False, after telling the user, when a field holds no http(s) address.
+    bool directoryAddressesValid();
+    void saveDirectoryAddresses();
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
+    /// The addresses as read when the dialog was shown: unchanged ones are not written back.
+    TDirectoryAddresses m_shownDirectories;
 };
 
 /// Shows the settings dialog modally on a page; returns true on OK.

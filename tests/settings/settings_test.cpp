@@ -1,5 +1,7 @@
 // The settings store and dialog: defaults, stored forms, recent files, the sealed proxy
 // password and the dialog's rules.
+#include "base/message_box.h"
+#include "settings/directory_addresses.h"
 #include "settings/password_protection.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +38,9 @@ private slots:
     void dialog_default_format();
     void dialog_cancel_changes_nothing();
     void dialog_language_and_entry_guid();
+    void dialog_directory_addresses();
+    void dialog_refuses_a_directory_address_data();
+    void dialog_refuses_a_directory_address();
 
 private:
     QSettings store() const
@@ -375,6 +381,108 @@ void SettingsTest::dialog_language_and_entry_guid()
     dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(Settings().InterfaceLanguage, QString());
+}
+
+void SettingsTest::dialog_directory_addresses()
+{
+    TfrmSettings dialog;
+    dialog.show();
+    auto *notify = dialog.findChild<QLineEdit *>(QStringLiteral("editPodcastIndexNotify"));
+    auto *apple = dialog.findChild<QLineEdit *>(QStringLiteral("editAppleSubmit"));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOK"));
+    const TDirectoryAddresses builtIn = DefaultDirectoryAddresses();
+    QCOMPARE(notify->text(), builtIn.PodcastIndexNotify);
+    QCOMPARE(apple->text(), builtIn.AppleSubmit);
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("editSpotifySubmit"))->text(),
+             builtIn.SpotifySubmit);
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("editPodcastIndexSubmit"))->text(),
+             builtIn.PodcastIndexSubmit);
+
+    // OK without a change writes no address.
+    ok->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!store().contains(QStringLiteral("1.2/Directories/AppleSubmit")));
+
+    // Changed addresses reach the store and everything that reads it.
+    dialog.show();
+    notify->setText(QStringLiteral(" http://127.0.0.1:8080/ping?key=1 "));
+    apple->setText(QStringLiteral("https://apple.example/submit"));
+    ok->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(LoadDirectoryAddresses().PodcastIndexNotify,
+             QStringLiteral("http://127.0.0.1:8080/ping?key=1"));
+    QCOMPARE(LoadDirectoryAddresses().AppleSubmit, QStringLiteral("https://apple.example/submit"));
+    QCOMPARE(LoadDirectoryAddresses().SpotifySubmit, builtIn.SpotifySubmit);
+
+    // "Abbrechen" keeps the stored ones; the button brings back the built-in ones, which
+    // are then stored empty so that they follow the program.
+    dialog.show();
+    QCOMPARE(apple->text(), QStringLiteral("https://apple.example/submit"));
+    dialog.findChild<QPushButton *>(QStringLiteral("btnDefaultDirectories"))->click();
+    QCOMPARE(apple->text(), builtIn.AppleSubmit);
+    QCOMPARE(notify->text(), builtIn.PodcastIndexNotify);
+    dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    QCOMPARE(LoadDirectoryAddresses().AppleSubmit, QStringLiteral("https://apple.example/submit"));
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("btnDefaultDirectories"))->click();
+    ok->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(store().value(QStringLiteral("1.2/Directories/AppleSubmit")).toString(), QString());
+    QCOMPARE(LoadDirectoryAddresses().AppleSubmit, builtIn.AppleSubmit);
+    QCOMPARE(LoadDirectoryAddresses().PodcastIndexNotify, builtIn.PodcastIndexNotify);
+}
+
+void SettingsTest::dialog_refuses_a_directory_address_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("empty") << "editSpotifySubmit"
+                           << "  "
+                           << "„Spotify for Creators“";
+    QTest::newRow("no scheme") << "editAppleSubmit"
+                               << "podcastsconnect.apple.com"
+                               << "„Apple Podcasts Connect“";
+    QTest::newRow("ftp") << "editPodcastIndexSubmit"
+                         << "ftp://podcastindex.org/add"
+                         << "„Podcast Index (Anmeldung)“";
+    QTest::newRow("no host") << "editPodcastIndexNotify"
+                             << "https://"
+                             << "„Podcast Index (Benachrichtigung)“";
+    QTest::newRow("space") << "editPodcastIndexNotify"
+                           << "https://api.podcastindex.org/a b"
+                           << "„Podcast Index (Benachrichtigung)“";
+}
+
+void SettingsTest::dialog_refuses_a_directory_address()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, address);
+    QFETCH(QString, named);
+    Settings().ExtPlayer = QStringLiteral("/usr/bin/old");
+    TfrmSettings dialog;
+    dialog.show();
+    dialog.SelectPage(QStringLiteral("tsGeneral"));
+    auto *edit = dialog.findChild<QLineEdit *>(field);
+    edit->setText(address);
+    dialog.findChild<QLineEdit *>(QStringLiteral("editExtPlayer"))
+        ->setText(QStringLiteral("/usr/bin/new"));
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    QCOMPARE(MessageBox::count(), 1);
+    QVERIFY2(MessageBox::lastText().contains(named), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("http://")));
+    // The dialog stays open on the field, with what was typed, and nothing is stored.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(
+        dialog.findChild<QTabWidget *>(QStringLiteral("pcSettings"))->currentWidget()->objectName(),
+        QStringLiteral("tsConnections"));
+    QCOMPARE(edit->text(), address);
+    QCOMPARE(Settings().ExtPlayer, QStringLiteral("/usr/bin/old"));
+    QVERIFY(!store().contains(QStringLiteral("1.2/Directories/AppleSubmit")));
+    QVERIFY(!store().contains(QStringLiteral("1.2/ExtPlayer")));
+    dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
 }
 
 QTEST_MAIN(SettingsTest)

@@ -17,8 +17,8 @@
 #include "settings/settings_store.h"
 
 #include "address_documents.h"
-#include "open_feed_dialog.h"
 #include "check_results_dock.h"
+#include "open_feed_dialog.h"
 #include "remote_documents.h"
 
 #include <QApplication>

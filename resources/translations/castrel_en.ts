@@ -3623,6 +3623,46 @@ Nothing was changed on the server.</translation>
         <source>Wie das System</source>
         <translation>As the system</translation>
     </message>
+    <message>
+        <source>Verzeichnisse und Benachrichtigungen</source>
+        <translation>Directories and notifications</translation>
+    </message>
+    <message>
+        <source>Podcast Index (Benachrichtigung):</source>
+        <translation>Podcast Index (notification):</translation>
+    </message>
+    <message>
+        <source>Wird nach dem Veröffentlichen mit „?url=“ und der Adresse des Feeds aufgerufen, wenn im Profil „Podcast Index nach dem Veröffentlichen benachrichtigen“ gewählt ist</source>
+        <translation>Called after publishing with “?url=” and the feed’s address when the profile has “Notify Podcast Index after publishing” chosen</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts Connect:</source>
+        <translation>Apple Podcasts Connect:</translation>
+    </message>
+    <message>
+        <source>Anmeldeseite, die „Feed veröffentlichen“ im Browser öffnet</source>
+        <translation>Submission page that “Publish Feed” opens in the browser</translation>
+    </message>
+    <message>
+        <source>Spotify for Creators:</source>
+        <translation>Spotify for Creators:</translation>
+    </message>
+    <message>
+        <source>Podcast Index (Anmeldung):</source>
+        <translation>Podcast Index (submission):</translation>
+    </message>
+    <message>
+        <source>Vorgegebene Adressen</source>
+        <translation>Built-in addresses</translation>
+    </message>
+    <message>
+        <source>Setzt die vier Adressen auf die im Programm eingebauten zurück</source>
+        <translation>Sets the four addresses back to the ones built into the program</translation>
+    </message>
+    <message>
+        <source>Die Adresse für „%1“ muss eine Web-Adresse mit http:// oder https:// sein.</source>
+        <translation>The address for “%1” must be a web address with http:// or https://.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSheetImport</name>

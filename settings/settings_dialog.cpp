@@ -141,6 +141,10 @@ void TfrmSettings::showDirectoryAddresses(const TDirectoryAddresses &addresses)
     m_ui->editAppleSubmit->setText(addresses.AppleSubmit);
     m_ui->editSpotifySubmit->setText(addresses.SpotifySubmit);
     m_ui->editPodcastIndexSubmit->setText(addresses.PodcastIndexSubmit);
+    // The fields are narrower than most addresses: show where each one starts.
+    for (QLineEdit *edit : {m_ui->editPodcastIndexNotify, m_ui->editAppleSubmit,
+                            m_ui->editSpotifySubmit, m_ui->editPodcastIndexSubmit})
+        edit->setCursorPosition(0);
 }
 
 TDirectoryAddresses TfrmSettings::directoryAddressesInControls() const

@@ -86,6 +86,11 @@ struct FeedCheckInput
     const TFeedItemClass &items;
     /// The date texts the reader could not read, when the feed came from a file.
     const std::vector<UnreadDate> *unreadDates = nullptr;
+    /// Where the reading of a malformed file ended: the check reports it, and it reports
+    /// nothing as missing, since the rest of the file was not read.
+    const IncompleteReading *incomplete = nullptr;
+    /// The file as it stands holds no channel itunes:explicit (saving would write one).
+    bool explicitUnstated = false;
 };
 
 class TParser;

@@ -130,8 +130,11 @@ TEST_F(Tool, DumpOfSpecialFeeds)
     EXPECT_EQ(noChannel["channel"]["Title"], "");
     EXPECT_EQ(noChannel["items"][0]["Title"], "Eintrag ohne Kanal");
 
+    // What was read before the end is dumped; the status and standard error say it is not all.
     const Result truncated = run({"dump", data("tool/truncated.xml")});
-    EXPECT_EQ(truncated.status, 0);
+    EXPECT_EQ(truncated.status, 6);
+    EXPECT_NE(truncated.err.find("ab Zeile 7, Spalte 1 kein wohlgeformtes XML"), std::string::npos)
+        << truncated.err;
     const Json cut = Json::parse(truncated.out);
     EXPECT_EQ(cut["type"], "RSS 0.92");
     ASSERT_EQ(cut["items"].size(), 2u);
@@ -368,17 +371,22 @@ TEST_F(Tool, FuzzRegressionsStayQuiet)
         int status;
         std::string err;
     };
+    // libxml2 itself prints nothing; the tool names where reading ended.
+    const std::string cut = data("fuzz-regressions/encoding-error-on-stderr.xml") +
+                            ": Die Datei ist ab Zeile 2, Spalte 104 kein wohlgeformtes XML "
+                            "(Premature end of data in tag title line 2); gelesen wurde, was "
+                            "davor steht: 2 Einträge, der letzte unvollständig.\n";
     const Case cases[] = {
         {"fuzz-regressions/dtd-entity-declarations-leak.xml", 3, "Unbekannter Feed-Typ\n"},
-        {"fuzz-regressions/encoding-error-on-stderr.xml", 0, ""},
+        {"fuzz-regressions/encoding-error-on-stderr.xml", 6, cut},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         const Result dump = run({"dump", data(c.file)});
         EXPECT_EQ(dump.status, c.status);
         EXPECT_EQ(dump.err, c.err);
-        const Result roundtrip = run({"roundtrip", data(c.file), path("out.xml")});
-        EXPECT_EQ(roundtrip.status, c.status);
+        const Result roundtrip = run({"roundtrip", data(c.file), path("out.xml"), "--partial"});
+        EXPECT_EQ(roundtrip.status, c.status == 6 ? 0 : c.status);
         EXPECT_EQ(roundtrip.err, c.err);
     }
     // What was read before the encoding error survives a save.
@@ -395,6 +403,7 @@ TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
 <language>de</language><itunes:author>A</itunes:author>
 <itunes:owner><itunes:email>a@example.org</itunes:email></itunes:owner>
 <itunes:image>https://example.org/c.png</itunes:image><itunes:category text="News" />
+<itunes:explicit>false</itunes:explicit>
 <item><title>1</title><guid isPermaLink="false">g1</guid>
 <pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>
 <enclosure url="https://example.org/1.mp3" length="LENGTH" type="audio/mpeg" /></item>

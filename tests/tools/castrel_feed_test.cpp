@@ -509,3 +509,103 @@ TEST_F(Tool, CheckOnlineAsksTheServer)
         << r.out;
     EXPECT_NE(r.out.find("[apple-online-ranges]"), std::string::npos) << r.out;
 }
+
+TEST_F(Tool, MalformedFilesAreNotWrittenBackShortened)
+{
+    const std::string mistyped = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<rss version=\"2.0\"><channel><title>T</title>\n"
+                                 "<item><title>eins</title></item>\n"
+                                 "<item><title>zwei</titel></item>\n"
+                                 "<link>https://example.org/</link><description>D</description>\n"
+                                 "</channel></rss>\n";
+    writeFile(path("mistyped.xml"), mistyped);
+    writeFile(path("out.xml"), "alt");
+    const std::string where = "ab Zeile 4, Spalte 26 kein wohlgeformtes XML";
+
+    // Neither in place nor elsewhere, neither as is nor converted.
+    for (const auto &target : {path("out.xml"), path("mistyped.xml")}) {
+        for (const std::vector<std::string> &as :
+             {std::vector<std::string>{}, std::vector<std::string>{"--as", "podcast"}}) {
+            std::vector<std::string> call = {"roundtrip", path("mistyped.xml"), target};
+            call.insert(call.end(), as.begin(), as.end());
+            const Result r = run(call);
+            EXPECT_EQ(r.status, 6) << target;
+            EXPECT_NE(r.err.find(where), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("Nichts geschrieben"), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_EQ(readFile(path("out.xml")), "alt");
+    EXPECT_EQ(readFile(path("mistyped.xml")), mistyped);
+
+    // --partial writes what was read, on purpose.
+    const Result partial =
+        run({"roundtrip", path("mistyped.xml"), path("out.xml"), "--partial", "--as", "rss20"});
+    EXPECT_EQ(partial.status, 0) << partial.err;
+    EXPECT_NE(partial.err.find(where), std::string::npos);
+    EXPECT_NE(readFile(path("out.xml")).find("<title>eins</title>"), std::string::npos);
+    EXPECT_EQ(
+        run({"roundtrip", path("mistyped.xml"), path("out.xml"), "--partial", "--partial"}).status,
+        2);
+
+    // The check names the line and nothing as missing that stands after it.
+    const Result check = run({"check", path("mistyped.xml")});
+    EXPECT_EQ(check.status, 5);
+    EXPECT_EQ(check.out.rfind("Fehler: Zeile 4, Spalte 26: Die Datei ist hier kein wohlgeformtes "
+                              "XML (Opening and ending tag mismatch",
+                              0),
+              0u)
+        << check.out;
+    EXPECT_EQ(check.out.find("-missing]"), std::string::npos) << check.out;
+}
+
+TEST_F(Tool, OtherRssVersionsAreReadWithANotice)
+{
+    writeFile(path("093.xml"), "<rss version=\"0.93\"><channel><title>T</title></channel></rss>");
+    const Result dump = run({"dump", path("093.xml")});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(Json::parse(dump.out)["type"], "RSS 2.0");
+    EXPECT_EQ(dump.err, path("093.xml") + ": RSS-Version \"0.93\" wird als RSS 2.0 gelesen und "
+                                          "beim Speichern als RSS 2.0 geschrieben.\n");
+    ASSERT_EQ(run({"roundtrip", path("093.xml"), path("out.xml")}).status, 0);
+    EXPECT_NE(readFile(path("out.xml")).find("<rss version=\"2.0\">"), std::string::npos);
+}
+
+TEST_F(Tool, BuildRefusesKeptPartsItWouldDrop)
+{
+    const struct
+    {
+        const char *name;
+        std::string model;
+        const char *named;
+    } cases[] = {
+        {"root version", R"({"type": "RSS 2.0", "channel": {"KeptParts": [
+             {"Element": "rss", "Attributes": {"version": "9.9"}}]}})",
+         "channel: rss/@version"},
+        {"iTunes declaration", R"({"type": "Podcast", "channel": {"KeptParts": [
+             {"Element": "rss", "Attributes": {"xmlns:itunes": "urn:x"}}]}})",
+         "channel: rss/@xmlns:itunes"},
+        {"enclosure url", R"({"type": "RSS 2.0", "items": [{"EnclosureURL": "http://x/1.mp3",
+             "KeptParts": [{"Element": "item/enclosure", "Attributes": {"url": "http://y"}}]}]})",
+         "items[0]: item/enclosure/@url"},
+        {"place never written", R"({"type": "RSS 2.0", "channel": {"KeptParts": [
+             {"Element": "channel/nirgends", "XML": "<x/>"}]}})",
+         "channel: channel/nirgends"},
+        {"element not written", R"({"type": "Podcast", "items": [{"KeptParts": [
+             {"Element": "item/itunes:author", "Attributes": {"role": "host"}}]}]})",
+         "items[0]: item/itunes:author"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path("model.json"), c.model);
+        const Result r = run({"build", path("model.json"), path("built.xml")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(path("built.xml")));
+    }
+    // Kept parts that fit are written.
+    writeFile(path("model.json"), R"({"type": "RSS 2.0", "items": [{"EnclosureURL": "u",
+        "KeptParts": [{"Element": "item/enclosure", "Attributes": {"data-x": "1"}}]}]})");
+    const Result fits = run({"build", path("model.json"), path("built.xml")});
+    EXPECT_EQ(fits.status, 0) << fits.err;
+    EXPECT_NE(readFile(path("built.xml")).find("type=\"\" data-x=\"1\" />"), std::string::npos);
+}

@@ -402,6 +402,7 @@ void TfrmItemEditor::LoadItem(int index)
     m_ui->dtpDate->setDate(shown.date());
     m_ui->dtpTime->setTime(shown.time());
     m_ui->chbDate->setChecked(entry.pubDate != 0);
+    ShowUnreadDate(m_ui->chbDate, entry.KeptParts, "item/pubDate");
 
     if (FeedType() == TFeedType::xtPodcast) {
         m_ui->editPodcastAuthor->setText(fromModel(entry.PodcastAuthor));
@@ -440,9 +441,10 @@ void TfrmItemEditor::SaveItem(int index)
     entry.Comments = toModel(m_ui->editComments->text());
     entry.SourceName = toModel(m_ui->editSourceName->text());
     entry.SourceURL = toModel(m_ui->editSourceURL->text());
-    entry.pubDate = m_ui->chbDate->isChecked()
+    entry.pubDate = m_ui->chbDate->checkState() == Qt::Checked
                         ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
                         : 0;
+    ApplyUnreadDate(m_ui->chbDate, entry.KeptParts, "item/pubDate");
     m_descriptionTexts[m_showNotesShown ? 1 : 0] = description;
     entry.Description = toModel(m_descriptionTexts[0]);
     entry.ContentEncoded = toModel(m_descriptionTexts[1]);

@@ -25,8 +25,8 @@ const std::vector<CheckRule> kRules = {
     // RSS 2.0 specification, the RSS Advisory Board's best practices, RSS 0.91/0.92 limits
     {"rss-xml-malformed", S::Error, P::Rss,
      "Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft wurde nur, was davor "
-     "steht (%2 Einträge), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie die "
-     "Datei an dieser Stelle."},
+     "steht (Einträge: %2), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie "
+     "die Datei an dieser Stelle."},
     {"rss-title-missing", S::Error, P::Rss,
      "Der Feed hat keinen Titel: Geben Sie einen Titel ein."},
     {"rss-link-missing", S::Error, P::Rss,

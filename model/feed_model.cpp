@@ -68,9 +68,10 @@ std::string JoinCategory(const CategoryEntry &category)
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
         // A backslash stands for itself unless an "=" or a backslash follows it, which the
-        // next one or the domain's "=" would be.
+        // next one or a domain's "=" would be; one at the end is written doubled, since the
+        // editors add the "=" of an empty domain to a line without one.
         const bool beforeEscapable =
-            i + 1 < name.size() ? (name[i + 1] == '=' || name[i + 1] == '\\') : category.hasDomain;
+            i + 1 >= name.size() || name[i + 1] == '=' || name[i + 1] == '\\';
         if (c == '=' || (c == '\\' && beforeEscapable))
             entry.push_back('\\');
         entry.push_back(c);

@@ -10,7 +10,7 @@ namespace {
 [[maybe_unused]] const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("FeedCheck",
                       "Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft "
-                      "wurde nur, was davor steht (%2 Einträge), fehlende Angaben werden "
+                      "wurde nur, was davor steht (Einträge: %2), fehlende Angaben werden "
                       "deshalb nicht gemeldet. Berichtigen Sie die Datei an dieser "
                       "Stelle."), // rss-xml-malformed
     QT_TRANSLATE_NOOP(

@@ -252,7 +252,7 @@ TEST(ImperfectFeeds, CategoryLinesSplitAndJoinUnambiguously)
         {"Tom & Jerry \\= Klassiker", "Tom & Jerry = Klassiker", "", false},
         {"C:\\temp", "C:\\temp", "", false},
         {"a\\\\=d", "a\\", "d", true},
-        {"a\\", "a\\", "", false},
+        {"a\\\\", "a\\", "", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);

@@ -1184,8 +1184,8 @@ TFeedType WrittenFeedType(const TParser &parser)
 
 FeedCheckInput CheckInputOf(const TParser &parser)
 {
-    return {WrittenFeedType(parser), parser.FeedInfos(),  parser.FeedItems(),
-            &parser.UnreadDates(),   parser.Incomplete(), parser.ExplicitUnstated()};
+    return {WrittenFeedType(parser), parser.FeedInfos(), parser.FeedItems(), &parser.UnreadDates(),
+            parser.Incomplete()};
 }
 
 bool HasError(const std::vector<FeedFinding> &findings)

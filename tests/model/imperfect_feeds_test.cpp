@@ -291,7 +291,9 @@ TEST(ImperfectFeeds, ThePodcastFileIsCheckedAsItStands)
 {
     const CheckProfiles apple = ProfileSet({CheckProfile::Apple});
     auto explicitMissing = [&](const TParser &feed) {
-        const std::vector<FeedFinding> findings = CheckFeed(CheckInputOf(feed), apple);
+        FeedCheckInput input = CheckInputOf(feed);
+        input.explicitUnstated = feed.ExplicitUnstated();
+        const std::vector<FeedFinding> findings = CheckFeed(input, apple);
         return std::any_of(findings.begin(), findings.end(), [](const FeedFinding &f) {
             return std::string(f.rule->id) == "apple-explicit-missing";
         });

@@ -423,6 +423,20 @@ TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
               "Sie sie aus der Feed-Adresse berechnen, dann behält die Sendung ihre Kennung, "
               "wenn sie umzieht. [podcastindex-guid-missing]\n");
 
+    // The file is judged as it stands: without the flag Apple refuses it, although saving
+    // would write "false".
+    std::string unstated = withLength("12345");
+    unstated.erase(unstated.find("<itunes:explicit>"),
+                   std::string("<itunes:explicit>false</itunes:explicit>\n").size());
+    writeFile(path("unstated.xml"), unstated);
+    r = run({"check", path("unstated.xml")});
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find("Fehler: /rss/channel/itunes:explicit: Apple Podcasts verlangt im Kanal "
+                         "die Angabe itunes:explicit, die Datei hat keine: Castrel schreibt sie "
+                         "beim nächsten Speichern („false“)"),
+              std::string::npos)
+        << r.out;
+
     // A warning alone does not fail the check; Apple's error does.
     r = run({"check", path("zero.xml"), "--profile", "rss"});
     EXPECT_EQ(r.status, 0);

@@ -440,14 +440,22 @@ void FeedWriter::AddCategories(const TCategoryList &categories, XmlNodeId parent
 {
     std::uint32_t index = 0;
     for (const std::string &entry : categories) {
-        const CategoryEntry category = SplitCategory(entry);
-        m_generatedTexts.push_back(category.name);
-        const XmlNodeId element = MakeElement("category", m_generatedTexts.back(), parent);
-        // "Name=" as typed has no domain; an empty one read from a file is kept as read.
-        if (category.hasDomain && !category.domain.empty()) {
-            m_generatedTexts.push_back(category.domain);
-            AddModelAttribute(element, "domain", m_generatedTexts.back());
+        // Most entries hold no backslash: their name and domain are parts of the entry.
+        const std::string_view text(entry);
+        std::string_view name = text.substr(0, text.find('='));
+        std::string_view domain =
+            name.size() < text.size() ? text.substr(name.size() + 1) : std::string_view();
+        if (text.find('\\') != std::string_view::npos) {
+            CategoryEntry category = SplitCategory(entry);
+            m_generatedTexts.push_back(std::move(category.name));
+            name = m_generatedTexts.back();
+            m_generatedTexts.push_back(std::move(category.domain));
+            domain = m_generatedTexts.back();
         }
+        const XmlNodeId element = MakeElement("category", name, parent);
+        // "Name=" as typed has no domain; an empty one read from a file is kept as read.
+        if (!domain.empty())
+            AddModelAttribute(element, "domain", domain);
         Keep(element, "category", ++index);
     }
 }

@@ -2,10 +2,57 @@
 
 #include "model/feed_dates.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <functional>
+
+void ShowUnreadDate(QCheckBox *box, const castrel::TKeptParts &kept, std::string_view path)
+{
+    const char *const plainTip = "castrelPlainToolTip";
+    if (!box->property(plainTip).isValid())
+        box->setProperty(plainTip, box->toolTip());
+    const castrel::TKeptPlace *place = kept.Find(path);
+    if (!place || place->Text.empty()) {
+        box->setTristate(false);
+        box->setToolTip(box->property(plainTip).toString());
+        return;
+    }
+    {
+        // Showing the file is no change of it.
+        const QSignalBlocker quiet(box);
+        box->setCheckState(Qt::PartiallyChecked);
+    }
+    // A click sets a date: the box is a plain one from then on, and the change is told like
+    // any other of the box (a half-set box already counts as checked, so Qt tells none).
+    const char *const watched = "castrelUnreadDateWatched";
+    if (!box->property(watched).toBool()) {
+        box->setProperty(watched, true);
+        QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+            if (state == Qt::PartiallyChecked || !box->isTristate())
+                return;
+            box->setTristate(false);
+            Q_EMIT box->toggled(box->isChecked());
+        });
+    }
+    box->setToolTip(QCoreApplication::translate(
+                        "ModelDates", "Die Datei nennt ein Datum, das Castrel nicht lesen kann: "
+                                      "„%1“. Es bleibt so, bis Sie ein Datum setzen.")
+                        .arg(QString::fromStdString(place->Text)));
+}
+
+void ApplyUnreadDate(const QCheckBox *box, castrel::TKeptParts &kept, std::string_view path)
+{
+    if (box->checkState() == Qt::PartiallyChecked)
+        return;
+    if (castrel::TKeptPlace *place = kept.Find(path)) {
+        place->Text.clear();
+        kept.Compact();
+    }
+}
 
 QDateTime ModelDateToQDateTime(castrel::TDateTime value)
 {

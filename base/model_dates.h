@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+class QCheckBox;
 class QDateTimeEdit;
 
 QDateTime ModelDateToQDateTime(castrel::TDateTime value);
@@ -20,3 +21,12 @@ QString PickerTimeFormat(const QLocale &locale = QLocale());
 /// Shows the pickers in the user's own formats. Feeds may carry dates far in the past,
 /// so the date picker goes back to the year 100 instead of clamping them to Qt's 1752.
 void SetUpDatePickers(QDateTimeEdit *date, QDateTimeEdit *time);
+
+/// A date the file holds but the reader could not read keeps its text (the kept place at
+/// path): its check box then shows it half set, naming the text, and the text is written
+/// back. Otherwise the box is a plain one again. Read the box by checkState(): a half-set
+/// box counts as checked for Qt.
+void ShowUnreadDate(QCheckBox *box, const castrel::TKeptParts &kept, std::string_view path);
+/// After the date was taken from the pickers: a date set or cleared by the user replaces
+/// the unreadable text; while the box stays half set the text stays.
+void ApplyUnreadDate(const QCheckBox *box, castrel::TKeptParts &kept, std::string_view path);

@@ -80,6 +80,7 @@ void TfrmEditor::ShowFeed()
     const QDateTime date =
         f.pubDate != 0 ? ModelDateToQDateTime(f.pubDate) : QDateTime::currentDateTime();
     m_ui->chbDate->setChecked(f.pubDate != 0);
+    ShowUnreadDate(m_ui->chbDate, f.KeptParts, "channel/pubDate");
     m_ui->dtpDate->setDate(date.date());
     m_ui->dtpTime->setTime(date.time());
     const QString language = QString::fromStdString(f.Language);
@@ -155,11 +156,12 @@ void TfrmEditor::StoreFeedProperties()
     f.ImageWidth = m_ui->editFeedLogoWidth->text().toStdString();
     f.ImageHeight = m_ui->editFeedLogoHeight->text().toStdString();
     f.Copyright = m_ui->editFeedCopyright->text().toStdString();
-    if (m_ui->chbDate->isChecked()) {
+    if (m_ui->chbDate->checkState() == Qt::Checked) {
         f.pubDate = ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time());
     } else {
         f.pubDate = 0;
     }
+    ApplyUnreadDate(m_ui->chbDate, f.KeptParts, "channel/pubDate");
     f.webMaster = m_ui->editFeedWebMaster->text().toStdString();
     f.managingEditor = m_ui->editFeedManagingEditor->text().toStdString();
     f.Category.clear();

@@ -419,6 +419,7 @@ void TfrmItemEditor::LoadItem(int index)
     m_ui->dtpDate->setDate(shown.date());
     m_ui->dtpTime->setTime(shown.time());
     m_ui->chbDate->setChecked(entry.pubDate != 0);
+    ShowUnreadDate(m_ui->chbDate, entry.KeptParts, "item/pubDate");
 
     if (FeedType() == TFeedType::xtPodcast) {
         m_ui->editPodcastAuthor->setText(fromModel(entry.PodcastAuthor));
@@ -481,9 +482,10 @@ void TfrmItemEditor::storeControls(castrel::TFeedItem &entry,
     entry.Comments = toModel(m_ui->editComments->text());
     entry.SourceName = toModel(m_ui->editSourceName->text());
     entry.SourceURL = toModel(m_ui->editSourceURL->text());
-    entry.pubDate = m_ui->chbDate->isChecked()
+    entry.pubDate = m_ui->chbDate->checkState() == Qt::Checked
                         ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
                         : 0;
+    ApplyUnreadDate(m_ui->chbDate, entry.KeptParts, "item/pubDate");
     entry.Description = toModel(descriptions[0]);
     entry.ContentEncoded = toModel(descriptions[1]);
     entry.Category.clear();

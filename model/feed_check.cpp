@@ -23,6 +23,10 @@ using P = CheckProfile;
 // Every rule, by profile. The messages name the value where there is one and say what to do.
 const std::vector<CheckRule> kRules = {
     // RSS 2.0 specification, the RSS Advisory Board's best practices, RSS 0.91/0.92 limits
+    {"rss-xml-malformed", S::Error, P::Rss,
+     "Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft wurde nur, was davor "
+     "steht (Einträge: %2), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie "
+     "die Datei an dieser Stelle."},
     {"rss-title-missing", S::Error, P::Rss,
      "Der Feed hat keinen Titel: Geben Sie einen Titel ein."},
     {"rss-link-missing", S::Error, P::Rss,
@@ -48,8 +52,9 @@ const std::vector<CheckRule> kRules = {
     {"rss-language-missing", S::Error, P::Rss,
      "RSS 0.91 verlangt eine Sprache: Geben Sie einen Sprachcode wie „de“ an."},
     {"rss-date-unreadable", S::Error, P::Rss,
-     "Das Datum „%1“ ist nicht lesbar und geht beim Speichern verloren: Geben Sie es neu ein "
-     "(RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 +0100“)."},
+     "Das Datum „%1“ ist nicht lesbar; es bleibt beim Speichern, wie es ist, aber Feedleser "
+     "verstehen es nicht: Geben Sie es neu ein (RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 "
+     "+0100“)."},
     {"rss-date-nonstandard", S::Warning, P::Rss,
      "Das Datum „%1“ folgt nicht RFC 822 und wurde als %2 gelesen; andere Feedleser lesen es "
      "womöglich anders oder gar nicht: Prüfen Sie das Datum, beim Speichern wird es richtig "
@@ -130,6 +135,10 @@ const std::vector<CheckRule> kRules = {
      "in Teilen."},
 
     // Apple Podcasts
+    {"apple-explicit-missing", S::Error, P::Apple,
+     "Apple Podcasts verlangt im Kanal die Angabe itunes:explicit, die Datei hat keine: Castrel "
+     "schreibt sie beim nächsten Speichern („%1“); prüfen Sie die Angabe „Explizit“ und "
+     "speichern Sie den Feed."},
     {"apple-feed-type", S::Error, P::Apple,
      "Apple Podcasts liest nur Podcast-Feeds: Speichern Sie den Feed als Podcast (bisher %1)."},
     {"apple-title-missing", S::Error, P::Apple,
@@ -498,6 +507,11 @@ public:
             checkItem(i, m_in.items.Items(i), rss);
         if (m_in.unreadDates && rss)
             checkUnreadDates();
+        if (m_appleApplies && m_in.explicitUnstated)
+            add("apple-explicit-missing", -1, "PodcastExplicit", "/rss/channel/itunes:explicit",
+                {m_feed.PodcastExplicit ? "true" : "false"});
+        if (m_in.incomplete)
+            reportIncomplete(*m_in.incomplete);
         sortByPlace();
         return std::move(m_findings);
     }
@@ -1037,6 +1051,20 @@ private:
     }
 
     // The channel's findings first, then each entry's, each group in the order its rules ran.
+    // What is missing may stand after the error: only what was read is judged.
+    void reportIncomplete(const IncompleteReading &incomplete)
+    {
+        std::erase_if(m_findings, [](const FeedFinding &f) {
+            return std::string_view(f.rule->id).ends_with("-missing");
+        });
+        FeedFinding finding;
+        finding.rule = FindCheckRule("rss-xml-malformed");
+        finding.arguments = {incomplete.stop.reason, std::to_string(m_in.items.Count())};
+        finding.where = "Zeile " + std::to_string(incomplete.stop.line) + ", Spalte " +
+                        std::to_string(incomplete.stop.column);
+        m_findings.insert(m_findings.begin(), std::move(finding));
+    }
+
     void sortByPlace()
     {
         std::stable_sort(
@@ -1156,7 +1184,8 @@ TFeedType WrittenFeedType(const TParser &parser)
 
 FeedCheckInput CheckInputOf(const TParser &parser)
 {
-    return {WrittenFeedType(parser), parser.FeedInfos(), parser.FeedItems(), &parser.UnreadDates()};
+    return {WrittenFeedType(parser), parser.FeedInfos(), parser.FeedItems(), &parser.UnreadDates(),
+            parser.Incomplete()};
 }
 
 bool HasError(const std::vector<FeedFinding> &findings)

@@ -86,13 +86,20 @@ struct FeedCheckInput
     const TFeedItemClass &items;
     /// The date texts the reader could not read, when the feed came from a file.
     const std::vector<UnreadDate> *unreadDates = nullptr;
+    /// Where the reading of a malformed file ended: the check reports it, and it reports
+    /// nothing as missing, since the rest of the file was not read.
+    const IncompleteReading *incomplete = nullptr;
+    /// The file as it stands holds no channel itunes:explicit (saving would write one). Set
+    /// where a file is checked as it stands, not the document that will be saved.
+    bool explicitUnstated = false;
 };
 
 class TParser;
 /// The format a parser writes. A conversion keeps the model's FeedType, so the parser's
 /// class is what tells.
 TFeedType WrittenFeedType(const TParser &parser);
-/// The input for the feed a parser holds, with the dates its reading could not read.
+/// The input for the feed a parser holds, with the dates its reading could not read and
+/// where the reading of a malformed file ended.
 FeedCheckInput CheckInputOf(const TParser &parser);
 
 /// Checks the feed against the profiles; the findings come in document order, the channel

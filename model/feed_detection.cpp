@@ -44,13 +44,13 @@ TFeedType RootFeedType(std::string_view name, const XmlAttribute *attrs, std::si
     }
     if (attribute("xmlns:itunes"))
         return TFeedType::xtPodcast;
-    if (const std::string_view *version = attribute("version")) {
-        return *version == "2.0"    ? TFeedType::xtRSS20
-               : *version == "0.92" ? TFeedType::xtRSS092
-               : *version == "0.91" ? TFeedType::xtRSS091
-                                    : TFeedType::xtUnknown;
-    }
-    return TFeedType::xtUnknown;
+    // Every reader opens the versions in between and after ("0.93", "2.01") and a root
+    // without any: they are read as RSS 2.0, and saved as that.
+    const std::string_view *version = attribute("version");
+    return !version             ? TFeedType::xtRSS20
+           : *version == "0.92" ? TFeedType::xtRSS092
+           : *version == "0.91" ? TFeedType::xtRSS091
+                                : TFeedType::xtRSS20;
 }
 
 TFeedType DetectFeedType(std::string_view xml)

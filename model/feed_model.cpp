@@ -44,10 +44,41 @@ int StrToSkipDay(std::string_view name)
 
 CategoryEntry SplitCategory(std::string_view entry)
 {
-    const auto pos = entry.find('=');
-    if (pos == std::string_view::npos)
-        return {std::string(entry), {}};
-    return {std::string(entry.substr(0, pos)), std::string(entry.substr(pos + 1))};
+    CategoryEntry split;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (c == '\\' && i + 1 < entry.size() && (entry[i + 1] == '=' || entry[i + 1] == '\\')) {
+            split.name.push_back(entry[++i]);
+        } else if (c == '=') {
+            split.domain.assign(entry.substr(i + 1));
+            split.hasDomain = true;
+            break;
+        } else {
+            split.name.push_back(c);
+        }
+    }
+    return split;
+}
+
+std::string JoinCategory(const CategoryEntry &category)
+{
+    const std::string_view name = category.name;
+    std::string entry;
+    entry.reserve(name.size() + category.domain.size() + 1);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        // A backslash stands for itself unless an "=" or a backslash follows it, which the
+        // next one or a domain's "=" would be; one at the end is written doubled, since the
+        // editors add the "=" of an empty domain to a line without one.
+        const bool beforeEscapable =
+            i + 1 >= name.size() || name[i + 1] == '=' || name[i + 1] == '\\';
+        if (c == '=' || (c == '\\' && beforeEscapable))
+            entry.push_back('\\');
+        entry.push_back(c);
+    }
+    if (category.hasDomain)
+        entry.append("=").append(category.domain);
+    return entry;
 }
 
 const char *const kListIndexError = "Listenindex überschreitet das Maximum (%1)";

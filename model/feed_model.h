@@ -49,13 +49,18 @@ std::string SkipDayName(int day);
 /// Ordinal 0 (Monday) to 6 (Sunday) of an English day name in any letter case, or -1.
 int StrToSkipDay(std::string_view name);
 
-/// A category entry is "name" or "name=domain", split at the first "=".
+/// A category entry is "name" or "name=domain", split at the first "=" that stands for
+/// itself: in the name, "\=" is an "=" and "\\" a backslash (a backslash before anything
+/// else is itself). The domain is the rest as it is, "=" included; "name=" has an empty one.
 struct CategoryEntry
 {
     std::string name;
     std::string domain;
+    bool hasDomain = false;
 };
 CategoryEntry SplitCategory(std::string_view entry);
+/// The entry of a category, in the shortest form that SplitCategory gives back.
+std::string JoinCategory(const CategoryEntry &category);
 
 using TCategoryList = std::vector<std::string>;
 

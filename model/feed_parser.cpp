@@ -117,6 +117,18 @@ void TParser::SaveToStream(std::string &stream)
     stream.swap(text);
 }
 
+std::vector<std::string> TParser::KeptPartsLeftOut()
+{
+    FeedWriter writer(FeedInfos(), FeedItems());
+    writer.TrackKeptParts();
+    BuildDocument(writer);
+    writer.Document().Serialise([](std::string_view) {}, kSaveChunkSize);
+    std::vector<std::string> leftOut = writer.CollidingKeptAttributes();
+    for (std::string &place : writer.UnwrittenKeptPlaces())
+        leftOut.push_back(std::move(place));
+    return leftOut;
+}
+
 std::string TParser::SaveToString()
 {
     std::string out;
@@ -134,6 +146,7 @@ void TParser::SaveToFile(const std::string &fileName, std::size_t chunkSize)
     // dropped then, and the old file stays as it was.
     WriteFileAtomically(
         fileName, [&](const FileSink &sink) { writer.Document().Serialise(sink, chunkSize); });
+    m_explicitUnstated = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -146,6 +159,9 @@ TRSS20Parser::TRSS20Parser(FeedReadResult read)
     m_readChannel = std::move(read.channel);
     m_readItems = std::move(read.items);
     m_unreadDates = std::move(read.unreadDates);
+    m_incomplete = std::move(read.incomplete);
+    m_otherVersion = std::move(read.otherVersion);
+    m_explicitUnstated = read.explicitUnstated;
     SetFeedInfos(ReadChannel());
     ReadItems();
 }
@@ -244,6 +260,7 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
         break;
     }
     converted->m_unreadDates = std::move(source->m_unreadDates);
+    converted->m_incomplete = std::move(source->m_incomplete);
     return converted;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,20 @@ public:
     const TFeedItemClass &FeedItems() const { return m_feedItems; }
     /// The date texts the reader could not read, for the feed check.
     const std::vector<UnreadDate> &UnreadDates() const { return m_unreadDates; }
+    /// Where the reading of a malformed file ended; null when it was read completely. The
+    /// model then holds less than the file.
+    const IncompleteReading *Incomplete() const { return m_incomplete ? &*m_incomplete : nullptr; }
+    /// Once the model was saved where it holds all there is (another file, or the file
+    /// overwritten on purpose), it is complete again.
+    void ForgetIncompleteReading() { m_incomplete.reset(); }
+    /// The version of an "rss" root that the file had and saving does not write (empty
+    /// when the root had none): the feed is saved as RSS 2.0. Null otherwise.
+    const std::string *OtherRssVersion() const
+    {
+        return m_otherVersion ? &*m_otherVersion : nullptr;
+    }
+    /// The podcast file read states no channel itunes:explicit; saving to a file writes it.
+    bool ExplicitUnstated() const { return m_explicitUnstated; }
 
     /// Builds the document and replaces the file only once the new content is complete.
     /// The bytes go to the disk in pieces of about chunkSize.
@@ -48,6 +63,9 @@ public:
     /// Builds the document and writes it into the buffer, which is emptied first.
     void SaveToStream(std::string &stream);
     std::string SaveToString();
+    /// What saving would leave out of the kept parts: attributes of a name the writer
+    /// writes itself, and places whose element is not written (see FeedWriter).
+    std::vector<std::string> KeptPartsLeftOut();
 
 protected:
     TParser();
@@ -65,6 +83,9 @@ private:
 
 protected:
     std::vector<UnreadDate> m_unreadDates;
+    std::optional<IncompleteReading> m_incomplete;
+    std::optional<std::string> m_otherVersion;
+    bool m_explicitUnstated = false;
 };
 
 /// Reads every RSS variant and writes RSS 2.0.

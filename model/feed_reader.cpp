@@ -5,6 +5,7 @@
 #include "feed_detection.h"
 #include "feed_error.h"
 #include "feed_fields.h"
+#include "feed_writer.h"
 #include "kept_parts.h"
 #include "text_rules.h"
 #include "xml_reader.h"
@@ -90,6 +91,8 @@ enum ItemField : std::uint8_t {
     ifItunesImage,
     ifPodcastTranscript,
     ifPodcastChapters,
+    ifPodcastSeason,
+    ifPodcastEpisode,
     ifCount
 };
 
@@ -189,6 +192,8 @@ constexpr NamedField kItemFields[] = {
     {"itunes:image", ifItunesImage},
     {"podcast:transcript", ifPodcastTranscript},
     {"podcast:chapters", ifPodcastChapters},
+    {"podcast:season", ifPodcastSeason},
+    {"podcast:episode", ifPodcastEpisode},
 };
 
 template <std::size_t N> int findField(const NamedField (&table)[N], std::string_view name)
@@ -241,11 +246,13 @@ const std::string_view *findAttribute(const XmlAttribute *attrs, std::size_t cou
     return nullptr;
 }
 
-// The attributes a known element's reading takes; all others are kept.
-bool readsAttribute(std::string_view element, std::string_view attribute)
+// The attributes a known element's reading takes; all others are kept. A type the writer
+// writes itself is taken only in its standard form: any other is kept and written back.
+bool readsAttribute(std::string_view element, std::string_view attribute, std::string_view value)
 {
+    // An empty domain is no part of the model's "name=domain" (typed, it means none).
     if (element == "category")
-        return attribute == "domain";
+        return attribute == "domain" && !value.empty();
     if (element == "enclosure")
         return attribute == "url" || attribute == "length" || attribute == "type";
     if (element == "source")
@@ -256,15 +263,18 @@ bool readsAttribute(std::string_view element, std::string_view attribute)
         return attribute == "text";
     // The feed's own address: the writer writes rel and type itself.
     if (element == "atom:link")
-        return attribute == "href" || attribute == "rel" || attribute == "type";
+        return attribute == "href" || attribute == "rel" ||
+               (attribute == "type" && value == kSelfLinkType);
     if (element == "itunes:image")
         return attribute == "href";
     if (element == "podcast:locked")
         return attribute == "owner";
     if (element == "podcast:funding")
         return attribute == "url";
-    if (element == "podcast:transcript" || element == "podcast:chapters")
+    if (element == "podcast:transcript")
         return attribute == "url" || attribute == "type";
+    if (element == "podcast:chapters")
+        return attribute == "url" || (attribute == "type" && value == kChaptersType);
     return false;
 }
 
@@ -306,9 +316,14 @@ struct OpenItem
     TFeedItem *item = nullptr;
     std::bitset<ifCount> seen;
     std::string dcTitle, dcDescription, pubDate, dcDate, block, explicitFlag;
+    std::string podcastSeason, podcastEpisode;
     std::uint32_t categories = 0;
-    // Dublin Core stand-ins are kept until it is clear that the model does not take them.
+    // Stand-ins (Dublin Core, the Podcast Index's season and episode) are kept until it is
+    // clear that the model does not take them.
     int dcTitleNode = -1, dcDescriptionNode = -1, dcDateNode = -1;
+    int podcastSeasonNode = -1, podcastEpisodeNode = -1;
+    // The attributes of the Podcast Index's season and episode, for their stand-in nodes.
+    std::vector<TKeptAttribute> podcastSeasonAttributes, podcastEpisodeAttributes;
 };
 
 struct Frame
@@ -376,6 +391,7 @@ public:
                 startCapture(*parent, frame, name, attrs, count);
         } else if (name == "rss") {
             // The root: its version and the iTunes declaration are the writer's own.
+            noteVersion(attrs, count);
             frame.record = &result.channel->KeptParts;
             for (std::size_t i = 0; i < count; ++i) {
                 if (attrs[i].name != "version" && attrs[i].name != "xmlns:itunes")
@@ -440,8 +456,13 @@ public:
         });
     }
 
-    void finish()
+    void finish(const XmlReadStop *stop = nullptr)
     {
+        if (stop) {
+            const bool itemOpen = std::any_of(m_frames.begin(), m_frames.end(),
+                                              [](const Frame &f) { return f.role == Role::Item; });
+            result.incomplete = IncompleteReading{*stop, itemOpen};
+        }
         while (!m_frames.empty())
             EndElement();
         TFeed &feed = *result.channel;
@@ -462,23 +483,32 @@ public:
             takenStandIns.push_back(m_dcLinkNode);
         }
         removeStandIns(kept, "channel", takenStandIns);
-        if (m_channelSeen[cfPubDate])
+        // A date the reader cannot read keeps its text, written back until a date is set.
+        if (m_channelSeen[cfPubDate]) {
             feed.pubDate = readDate(nullptr, "pubDate", m_pubDate);
-        if (m_channelSeen[cfLastBuildDate])
+            if (feed.pubDate == 0)
+                kept.Place("channel/pubDate").Text = m_pubDate;
+        }
+        if (m_channelSeen[cfLastBuildDate]) {
             feed.lastBuildDate = readDate(nullptr, "lastBuildDate", m_lastBuildDate);
+            if (feed.lastBuildDate == 0)
+                kept.Place("channel/lastBuildDate").Text = m_lastBuildDate;
+        }
         if (m_channelSeen[cfItunesBlock]) {
-            feed.PodcastBlock = BlockFlagFromText(m_block);
+            feed.PodcastBlock = FlagFromText(m_block);
             keepFlagText(kept, "channel/itunes:block", m_block, feed.PodcastBlock);
         }
         // Always written as "true" or "false", the form Apple reads: no other form is kept.
         if (m_channelSeen[cfItunesExplicit])
-            feed.PodcastExplicit = ExplicitFlagFromText(m_explicit);
+            feed.PodcastExplicit = FlagFromText(m_explicit);
+        else
+            result.explicitUnstated = m_rootType == TFeedType::xtPodcast;
         if (m_channelSeen[cfItunesComplete]) {
-            feed.PodcastComplete = YesFlagFromText(m_complete);
+            feed.PodcastComplete = FlagFromText(m_complete);
             keepFlagText(kept, "channel/itunes:complete", m_complete, feed.PodcastComplete);
         }
         if (m_channelSeen[cfPodcastLocked]) {
-            feed.PodcastLocked = YesFlagFromText(m_locked);
+            feed.PodcastLocked = FlagFromText(m_locked);
             keepFlagText(kept, "channel/podcast:locked", m_locked, feed.PodcastLocked);
         }
         kept.Compact();
@@ -491,6 +521,16 @@ private:
         if (value == 0 || !IsRfc822Date(text))
             result.unreadDates.push_back({item, element, text, value});
         return value;
+    }
+
+    void noteVersion(const XmlAttribute *attrs, std::size_t count)
+    {
+        const std::string_view *version = findAttribute(attrs, count, "version");
+        const bool podcast = findAttribute(attrs, count, "xmlns:itunes") != nullptr;
+        const bool written = version && (*version == "2.0" ||
+                                         (!podcast && (*version == "0.92" || *version == "0.91")));
+        if (!written)
+            result.otherVersion = version ? std::string(*version) : std::string();
     }
 
     static std::string styleSheetFrom(std::string_view data)
@@ -531,7 +571,7 @@ private:
         TKeptPlace *place = nullptr;
         const std::string_view element = std::string_view(path).substr(path.rfind('/') + 1);
         for (std::size_t i = 0; i < count; ++i) {
-            if (readsAttribute(element.substr(0, element.find('[')), attrs[i].name))
+            if (readsAttribute(element.substr(0, element.find('[')), attrs[i].name, attrs[i].value))
                 continue;
             if (!place)
                 place = &frame.record->Place(path);
@@ -603,12 +643,18 @@ private:
 
     // A Dublin Core stand-in as a kept node, until the record shows that it is used.
     static int keepStandIn(TKeptParts &record, std::string_view recordPath, std::string_view name,
-                           const std::string &text)
+                           const std::string &text,
+                           const std::vector<TKeptAttribute> &attributes = {})
     {
         TKeptPlace &place = record.Place(recordPath);
         std::string &out = place.NodeBuffer();
         out.push_back('<');
         out.append(name);
+        for (const TKeptAttribute &a : attributes) {
+            out.append(" ").append(a.Name).append("=\"");
+            AppendKeptAttributeValue(out, a.Value);
+            out.push_back('"');
+        }
         if (text.empty()) {
             out.append(" />"); // the kept form of an empty element
         } else {
@@ -630,6 +676,7 @@ private:
         open.seen.reset();
         open.categories = 0;
         open.dcTitleNode = open.dcDescriptionNode = open.dcDateNode = -1;
+        open.podcastSeasonNode = open.podcastEpisodeNode = -1;
         result.items.push_back(std::make_unique<TFeedItem>());
         open.item = result.items.back().get();
         return static_cast<std::uint32_t>(m_openItems++);
@@ -841,7 +888,8 @@ private:
     void startCategory(Frame &frame, Role role, const XmlAttribute *attrs, std::size_t count)
     {
         frame.role = role;
-        if (const std::string_view *domain = findAttribute(attrs, count, "domain")) {
+        const std::string_view *domain = findAttribute(attrs, count, "domain");
+        if (domain && !domain->empty()) {
             frame.hasDomain = true;
             frame.categoryDomain.assign(*domain);
         }
@@ -904,8 +952,17 @@ private:
             if (const std::string_view *v = findAttribute(attrs, count, "url"))
                 item.SourceURL.assign(*v);
         } else if (field == ifGuid) {
-            if (const std::string_view *v = findAttribute(attrs, count, "isPermaLink"))
-                item.GUIDIsPermaLink = *v == "true";
+            // Without the attribute a GUID is a permalink; it stays unstated on saving.
+            const std::string_view *v = findAttribute(attrs, count, "isPermaLink");
+            item.GUIDIsPermaLink = !v || *v == "true";
+            if (!v)
+                item.KeptParts.Place("item/guid").Text = kPermaLinkUnstated;
+        } else if (field == ifPodcastSeason || field == ifPodcastEpisode) {
+            auto &kept = field == ifPodcastSeason ? open.podcastSeasonAttributes
+                                                  : open.podcastEpisodeAttributes;
+            kept.clear();
+            for (std::size_t i = 0; i < count; ++i)
+                kept.push_back({std::string(attrs[i].name), std::string(attrs[i].value)});
         }
         frame.role = Role::ItemField;
         frame.field = field;
@@ -966,6 +1023,10 @@ private:
             return &i.PodcastEpisodeType;
         case ifItunesImage:
             return &i.PodcastImage;
+        case ifPodcastSeason:
+            return &open.podcastSeason;
+        case ifPodcastEpisode:
+            return &open.podcastEpisode;
         default:
             return nullptr;
         }
@@ -990,6 +1051,10 @@ private:
         }
         case Role::ChannelCategory:
             addCategory(result.channel->Category, frame);
+            break;
+        case Role::ChannelImage:
+            if (result.channel->ImageURL.empty() && !m_channelSeen[cfImageUrl])
+                result.channel->KeptParts.Place(frame.path).Text = kImageWithoutAddress;
             break;
         case Role::ItemCategory:
             addCategory(m_itemPool[frame.openItem].item->Category, frame);
@@ -1025,6 +1090,14 @@ private:
                     keepStandIn(kept, "item", "dc:description", open.dcDescription);
             else if (frame.field == ifDcDate)
                 open.dcDateNode = keepStandIn(kept, "item", "dc:date", open.dcDate);
+            else if (frame.field == ifPodcastSeason)
+                open.podcastSeasonNode =
+                    keepStandIn(kept, "item", "podcast:season", open.podcastSeason,
+                                open.podcastSeasonAttributes);
+            else if (frame.field == ifPodcastEpisode)
+                open.podcastEpisodeNode =
+                    keepStandIn(kept, "item", "podcast:episode", open.podcastEpisode,
+                                open.podcastEpisodeAttributes);
             break;
         }
         default:
@@ -1034,13 +1107,9 @@ private:
 
     void addCategory(TCategoryList &list, Frame &frame)
     {
-        std::string entry = std::move(m_categoryTexts.back());
+        list.push_back(
+            JoinCategory({m_categoryTexts.back(), frame.categoryDomain, frame.hasDomain}));
         m_categoryTexts.pop_back();
-        if (frame.hasDomain) {
-            entry.push_back('=');
-            entry.append(frame.categoryDomain);
-        }
-        list.push_back(std::move(entry));
     }
 
     // A stand-in that became the field is no kept part; the others stay as read.
@@ -1072,19 +1141,42 @@ private:
         }
         if (open.seen[ifPubDate]) {
             item.pubDate = readDate(&item, "pubDate", open.pubDate);
+            if (item.pubDate == 0)
+                kept.Place("item/pubDate").Text = open.pubDate;
         } else if (open.seen[ifDcDate]) {
             item.pubDate = readDate(&item, "dc:date", open.dcDate);
-            takenStandIns.push_back(open.dcDateNode);
+            // An unreadable one stays what it was.
+            if (item.pubDate != 0)
+                takenStandIns.push_back(open.dcDateNode);
         }
+        // The Podcast Index's season and episode fill what the iTunes tags leave empty; they
+        // are then written beside those. Beside them in the file they stay kept as they are.
+        auto takeStandIn = [&](std::uint8_t field, std::uint8_t itunes, std::string &target,
+                               std::string &text, int node, const char *path) {
+            if (!open.seen[field])
+                return;
+            if (open.seen[itunes] || TrimControl(text).empty()) {
+                if (TKeptPlace *place = kept.Find(path))
+                    place->Attributes.clear();
+                return;
+            }
+            target = std::string(TrimControl(text));
+            kept.Place(path).Text = target;
+            takenStandIns.push_back(node);
+        };
+        takeStandIn(ifPodcastSeason, ifItunesSeason, item.PodcastSeason, open.podcastSeason,
+                    open.podcastSeasonNode, "item/podcast:season");
+        takeStandIn(ifPodcastEpisode, ifItunesEpisode, item.PodcastEpisode, open.podcastEpisode,
+                    open.podcastEpisodeNode, "item/podcast:episode");
         removeStandIns(kept, "item", takenStandIns);
         if (open.seen[ifItunesBlock]) {
-            item.PodcastBlock = BlockFlagFromText(open.block);
+            item.PodcastBlock = FlagFromText(open.block);
             keepFlagText(kept, "item/itunes:block", open.block, item.PodcastBlock);
         }
         // An entry that states a clear flag keeps stating it, in Apple's words: the text
         // marks that the element was there (the writer writes "false").
         if (open.seen[ifItunesExplicit]) {
-            item.PodcastExplicit = ExplicitFlagFromText(open.explicitFlag);
+            item.PodcastExplicit = FlagFromText(open.explicitFlag);
             if (!item.PodcastExplicit)
                 kept.Place("item/itunes:explicit").Text =
                     open.explicitFlag.empty() ? "false" : open.explicitFlag;
@@ -1169,8 +1261,9 @@ long long HourTextToInteger(std::string_view text)
 FeedReadResult ReadFeed(std::string_view data)
 {
     FeedBuilder builder;
-    ReadXml(data, builder);
-    builder.finish();
+    XmlReadStop stop;
+    const XmlReadResult read = ReadXml(data, builder, &stop);
+    builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
     return std::move(builder.result);
 }
 
@@ -1264,8 +1357,9 @@ void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedTyp
 FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot, std::size_t chunkSize)
 {
     FeedBuilder builder(&acceptRoot);
-    ReadXml(source, builder, chunkSize);
-    builder.finish();
+    XmlReadStop stop;
+    const XmlReadResult read = ReadXml(source, builder, chunkSize, &stop);
+    builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
     return std::move(builder.result);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,8 @@
 namespace castrel {
 
 /// A date element whose text is not an RFC 822 date. The reader could not read it (the
-/// date is left unset, and the next save drops it), read it as the current time (an empty
-/// text), or guessed; the check tells the user which.
+/// date is left unset, and its text is kept and written back until a date is set), read
+/// it as the current time (an empty text), or guessed; the check tells the user which.
 struct UnreadDate
 {
     const TFeedItem *item = nullptr; ///< null for the channel
@@ -23,16 +24,31 @@ struct UnreadDate
     TDateTime value = 0; ///< what the reader made of it
 };
 
+/// Where the reading of a malformed text ended; what came before it was read.
+struct IncompleteReading
+{
+    XmlReadStop stop;
+    /// The last entry read was open at the error: it may lack what stood after it.
+    bool lastItemCut = false;
+};
+
 struct FeedReadResult
 {
     std::unique_ptr<TFeed> channel;
     std::vector<std::unique_ptr<TFeedItem>> items;
     std::vector<UnreadDate> unreadDates;
+    /// Set when the text ended in a well-formedness or encoding error.
+    std::optional<IncompleteReading> incomplete;
+    /// The version attribute of an "rss" root that is none of the versions written (absent:
+    /// empty); the feed is read as RSS 2.0 and saved as that.
+    std::optional<std::string> otherVersion;
+    /// A podcast whose channel states no itunes:explicit (the writer always writes it).
+    bool explicitUnstated = false;
 };
 
 /// Fills a new TFeed from the first "channel" anywhere and one entry per "item" anywhere,
-/// in document order. A malformed text is read up to its error. A skip hour that is not a
-/// number raises EFeedError.
+/// in document order. A malformed text is read up to its error, which the result names. A skip hour
+/// that is not a number raises EFeedError.
 FeedReadResult ReadFeed(std::string_view data);
 
 /// Says at the root element whether the text is worth reading on.

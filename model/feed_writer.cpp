@@ -14,6 +14,10 @@ const char *const kAtomNamespace = "http://www.w3.org/2005/Atom";
 const char *const kContentNamespace = "http://purl.org/rss/1.0/modules/content/";
 const char *const kPodcastIndexNamespace = "https://podcastindex.org/namespace/1.0";
 const char *const kXmlDeclaration = "version=\"1.0\" encoding=\"UTF-8\"";
+const char *const kSelfLinkType = "application/rss+xml";
+const char *const kChaptersType = "application/json+chapters";
+const char *const kPermaLinkUnstated = "isPermaLink unstated";
+const char *const kImageWithoutAddress = "url unstated";
 
 namespace {
 constexpr std::array<const char *, 24> kHourTexts = {
@@ -105,7 +109,8 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
     // podcast fields too). A file that was 0.91 or 0.92 already keeps whatever it carried.
     const bool fromOldFormat =
         feed.FeedType == TFeedType::xtRSS091 || feed.FeedType == TFeedType::xtRSS092;
-    m_noNamespaces = version != "2.0" && !fromOldFormat;
+    m_oldFormat = version != "2.0";
+    m_noNamespaces = m_oldFormat && !fromOldFormat;
     m_noItunes = version == "2.0" && !podcast && feed.FeedType == TFeedType::xtPodcast;
     m_itunesPrefixes = {"itunes"};
     const TKeptPlace *keptRoot = feed.KeptParts.Find("rss");
@@ -144,11 +149,17 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
     }
     m_doc->AddAttribute(root, "version", version);
     if (keptRoot) {
+        if (m_trackKept)
+            m_writtenPlaces.insert(keptRoot);
         for (const TKeptAttribute &a : keptRoot->Attributes) {
             const bool moved =
                 std::find(declared.begin(), declared.end(), a.Name) != declared.end();
             // A name that is none (made by a program, not read) would break the file.
-            if (!moved && Carries(a.Name) && IsXmlName(a.Name))
+            if (moved || !Carries(a.Name) || !IsXmlName(a.Name))
+                continue;
+            if (m_doc->HasAttribute(root, a.Name))
+                m_collisions.push_back("channel: rss/@" + a.Name);
+            else
                 AddModelAttribute(root, a.Name, a.Value);
         }
     }
@@ -178,11 +189,19 @@ void FeedWriter::AddOptional(std::string_view name, const std::string &text, Xml
 
 void FeedWriter::AddHrefImage(const std::string &address, XmlNodeId parent)
 {
-    if (address.empty())
+    // One without an address (a "url" instead of "href") comes back as it was.
+    if (address.empty() && !HasKeptChild("itunes:image"))
         return;
     const XmlNodeId image = m_doc->AddElement("itunes:image", parent);
-    AddModelAttribute(image, "href", address);
+    if (!address.empty())
+        AddModelAttribute(image, "href", address);
     Keep(image, "itunes:image");
+}
+
+bool FeedWriter::HasKeptChild(std::string_view name) const
+{
+    const TKeptPlace *place = FindChildPlace(name, 0);
+    return place && !place->Empty();
 }
 
 void FeedWriter::AddFeedURL(XmlNodeId channel)
@@ -192,8 +211,12 @@ void FeedWriter::AddFeedURL(XmlNodeId channel)
     const XmlNodeId self = m_doc->AddElement("atom:link", channel);
     AddModelAttribute(self, "href", m_feed.FeedURL);
     m_doc->AddAttribute(self, "rel", "self");
-    m_doc->AddAttribute(self, "type", "application/rss+xml");
-    Keep(self, "atom:link");
+    const TKeptPlace *kept = FindChildPlace("atom:link", 0);
+    const bool ownType = kept && std::any_of(kept->Attributes.begin(), kept->Attributes.end(),
+                                             [](const auto &a) { return a.Name == "type"; });
+    if (!ownType)
+        m_doc->AddAttribute(self, "type", kSelfLinkType);
+    KeepPlace(self, kept);
 }
 
 void FeedWriter::AddOwner(XmlNodeId channel)
@@ -232,12 +255,14 @@ void FeedWriter::AddPodcastCategory(XmlNodeId channel)
 void FeedWriter::AddLocked(XmlNodeId channel)
 {
     const TFeed &feed = m_feed;
-    // "no" with an owner address is a statement of its own: it is kept, not dropped.
-    if (!feed.PodcastLocked && feed.PodcastLockedOwner.empty())
-        return;
+    // "no" with an owner address is a statement of its own: it is kept, not dropped; so is
+    // a "no" without one that the file stated.
     const TKeptPlace *kept = FindChildPlace("podcast:locked", 0);
+    const bool statedClear = kept && !kept->Text.empty() && !FlagFromText(kept->Text);
+    if (!feed.PodcastLocked && feed.PodcastLockedOwner.empty() && !statedClear)
+        return;
     const std::string_view text =
-        kept && !kept->Text.empty() && YesFlagFromText(kept->Text) == feed.PodcastLocked
+        kept && !kept->Text.empty() && FlagFromText(kept->Text) == feed.PodcastLocked
             ? std::string_view(kept->Text)
             : (feed.PodcastLocked ? "yes" : "no");
     const XmlNodeId locked = MakeElement("podcast:locked", text, channel);
@@ -272,8 +297,21 @@ void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
         return;
     const XmlNodeId chapters = m_doc->AddElement("podcast:chapters", parent);
     AddModelAttribute(chapters, "url", item.PodcastChaptersURL);
-    m_doc->AddAttribute(chapters, "type", "application/json+chapters");
-    Keep(chapters, "podcast:chapters");
+    const TKeptPlace *kept = FindChildPlace("podcast:chapters", 0);
+    const bool ownType = kept && std::any_of(kept->Attributes.begin(), kept->Attributes.end(),
+                                             [](const auto &a) { return a.Name == "type"; });
+    if (!ownType)
+        m_doc->AddAttribute(chapters, "type", kChaptersType);
+    KeepPlace(chapters, kept);
+}
+
+void FeedWriter::AddPodcastNumber(std::string_view name, const std::string &value, XmlNodeId parent)
+{
+    const TKeptPlace *kept = FindChildPlace(name, 0);
+    if (value.empty() || !kept || kept->Text.empty())
+        return;
+    const XmlNodeId element = MakeElement(name, value, parent);
+    KeepAttributes(element, kept);
 }
 
 // The podcast elements of the channel, after its categories. Apple reads the cover from
@@ -286,8 +324,8 @@ void FeedWriter::AddPodcastChannel(XmlNodeId channel)
     AddOwner(channel);
     AddOptional("itunes:title", feed.PodcastTitle, channel);
     AddOptional("itunes:type", feed.PodcastType, channel);
-    AddFlag("itunes:block", feed.PodcastBlock, BlockFlagFromText, channel);
-    AddFlag("itunes:complete", feed.PodcastComplete, YesFlagFromText, channel);
+    AddFlag("itunes:block", feed.PodcastBlock, FlagFromText, channel);
+    AddFlag("itunes:complete", feed.PodcastComplete, FlagFromText, channel);
     AddElement("itunes:explicit", feed.PodcastExplicit ? "true" : "false", channel);
     AddHrefImage(feed.PodcastImage, channel);
     AddOptional("itunes:keywords", feed.PodcastKeywords, channel);
@@ -307,8 +345,10 @@ void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
     AddOptional("itunes:title", item.PodcastTitle, parent);
     AddOptional("itunes:episodeType", item.PodcastEpisodeType, parent);
     AddOptional("itunes:season", item.PodcastSeason, parent);
+    AddPodcastNumber("podcast:season", item.PodcastSeason, parent);
     AddOptional("itunes:episode", item.PodcastEpisode, parent);
-    AddFlag("itunes:block", item.PodcastBlock, BlockFlagFromText, parent);
+    AddPodcastNumber("podcast:episode", item.PodcastEpisode, parent);
+    AddFlag("itunes:block", item.PodcastBlock, FlagFromText, parent);
     // Set: "true"; clear: "false" where the entry stated the flag, else nothing.
     const TKeptPlace *keptExplicit = FindChildPlace("itunes:explicit", 0);
     if (item.PodcastExplicit)
@@ -326,8 +366,13 @@ void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
 
 void FeedWriter::AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent)
 {
-    if (value == 0)
+    if (value == 0) {
+        // A text the reader could not read as a date stays until a date is set.
+        const TKeptPlace *kept = FindChildPlace(name, 0);
+        if (kept && !kept->Text.empty())
+            AddElement(name, kept->Text, parent);
         return;
+    }
     m_generatedTexts.push_back(DateTimeToRFC822(value));
     AddElement(name, m_generatedTexts.back(), parent);
 }
@@ -338,9 +383,14 @@ void FeedWriter::AddImage(XmlNodeId channel)
     const XmlNodeId image = m_doc->AddElement("image", channel);
     const TKeptPlace *kept = FindChildPlace("image", 0);
     BeginKept(feed.KeptParts, "channel/image");
-    AddElement("url", feed.ImageURL, image);
-    AddElement("title", feed.ImageTitle, image);
-    AddElement("link", feed.ImageLink, image);
+    // An image without an address (read so, or still being typed) writes only what it has.
+    const bool complete = !feed.ImageURL.empty() || m_oldFormat;
+    if (complete || !feed.ImageURL.empty())
+        AddElement("url", feed.ImageURL, image);
+    if (complete || !feed.ImageTitle.empty())
+        AddElement("title", feed.ImageTitle, image);
+    if (complete || !feed.ImageLink.empty())
+        AddElement("link", feed.ImageLink, image);
     if (!feed.ImageWidth.empty())
         AddElement("width", feed.ImageWidth, image);
     if (!feed.ImageHeight.empty())
@@ -390,12 +440,22 @@ void FeedWriter::AddCategories(const TCategoryList &categories, XmlNodeId parent
 {
     std::uint32_t index = 0;
     for (const std::string &entry : categories) {
+        // Most entries hold no backslash: their name and domain are parts of the entry.
         const std::string_view text(entry);
-        const auto pos = text.find('=');
-        const std::string_view name = text.substr(0, pos);
+        std::string_view name = text.substr(0, text.find('='));
+        std::string_view domain =
+            name.size() < text.size() ? text.substr(name.size() + 1) : std::string_view();
+        if (text.find('\\') != std::string_view::npos) {
+            CategoryEntry category = SplitCategory(entry);
+            m_generatedTexts.push_back(std::move(category.name));
+            name = m_generatedTexts.back();
+            m_generatedTexts.push_back(std::move(category.domain));
+            domain = m_generatedTexts.back();
+        }
         const XmlNodeId element = MakeElement("category", name, parent);
-        if (pos != std::string_view::npos && pos + 1 < text.size())
-            AddModelAttribute(element, "domain", text.substr(pos + 1));
+        // "Name=" as typed has no domain; an empty one read from a file is kept as read.
+        if (!domain.empty())
+            AddModelAttribute(element, "domain", domain);
         Keep(element, "category", ++index);
     }
 }
@@ -425,8 +485,11 @@ void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
     if (item.GUID.empty())
         return;
     const XmlNodeId guid = MakeElement("guid", item.GUID, parent);
-    m_doc->AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
-    Keep(guid, "guid");
+    const TKeptPlace *kept = FindChildPlace("guid", 0);
+    const bool unstated = kept && kept->Text == kPermaLinkUnstated && item.GUIDIsPermaLink;
+    if (!unstated)
+        m_doc->AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
+    KeepPlace(guid, kept);
 }
 
 void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::string_view),
@@ -451,14 +514,17 @@ void FeedWriter::AddItems(XmlNodeId channel, std::function<void(const TFeedItem 
         if (index >= static_cast<std::size_t>(m_items.Count()))
             return false;
         m_doc = &part;
+        m_currentItem = static_cast<int>(index);
         try {
             addItem(m_items.Items(static_cast<int>(index)));
         } catch (...) {
             m_doc = &m_document;
+            m_currentItem = -1;
             EndKept();
             throw;
         }
         m_doc = &m_document;
+        m_currentItem = -1;
         EndKept();
         return true;
     });
@@ -516,17 +582,49 @@ void FeedWriter::KeepAttributes(XmlNodeId element, const TKeptPlace *place)
 {
     if (!place)
         return;
+    if (m_trackKept)
+        m_writtenPlaces.insert(place);
     for (const TKeptAttribute &attribute : place->Attributes) {
-        // A name that is none (made by a program, not read) would break the file.
-        if (Carries(attribute.Name) && IsXmlName(attribute.Name))
+        // A name that is none (made by a program, not read) would break the file, and so
+        // would a second attribute of a name the writer wrote.
+        if (!Carries(attribute.Name) || !IsXmlName(attribute.Name))
+            continue;
+        if (m_doc->HasAttribute(element, attribute.Name))
+            m_collisions.push_back(placeName(place->Element) + "/@" + attribute.Name);
+        else
             AddModelAttribute(element, attribute.Name, attribute.Value);
     }
+}
+
+std::string FeedWriter::placeName(std::string_view element) const
+{
+    const std::string record =
+        m_currentItem < 0 ? "channel" : "items[" + std::to_string(m_currentItem) + "]";
+    return record + ": " + std::string(element);
+}
+
+std::vector<std::string> FeedWriter::UnwrittenKeptPlaces() const
+{
+    std::vector<std::string> unwritten;
+    auto collect = [&](const TKeptParts &parts, const std::string &record) {
+        for (const TKeptPlace &place : parts.Places()) {
+            const bool holds = !place.Attributes.empty() || place.NodeCount() > 0;
+            if (holds && !m_writtenPlaces.contains(&place))
+                unwritten.push_back(record + ": " + place.Element);
+        }
+    };
+    collect(m_feed.KeptParts, "channel");
+    for (int i = 0; i < m_items.Count(); ++i)
+        collect(m_items.Items(i).KeptParts, "items[" + std::to_string(i) + "]");
+    return unwritten;
 }
 
 void FeedWriter::KeepNodes(XmlNodeId element, const TKeptPlace *place)
 {
     if (!place || place->NodeCount() == 0)
         return;
+    if (m_trackKept)
+        m_writtenPlaces.insert(place);
     if (!m_noNamespaces && !m_noItunes) {
         m_doc->AddRawNodes(element, place->NodesXml(), place->NodeEnds());
         return;
@@ -635,7 +733,9 @@ void FeedWriter::BuildRss20(bool podcast)
     AddOptional("generator", feed.Generator, channel);
     AddDateElement("pubDate", feed.pubDate, channel);
     AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
-    if (!feed.ImageURL.empty())
+    const TKeptPlace *keptImage = FindChildPlace("image", 0);
+    const bool imageWithoutAddress = keptImage && keptImage->Text == kImageWithoutAddress;
+    if (!feed.ImageURL.empty() || imageWithoutAddress)
         AddImage(channel);
     AddSkipTimes(channel);
     AddCategories(feed.Category, channel);

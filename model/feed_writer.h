@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace castrel {
@@ -22,6 +23,16 @@ extern const char *const kContentNamespace;
 extern const char *const kPodcastIndexNamespace;
 /// The data of the XML declaration every written file begins with.
 extern const char *const kXmlDeclaration;
+/// The types the writer gives a new self link and a new chapters element; a file's other
+/// type is kept and written back.
+extern const char *const kSelfLinkType;
+extern const char *const kChaptersType;
+/// The kept text of an entry's "guid" place that says the file stated no isPermaLink: the
+/// GUID is a permalink then, and is written without the attribute while it stays one.
+extern const char *const kPermaLinkUnstated;
+/// The kept text of the channel's "image" place that says the file's image had no "url":
+/// it is written back so (RSS 2.0 writes no image without an address otherwise).
+extern const char *const kImageWithoutAddress;
 
 /// Builds the document of one feed. The document points into the model and into texts
 /// the writer makes: the writer and the model must outlive its serialisation.
@@ -38,6 +49,16 @@ public:
     void BuildOldRss(bool rss091);
 
     const XmlWriteDocument &Document() const { return m_document; }
+
+    /// After serialising: the kept attributes left out because the writer writes an
+    /// attribute of that name on the element itself, as "channel: atom:link/@href" or
+    /// "items[2]: item/enclosure/@url" (entries counted from 0).
+    const std::vector<std::string> &CollidingKeptAttributes() const { return m_collisions; }
+    /// After serialising: the kept places with attributes or nodes that went nowhere, since
+    /// their element was not written (or never is), named the same way.
+    std::vector<std::string> UnwrittenKeptPlaces() const;
+    /// Has the writer note the kept places it writes, for UnwrittenKeptPlaces.
+    void TrackKeptParts() { m_trackKept = true; }
 
 private:
     /// The element with its text, and its kept parts.
@@ -65,6 +86,11 @@ private:
     void AddFunding(XmlNodeId channel);
     void AddTranscript(const TFeedItem &item, XmlNodeId parent);
     void AddChapters(const TFeedItem &item, XmlNodeId parent);
+    /// A Podcast Index season or episode beside its iTunes tag, where the entry stated it.
+    void AddPodcastNumber(std::string_view name, const std::string &value, XmlNodeId parent);
+    /// Whether the file held something of this child of the current parent that the
+    /// writer writes again (a kept attribute, node or text).
+    bool HasKeptChild(std::string_view name) const;
     /// The entries, made one by one while the document is serialised.
     void AddItems(XmlNodeId channel, std::function<void(const TFeedItem &)> addItem);
     void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
@@ -100,9 +126,15 @@ private:
     std::string m_styleSheetData;
     const TKeptParts *m_kept = nullptr;
     std::string_view m_keptParent;
+    bool m_oldFormat = false;    // RSS 0.91 or 0.92 being written
     bool m_noNamespaces = false; // RSS 0.91 and 0.92 have none
     bool m_noItunes = false;     // plain RSS 2.0 written from a podcast
     std::vector<std::string> m_itunesPrefixes;
+    std::vector<std::string> m_collisions;
+    std::unordered_set<const TKeptPlace *> m_writtenPlaces;
+    bool m_trackKept = false;
+    int m_currentItem = -1; // the entry being built, -1 for the channel
+    std::string placeName(std::string_view element) const;
 };
 
 } // namespace castrel

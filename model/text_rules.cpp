@@ -133,22 +133,11 @@ bool IsXmlName(std::string_view name)
     return true;
 }
 
-bool ExplicitFlagFromText(std::string_view text)
+bool FlagFromText(std::string_view text)
 {
-    if (text == "yes")
-        return true;
     const std::string_view word = TrimControl(text);
-    return equalsIgnoringCase(word, "true") || equalsIgnoringCase(word, "explicit");
-}
-
-bool BlockFlagFromText(std::string_view text)
-{
-    return text == "yes";
-}
-
-bool YesFlagFromText(std::string_view text)
-{
-    return equalsIgnoringCase(TrimControl(text), "yes");
+    return equalsIgnoringCase(word, "yes") || equalsIgnoringCase(word, "true") ||
+           equalsIgnoringCase(word, "explicit");
 }
 
 } // namespace castrel

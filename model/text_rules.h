@@ -23,14 +23,9 @@ std::string WithoutXmlForbidden(std::string_view text);
 /// "_", ":" or any non-ASCII character first, then also digits, "-" and ".".
 bool IsXmlName(std::string_view name);
 
-/// The meaning of an itunes:explicit text: "yes" as the format began, and "true" (any
-/// case) and "explicit" as feeds write it today; anything else ("false", "clean", "no")
-/// leaves the flag clear.
-bool ExplicitFlagFromText(std::string_view text);
-/// The meaning of an itunes:block text: only "yes" sets it.
-bool BlockFlagFromText(std::string_view text);
-/// The meaning of the yes/no texts of itunes:complete and podcast:locked: "yes" in any
-/// case, blanks around it allowed, as feeds write "Yes" too.
-bool YesFlagFromText(std::string_view text);
+/// The meaning of the text of a flag (itunes:explicit, itunes:block, itunes:complete,
+/// podcast:locked): "yes", "true" and "explicit" set it, in any case and with blanks
+/// around; anything else ("no", "false", "clean") leaves it clear.
+bool FlagFromText(std::string_view text);
 
 } // namespace castrel

@@ -222,6 +222,15 @@ void XmlWriteDocument::AddAttribute(XmlNodeId element, std::string_view name,
     m_lastAttr[element] = index;
 }
 
+bool XmlWriteDocument::HasAttribute(XmlNodeId element, std::string_view name) const
+{
+    for (std::uint32_t a = m_nodes[element].firstAttr; a != kNoAttr; a = m_attrs[a].next) {
+        if (m_attrs[a].name() == name)
+            return true;
+    }
+    return false;
+}
+
 void XmlWriteDocument::AddText(XmlNodeId element, std::string_view text)
 {
     // Nearly every element of a feed holds one text and nothing else: that text is kept on

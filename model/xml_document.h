@@ -36,6 +36,7 @@ public:
     /// An element; with parent kNoNode it is the document's root.
     XmlNodeId AddElement(std::string_view name, XmlNodeId parent);
     void AddAttribute(XmlNodeId element, std::string_view name, std::string_view value);
+    bool HasAttribute(XmlNodeId element, std::string_view name) const;
     void AddText(XmlNodeId element, std::string_view text);
     void AddCData(XmlNodeId element, std::string_view text);
     /// Complete XML nodes as text, one after another in xml: node i ends at ends[i] (no

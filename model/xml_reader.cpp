@@ -112,6 +112,20 @@ struct ReaderState
     std::vector<XmlAttribute> attributes;
     int depth = 0;
     bool stopped = false;
+    XmlReadStop stopPlace;
+    bool stopNoted = false;
+
+    // The place of the input now, for a stop that libxml2 does not report itself.
+    void noteStop(std::string reason)
+    {
+        if (stopNoted)
+            return;
+        stopNoted = true;
+        stopPlace.line = context->input ? context->input->line : 0;
+        stopPlace.column = context->input ? context->input->col : 0;
+        stopPlace.offset = static_cast<std::uint64_t>(std::max(0L, xmlByteConsumed(context)));
+        stopPlace.reason = std::move(reason);
+    }
 
     template <typename F> void deliver(F &&f)
     {
@@ -209,13 +223,35 @@ void onProcessingInstruction(void *ctx, const xmlChar *target, const xmlChar *da
 
 // An entity that no table names: libxml2 reports it here when the document has a
 // DTD; it is as malformed as without one.
-void onReference(void *ctx, const xmlChar *)
+void onReference(void *ctx, const xmlChar *name)
 {
     ReaderState &s = state(ctx);
+    if (!s.stopped && !s.context->disableSAX)
+        s.noteStop("Entity '" + std::string(view(name)) + "' not defined");
     s.stop();
 }
 
 void ignoreMessage(void *, const char *, ...) {}
+
+// An error while the events still flow is the one that ends them: libxml2 has filed it as
+// the context's last error just before it calls here, and stops the events right after.
+// Errors after that one follow from it and are not the reason.
+void onError(void *ctx, const char *, ...)
+{
+    ReaderState &s = state(ctx);
+    if (s.stopped || !s.context || s.context->disableSAX)
+        return;
+    const xmlError &error = s.context->lastError;
+    std::string reason = error.message ? error.message : "";
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    while (!reason.empty() && reason.back() == ' ')
+        reason.pop_back();
+    s.stopPlace.line = error.line;
+    s.stopPlace.column = error.int2;
+    s.stopPlace.offset = static_cast<std::uint64_t>(std::max(0L, xmlByteConsumed(s.context)));
+    s.stopPlace.reason = std::move(reason);
+    s.stopNoted = true;
+}
 
 // Encoding and input errors go to libxml2's generic handler, which prints them on
 // standard error; the reader reports a malformed text by its result instead. The
@@ -250,8 +286,8 @@ xmlSAXHandler makeHandler()
     h.processingInstruction = onProcessingInstruction;
     h.reference = onReference;
     h.warning = ignoreMessage;
-    h.error = ignoreMessage;
-    h.fatalError = ignoreMessage;
+    h.error = onError;
+    h.fatalError = onError;
     h.initialized = 1; // plain (non-namespace) events: names exactly as written
     return h;
 }
@@ -556,6 +592,9 @@ public:
     {}
 
     /// True when the source holds no bytes at all.
+    /// True when the bytes were cut before a start tag with too many attributes.
+    bool Cut() const { return m_guard.Cut(); }
+
     bool Empty()
     {
         while (m_next == m_released && !m_finished)
@@ -714,7 +753,7 @@ int readSource(void *context, char *buffer, int length)
 }
 
 // libxml2 over the bytes the guard hands out, piece by piece as from a file.
-XmlReadResult parse(SourceInput &input, XmlEventHandler &handler)
+XmlReadResult parse(SourceInput &input, XmlEventHandler &handler, XmlReadStop *stop)
 {
     const QuietGenericErrors quiet;
     ReaderState &s = *input.state;
@@ -757,7 +796,17 @@ XmlReadResult parse(SourceInput &input, XmlEventHandler &handler)
         std::rethrow_exception(s.error);
     if (s.stopped && handler.StopRequested())
         return XmlReadResult::Stopped;
-    return wellFormed && !s.stopped ? XmlReadResult::Complete : XmlReadResult::Malformed;
+    if (wellFormed && !s.stopped)
+        return XmlReadResult::Complete;
+    if (stop) {
+        *stop = s.stopPlace;
+        if (input.bytes.Cut())
+            stop->reason =
+                "Start tag with more than " + std::to_string(kMaxAttributesPerTag) + " attributes";
+        else if (stop->reason.empty())
+            stop->reason = "Document is not well-formed";
+    }
+    return XmlReadResult::Malformed;
 }
 
 } // namespace
@@ -770,7 +819,7 @@ std::string_view LookupEntity(std::string_view name)
                      : std::string_view(table.values[static_cast<std::size_t>(index)]);
 }
 
-XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
+XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler, XmlReadStop *stop)
 {
     // Piece by piece, as from a file, instead of all of it into libxml2's own buffer first:
     // a large feed is not held twice, and the type detection, which stops at the root
@@ -778,17 +827,21 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler)
     // so they are as small as suits a text in memory, and a short text gets a buffer of its
     // own size: setting up a megabyte for every short text cost far more than reading it.
     MemorySource source(data);
-    return ReadXml(source, handler, std::min(data.size(), kMemoryPieceSize));
+    return ReadXml(source, handler, std::min(data.size(), kMemoryPieceSize), stop);
 }
 
-XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize)
+XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize,
+                      XmlReadStop *stop)
 {
     initLibxml();
     ReaderState s;
     SourceInput input{GuardedInput(source, chunkSize), &s};
-    if (input.bytes.Empty())
+    if (input.bytes.Empty()) {
+        if (stop)
+            *stop = {1, 1, 0, "Document is empty"};
         return XmlReadResult::Malformed;
-    return parse(input, handler);
+    }
+    return parse(input, handler, stop);
 }
 
 } // namespace castrel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,16 @@ enum class XmlReadResult {
     Stopped,   ///< the handler stopped it
 };
 
+/// Where and why reading ended at a well-formedness or encoding error.
+struct XmlReadStop
+{
+    int line = 0;   ///< 1-based
+    int column = 0; ///< 1-based, in characters of the line
+    /// How many bytes of the text came before the error (about: libxml2 reads ahead a little).
+    std::uint64_t offset = 0;
+    std::string reason; ///< libxml2's words, on one line
+};
+
 /// The most attributes one start tag may carry; real feeds use a handful. A tag with more
 /// ends the reading before it, as a well-formedness error does: libxml2 would take minutes
 /// over one with hundreds of thousands.
@@ -52,7 +63,8 @@ inline constexpr std::size_t kMaxAttributesPerTag = 256;
 
 /// Reads an XML text from its start; events before a well-formedness error stay delivered.
 /// Exceptions thrown by the handler are passed on after the reader has cleaned up.
-XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler);
+/// With stop, a Malformed result says there where reading ended.
+XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler, XmlReadStop *stop = nullptr);
 
 /// Hands out the bytes of an XML text in order, as a file does.
 class XmlSource
@@ -73,7 +85,7 @@ inline constexpr std::size_t kXmlReadChunkSize = 1u << 20;
 /// that) and reads no further than the reading needs. An exception of the source is passed
 /// on like one of the handler.
 XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler,
-                      std::size_t chunkSize = kXmlReadChunkSize);
+                      std::size_t chunkSize = kXmlReadChunkSize, XmlReadStop *stop = nullptr);
 
 /// The character (UTF-8) of an entity name: the XML five and the HTML Latin-1 names,
 /// exact match first, otherwise ignoring letter case. Empty when unknown.

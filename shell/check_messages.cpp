@@ -9,6 +9,16 @@ namespace {
 
 [[maybe_unused]] const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("FeedCheck",
+                      "Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft "
+                      "wurde nur, was davor steht (Einträge: %2), fehlende Angaben werden "
+                      "deshalb nicht gemeldet. Berichtigen Sie die Datei an dieser "
+                      "Stelle."), // rss-xml-malformed
+    QT_TRANSLATE_NOOP(
+        "FeedCheck",
+        "Apple Podcasts verlangt im Kanal die Angabe itunes:explicit, die Datei "
+        "hat keine: Castrel schreibt sie beim nächsten Speichern („%1“); prüfen "
+        "Sie die Angabe „Explizit“ und speichern Sie den Feed."), // apple-explicit-missing
+    QT_TRANSLATE_NOOP("FeedCheck",
                       "Der Feed hat keinen Titel: Geben Sie einen Titel ein."), // rss-title-missing
     QT_TRANSLATE_NOOP("FeedCheck", "Der Feed hat keinen Link: Geben Sie die Adresse der "
                                    "zugehörigen Website ein."), // rss-link-missing
@@ -33,10 +43,10 @@ namespace {
                       "639-1, etwa „de“ statt „deu“."), // rss-language-three-letters
     QT_TRANSLATE_NOOP("FeedCheck", "RSS 0.91 verlangt eine Sprache: Geben Sie einen Sprachcode "
                                    "wie „de“ an."), // rss-language-missing
-    QT_TRANSLATE_NOOP(
-        "FeedCheck",
-        "Das Datum „%1“ ist nicht lesbar und geht beim Speichern verloren: Geben Sie es neu "
-        "ein (RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 +0100“)."), // rss-date-unreadable
+    QT_TRANSLATE_NOOP("FeedCheck",
+                      "Das Datum „%1“ ist nicht lesbar; es bleibt beim Speichern, wie es ist, "
+                      "aber Feedleser verstehen es nicht: Geben Sie es neu ein (RFC 822, etwa "
+                      "„Tue, 5 Feb 2008 14:30:00 +0100“)."), // rss-date-unreadable
     QT_TRANSLATE_NOOP(
         "FeedCheck",
         "Das Datum „%1“ folgt nicht RFC 822 und wurde als %2 gelesen; andere Feedleser lesen "

@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+namespace castrel {
+class TParser;
+}
 namespace Ui {
 class TfrmMain;
 }
@@ -125,6 +128,14 @@ private:
     /// there but not a readable feed.
     bool openArchive(const QString &archivePath);
     bool openFeed(const QString &path, bool remember);
+    /// Tells what the reading could not keep as it was: a malformed file read up to its
+    /// error, a version saved as RSS 2.0.
+    void tellAboutReading(const castrel::TParser &feed, const QString &path);
+    /// Before a save over a file that was read only up to its error: false when the user
+    /// chose Save As (done or cancelled there) or cancelled.
+    bool mayOverwriteIncompleteFile(bool *savedAs);
+    /// What a save over that file would lose.
+    QString incompleteLossText() const;
     bool writeDocument(const QString &path);
     QString runOpenDialog();
     QString runSaveDialog();

@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 using castrel::TFeedType;
@@ -301,9 +302,13 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
     state.FeedOrigin = foLocal;
     state.HasArchive = openArchive(TfrmEditor::ArchivePathFor(fullPath));
     state.ActiveFeedIndex = index;
-    openDocumentWindow(index, QFileInfo(fullPath).fileName());
+    const castrel::TParser &feed = state.FeedParser.Items(index);
+    const QString fileName = QFileInfo(fullPath).fileName();
+    openDocumentWindow(index, feed.Incomplete() ? tr("%1 (unvollständig gelesen)").arg(fileName)
+                                                : fileName);
     if (remember)
         AddToRecentFiles(fullPath);
+    tellAboutReading(feed, fullPath);
     return true;
 }
 
@@ -336,7 +341,72 @@ bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &add
     state.ActiveFeedIndex = index;
     const QUrl url(address);
     openDocumentWindow(index, url.fileName().isEmpty() ? url.host() : url.fileName());
+    tellAboutReading(state.FeedParser.Items(index), address);
     return true;
+}
+
+void TfrmMain::tellAboutReading(const castrel::TParser &feed, const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const std::string *version = feed.OtherRssVersion()) {
+        MessageBox::information(
+            this, version->empty()
+                      ? tr("\"%1\" nennt keine RSS-Version. Castrel liest die Datei als RSS 2.0 "
+                           "und speichert sie als RSS 2.0.")
+                            .arg(shown)
+                      : tr("\"%1\" ist RSS der Version %2. Castrel liest die Datei als RSS 2.0 "
+                           "und speichert sie als RSS 2.0.")
+                            .arg(shown, QString::fromStdString(*version)));
+    }
+    if (const castrel::IncompleteReading *incomplete = feed.Incomplete()) {
+        const int count = feed.FeedItems().Count();
+        QString text = tr("\"%1\" ist ab Zeile %2, Spalte %3 fehlerhaft und konnte nur bis dahin "
+                          "gelesen werden (%4).")
+                           .arg(shown)
+                           .arg(incomplete->stop.line)
+                           .arg(incomplete->stop.column)
+                           .arg(QString::fromStdString(incomplete->stop.reason));
+        text += QLatin1Char('\n') + (count == 1 ? tr("Geöffnet wurde 1 Eintrag.")
+                                                : tr("Geöffnet wurden %1 Einträge.").arg(count));
+        if (incomplete->lastItemCut)
+            text += QLatin1Char(' ') + tr("Dem letzten fehlt, was ab der Fehlerstelle stand.");
+        text += QLatin1Char('\n') +
+                tr("Beim Speichern fragt Castrel, bevor diese Datei überschrieben wird.");
+        MessageBox::warning(this, text);
+    }
+}
+
+QString TfrmMain::incompleteLossText() const
+{
+    TDocumentState &state = DocumentState();
+    const castrel::IncompleteReading *incomplete = state.FeedParser.Items(0).Incomplete();
+    const QFileInfo file(state.FeedFileName);
+    const qint64 size = file.size();
+    const qint64 lost = std::max<qint64>(0, size - static_cast<qint64>(incomplete->stop.offset));
+    return tr("\"%1\" wurde nur bis Zeile %2 gelesen, weil die Datei dort fehlerhaft ist. "
+              "Speichern überschreibt sie mit dem Gelesenen; was ab Zeile %2 steht (etwa %3 von "
+              "%4 Bytes), ginge verloren.")
+        .arg(file.fileName())
+        .arg(incomplete->stop.line)
+        .arg(lost)
+        .arg(size);
+}
+
+bool TfrmMain::mayOverwriteIncompleteFile(bool *savedAs)
+{
+    *savedAs = false;
+    if (!DocumentState().FeedParser.Items(0).Incomplete())
+        return true;
+    const MessageBox::Button answer = MessageBox::warning(
+        this,
+        incompleteLossText() + QLatin1Char('\n') +
+            tr("Unter einem anderen Namen speichern? (Nein überschreibt die Datei trotzdem.)"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        *savedAs = SaveDocumentAs();
+        return false;
+    }
+    return answer == QMessageBox::No;
 }
 
 bool TfrmMain::openArchive(const QString &archivePath)
@@ -351,8 +421,9 @@ bool TfrmMain::openArchive(const QString &archivePath)
     } catch (const std::exception &) {
         archiveIndex = -1;
     }
-    // An archive that cannot be read is left alone: it is neither shown nor rewritten.
-    if (archiveIndex != 1) {
+    // An archive that cannot be read, or only up to an error, is left alone: it is neither
+    // shown nor rewritten.
+    if (archiveIndex != 1 || DocumentState().FeedParser.Items(1).Incomplete()) {
         MessageBox::warning(this,
                             tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
                                "nicht verändert.")
@@ -381,6 +452,11 @@ bool TfrmMain::writeDocument(const QString &path)
         return false;
     }
     e->SetModified(false);
+    // What the file holds now is all there is: it was written on purpose.
+    if (path == DocumentState().FeedFileName && DocumentState().FeedParser.Items(0).Incomplete()) {
+        DocumentState().FeedParser.Items(0).ForgetIncompleteReading();
+        setDocumentCaption(QFileInfo(path).fileName());
+    }
     return true;
 }
 
@@ -389,10 +465,14 @@ bool TfrmMain::SaveDocument()
     TDocumentState &state = DocumentState();
     if (!hasDocument())
         return false;
+    if (state.FeedOrigin != foRemote && (state.FeedOrigin == foNew || state.FeedFileName.isEmpty()))
+        return SaveDocumentAs();
+    // A file read only up to its error is never overwritten with less without asking.
+    bool savedAs = false;
+    if (!mayOverwriteIncompleteFile(&savedAs))
+        return savedAs;
     if (state.FeedOrigin == foRemote)
         return SaveRemoteDocument(*this);
-    if (state.FeedOrigin == foNew || state.FeedFileName.isEmpty())
-        return SaveDocumentAs();
     if (!writeDocument(state.FeedFileName))
         return false;
     AddToRecentFiles(state.FeedFileName);
@@ -407,11 +487,19 @@ bool TfrmMain::SaveDocumentAs()
     if (chosen.isEmpty())
         return false;
     const QString path = QFileInfo(chosen).absoluteFilePath();
+    // The broken file chosen again is overwritten only when the user says so.
+    if (path == DocumentState().FeedFileName && DocumentState().FeedParser.Items(0).Incomplete() &&
+        MessageBox::warning(
+            this,
+            incompleteLossText() + QLatin1Char('\n') + tr("Die Datei trotzdem überschreiben?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return false;
     // The document takes the new name only once it was written there.
     if (!writeDocument(path))
         return false;
     TDocumentState &state = DocumentState();
     state.FeedFileName = path;
+    state.FeedParser.Items(0).ForgetIncompleteReading();
     state.FeedOrigin = foLocal;
     setDocumentCaption(QFileInfo(path).fileName());
     AddToRecentFiles(path);

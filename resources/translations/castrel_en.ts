@@ -511,10 +511,6 @@ Save anyway?</translation>
         <translation>RSS 0.91 requires a language: give a language code such as “en”.</translation>
     </message>
     <message>
-        <source>Das Datum „%1“ ist nicht lesbar und geht beim Speichern verloren: Geben Sie es neu ein (RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 +0100“).</source>
-        <translation>The date “%1” cannot be read and is lost when saving: enter it again (RFC 822, e.g. “Tue, 5 Feb 2008 14:30:00 +0100”).</translation>
-    </message>
-    <message>
         <source>Das Datum „%1“ folgt nicht RFC 822 und wurde als %2 gelesen; andere Feedleser lesen es womöglich anders oder gar nicht: Prüfen Sie das Datum, beim Speichern wird es richtig geschrieben.</source>
         <translation>The date “%1” does not follow RFC 822 and was read as %2; other feed readers may read it differently or not at all: check the date, saving writes it correctly.</translation>
     </message>
@@ -814,6 +810,18 @@ Save anyway?</translation>
         <source>Hinweis</source>
         <translation>Hint</translation>
     </message>
+    <message>
+        <source>Apple Podcasts verlangt im Kanal die Angabe itunes:explicit, die Datei hat keine: Castrel schreibt sie beim nächsten Speichern („%1“); prüfen Sie die Angabe „Explizit“ und speichern Sie den Feed.</source>
+        <translation>Apple Podcasts requires itunes:explicit in the channel and the file has none: Castrel writes it on the next save (“%1”); check the “Explicit” setting and save the feed.</translation>
+    </message>
+    <message>
+        <source>Das Datum „%1“ ist nicht lesbar; es bleibt beim Speichern, wie es ist, aber Feedleser verstehen es nicht: Geben Sie es neu ein (RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 +0100“).</source>
+        <translation>The date “%1” cannot be read; saving keeps it as it is, but feed readers do not understand it: enter it again (RFC 822, e.g. “Tue, 5 Feb 2008 14:30:00 +0100”).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft wurde nur, was davor steht (Einträge: %2), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie die Datei an dieser Stelle.</source>
+        <translation>The file is not well-formed XML here (%1): only what comes before was read and checked (entries: %2), so nothing is reported as missing. Correct the file at this place.</translation>
+    </message>
 </context>
 <context>
     <name>FeedDownloadTexts</name>
@@ -988,6 +996,13 @@ Save anyway?</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDates</name>
+    <message>
+        <source>Die Datei nennt ein Datum, das Castrel nicht lesen kann: „%1“. Es bleibt so, bis Sie ein Datum setzen.</source>
+        <translation>The file gives a date Castrel cannot read: “%1”. It stays as it is until you set a date.</translation>
     </message>
 </context>
 <context>
@@ -3246,6 +3261,50 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Einen veröffentlichten Feed über seine Web-Adresse öffnen</source>
         <translation>Open a published feed by its web address</translation>
+    </message>
+    <message>
+        <source>%1 (unvollständig gelesen)</source>
+        <translation>%1 (read incompletely)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nennt keine RSS-Version. Castrel liest die Datei als RSS 2.0 und speichert sie als RSS 2.0.</source>
+        <translation>&quot;%1&quot; names no RSS version. Castrel reads the file as RSS 2.0 and saves it as RSS 2.0.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist RSS der Version %2. Castrel liest die Datei als RSS 2.0 und speichert sie als RSS 2.0.</source>
+        <translation>&quot;%1&quot; is RSS version %2. Castrel reads the file as RSS 2.0 and saves it as RSS 2.0.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ab Zeile %2, Spalte %3 fehlerhaft und konnte nur bis dahin gelesen werden (%4).</source>
+        <translation>&quot;%1&quot; is faulty from line %2, column %3 on and could be read only up to there (%4).</translation>
+    </message>
+    <message>
+        <source>Dem letzten fehlt, was ab der Fehlerstelle stand.</source>
+        <translation>The last one lacks what stood from the faulty place on.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern fragt Castrel, bevor diese Datei überschrieben wird.</source>
+        <translation>Castrel asks before saving overwrites this file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wurde nur bis Zeile %2 gelesen, weil die Datei dort fehlerhaft ist. Speichern überschreibt sie mit dem Gelesenen; was ab Zeile %2 steht (etwa %3 von %4 Bytes), ginge verloren.</source>
+        <translation>&quot;%1&quot; was read only up to line %2 because the file is faulty there. Saving overwrites it with what was read; what stands from line %2 on (about %3 of %4 bytes) would be lost.</translation>
+    </message>
+    <message>
+        <source>Unter einem anderen Namen speichern? (Nein überschreibt die Datei trotzdem.)</source>
+        <translation>Save under another name? (No overwrites the file anyway.)</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde 1 Eintrag.</source>
+        <translation>1 entry was opened.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurden %1 Einträge.</source>
+        <translation>%1 entries were opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei trotzdem überschreiben?</source>
+        <translation>Overwrite the file anyway?</translation>
     </message>
 </context>
 <context>

@@ -22,13 +22,18 @@ TEST(DetectFeedType, ByTheRootElement)
         // Another prefix for the same namespace: detected by the version alone.
         {"<rss xmlns:it=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\"/>",
          TFeedType::xtRSS20},
-        {"<rss/>", TFeedType::xtUnknown},
-        {"<rss version=\"\"/>", TFeedType::xtUnknown},
-        {"<rss version=\"1.0\"/>", TFeedType::xtUnknown},
-        {"<rss version=\"2.00\"/>", TFeedType::xtUnknown},
-        {"<rss version=\"2.0 \"/>", TFeedType::xtUnknown},
-        {"<rss version=\"0.9\"/>", TFeedType::xtUnknown},
-        {"<rss Version=\"2.0\"/>", TFeedType::xtUnknown},
+        // Any other version, or none, is read as RSS 2.0 (and saved as that).
+        {"<rss/>", TFeedType::xtRSS20},
+        {"<rss version=\"\"/>", TFeedType::xtRSS20},
+        {"<rss version=\"0.93\"/>", TFeedType::xtRSS20},
+        {"<rss version=\"0.94\"/>", TFeedType::xtRSS20},
+        {"<rss version=\"2.01\"/>", TFeedType::xtRSS20},
+        {"<rss version=\"2.1\"/>", TFeedType::xtRSS20},
+        {"<rss version=\"1.0\"/>", TFeedType::xtRSS20},
+        {"<rss version=\"2.00\"/>", TFeedType::xtRSS20},
+        {"<rss version=\"2.0 \"/>", TFeedType::xtRSS20},
+        {"<rss version=\"0.9\"/>", TFeedType::xtRSS20},
+        {"<rss Version=\"2.0\"/>", TFeedType::xtRSS20},
         {"<RSS version=\"2.0\"/>", TFeedType::xtUnknown},
         {"<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>", TFeedType::xtRDF},
         {"<RDF/>", TFeedType::xtUnknown},
@@ -69,8 +74,7 @@ TEST(FeedParser, NotRssGivesMinusOneAndAddsNothing)
 {
     TFeedParser parser;
     for (const char *xml : {"", "kein XML", "<RSS version=\"2.0\"><channel/></RSS>",
-                            "<feed xmlns=\"http://www.w3.org/2005/Atom\"/>", "<rdf:RDF/>",
-                            "<rss version=\"3.0\"><channel/></rss>"}) {
+                            "<feed xmlns=\"http://www.w3.org/2005/Atom\"/>", "<rdf:RDF/>"}) {
         std::istringstream stream(xml);
         EXPECT_EQ(parser.OpenStream(stream), -1) << xml;
     }

@@ -142,7 +142,8 @@ TEST_F(FeedReader, ChannelFields)
         {"<pubDate>irgendwann</pubDate>", [](auto &f) { return date(f.pubDate); }, "0"},
         {"<category>A</category><category domain=\"http://d\">B</category>"
          "<category domain=\"\">C</category><category>x=y</category><category/>",
-         [](auto &f) { return joined(f.Category); }, "[A][B=http://d][C=][x=y][]"},
+         // An "=" in the name is written "\\="; an empty domain is kept apart, as read.
+         [](auto &f) { return joined(f.Category); }, "[A][B=http://d][C][x\\=y][]"},
         {"<skipDays><day>monday</day><day>Sunday</day><day>Mon</day><day>Feiertag</day>"
          "</skipDays>",
          [](auto &f) { return days(f.SkipDays); }, "1000001"},
@@ -175,10 +176,11 @@ TEST_F(FeedReader, ChannelFields)
          [](auto &f) { return f.PodcastCategory; }, ""},
         {"<itunes:block>yes</itunes:block><itunes:explicit>yes</itunes:explicit>",
          [](auto &f) { return flag(f.PodcastBlock) + flag(f.PodcastExplicit); }, "truetrue"},
+        // Flags in any case, with blanks around.
         {"<itunes:block>Yes</itunes:block><itunes:explicit>clean</itunes:explicit>",
-         [](auto &f) { return flag(f.PodcastBlock) + flag(f.PodcastExplicit); }, "falsefalse"},
+         [](auto &f) { return flag(f.PodcastBlock) + flag(f.PodcastExplicit); }, "truefalse"},
         {"<itunes:explicit> yes</itunes:explicit>", [](auto &f) { return flag(f.PodcastExplicit); },
-         "false"},
+         "true"},
         {"<unbekannt>x</unbekannt><title>T</title>", [](auto &f) { return f.Title; }, "T"},
         {"<x><title>tief</title></x>", [](auto &f) { return f.Title; }, ""},
     };
@@ -224,13 +226,14 @@ TEST_F(FeedReader, ItemFields)
          [](auto &i) { return i.SourceName + "|" + i.SourceURL; }, "Quelle|http://s"},
         {"<source>Quelle</source>", [](auto &i) { return i.SourceName + "|" + i.SourceURL; },
          "Quelle|"},
-        {"<guid>g</guid>", [](auto &i) { return i.GUID + flag(i.GUIDIsPermaLink); }, "gfalse"},
+        // Without the attribute a GUID is a permalink, as RSS 2.0 says.
+        {"<guid>g</guid>", [](auto &i) { return i.GUID + flag(i.GUIDIsPermaLink); }, "gtrue"},
         {"<guid isPermaLink=\"true\">g</guid>",
          [](auto &i) { return i.GUID + flag(i.GUIDIsPermaLink); }, "gtrue"},
         {"<guid isPermaLink=\"True\">g</guid>",
          [](auto &i) { return i.GUID + flag(i.GUIDIsPermaLink); }, "gfalse"},
         {"<category domain=\"\">C</category><category>D</category>",
-         [](auto &i) { return joined(i.Category); }, "[C=][D]"},
+         [](auto &i) { return joined(i.Category); }, "[C][D]"},
         {"<pubDate>Tue, 5 Feb 2008 14:30:00 GMT</pubDate><dc:date>1 Jan 2000</dc:date>",
          [](auto &i) { return date(i.pubDate); }, "Tue, 5 Feb 2008 14:30:00 -0000"},
         {"<dc:date>Sat, 1 Jan 2000 10:00:00 GMT</dc:date>", [](auto &i) { return date(i.pubDate); },
@@ -246,7 +249,10 @@ TEST_F(FeedReader, ItemFields)
          },
          "a1:02:03ksy"},
         {"<itunes:block>yes</itunes:block><itunes:explicit>YES</itunes:explicit>",
-         [](auto &i) { return flag(i.PodcastBlock) + flag(i.PodcastExplicit); }, "truefalse"},
+         [](auto &i) { return flag(i.PodcastBlock) + flag(i.PodcastExplicit); }, "truetrue"},
+        {"<itunes:season>1</itunes:season><podcast:season>2</podcast:season>"
+         "<podcast:episode> 7 </podcast:episode>",
+         [](auto &i) { return i.PodcastSeason + "|" + i.PodcastEpisode; }, "1|7"},
     };
     for (const ItemCase &c : cases) {
         SCOPED_TRACE(c.markup);

@@ -421,7 +421,7 @@ TEST(KeptParts, FlagsInTheFormAppleReadsAndTheImageAttributesStay)
                              " version=\"2.0\"><channel><itunes:block>Yes</itunes:block>"
                              "<itunes:complete>Yes</itunes:complete></channel></rss>"),
               0);
-    EXPECT_FALSE(block.Items(0).FeedInfos().PodcastBlock); // only "yes" blocks
+    EXPECT_TRUE(block.Items(0).FeedInfos().PodcastBlock); // "Yes" blocks, as for directories
     EXPECT_TRUE(block.Items(0).FeedInfos().PodcastComplete);
     const std::string blockWritten = block.Items(0).SaveToString();
     EXPECT_TRUE(contains(blockWritten, "<itunes:block>Yes</itunes:block>")) << blockWritten;

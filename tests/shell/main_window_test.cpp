@@ -58,6 +58,8 @@ private slots:
     void asks_only_about_changes_and_marks_them_data();
     void asks_only_about_changes_and_marks_them();
     void unknown_files_leave_the_state_alone();
+    void malformed_files_open_with_a_warning_and_are_not_overwritten();
+    void unreadable_dates_show_and_stay_until_a_date_is_set();
     void recent_files_hold_five_distinct_paths();
     void dropping_files_opens_the_first();
     void archive_is_read_refreshed_and_follows_save_as();
@@ -474,6 +476,104 @@ void MainWindowTest::unknown_files_leave_the_state_alone()
     MessageBox::setNextAnswer(QMessageBox::Yes);
     QVERIFY(m_main->AskForSave());
     QCOMPARE(readAll(archive), badHour);
+}
+
+void MainWindowTest::malformed_files_open_with_a_warning_and_are_not_overwritten()
+{
+    const QByteArray mistyped = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<rss version=\"2.0\">\n<channel>\n<title>T</title>\n"
+                                "<item><title>eins</title></item>\n"
+                                "<item><title>zwei</title></item>\n"
+                                "<item><title>drei</titel></item>\n"
+                                "<item><title>vier</title></item>\n"
+                                "</channel>\n</rss>\n";
+    const QString feed = writeFeed(QStringLiteral("kaputt.xml"), mistyped);
+    const QString other = m_dir->filePath(QStringLiteral("anders.xml"));
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->OpenFeedFile(feed));
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
+    QVERIFY2(MessageBox::lastText().contains(QLatin1String("ab Zeile 7, Spalte 26 fehlerhaft")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Geöffnet wurden 3 Einträge.")),
+             qPrintable(MessageBox::lastText()));
+    QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("kaputt.xml (unvollständig gelesen)"));
+
+    // Cancelled, and Save As cancelled: nothing is written anywhere.
+    TfrmMain::saveFileHook() = [] { return QString(); };
+    for (const auto answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+        MessageBox::setNextAnswer(answer);
+        QVERIFY(!m_main->SaveDocument());
+        QVERIFY2(MessageBox::lastText().contains(QLatin1String("nur bis Zeile 7 gelesen")),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(MessageBox::lastText().contains(QLatin1String("ginge verloren")));
+    }
+    QCOMPARE(readAll(feed), mistyped);
+    // Save As onto the broken file itself asks once more.
+    TfrmMain::saveFileHook() = [feed] { return feed; };
+    MessageBox::setNextAnswer(QMessageBox::Yes); // under another name
+    MessageBox::setNextAnswer(QMessageBox::No);  // not over the broken file after all
+    QVERIFY(!m_main->SaveDocument());
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("trotzdem überschreiben?")));
+    QCOMPARE(readAll(feed), mistyped);
+
+    // Save proposes Save As: the broken file stays, the document lives on in the new one.
+    TfrmMain::saveFileHook() = [other] { return other; };
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    QVERIFY(m_main->SaveDocument());
+    QCOMPARE(readAll(feed), mistyped);
+    QVERIFY(readAll(other).contains("<title>drei</title>"));
+    QCOMPARE(DocumentState().FeedFileName, other);
+    QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("anders.xml"));
+    const int asked = MessageBox::count();
+    QVERIFY(m_main->SaveDocument()); // complete now: no more question
+    QCOMPARE(MessageBox::count(), asked);
+
+    // Overwriting on purpose is the user's choice.
+    QVERIFY(!m_main->editor()->IsModified());
+    QVERIFY(m_main->AskForSave());
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->OpenFeedFile(feed));
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QVERIFY(m_main->SaveDocument());
+    QVERIFY(readAll(feed) != mistyped);
+    QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("kaputt.xml"));
+
+    // Another RSS version opens with a notice.
+    QVERIFY(!m_main->editor()->IsModified());
+    QVERIFY(m_main->AskForSave());
+    const QString odd =
+        writeFeed(QStringLiteral("alt.xml"),
+                  "<rss version=\"0.93\"><channel><title>T</title></channel></rss>");
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->OpenFeedFile(odd));
+    QCOMPARE(MessageBox::lastIcon(), QMessageBox::Information);
+    QVERIFY(MessageBox::lastText().contains(QLatin1String("RSS der Version 0.93")));
+    QVERIFY(MessageBox::lastText().contains(QLatin1String("speichert sie als RSS 2.0")));
+}
+
+void MainWindowTest::unreadable_dates_show_and_stay_until_a_date_is_set()
+{
+    const QString feed =
+        writeFeed(QStringLiteral("datum.xml"),
+                  "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>T</title>"
+                  "<link>http://x/</link><description>D</description>"
+                  "<pubDate>31.12.2026</pubDate></channel></rss>");
+    QVERIFY(m_main->OpenFeedFile(feed));
+    auto *box = m_main->editor()->findChild<QCheckBox *>(QStringLiteral("chbDate"));
+    QVERIFY(box);
+    QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+    QVERIFY(box->toolTip().contains(QLatin1String("31.12.2026")));
+    QVERIFY(m_main->SaveDocument());
+    QVERIFY2(readAll(feed).contains("<pubDate>31.12.2026</pubDate>"), readAll(feed).constData());
+
+    // A date set replaces it for good.
+    box->setCheckState(Qt::Checked);
+    QVERIFY(m_main->SaveDocument());
+    QVERIFY(!readAll(feed).contains("31.12.2026"));
+    box->setCheckState(Qt::Unchecked);
+    QVERIFY(m_main->SaveDocument());
+    QVERIFY(!readAll(feed).contains("<pubDate>"));
 }
 
 void MainWindowTest::recent_files_hold_five_distinct_paths()

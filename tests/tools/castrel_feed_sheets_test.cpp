@@ -114,7 +114,12 @@ TEST_F(SheetTool, ExportReadsBackIntoAnEmptyFeed)
         ASSERT_EQ(
             run({"roundtrip", data("all-fields/input.xml"), expected, "--as", "podcast"}).status,
             0);
-        EXPECT_EQ(items(target), items(expected));
+        // A sheet carries the fields, not the file's own forms of them (a guid without
+        // isPermaLink, an empty domain) that the feed keeps beside its fields.
+        Json written = items(expected);
+        for (Json &entry : written)
+            entry.erase("KeptParts");
+        EXPECT_EQ(items(target), written);
     }
 }
 

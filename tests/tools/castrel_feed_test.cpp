@@ -130,8 +130,11 @@ TEST_F(Tool, DumpOfSpecialFeeds)
     EXPECT_EQ(noChannel["channel"]["Title"], "");
     EXPECT_EQ(noChannel["items"][0]["Title"], "Eintrag ohne Kanal");
 
+    // What was read before the end is dumped; the status and standard error say it is not all.
     const Result truncated = run({"dump", data("tool/truncated.xml")});
-    EXPECT_EQ(truncated.status, 0);
+    EXPECT_EQ(truncated.status, 6);
+    EXPECT_NE(truncated.err.find("ab Zeile 7, Spalte 1 kein wohlgeformtes XML"), std::string::npos)
+        << truncated.err;
     const Json cut = Json::parse(truncated.out);
     EXPECT_EQ(cut["type"], "RSS 0.92");
     ASSERT_EQ(cut["items"].size(), 2u);
@@ -368,17 +371,22 @@ TEST_F(Tool, FuzzRegressionsStayQuiet)
         int status;
         std::string err;
     };
+    // libxml2 itself prints nothing; the tool names where reading ended.
+    const std::string cut = data("fuzz-regressions/encoding-error-on-stderr.xml") +
+                            ": Die Datei ist ab Zeile 2, Spalte 104 kein wohlgeformtes XML "
+                            "(Premature end of data in tag title line 2); gelesen wurde, was "
+                            "davor steht: 2 Einträge, der letzte unvollständig.\n";
     const Case cases[] = {
         {"fuzz-regressions/dtd-entity-declarations-leak.xml", 3, "Unbekannter Feed-Typ\n"},
-        {"fuzz-regressions/encoding-error-on-stderr.xml", 0, ""},
+        {"fuzz-regressions/encoding-error-on-stderr.xml", 6, cut},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         const Result dump = run({"dump", data(c.file)});
         EXPECT_EQ(dump.status, c.status);
         EXPECT_EQ(dump.err, c.err);
-        const Result roundtrip = run({"roundtrip", data(c.file), path("out.xml")});
-        EXPECT_EQ(roundtrip.status, c.status);
+        const Result roundtrip = run({"roundtrip", data(c.file), path("out.xml"), "--partial"});
+        EXPECT_EQ(roundtrip.status, c.status == 6 ? 0 : c.status);
         EXPECT_EQ(roundtrip.err, c.err);
     }
     // What was read before the encoding error survives a save.
@@ -395,6 +403,7 @@ TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
 <language>de</language><itunes:author>A</itunes:author>
 <itunes:owner><itunes:email>a@example.org</itunes:email></itunes:owner>
 <itunes:image>https://example.org/c.png</itunes:image><itunes:category text="News" />
+<itunes:explicit>false</itunes:explicit>
 <item><title>1</title><guid isPermaLink="false">g1</guid>
 <pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>
 <enclosure url="https://example.org/1.mp3" length="LENGTH" type="audio/mpeg" /></item>
@@ -413,6 +422,20 @@ TEST_F(Tool, CheckGivesFindingsAndItsExitStatus)
               "Hinweis: /rss/channel/podcast:guid: Der Feed hat keine podcast:guid: Lassen "
               "Sie sie aus der Feed-Adresse berechnen, dann behält die Sendung ihre Kennung, "
               "wenn sie umzieht. [podcastindex-guid-missing]\n");
+
+    // The file is judged as it stands: without the flag Apple refuses it, although saving
+    // would write "false".
+    std::string unstated = withLength("12345");
+    unstated.erase(unstated.find("<itunes:explicit>"),
+                   std::string("<itunes:explicit>false</itunes:explicit>\n").size());
+    writeFile(path("unstated.xml"), unstated);
+    r = run({"check", path("unstated.xml")});
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find("Fehler: /rss/channel/itunes:explicit: Apple Podcasts verlangt im Kanal "
+                         "die Angabe itunes:explicit, die Datei hat keine: Castrel schreibt sie "
+                         "beim nächsten Speichern („false“)"),
+              std::string::npos)
+        << r.out;
 
     // A warning alone does not fail the check; Apple's error does.
     r = run({"check", path("zero.xml"), "--profile", "rss"});
@@ -499,4 +522,104 @@ TEST_F(Tool, CheckOnlineAsksTheServer)
     EXPECT_NE(r.out.find("Fehler: /rss/channel/item[1]/enclosure/@url: "), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("[apple-online-ranges]"), std::string::npos) << r.out;
+}
+
+TEST_F(Tool, MalformedFilesAreNotWrittenBackShortened)
+{
+    const std::string mistyped = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<rss version=\"2.0\"><channel><title>T</title>\n"
+                                 "<item><title>eins</title></item>\n"
+                                 "<item><title>zwei</titel></item>\n"
+                                 "<link>https://example.org/</link><description>D</description>\n"
+                                 "</channel></rss>\n";
+    writeFile(path("mistyped.xml"), mistyped);
+    writeFile(path("out.xml"), "alt");
+    const std::string where = "ab Zeile 4, Spalte 26 kein wohlgeformtes XML";
+
+    // Neither in place nor elsewhere, neither as is nor converted.
+    for (const auto &target : {path("out.xml"), path("mistyped.xml")}) {
+        for (const std::vector<std::string> &as :
+             {std::vector<std::string>{}, std::vector<std::string>{"--as", "podcast"}}) {
+            std::vector<std::string> call = {"roundtrip", path("mistyped.xml"), target};
+            call.insert(call.end(), as.begin(), as.end());
+            const Result r = run(call);
+            EXPECT_EQ(r.status, 6) << target;
+            EXPECT_NE(r.err.find(where), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("Nichts geschrieben"), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_EQ(readFile(path("out.xml")), "alt");
+    EXPECT_EQ(readFile(path("mistyped.xml")), mistyped);
+
+    // --partial writes what was read, on purpose.
+    const Result partial =
+        run({"roundtrip", path("mistyped.xml"), path("out.xml"), "--partial", "--as", "rss20"});
+    EXPECT_EQ(partial.status, 0) << partial.err;
+    EXPECT_NE(partial.err.find(where), std::string::npos);
+    EXPECT_NE(readFile(path("out.xml")).find("<title>eins</title>"), std::string::npos);
+    EXPECT_EQ(
+        run({"roundtrip", path("mistyped.xml"), path("out.xml"), "--partial", "--partial"}).status,
+        2);
+
+    // The check names the line and nothing as missing that stands after it.
+    const Result check = run({"check", path("mistyped.xml")});
+    EXPECT_EQ(check.status, 5);
+    EXPECT_EQ(check.out.rfind("Fehler: Zeile 4, Spalte 26: Die Datei ist hier kein wohlgeformtes "
+                              "XML (Opening and ending tag mismatch",
+                              0),
+              0u)
+        << check.out;
+    EXPECT_EQ(check.out.find("-missing]"), std::string::npos) << check.out;
+}
+
+TEST_F(Tool, OtherRssVersionsAreReadWithANotice)
+{
+    writeFile(path("093.xml"), "<rss version=\"0.93\"><channel><title>T</title></channel></rss>");
+    const Result dump = run({"dump", path("093.xml")});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(Json::parse(dump.out)["type"], "RSS 2.0");
+    EXPECT_EQ(dump.err, path("093.xml") + ": RSS-Version \"0.93\" wird als RSS 2.0 gelesen und "
+                                          "beim Speichern als RSS 2.0 geschrieben.\n");
+    ASSERT_EQ(run({"roundtrip", path("093.xml"), path("out.xml")}).status, 0);
+    EXPECT_NE(readFile(path("out.xml")).find("<rss version=\"2.0\">"), std::string::npos);
+}
+
+TEST_F(Tool, BuildRefusesKeptPartsItWouldDrop)
+{
+    const struct
+    {
+        const char *name;
+        std::string model;
+        const char *named;
+    } cases[] = {
+        {"root version", R"({"type": "RSS 2.0", "channel": {"KeptParts": [
+             {"Element": "rss", "Attributes": {"version": "9.9"}}]}})",
+         "channel: rss/@version"},
+        {"iTunes declaration", R"({"type": "Podcast", "channel": {"KeptParts": [
+             {"Element": "rss", "Attributes": {"xmlns:itunes": "urn:x"}}]}})",
+         "channel: rss/@xmlns:itunes"},
+        {"enclosure url", R"({"type": "RSS 2.0", "items": [{"EnclosureURL": "http://x/1.mp3",
+             "KeptParts": [{"Element": "item/enclosure", "Attributes": {"url": "http://y"}}]}]})",
+         "items[0]: item/enclosure/@url"},
+        {"place never written", R"({"type": "RSS 2.0", "channel": {"KeptParts": [
+             {"Element": "channel/nirgends", "XML": "<x/>"}]}})",
+         "channel: channel/nirgends"},
+        {"element not written", R"({"type": "Podcast", "items": [{"KeptParts": [
+             {"Element": "item/itunes:author", "Attributes": {"role": "host"}}]}]})",
+         "items[0]: item/itunes:author"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path("model.json"), c.model);
+        const Result r = run({"build", path("model.json"), path("built.xml")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(path("built.xml")));
+    }
+    // Kept parts that fit are written.
+    writeFile(path("model.json"), R"({"type": "RSS 2.0", "items": [{"EnclosureURL": "u",
+        "KeptParts": [{"Element": "item/enclosure", "Attributes": {"data-x": "1"}}]}]})");
+    const Result fits = run({"build", path("model.json"), path("built.xml")});
+    EXPECT_EQ(fits.status, 0) << fits.err;
+    EXPECT_NE(readFile(path("built.xml")).find("type=\"\" data-x=\"1\" />"), std::string::npos);
 }

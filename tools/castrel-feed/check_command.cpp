@@ -122,7 +122,9 @@ std::optional<int> RunCheckCommand(const std::vector<std::string> &args)
         return 3;
     }
     const TParser &parser = parsers.Items(slot);
-    const FeedCheckInput input = CheckInputOf(parser);
+    // The file as it stands, as a directory sees it.
+    FeedCheckInput input = CheckInputOf(parser);
+    input.explicitUnstated = parser.ExplicitUnstated();
     const CheckProfiles profiles =
         call->profiles.any() ? call->profiles : DefaultProfiles(input.type);
     std::vector<FeedFinding> findings = CheckFeed(input, profiles);

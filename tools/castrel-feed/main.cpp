@@ -29,6 +29,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitUnknownType = 3;
+constexpr int kExitIncomplete = 6;
 
 const char *const kUnknownType = "Unbekannter Feed-Typ";
 
@@ -41,9 +42,11 @@ const char *const kUsage =
       gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]};
       was das Modell nicht kennt, steht unter "KeptParts" (Element, Attribute, XML)
   castrel-feed build MODELL.json AUSGABE
-      baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type"
-  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast]
-      liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE
+      baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type";
+      bewahrte Teile, die nicht geschrieben würden, verweigert es
+  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--partial]
+      liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE;
+      eine fehlerhafte EINGABE nur mit --partial (dann das bis zum Fehler Gelesene)
   castrel-feed new rss091|rss092|rss20|podcast AUSGABE
       schreibt einen neuen, leeren Feed dieses Typs
   castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]
@@ -76,7 +79,8 @@ const char *const kUsage =
 
 Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
 Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
-5 die Prüfung fand mindestens einen Fehler im Feed.
+5 die Prüfung fand mindestens einen Fehler im Feed, 6 die Datei ist kein wohlgeformtes
+XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip schreibt dann nichts).
 )";
 
 /// A failure the tool reports with its own exit status.
@@ -381,12 +385,28 @@ TFeedParser &parserOfTheRun()
     return *new TFeedParser; // NOLINT: deliberately never deleted
 }
 
+// What the file holds beyond what is read and written, told on standard error: a version
+// that is saved as RSS 2.0, and where the reading of a malformed file ended.
 TParser &openFeed(TFeedParser &parser, const std::string &fileName)
 {
     const int slot = parser.OpenFile(fileName);
     if (slot < 0)
         unknownType();
-    return parser.Items(slot);
+    TParser &feed = parser.Items(slot);
+    if (const std::string *version = feed.OtherRssVersion())
+        std::cerr << fileName << ": "
+                  << (version->empty() ? std::string("RSS ohne Versionsangabe")
+                                       : "RSS-Version \"" + *version + "\"")
+                  << " wird als RSS 2.0 gelesen und beim Speichern als RSS 2.0 geschrieben.\n";
+    if (const IncompleteReading *incomplete = feed.Incomplete()) {
+        const int count = feed.FeedItems().Count();
+        std::cerr << fileName << ": Die Datei ist ab Zeile " << incomplete->stop.line << ", Spalte "
+                  << incomplete->stop.column << " kein wohlgeformtes XML ("
+                  << incomplete->stop.reason << "); gelesen wurde, was davor steht: " << count
+                  << (count == 1 ? " Eintrag" : " Einträge")
+                  << (incomplete->lastItemCut ? ", der letzte unvollständig" : "") << ".\n";
+    }
+    return feed;
 }
 
 int commandType(const std::string &fileName)
@@ -462,7 +482,7 @@ int commandDump(const std::string &fileName)
         out.Append("\n  ]\n}\n");
     }
     out.Flush();
-    return kExitOk;
+    return feed.Incomplete() ? kExitIncomplete : kExitOk;
 }
 
 Json readJsonFile(const std::string &fileName)
@@ -507,15 +527,28 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
             feed.FeedItems().Add(std::move(item));
         }
     }
+    // A kept attribute named like one the writer writes would be a second attribute of the
+    // name, a kept place of an element that is not written would vanish: neither is written.
+    const std::vector<std::string> leftOut = feed.KeptPartsLeftOut();
+    if (!leftOut.empty()) {
+        std::string message = "Diese bewahrten Teile würden nicht geschrieben (ein Attribut, das "
+                              "Castrel selbst schreibt, oder ein Element, das nicht geschrieben "
+                              "wird); nichts wurde geschrieben:";
+        for (const std::string &place : leftOut)
+            message.append("\n  ").append(place);
+        fail(message);
+    }
     feed.SaveToFile(outFile);
     return kExitOk;
 }
 
 int commandRoundtrip(const std::string &inFile, const std::string &outFile,
-                     std::optional<TFeedType> as)
+                     std::optional<TFeedType> as, bool partial)
 {
     TFeedParser &parser = parserOfTheRun();
-    openFeed(parser, inFile);
+    if (openFeed(parser, inFile).Incomplete() && !partial)
+        throw ExitError(kExitIncomplete, "Nichts geschrieben: Mit --partial wird das bis zum "
+                                         "Fehler Gelesene geschrieben.");
     if (as)
         parser.Convert(0, *as);
     parser.Items(0).SaveToFile(outFile);
@@ -556,10 +589,19 @@ int run(const std::vector<std::string> &args)
         return commandDump(args[1]);
     if (command == "build" && count == 3)
         return commandBuild(args[1], args[2]);
-    if (command == "roundtrip" && count == 3)
-        return commandRoundtrip(args[1], args[2], std::nullopt);
-    if (command == "roundtrip" && count == 5 && args[3] == "--as")
-        return commandRoundtrip(args[1], args[2], switchType(args[4]));
+    if (command == "roundtrip" && count >= 3) {
+        std::optional<TFeedType> as;
+        bool partial = false;
+        for (std::size_t i = 3; i < count; ++i) {
+            if (args[i] == "--as" && i + 1 < count && !as)
+                as = switchType(args[++i]);
+            else if (args[i] == "--partial" && !partial)
+                partial = true;
+            else
+                usageError();
+        }
+        return commandRoundtrip(args[1], args[2], as, partial);
+    }
     if (command == "check") {
         if (const auto status = tool::RunCheckCommand({args.begin() + 1, args.end()}))
             return *status;

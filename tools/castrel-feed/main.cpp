@@ -86,7 +86,9 @@ XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip schreibt dann nichts).
 /// A failure the tool reports with its own exit status.
 struct ExitError : std::runtime_error
 {
-    ExitError(int code, const std::string &message) : std::runtime_error(message), code(code) {}
+    ExitError(int exitCode, const std::string &message)
+        : std::runtime_error(message), code(exitCode)
+    {}
     int code;
 };
 

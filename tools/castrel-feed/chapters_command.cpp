@@ -1,4 +1,5 @@
 #include "chapters_command.h"
+#include "exit_codes.h"
 
 #include "model/chapters.h"
 #include "model/media_chapters.h"
@@ -8,11 +9,9 @@
 #include <optional>
 
 using namespace castrel;
+using namespace castrel_feed;
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitUsage = 2;
 
 int usage()
 {

@@ -107,19 +107,19 @@ std::optional<int> RunCheckCommand(const std::vector<std::string> &args)
             text = castrel_feed::ReadWebFeed(call->file, call->caFile);
         } catch (const EWebFetchError &e) {
             std::cerr << e.what() << '\n';
-            return 1;
+            return castrel_feed::kExitFailure;
         }
         slot = parsers.OpenData(text);
         if (slot < 0) {
             std::cerr << "Unter der Adresse " << call->file << " liegt kein RSS-Feed.\n";
-            return 3;
+            return castrel_feed::kExitUnknownType;
         }
     } else {
         slot = parsers.OpenFile(call->file);
     }
     if (slot < 0) {
         std::cerr << "Unbekannter Feed-Typ\n";
-        return 3;
+        return castrel_feed::kExitUnknownType;
     }
     const TParser &parser = parsers.Items(slot);
     // The file as it stands, as a directory sees it.
@@ -156,9 +156,9 @@ std::optional<int> RunCheckCommand(const std::vector<std::string> &args)
     print(findings, call->json);
     if (cancelled) {
         std::cerr << "Die Online-Prüfung wurde abgebrochen.\n";
-        return 1;
+        return castrel_feed::kExitFailure;
     }
-    return HasError(findings) ? kExitFindingsWithError : 0;
+    return HasError(findings) ? castrel_feed::kExitFindingsWithError : castrel_feed::kExitOk;
 }
 
 } // namespace castrel::tool

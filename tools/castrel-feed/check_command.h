@@ -1,13 +1,13 @@
 // castrel-feed check: the feed check on the command line.
 #pragma once
 
+#include "exit_codes.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace castrel::tool {
-
-inline constexpr int kExitFindingsWithError = 5;
 
 /// Runs "check FILE [--profile P]... [--online] [--json]" (args without "check"). Returns
 /// the exit status, or nothing when the arguments are not a valid call.

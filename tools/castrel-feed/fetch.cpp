@@ -29,10 +29,10 @@ int RunFetch(const std::vector<std::string> &args)
         std::cerr << e.what()
                   << "\nAufruf: castrel-feed fetch URL AUSGABE [--key DATEI] "
                      "[--known-hosts DATEI] [--cacert DATEI] [--active]\n";
-        return kTransferUsage;
+        return kExitUsage;
     } catch (const ETransferError &e) {
         std::cerr << e.what() << '\n';
-        return kTransferFailed;
+        return kExitFailure;
     }
     return RunTransfer(call, [&](TransferClient &client) {
         client.DownloadFile(call.remotePath, call.second, kMaxFetchBytes);

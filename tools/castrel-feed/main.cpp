@@ -3,6 +3,7 @@
 
 #include "chapters_command.h"
 #include "check_command.h"
+#include "exit_codes.h"
 #include "model/feed_dates.h"
 #include "model/feed_fields.h"
 #include "model/feed_parser.h"
@@ -21,15 +22,10 @@
 #include <vector>
 
 using namespace castrel;
+using namespace castrel_feed;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitUnknownType = 3;
-constexpr int kExitIncomplete = 6;
 
 const char *const kUnknownType = "Unbekannter Feed-Typ";
 

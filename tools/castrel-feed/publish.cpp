@@ -31,10 +31,10 @@ int RunPublish(const std::vector<std::string> &arguments)
                      "[--known-hosts DATEI] [--cacert DATEI] [--active]\n"
                      "      [--media-folder PFAD] [--media-url URL]\n"
                      "      [--podcastindex] [--podcastindex-url URL] [--no-websub]\n";
-        return kTransferUsage;
+        return kExitUsage;
     } catch (const ETransferError &e) {
         std::cerr << e.what() << '\n';
-        return kTransferFailed;
+        return kExitFailure;
     }
     // An address ending in "/" names the folder: the file keeps its own name there.
     std::string remotePath = call.remotePath;
@@ -57,17 +57,17 @@ int RunPublish(const std::vector<std::string> &arguments)
             files, MediaTarget{media.folder.value_or(RemoteFolderOf(remotePath)), media.url});
     } catch (const std::invalid_argument &e) {
         std::cerr << e.what() << '\n';
-        return kTransferUsage;
+        return kExitUsage;
     } catch (const std::exception &e) {
         std::cerr << e.what() << '\n';
-        return kTransferFailed;
+        return kExitFailure;
     }
     if (!published->Warning().empty())
         std::cerr << published->Warning() << '\n';
     const int status = RunTransfer(call, [&](TransferClient &client) {
         UploadWithSideFiles(client, published->SideFiles(), published->FeedFiles());
     });
-    if (status == kTransferOk)
+    if (status == kExitOk)
         NotifyAfterPublish(call.first, notify);
     return status;
 }

@@ -1,4 +1,5 @@
 #include "sheet_commands.h"
+#include "exit_codes.h"
 
 #include "model/entry_columns.h"
 #include "model/feed_parser.h"
@@ -10,13 +11,9 @@
 #include <optional>
 
 using namespace castrel;
+using namespace castrel_feed;
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitUnknownType = 3;
 
 int usage(const std::string &message)
 {

@@ -125,7 +125,7 @@ int RunTransfer(const TransferCall &call,
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previousInt);
     sigaction(SIGTERM, &action, &previousTerm);
-    int status = kTransferOk;
+    int status = kExitOk;
     try {
         transfer(client);
     } catch (const ETransferError &e) {
@@ -133,10 +133,10 @@ int RunTransfer(const TransferCall &call,
         const std::string hint = hintFor(e);
         if (!hint.empty())
             std::cerr << hint << '\n';
-        status = kTransferFailed;
+        status = kExitFailure;
     } catch (const std::exception &e) {
         std::cerr << e.what() << '\n';
-        status = kTransferFailed;
+        status = kExitFailure;
     }
     sigaction(SIGINT, &previousInt, nullptr);
     sigaction(SIGTERM, &previousTerm, nullptr);

@@ -1,6 +1,7 @@
 // What publish and fetch share: their options, the server they describe and the reporting.
 #pragma once
 
+#include "exit_codes.h"
 #include "model/transfer_client.h"
 
 #include <functional>
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace castrel_feed {
-
-inline constexpr int kTransferOk = 0;
-inline constexpr int kTransferFailed = 1;
-inline constexpr int kTransferUsage = 2;
 
 /// The two positional arguments and the server with its credentials and trust.
 struct TransferCall

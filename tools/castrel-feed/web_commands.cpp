@@ -1,4 +1,5 @@
 #include "web_commands.h"
+#include "exit_codes.h"
 
 #include "model/publish_notice.h"
 #include "model/save_file.h"
@@ -76,23 +77,23 @@ int RunWebFetch(const std::vector<std::string> &args)
             caFile = args[++i];
         } else if (args[i].rfind("--", 0) == 0) {
             std::cerr << "Unbekannte Option " << args[i] << "\n" << kFetchUsage;
-            return 2;
+            return kExitUsage;
         } else {
             positional.push_back(args[i]);
         }
     }
     if (positional.size() != 2) {
         std::cerr << "Zwei Angaben erwartet\n" << kFetchUsage;
-        return 2;
+        return kExitUsage;
     }
     try {
         const std::string body = ReadWebFeed(positional[0], caFile);
         WriteFileAtomically(positional[1], body);
     } catch (const std::exception &e) {
         std::cerr << e.what() << '\n';
-        return 1;
+        return kExitFailure;
     }
-    return 0;
+    return kExitOk;
 }
 
 NotifyCall TakeNotifyOptions(std::vector<std::string> &args)

@@ -13,6 +13,7 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 using namespace castrel;
 using castrel::test::dataPath;
@@ -127,19 +128,22 @@ TEST(ChaptersJson, KeepsUnknownMembersAndOrderWhenEdited)
 
 TEST(ChaptersJson, NumbersDoNotFollowTheLocale)
 {
-    const char *old = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale";
-    ChaptersDocument document;
-    Chapter chapter;
-    chapter.startTime = 12.25;
-    document.chapters.push_back(chapter);
-    const std::string written = WriteChaptersJson(document);
-    const ChaptersDocument read =
-        ReadChaptersJson(R"({"version":"1.2.0","chapters":[{"startTime":3.5}]})");
-    const auto parsed = ParseChapterTime("1:02.5");
-    std::setlocale(LC_ALL, saved.c_str());
+    std::string written;
+    ChaptersDocument read;
+    std::optional<double> parsed;
+    {
+        const test::ScopedGermanLocale german;
+        if (!german.Active())
+            GTEST_SKIP() << "de_DE.UTF-8 is missing and localedef (Debian package locales) "
+                            "could not build it";
+        ChaptersDocument document;
+        Chapter chapter;
+        chapter.startTime = 12.25;
+        document.chapters.push_back(chapter);
+        written = WriteChaptersJson(document);
+        read = ReadChaptersJson(R"({"version":"1.2.0","chapters":[{"startTime":3.5}]})");
+        parsed = ParseChapterTime("1:02.5");
+    }
     EXPECT_NE(written.find("\"startTime\": 12.25"), std::string::npos) << written;
     EXPECT_EQ(read.chapters[0].startTime, 3.5);
     EXPECT_EQ(parsed, 62.5);

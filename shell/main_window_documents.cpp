@@ -215,7 +215,7 @@ QString TfrmMain::runOpenDialog()
     if (openFileHook())
         return openFileHook()();
     // A feed's web address typed or pasted into the file name is taken as well.
-    TOpenFeedDialog dialog(this, tr("Feed öffnen"));
+    OpenFeedDialog dialog(this, tr("Feed öffnen"));
     dialog.setObjectName(QStringLiteral("dlgOpenNewsFeed"));
     dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
     // A feed from a server lives in a temporary working copy: no folder of the user's.

@@ -15,7 +15,7 @@ bool isWebAddress(const QString &text)
 
 } // namespace
 
-TOpenFeedDialog::TOpenFeedDialog(QWidget *parent, const QString &caption)
+OpenFeedDialog::OpenFeedDialog(QWidget *parent, const QString &caption)
     : QFileDialog(parent, caption)
 {
     setFileMode(QFileDialog::ExistingFile);
@@ -23,17 +23,17 @@ TOpenFeedDialog::TOpenFeedDialog(QWidget *parent, const QString &caption)
     setSupportedSchemes({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
     // The built-in dialog's Open button waits for an existing file; an address is one too.
     if (auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        connect(edit, &QLineEdit::textChanged, this, &TOpenFeedDialog::enableOpenForAddress);
+        connect(edit, &QLineEdit::textChanged, this, &OpenFeedDialog::enableOpenForAddress);
 }
 
-QString TOpenFeedDialog::typedAddress() const
+QString OpenFeedDialog::typedAddress() const
 {
     const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     const QString typed = edit ? edit->text().trimmed() : QString();
     return isWebAddress(typed) ? typed : QString();
 }
 
-void TOpenFeedDialog::enableOpenForAddress()
+void OpenFeedDialog::enableOpenForAddress()
 {
     if (typedAddress().isEmpty())
         return;
@@ -43,7 +43,7 @@ void TOpenFeedDialog::enableOpenForAddress()
     }
 }
 
-void TOpenFeedDialog::accept()
+void OpenFeedDialog::accept()
 {
     const QString address = typedAddress();
     if (address.isEmpty()) {
@@ -55,7 +55,7 @@ void TOpenFeedDialog::accept()
     QDialog::accept();
 }
 
-QString TOpenFeedDialog::chosen() const
+QString OpenFeedDialog::chosen() const
 {
     if (!m_address.isEmpty())
         return m_address;

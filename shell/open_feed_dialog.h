@@ -4,11 +4,11 @@
 
 #include <QFileDialog>
 
-class TOpenFeedDialog : public QFileDialog
+class OpenFeedDialog : public QFileDialog
 {
     Q_OBJECT
 public:
-    TOpenFeedDialog(QWidget *parent, const QString &caption);
+    OpenFeedDialog(QWidget *parent, const QString &caption);
 
     /// The chosen file, or the web address that was given instead; empty when none.
     QString chosen() const;

@@ -1,5 +1,7 @@
 #include "chapters.h"
 
+#include "feed_error.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -12,22 +14,6 @@ namespace castrel {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string fillIn(const std::string &text, const std::vector<std::string> &arguments)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(text[i + 1] - '1');
-            if (index < arguments.size())
-                out.append(arguments[index]);
-            ++i;
-            continue;
-        }
-        out.push_back(text[i]);
-    }
-    return out;
-}
 
 [[noreturn]] void raise(ChaptersErrorCode code, std::vector<std::string> arguments = {})
 {
@@ -257,7 +243,7 @@ const char *ChaptersErrorTemplate(ChaptersErrorCode code)
 }
 
 EChaptersError::EChaptersError(ChaptersErrorCode code, std::vector<std::string> arguments)
-    : std::runtime_error(fillIn(ChaptersErrorTemplate(code), arguments)), m_code(code),
+    : std::runtime_error(FillArguments(ChaptersErrorTemplate(code), arguments)), m_code(code),
       m_arguments(std::move(arguments))
 {}
 
@@ -333,7 +319,7 @@ std::vector<ChaptersFinding> CheckChapters(const ChaptersDocument &document)
 {
     std::vector<ChaptersFinding> findings;
     const auto add = [&findings](int chapter, const char *text, const std::string &argument) {
-        findings.push_back({chapter, text, argument, fillIn(text, {argument})});
+        findings.push_back({chapter, text, argument, FillArguments(text, {argument})});
     };
     if (document.version.rfind("1.", 0) != 0)
         add(-1, "Die Version \"%1\" ist keine Version 1 des Kapitelformats.", document.version);

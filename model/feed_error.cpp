@@ -27,9 +27,8 @@ const char *FeedErrorTemplate(FeedErrorCode code)
     return "%1";
 }
 
-std::string FeedErrorText(FeedErrorCode code, const std::vector<std::string> &arguments)
+std::string FillArguments(std::string_view text, const std::vector<std::string> &arguments)
 {
-    const std::string text = FeedErrorTemplate(code);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -43,6 +42,11 @@ std::string FeedErrorText(FeedErrorCode code, const std::vector<std::string> &ar
         out.push_back(text[i]);
     }
     return out;
+}
+
+std::string FeedErrorText(FeedErrorCode code, const std::vector<std::string> &arguments)
+{
+    return FillArguments(FeedErrorTemplate(code), arguments);
 }
 
 EFeedError::EFeedError(FeedErrorCode code, std::vector<std::string> arguments)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace castrel {
@@ -40,8 +41,10 @@ private:
 
 /// The German text of a code with "%1", "%2" for its arguments.
 const char *FeedErrorTemplate(FeedErrorCode code);
-/// The template with its arguments filled in (in one pass: an argument holding "%2"
-/// stays as it is).
+/// A message template with "%1" … "%9" replaced by its arguments, in one pass, so that an
+/// argument holding "%2" stays as it is. Every error class of the core words itself with it.
+std::string FillArguments(std::string_view text, const std::vector<std::string> &arguments);
+/// The template with its arguments filled in.
 std::string FeedErrorText(FeedErrorCode code, const std::vector<std::string> &arguments);
 
 /// The text of a CDATA section may not hold "]]>".

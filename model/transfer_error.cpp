@@ -1,26 +1,10 @@
 #include "transfer_error.h"
 
+#include "feed_error.h"
+
 namespace castrel {
 
 namespace {
-
-// Fills %1, %2 … in one pass, so that an argument holding "%2" stays as it is.
-std::string fill(const std::string &pattern, const std::vector<std::string> &args)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < args.size())
-                text += args[index];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
 
 const char *pattern(TransferErrorCode code)
 {
@@ -95,25 +79,27 @@ std::string CertificateProblemText(CertificateProblem problem)
 
 std::string TransferErrorText(TransferErrorCode code, const std::vector<std::string> &args)
 {
-    return fill(pattern(code), args);
+    return FillArguments(pattern(code), args);
 }
 
 std::string RemoteFileOutcomeText(const RemoteFileOutcome &file)
 {
     switch (file.state) {
     case RemoteFileState::Unchanged:
-        return fill("Auf dem Server ist \"%1\" unverändert.", {file.path});
+        return FillArguments("Auf dem Server ist \"%1\" unverändert.", {file.path});
     case RemoteFileState::New:
         if (file.aside.empty())
-            return fill("Auf dem Server ist \"%1\" schon die neue Fassung.", {file.path});
-        return fill("Auf dem Server ist \"%1\" schon die neue Fassung; die bisherige liegt "
-                    "daneben als \"%2\".",
-                    {file.path, file.aside});
+            return FillArguments("Auf dem Server ist \"%1\" schon die neue Fassung.", {file.path});
+        return FillArguments(
+            "Auf dem Server ist \"%1\" schon die neue Fassung; die bisherige liegt "
+            "daneben als \"%2\".",
+            {file.path, file.aside});
     case RemoteFileState::Missing:
         break;
     }
-    return fill("Auf dem Server fehlt \"%1\"; die bisherige Fassung liegt daneben als \"%2\".",
-                {file.path, file.aside});
+    return FillArguments(
+        "Auf dem Server fehlt \"%1\"; die bisherige Fassung liegt daneben als \"%2\".",
+        {file.path, file.aside});
 }
 
 ETransferError::ETransferError(TransferErrorCode code, std::vector<std::string> args,

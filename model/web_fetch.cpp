@@ -1,5 +1,7 @@
 #include "web_fetch.h"
 
+#include "feed_error.h"
+
 #include <curl/curl.h>
 
 #include <cctype>
@@ -18,23 +20,6 @@ void ensureGlobalInit()
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string fill(const std::string &pattern, const std::vector<std::string> &args)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < args.size())
-                text += args[index];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
 }
 
 const char *pattern(WebFetchErrorCode code)
@@ -208,7 +193,7 @@ bool IsWebAddress(std::string_view text)
 }
 
 EWebFetchError::EWebFetchError(WebFetchErrorCode code, std::vector<std::string> args)
-    : std::runtime_error(fill(pattern(code), args)), m_code(code), m_args(std::move(args))
+    : std::runtime_error(FillArguments(pattern(code), args)), m_code(code), m_args(std::move(args))
 {}
 
 WebFetchResult FetchWebAddress(const std::string &address, const WebFetchOptions &options)

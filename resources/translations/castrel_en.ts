@@ -2494,8 +2494,8 @@ Nothing was changed on the server.</translation>
         <translation>accepted by the user, fingerprint:</translation>
     </message>
     <message>
-        <source>&amp;Podcast Index nach dem Veröffentlichen benachrichtigen</source>
-        <translation>Notify &amp;Podcast Index after publishing</translation>
+        <source>&amp;Podcast Index benachrichtigen</source>
+        <translation>Notify &amp;Podcast Index</translation>
     </message>
     <message>
         <source>Sagt Podcast Index nach jedem Hochladen des Feeds, dass er sich geändert hat; Podcast-Apps zeigen neue Folgen dann in Sekunden.</source>
@@ -3691,8 +3691,8 @@ Nothing was changed on the server.</translation>
         <translation>Podcast Index (notification):</translation>
     </message>
     <message>
-        <source>Wird nach dem Veröffentlichen mit „?url=“ und der Adresse des Feeds aufgerufen, wenn im Profil „Podcast Index nach dem Veröffentlichen benachrichtigen“ gewählt ist</source>
-        <translation>Called after publishing with “?url=” and the feed’s address when the profile has “Notify Podcast Index after publishing” chosen</translation>
+        <source>Wird nach dem Veröffentlichen mit „?url=“ und der Adresse des Feeds aufgerufen, wenn im Profil „Podcast Index benachrichtigen“ gewählt ist</source>
+        <translation>Called after publishing with “?url=” and the feed’s address when the profile has “Notify Podcast Index” chosen</translation>
     </message>
     <message>
         <source>Apple Podcasts Connect:</source>

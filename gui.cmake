@@ -68,7 +68,7 @@ set(CASTREL_INSTALLED_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/castrel)
 configure_file(${CMAKE_SOURCE_DIR}/castrel_config.h.in
                ${CMAKE_BINARY_DIR}/generated/castrel_config.h)
 
-castrel_gui_library(castrel_base PREFIX base DIRS base)
+castrel_gui_library(castrel_base PREFIX base DIRS base LIBS castrel_transfer)
 castrel_gui_library(castrel_settings PREFIX settings DIRS settings
   LIBS castrel_base PkgConfig::SODIUM $<$<BOOL:${CASTREL_WITH_KEYCHAIN}>:qt6keychain>)
 castrel_gui_library(castrel_preview PREFIX preview DIRS preview
@@ -80,9 +80,11 @@ castrel_gui_library(castrel_entry PREFIX entry DIRS entry
   LIBS castrel_settings Qt6::WebEngineWidgets Qt6::WebChannel Qt6::QuickWidgets QScintilla::QScintilla
        PkgConfig::TAGLIB)
 include(${CMAKE_SOURCE_DIR}/resources/translations/translations.cmake)
-castrel_gui_library(castrel_editor PREFIX editor DIRS editor LIBS castrel_entry castrel_settings)
+castrel_gui_library(castrel_editor PREFIX editor DIRS editor
+  LIBS castrel_entry castrel_settings castrel_sheets)
 castrel_gui_library(castrel_shell PREFIX shell DIRS shell
-  LIBS castrel_editor castrel_settings castrel_preview castrel_webinfo Qt6::WebEngineWidgets)
+  LIBS castrel_editor castrel_settings castrel_preview castrel_webinfo castrel_check
+       Qt6::WebEngineWidgets)
 
 add_executable(castrel app/main.cpp)
 target_link_libraries(castrel PRIVATE castrel_shell)

@@ -1,8 +1,8 @@
 #include "core_messages.h"
 
 #include "model/feed_detection.h"
-#include "model/feed_error.h"
 #include "model/feed_model.h"
+#include "xmlio/feed_error.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "network.h"
 
 #include "model/feed_detection.h"
-#include "model/web_fetch.h"
+#include "transfer/web_fetch.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 // Progress of reading or writing a feed file in the status bar.
 #pragma once
 
-#include "model/progress.h"
+#include "xmlio/progress.h"
 
 #include <QPointer>
 #include <QString>

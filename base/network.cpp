@@ -2,7 +2,7 @@
 
 #include "message_box.h"
 
-#include "model/web_fetch.h"
+#include "transfer/web_fetch.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // Transfers to and from servers, run off the interface thread with progress and cancel.
 #pragma once
 
-#include "model/transfer_client.h"
+#include "transfer/transfer_client.h"
 
 #include <QObject>
 #include <QString>

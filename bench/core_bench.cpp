@@ -1,10 +1,10 @@
 // Opening and saving the generated podcast feeds, beside libxml2's own parse and
 // formatted serialisation of the same bytes (what "xmllint --format" does) as the
 // baseline: compare the ratios, not the absolute times, across machines.
-#include "model/feed_check.h"
+#include "check/feed_check.h"
 #include "model/feed_parser.h"
-#include "model/save_file.h"
-#include "model/xml_reader.h"
+#include "xmlio/save_file.h"
+#include "xmlio/xml_reader.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>

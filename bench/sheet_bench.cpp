@@ -2,11 +2,11 @@
 // columns, convert the rows), beside opening the feed itself from its file in the same
 // run: the import of N rows should cost no more than opening a feed of N entries, which
 // tools/bench-sheet-import.sh sets beside the editor's opening of that feed.
-#include "model/entry_columns.h"
 #include "model/feed_parser.h"
-#include "model/save_file.h"
-#include "model/sheet_writer.h"
-#include "model/spreadsheet.h"
+#include "sheets/entry_columns.h"
+#include "sheets/sheet_writer.h"
+#include "sheets/spreadsheet.h"
+#include "xmlio/save_file.h"
 
 #include <benchmark/benchmark.h>
 #include <zip.h>

@@ -10,8 +10,8 @@
 #include "base/message_box.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
-#include "model/sheet_writer.h"
 #include "sheet_import_dialog.h"
+#include "sheets/sheet_writer.h"
 
 #include <QAction>
 #include <QFile>

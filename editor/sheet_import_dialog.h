@@ -3,8 +3,8 @@
 // and nothing added to the feed until the user confirms.
 #pragma once
 
-#include "model/entry_columns.h"
-#include "model/spreadsheet.h"
+#include "sheets/entry_columns.h"
+#include "sheets/spreadsheet.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "sheet_reading.h"
 
-#include "model/progress.h"
+#include "xmlio/progress.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

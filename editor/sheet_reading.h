@@ -2,7 +2,7 @@
 // a large table takes long enough that a frozen window would look hung.
 #pragma once
 
-#include "model/spreadsheet.h"
+#include "sheets/spreadsheet.h"
 
 #include <QString>
 

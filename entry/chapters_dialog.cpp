@@ -5,9 +5,9 @@
 #include "base/message_box.h"
 #include "base/model_text.h"
 #include "base/network.h"
-#include "model/feed_error.h"
 #include "model/media_chapters.h"
-#include "model/save_file.h"
+#include "xmlio/feed_error.h"
+#include "xmlio/save_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include "base/message_box.h"
 #include "base/model_text.h"
-#include "model/save_file.h"
 #include "model/transcripts.h"
+#include "xmlio/save_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "ui_entry_upload_assistant.h"
 
 #include "base/message_box.h"
-#include "model/side_files.h"
 #include "settings/ftp_profiles.h"
 #include "settings/profile_transfer.h"
 #include "settings/settings_store.h"
+#include "transfer/side_files.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes go through the spreadsheet import (each format in turn, by
 // the first byte), the column guess and the row conversion. Reading must never crash, hang
 // or take unbounded memory; ESheetError is the allowed outcome for a file it refuses.
-#include "model/entry_columns.h"
-#include "model/spreadsheet.h"
+#include "sheets/entry_columns.h"
+#include "sheets/spreadsheet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "chapters.h"
 
-#include "feed_error.h"
+#include "xmlio/feed_error.h"
 
 #include <nlohmann/json.hpp>
 

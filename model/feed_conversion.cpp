@@ -2,7 +2,7 @@
 
 #include "feed_detection.h"
 #include "feed_parser.h"
-#include "xml_reader.h"
+#include "xmlio/xml_reader.h"
 
 #include <map>
 #include <stdexcept>

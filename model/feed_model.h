@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kept_parts.h"
+#include "podcast_index.h"
 
 #include <bitset>
 #include <cstdint>
@@ -110,6 +111,18 @@ struct TFeed
     std::string PodcastLockedOwner; // owner attribute of podcast:locked
     std::string PodcastFundingURL;  // url attribute of podcast:funding
     std::string PodcastFundingText; // text of podcast:funding
+    // The rest of the Podcast Index namespace.
+    std::vector<podcastindex::Funding> PodcastFundings;
+    std::vector<podcastindex::Person> PodcastPersons;
+    podcastindex::Location PodcastLocation;
+    std::vector<podcastindex::Trailer> PodcastTrailers;
+    podcastindex::License PodcastLicense;
+    std::string PodcastMedium; // podcast:medium ("podcast", "music", …)
+    std::vector<podcastindex::Txt> PodcastTxts;
+    podcastindex::Value PodcastValue;
+    podcastindex::UpdateFrequency PodcastUpdateFrequency;
+    std::vector<podcastindex::RemoteItem> PodcastPodroll; // podcast:podroll/podcast:remoteItem
+    podcastindex::RemoteItem PodcastPublisher;            // podcast:publisher/podcast:remoteItem
     /// What the file held beyond these fields, written back on saving.
     TKeptParts KeptParts;
 
@@ -149,6 +162,17 @@ struct TFeedItem
     std::string PodcastTranscriptURL;  // url attribute of podcast:transcript
     std::string PodcastTranscriptType; // type attribute of podcast:transcript
     std::string PodcastChaptersURL;    // url attribute of podcast:chapters
+    // The rest of the Podcast Index namespace.
+    std::vector<podcastindex::Transcript> PodcastTranscripts;
+    std::vector<podcastindex::Person> PodcastPersons;
+    podcastindex::Location PodcastLocation;
+    std::string PodcastSeasonName;     // name attribute of podcast:season
+    std::string PodcastEpisodeDisplay; // display attribute of podcast:episode
+    std::vector<podcastindex::Soundbite> PodcastSoundbites;
+    std::vector<podcastindex::AlternateEnclosure> PodcastAlternateEnclosures;
+    podcastindex::Value PodcastValue;
+    podcastindex::License PodcastLicense;
+    std::vector<podcastindex::Txt> PodcastTxts;
     /// What the file held beyond these fields, written back on saving; it goes with the
     /// entry wherever the entry goes.
     TKeptParts KeptParts;

@@ -1,12 +1,12 @@
 #include "feed_parser.h"
 
 #include "feed_detection.h"
-#include "feed_error.h"
 #include "feed_reader.h"
 #include "feed_writer.h"
-#include "progress.h"
-#include "save_file.h"
-#include "xml_reader.h"
+#include "xmlio/feed_error.h"
+#include "xmlio/progress.h"
+#include "xmlio/save_file.h"
+#include "xmlio/xml_reader.h"
 
 #include <algorithm>
 #include <array>

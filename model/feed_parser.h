@@ -5,11 +5,11 @@
 // What the users of the parsers need beside them: the errors, the text rules and the type
 // detection.
 #include "feed_detection.h"
-#include "feed_error.h"
 #include "feed_model.h"
 #include "feed_reader.h"
 #include "text_rules.h"
-#include "xml_reader.h"
+#include "xmlio/feed_error.h"
+#include "xmlio/xml_reader.h"
 
 #include <functional>
 #include <istream>

@@ -3,12 +3,12 @@
 #include "check_values.h"
 #include "feed_dates.h"
 #include "feed_detection.h"
-#include "feed_error.h"
 #include "feed_fields.h"
 #include "feed_writer.h"
 #include "kept_parts.h"
 #include "text_rules.h"
-#include "xml_reader.h"
+#include "xmlio/feed_error.h"
+#include "xmlio/xml_reader.h"
 
 #include <algorithm>
 #include <bitset>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "feed_model.h"
-#include "xml_reader.h"
+#include "xmlio/xml_reader.h"
 
 #include <functional>
 #include <memory>

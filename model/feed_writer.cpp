@@ -1,8 +1,8 @@
 #include "feed_writer.h"
 
 #include "feed_dates.h"
-#include "feed_error.h"
 #include "text_rules.h"
+#include "xmlio/feed_error.h"
 
 #include <algorithm>
 #include <array>

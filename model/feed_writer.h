@@ -3,7 +3,7 @@
 #pragma once
 
 #include "feed_model.h"
-#include "xml_document.h"
+#include "xmlio/xml_document.h"
 
 #include <deque>
 #include <functional>

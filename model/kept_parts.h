@@ -2,7 +2,7 @@
 // it back. The reader takes what the model knows; everything else lands here.
 #pragma once
 
-#include "xml_reader.h"
+#include "xmlio/xml_reader.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "media_chapters.h"
 
-#include "save_file.h"
+#include "xmlio/save_file.h"
 
 #include <taglib/chapterframe.h>
 #include <taglib/id3v2tag.h>

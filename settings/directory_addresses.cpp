@@ -2,7 +2,7 @@
 
 #include "settings_store.h"
 
-#include "model/publish_notice.h"
+#include "transfer/publish_notice.h"
 
 #include <QCoreApplication>
 #include <QSettings>

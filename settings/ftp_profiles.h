@@ -2,7 +2,7 @@
 // passwords protected like the proxy password.
 #pragma once
 
-#include "model/transfer_address.h"
+#include "transfer/transfer_address.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "base/feed_download.h"
 #include "base/message_box.h"
 #include "main_window.h"
-#include "model/web_fetch.h"
+#include "transfer/web_fetch.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

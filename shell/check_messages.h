@@ -1,7 +1,7 @@
 // The feed check's findings in the language of the interface.
 #pragma once
 
-#include "model/feed_check.h"
+#include "check/feed_check.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // double-click takes the user to the field.
 #pragma once
 
-#include "model/feed_check.h"
+#include "check/feed_check.h"
 
 #include <QDockWidget>
 

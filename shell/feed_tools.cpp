@@ -7,10 +7,10 @@
 #include "base/document_state.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
-#include "model/web_fetch.h"
 #include "preview/code_preview.h"
 #include "publish_feed_dialog.h"
 #include "settings/settings_store.h"
+#include "transfer/web_fetch.h"
 
 #include <QClipboard>
 #include <QDir>

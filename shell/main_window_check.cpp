@@ -9,10 +9,10 @@
 #include "base/busy_cursor.h"
 #include "base/document_state.h"
 #include "base/message_box.h"
+#include "check/feed_check.h"
+#include "check/online_check.h"
 #include "editor/editor.h"
-#include "model/feed_check.h"
 #include "model/feed_parser.h"
-#include "model/online_check.h"
 #include "settings/settings_store.h"
 
 #include "check_results_dock.h"

@@ -12,9 +12,9 @@
 #include "editor/editor.h"
 #include "feed_tools.h"
 #include "model/feed_parser.h"
-#include "model/memory_advice.h"
-#include "model/web_fetch.h"
 #include "settings/settings_store.h"
+#include "transfer/web_fetch.h"
+#include "xmlio/memory_advice.h"
 
 #include "address_documents.h"
 #include "check_results_dock.h"

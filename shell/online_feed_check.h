@@ -3,7 +3,7 @@
 // without blocking the window, and judges the answers with the core's rules.
 #pragma once
 
-#include "model/online_check.h"
+#include "check/online_check.h"
 
 #include <QHash>
 #include <QObject>

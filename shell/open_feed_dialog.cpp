@@ -1,6 +1,6 @@
 #include "open_feed_dialog.h"
 
-#include "model/web_fetch.h"
+#include "transfer/web_fetch.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // "Vom FTP-Server öffnen": a profile, its folders browsed, and the feed chosen from them.
 #pragma once
 
-#include "model/remote_listing.h"
 #include "settings/ftp_profiles.h"
+#include "transfer/remote_listing.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // program's HTTP client; each answer is reported, none ever undoes the publish.
 #pragma once
 
-#include "model/publish_notice.h"
+#include "transfer/publish_notice.h"
 
 #include <QObject>
 #include <QStringList>

@@ -5,11 +5,11 @@
 #include "editor/editor.h"
 #include "main_window.h"
 #include "model/feed_detection.h"
-#include "model/side_files.h"
 #include "open_from_ftp_dialog.h"
 #include "publish_notifier.h"
 #include "save_to_ftp_dialog.h"
 #include "settings/profile_transfer.h"
+#include "transfer/side_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "single_instance.h"
 
-#include "model/web_fetch.h"
+#include "transfer/web_fetch.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -2,9 +2,9 @@
 // an MP3 carries in its ID3 tag.
 
 #include "model/chapters.h"
-#include "model/feed_error.h"
 #include "model/media_chapters.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "xmlio/feed_error.h"
 
 #include "../support/mp3_with_chapters.h"
 

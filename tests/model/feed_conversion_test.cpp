@@ -2,7 +2,7 @@
 
 #include "model/feed_conversion.h"
 #include "model/feed_parser.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Date texts in both directions, with the machine's current offset.
 
 #include "model/feed_dates.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 

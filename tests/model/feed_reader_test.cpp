@@ -4,7 +4,7 @@
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
 #include "model/feed_reader.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 

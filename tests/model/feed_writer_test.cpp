@@ -8,9 +8,9 @@
 
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
-#include "model/save_file.h"
-#include "model/xml_document.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "xmlio/save_file.h"
+#include "xmlio/xml_document.h"
 
 #include <gtest/gtest.h>
 

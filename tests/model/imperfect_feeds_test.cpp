@@ -1,10 +1,10 @@
 // Feeds as they come from the wild: malformed, in odd versions, with flags and values in
 // forms the model does not hold. Nothing of them may change or vanish without a word.
 
-#include "model/feed_check.h"
+#include "check/feed_check.h"
 #include "model/feed_parser.h"
 #include "model/feed_writer.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 

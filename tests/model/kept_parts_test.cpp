@@ -3,8 +3,8 @@
 
 #include "model/feed_parser.h"
 #include "model/kept_parts.h"
-#include "test_support.h"
-#include "xml_facts.h"
+#include "tests/support/test_support.h"
+#include "tests/support/xml_facts.h"
 
 #include <gtest/gtest.h>
 

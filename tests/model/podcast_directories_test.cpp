@@ -11,7 +11,7 @@
 #include "model/feed_parser.h"
 #include "model/podcast_categories.h"
 #include "model/podcast_guid.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 

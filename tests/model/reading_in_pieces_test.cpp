@@ -3,8 +3,8 @@
 // a feed that ends early.
 
 #include "model/feed_parser.h"
-#include "model/xml_reader.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "xmlio/xml_reader.h"
 
 #include <gtest/gtest.h>
 

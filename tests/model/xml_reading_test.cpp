@@ -2,8 +2,8 @@
 // hostile documents.
 
 #include "model/feed_parser.h"
-#include "model/xml_reader.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "xmlio/xml_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // spreadsheet import with its mapping dialog, the export, and feed templates.
 #include "shell_test_support.h"
 
+#include "check/feed_check.h"
 #include "editor/editor.h"
 #include "editor/entry_list_model.h"
 #include "editor/sheet_import_dialog.h"
 #include "editor/sheet_reading.h"
-#include "model/entry_columns.h"
-#include "model/feed_check.h"
 #include "model/feed_parser.h"
-#include "model/sheet_writer.h"
-#include "model/spreadsheet.h"
 #include "settings/settings_dialog.h"
+#include "sheets/entry_columns.h"
+#include "sheets/sheet_writer.h"
+#include "sheets/spreadsheet.h"
 
 #include <QAction>
 #include <QApplication>

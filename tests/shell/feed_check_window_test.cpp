@@ -8,9 +8,9 @@
 #include "tests/support/translation_check.h"
 
 #include "base/browser.h"
+#include "check/feed_check.h"
 #include "editor/editor.h"
 #include "entry/item_editor.h"
-#include "model/feed_check.h"
 #include "model/feed_fields.h"
 #include "shell/check_messages.h"
 #include "shell/check_results_dock.h"

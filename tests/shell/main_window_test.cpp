@@ -7,8 +7,8 @@
 #include "entry/item_editor.h"
 #include "model/feed_dates.h"
 #include "model/feed_parser.h"
-#include "model/progress.h"
 #include "shell/startpage.h"
+#include "xmlio/progress.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The core's German failure texts in the language of the user interface.
 #include "base/core_messages.h"
 #include "model/feed_detection.h"
-#include "model/feed_error.h"
 #include "model/feed_model.h"
 #include "webinfo/language_module.h"
+#include "xmlio/feed_error.h"
 
 #include <stdexcept>
 

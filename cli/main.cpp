@@ -1,0 +1,639 @@
+// castrel-feed: the feed format engine on the command line, for people who script their
+// feeds and for the tests that measure the engine.
+
+#include "chapters_command.h"
+#include "check_command.h"
+#include "exit_codes.h"
+#include "model/feed_dates.h"
+#include "model/feed_fields.h"
+#include "model/feed_parser.h"
+#include "sheet_commands.h"
+#include "transfer_commands.h"
+#include "xmlio/save_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace castrel;
+using namespace castrel_feed;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const char *const kUnknownType = "Unbekannter Feed-Typ";
+
+const char *const kUsage =
+    R"(Aufruf:
+  castrel-feed type DATEI
+      gibt den erkannten Feed-Typ aus ("RSS 0.91", "RSS 0.92", "RSS 2.0", "Podcast",
+      "Atom", "RDF" oder "Unbekannt")
+  castrel-feed dump DATEI
+      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]};
+      was das Modell nicht kennt, steht unter "KeptParts" (Element, Attribute, XML)
+  castrel-feed build MODELL.json AUSGABE
+      baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type";
+      bewahrte Teile, die nicht geschrieben würden, verweigert es
+  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--partial]
+      liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE;
+      eine fehlerhafte EINGABE nur mit --partial (dann das bis zum Fehler Gelesene)
+  castrel-feed new rss091|rss092|rss20|podcast AUSGABE
+      schreibt einen neuen, leeren Feed dieses Typs
+  castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]
+      prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
+      {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
+      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an,
+      mit podcastindex auch Kapiteldateien und Transkripte
+  castrel-feed check URL [dieselben Optionen] [--cacert DATEI]
+      prüft den veröffentlichten Feed unter einer Adresse mit http:// oder https://;
+      --cacert vertraut zusätzlich den Zertifikaten der Datei
+  castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+                       [--media-folder PFAD] [--media-url URL]
+                       [--podcastindex] [--podcastindex-url URL] [--no-websub]
+      lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
+      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
+      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed;
+      Kapiteldateien und Transkripte, die Einträge neben dem Feed nennen, gehen vorher in den
+      Medienordner (--media-folder, sonst der Ordner des Feeds) und der Feed nennt sie unter
+      dessen Web-Adresse (--media-url); danach werden die WebSub-Hubs benachrichtigt, die der
+      Feed nennt (atom:link rel="hub", nicht mit --no-websub), mit --podcastindex auch Podcast
+      Index (Adresse änderbar mit --podcastindex-url); das Ergebnis steht auf der Fehlerausgabe
+  castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+      lädt eine Datei vom Server nach AUSGABE; URL auch http:// oder https:// (Weiterleitungen
+      werden verfolgt, Proxy aus http_proxy/https_proxy)
+      Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
+      --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
+)" CASTREL_SHEET_COMMANDS_USAGE CASTREL_CHAPTERS_COMMAND_USAGE
+    R"(  castrel-feed --help
+      zeigt diese Hilfe
+
+Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
+Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
+5 die Prüfung fand mindestens einen Fehler im Feed, 6 die Datei ist kein wohlgeformtes
+XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip schreibt dann nichts).
+)";
+
+/// A failure the tool reports with its own exit status.
+struct ExitError : std::runtime_error
+{
+    ExitError(int exitCode, const std::string &message)
+        : std::runtime_error(message), code(exitCode)
+    {}
+    int code;
+};
+
+[[noreturn]] void usageError()
+{
+    throw ExitError(kExitUsage, kUsage);
+}
+[[noreturn]] void unknownType()
+{
+    throw ExitError(kExitUnknownType, kUnknownType);
+}
+[[noreturn]] void fail(const std::string &message)
+{
+    throw ExitError(kExitFailure, message);
+}
+
+// ---------------------------------------------------------------------------------------
+// Feed types on the command line and in JSON
+
+std::optional<TFeedType> typeFromSwitch(std::string_view name)
+{
+    if (name == "rss091")
+        return TFeedType::xtRSS091;
+    if (name == "rss092")
+        return TFeedType::xtRSS092;
+    if (name == "rss20")
+        return TFeedType::xtRSS20;
+    if (name == "podcast")
+        return TFeedType::xtPodcast;
+    return std::nullopt;
+}
+
+bool isRssType(TFeedType type)
+{
+    return type == TFeedType::xtRSS091 || type == TFeedType::xtRSS092 ||
+           type == TFeedType::xtRSS20 || type == TFeedType::xtPodcast;
+}
+
+// The display texts of StrFeedType, back to the type.
+std::optional<TFeedType> typeFromText(std::string_view text)
+{
+    for (int i = 0; i <= static_cast<int>(TFeedType::xtUnknown); ++i) {
+        const auto type = static_cast<TFeedType>(i);
+        if (StrFeedType(type) == text)
+            return type;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------
+// Dates
+
+Json dateToJson(TDateTime value)
+{
+    if (value == 0)
+        return nullptr;
+    const DateTimeParts p = DecodeDateTime(value); // rounded to the millisecond
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day,
+                  p.hour, p.minute, p.second);
+    return buffer;
+}
+
+TDateTime dateFromJson(const Json &value, const std::string &field)
+{
+    if (value.is_null())
+        return 0;
+    if (!value.is_string())
+        fail("Feld \"" + field + "\": Datum als Text oder null erwartet");
+    const std::string text = value.get<std::string>();
+    DateTimeParts p;
+    int consumed = 0;
+    const bool matched = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &p.year, &p.month,
+                                     &p.day, &p.hour, &p.minute, &p.second, &consumed) == 6;
+    if (!matched || static_cast<std::size_t>(consumed) != text.size() || text.size() != 19 ||
+        !IsValidDateTime(p))
+        fail("Feld \"" + field + "\": \"" + text +
+             "\" ist kein Datum der Form JJJJ-MM-TTTHH:MM:SS");
+    return EncodeDateTime(p);
+}
+
+// ---------------------------------------------------------------------------------------
+// The model's fields as JSON
+
+// Conversions of one value, chosen by the member's type.
+struct ToJson
+{
+    Json operator()(const std::string &v) const { return v; }
+    Json operator()(bool v) const { return v; }
+    Json operator()(TDateTime v) const { return dateToJson(v); }
+    Json operator()(const TCategoryList &v) const { return v; }
+    Json operator()(const TSkipDays &v) const
+    {
+        Json days = Json::array();
+        for (int d = 0; d < 7; ++d) {
+            if (v.test(static_cast<std::size_t>(d)))
+                days.push_back(SkipDayName(d));
+        }
+        return days;
+    }
+    Json operator()(const TSkipHours &v) const
+    {
+        Json hours = Json::array();
+        for (int h = 0; h < 24; ++h) {
+            if (v.test(static_cast<std::size_t>(h)))
+                hours.push_back(h);
+        }
+        return hours;
+    }
+};
+
+struct FromJson
+{
+    const Json &value;
+    const std::string &field;
+
+    [[noreturn]] void wrongKind(const char *expected) const
+    {
+        fail("Feld \"" + field + "\": " + expected + " erwartet");
+    }
+    void operator()(std::string &v) const
+    {
+        if (!value.is_string())
+            wrongKind("Text");
+        v = value.get<std::string>();
+    }
+    void operator()(bool &v) const
+    {
+        if (!value.is_boolean())
+            wrongKind("true oder false");
+        v = value.get<bool>();
+    }
+    void operator()(TDateTime &v) const { v = dateFromJson(value, field); }
+    void operator()(TCategoryList &v) const
+    {
+        if (!value.is_array())
+            wrongKind("eine Liste von Texten");
+        v.clear();
+        for (const Json &entry : value) {
+            if (!entry.is_string())
+                wrongKind("eine Liste von Texten");
+            v.push_back(entry.get<std::string>());
+        }
+    }
+    void operator()(TSkipDays &v) const
+    {
+        if (!value.is_array())
+            wrongKind("eine Liste englischer Wochentage");
+        v.reset();
+        for (const Json &entry : value) {
+            const int day = entry.is_string() ? StrToSkipDay(entry.get<std::string>()) : -1;
+            if (day < 0)
+                fail("Feld \"" + field + "\": " + entry.dump() + " ist kein Wochentag");
+            v.set(static_cast<std::size_t>(day));
+        }
+    }
+    void operator()(TSkipHours &v) const
+    {
+        if (!value.is_array())
+            wrongKind("eine Liste von Stunden (0 bis 23)");
+        v.reset();
+        for (const Json &entry : value) {
+            const bool valid = entry.is_number_integer() && entry.get<long long>() >= 0 &&
+                               entry.get<long long>() <= 23;
+            if (!valid)
+                fail("Feld \"" + field + "\": " + entry.dump() + " ist keine Stunde von 0 bis 23");
+            v.set(entry.get<std::size_t>());
+        }
+    }
+};
+
+// The kept parts of a record: one object per place, its members only where they hold
+// something, the nodes as XML text one per line.
+const char *const kKeptField = "KeptParts";
+
+Json keptToJson(const TKeptParts &kept)
+{
+    Json places = Json::array();
+    for (const TKeptPlace &place : kept.Places()) {
+        Json object = Json::object();
+        object["Element"] = place.Element;
+        if (!place.Attributes.empty()) {
+            Json attributes = Json::object();
+            for (const TKeptAttribute &a : place.Attributes)
+                attributes[a.Name] = a.Value;
+            object["Attributes"] = std::move(attributes);
+        }
+        if (!place.Text.empty())
+            object["Text"] = place.Text;
+        if (place.NodeCount() > 0) {
+            std::string xml;
+            for (std::size_t i = 0; i < place.NodeCount(); ++i) {
+                if (i > 0)
+                    xml.push_back('\n');
+                xml.append(place.Node(i));
+            }
+            object["XML"] = std::move(xml);
+        }
+        places.push_back(std::move(object));
+    }
+    return places;
+}
+
+std::string keptText(const Json &object, const char *member, const std::string &where)
+{
+    if (!object.contains(member))
+        return {};
+    if (!object[member].is_string())
+        fail("Feld \"" + where + "." + member + "\": Text erwartet");
+    return object[member].get<std::string>();
+}
+
+void keptFromJson(TKeptParts &kept, const Json &value, const std::string &where)
+{
+    const std::string field = where + "." + kKeptField;
+    if (!value.is_array())
+        fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
+    kept.Clear();
+    for (const Json &object : value) {
+        if (!object.is_object())
+            fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
+        for (const auto &[key, member] : object.items()) {
+            if (key != "Element" && key != "Attributes" && key != "Text" && key != "XML")
+                fail("Unbekanntes Feld \"" + key + "\" in \"" + field + "\"");
+        }
+        const std::string element = keptText(object, "Element", field);
+        if (element.empty())
+            fail("Feld \"" + field + ".Element\": der Pfad des Elements fehlt");
+        TKeptPlace &place = kept.Place(element);
+        if (object.contains("Attributes")) {
+            const Json &attributes = object["Attributes"];
+            if (!attributes.is_object())
+                fail("Feld \"" + field + ".Attributes\": ein Objekt von Texten erwartet");
+            for (const auto &[name, text] : attributes.items()) {
+                if (!IsXmlName(name) || !text.is_string())
+                    fail("Feld \"" + field + ".Attributes\": \"" + name +
+                         "\" ist kein Attribut mit Text");
+                place.Attributes.push_back({name, text.get<std::string>()});
+            }
+        }
+        place.Text = keptText(object, "Text", field);
+        try {
+            for (const std::string &node : ParseKeptNodes(keptText(object, "XML", field)))
+                place.AddNode(node);
+        } catch (const std::invalid_argument &) {
+            fail("Feld \"" + field + ".XML\": kein wohlgeformtes XML");
+        }
+    }
+    kept.Compact();
+}
+
+template <typename Record>
+Json recordToJson(const Record &record, const std::vector<FeedField<Record>> &fields)
+{
+    Json object = Json::object();
+    for (const FeedField<Record> &f : fields) {
+        object[f.name] =
+            std::visit([&](auto member) { return ToJson{}(record.*member); }, f.member);
+    }
+    // Only where something is kept: the JSON of a feed without such parts stays as it was.
+    if (!record.KeptParts.Empty())
+        object[kKeptField] = keptToJson(record.KeptParts);
+    return object;
+}
+
+template <typename Record>
+void recordFromJson(Record &record, const Json &object,
+                    const std::vector<FeedField<Record>> &fields, const std::string &where)
+{
+    if (!object.is_object())
+        fail("\"" + where + "\" muss ein JSON-Objekt sein");
+    for (const auto &[key, value] : object.items()) {
+        if (key == kKeptField) {
+            keptFromJson(record.KeptParts, value, where);
+            continue;
+        }
+        const FeedField<Record> *found = nullptr;
+        for (const FeedField<Record> &f : fields) {
+            if (key == f.name)
+                found = &f;
+        }
+        if (!found)
+            fail("Unbekanntes Feld \"" + key + "\" in \"" + where + "\"");
+        std::visit([&](auto member) { FromJson{value, key}(record.*member); }, found->member);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+// The feeds of a command live until the process ends: a large feed's model is millions of
+// small blocks, and freeing them one by one would cost a tenth of the run for memory that
+// the end of the process gives back at once.
+TFeedParser &parserOfTheRun()
+{
+    return *new TFeedParser; // NOLINT: deliberately never deleted
+}
+
+// What the file holds beyond what is read and written, told on standard error: a version
+// that is saved as RSS 2.0, and where the reading of a malformed file ended.
+TParser &openFeed(TFeedParser &parser, const std::string &fileName)
+{
+    const int slot = parser.OpenFile(fileName);
+    if (slot < 0)
+        unknownType();
+    TParser &feed = parser.Items(slot);
+    if (const std::string *version = feed.OtherRssVersion())
+        std::cerr << fileName << ": "
+                  << (version->empty() ? std::string("RSS ohne Versionsangabe")
+                                       : "RSS-Version \"" + *version + "\"")
+                  << " wird als RSS 2.0 gelesen und beim Speichern als RSS 2.0 geschrieben.\n";
+    if (const IncompleteReading *incomplete = feed.Incomplete()) {
+        const int count = feed.FeedItems().Count();
+        std::cerr << fileName << ": Die Datei ist ab Zeile " << incomplete->stop.line << ", Spalte "
+                  << incomplete->stop.column << " kein wohlgeformtes XML ("
+                  << incomplete->stop.reason << "); gelesen wurde, was davor steht: " << count
+                  << (count == 1 ? " Eintrag" : " Einträge")
+                  << (incomplete->lastItemCut ? ", der letzte unvollständig" : "") << ".\n";
+    }
+    return feed;
+}
+
+int commandType(const std::string &fileName)
+{
+    const TFeedType type = DetectFeedType(ReadWholeFile(fileName));
+    std::cout << StrFeedType(type) << '\n';
+    if (!isRssType(type))
+        unknownType();
+    return kExitOk;
+}
+
+// Standard output in large pieces, failing loudly (a full disk behind a redirection).
+class Output
+{
+public:
+    void Append(std::string_view text)
+    {
+        m_buffer.append(text);
+        if (m_buffer.size() >= (1u << 20))
+            Flush();
+    }
+    void Flush()
+    {
+        if (!m_buffer.empty() &&
+            std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout) != m_buffer.size())
+            fail("Die Ausgabe kann nicht geschrieben werden");
+        m_buffer.clear();
+        if (std::fflush(stdout) != 0)
+            fail("Die Ausgabe kann nicht geschrieben werden");
+    }
+
+private:
+    std::string m_buffer;
+};
+
+// A value as dump(2) writes it inside the model at the given depth: JSON texts hold no
+// raw line break, so every line after the first gets the depth's indentation.
+std::string indentedJson(const Json &value, std::size_t depth)
+{
+    const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string indent(depth * 2, ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t start = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+        out.append(text, start, lf + 1 - start).append(indent);
+        start = lf + 1;
+    }
+    out.append(text, start);
+    return out;
+}
+
+// The same text as the whole model's dump(2), written entry by entry: a large feed's
+// JSON never sits in memory as a whole beside the model.
+int commandDump(const std::string &fileName)
+{
+    TFeedParser &parser = parserOfTheRun();
+    const TParser &feed = openFeed(parser, fileName);
+    Output out;
+    out.Append("{\n  \"type\": ");
+    out.Append(Json(feed.FeedInfos().StrFeedType()).dump());
+    out.Append(",\n  \"channel\": ");
+    out.Append(indentedJson(recordToJson(feed.FeedInfos(), ChannelFields()), 1));
+    const TFeedItemClass &items = feed.FeedItems();
+    if (items.Count() == 0) {
+        out.Append(",\n  \"items\": []\n}\n");
+    } else {
+        out.Append(",\n  \"items\": [");
+        for (int i = 0; i < items.Count(); ++i) {
+            out.Append(i == 0 ? "\n    " : ",\n    ");
+            out.Append(indentedJson(recordToJson(items.Items(i), ItemFields()), 2));
+        }
+        out.Append("\n  ]\n}\n");
+    }
+    out.Flush();
+    return feed.Incomplete() ? kExitIncomplete : kExitOk;
+}
+
+Json readJsonFile(const std::string &fileName)
+{
+    try {
+        return Json::parse(ReadWholeFile(fileName));
+    } catch (const Json::parse_error &e) {
+        fail("Ungültiges JSON in \"" + fileName + "\": " + e.what());
+    }
+}
+
+int commandBuild(const std::string &modelFile, const std::string &outFile)
+{
+    const Json model = readJsonFile(modelFile);
+    if (!model.is_object())
+        fail("Das Modell muss ein JSON-Objekt sein");
+    for (const auto &[key, value] : model.items()) {
+        if (key != "type" && key != "channel" && key != "items")
+            fail("Unbekanntes Feld \"" + key + "\"");
+    }
+    TFeedType type = TFeedType::xtUnknown;
+    if (model.contains("type")) {
+        const Json &text = model["type"];
+        const auto named = text.is_string() ? typeFromText(text.get<std::string>()) : std::nullopt;
+        if (!named)
+            fail("Feld \"type\": " + text.dump() + " ist kein Feed-Typ");
+        type = *named;
+    }
+    TFeedParser &parser = parserOfTheRun();
+    const int slot = parser.NewFeed(type);
+    if (slot < 0)
+        unknownType();
+    TParser &feed = parser.Items(slot);
+    if (model.contains("channel"))
+        recordFromJson(feed.FeedInfos(), model["channel"], ChannelFields(), "channel");
+    if (model.contains("items")) {
+        if (!model["items"].is_array())
+            fail("\"items\" muss eine JSON-Liste sein");
+        for (const Json &entry : model["items"]) {
+            auto item = std::make_unique<TFeedItem>();
+            recordFromJson(*item, entry, ItemFields(), "items");
+            feed.FeedItems().Add(std::move(item));
+        }
+    }
+    // A kept attribute named like one the writer writes would be a second attribute of the
+    // name, a kept place of an element that is not written would vanish: neither is written.
+    const std::vector<std::string> leftOut = feed.KeptPartsLeftOut();
+    if (!leftOut.empty()) {
+        std::string message = "Diese bewahrten Teile würden nicht geschrieben (ein Attribut, das "
+                              "Castrel selbst schreibt, oder ein Element, das nicht geschrieben "
+                              "wird); nichts wurde geschrieben:";
+        for (const std::string &place : leftOut)
+            message.append("\n  ").append(place);
+        fail(message);
+    }
+    feed.SaveToFile(outFile);
+    return kExitOk;
+}
+
+int commandRoundtrip(const std::string &inFile, const std::string &outFile,
+                     std::optional<TFeedType> as, bool partial)
+{
+    TFeedParser &parser = parserOfTheRun();
+    if (openFeed(parser, inFile).Incomplete() && !partial)
+        throw ExitError(kExitIncomplete, "Nichts geschrieben: Mit --partial wird das bis zum "
+                                         "Fehler Gelesene geschrieben.");
+    if (as)
+        parser.Convert(0, *as);
+    parser.Items(0).SaveToFile(outFile);
+    return kExitOk;
+}
+
+int commandNew(TFeedType type, const std::string &outFile)
+{
+    TFeedParser parser;
+    const int slot = parser.NewFeed(type);
+    if (slot < 0)
+        unknownType();
+    parser.Items(slot).SaveToFile(outFile);
+    return kExitOk;
+}
+
+TFeedType switchType(const std::string &name)
+{
+    const auto type = typeFromSwitch(name);
+    if (!type)
+        usageError();
+    return *type;
+}
+
+int run(const std::vector<std::string> &args)
+{
+    if (args.empty())
+        usageError();
+    const std::string &command = args[0];
+    const std::size_t count = args.size();
+    if ((command == "--help" || command == "-h" || command == "help") && count == 1) {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (command == "type" && count == 2)
+        return commandType(args[1]);
+    if (command == "dump" && count == 2)
+        return commandDump(args[1]);
+    if (command == "build" && count == 3)
+        return commandBuild(args[1], args[2]);
+    if (command == "roundtrip" && count >= 3) {
+        std::optional<TFeedType> as;
+        bool partial = false;
+        for (std::size_t i = 3; i < count; ++i) {
+            if (args[i] == "--as" && i + 1 < count && !as)
+                as = switchType(args[++i]);
+            else if (args[i] == "--partial" && !partial)
+                partial = true;
+            else
+                usageError();
+        }
+        return commandRoundtrip(args[1], args[2], as, partial);
+    }
+    if (command == "check") {
+        if (const auto status = tool::RunCheckCommand({args.begin() + 1, args.end()}))
+            return *status;
+        usageError();
+    }
+    if (command == "new" && count == 3)
+        return commandNew(switchType(args[1]), args[2]);
+    if (command == "publish")
+        return RunPublish({args.begin() + 1, args.end()});
+    if (command == "fetch")
+        return RunFetch({args.begin() + 1, args.end()});
+    if (command == "import")
+        return RunImportCommand(args);
+    if (command == "export")
+        return RunExportCommand(args);
+    if (command == "chapters")
+        return RunChaptersCommand(args);
+    usageError();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    tzset(); // the model's local time is the zone that TZ names
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const ExitError &e) {
+        std::cerr << e.what();
+        if (e.code != kExitUsage)
+            std::cerr << '\n';
+        return e.code;
+    } catch (const std::exception &e) {
+        std::cerr << e.what() << '\n';
+        return kExitFailure;
+    }
+}

@@ -1,6 +1,6 @@
 // castrel-feed as a user runs it: commands, output, exit status and files.
 
-#include "../model/xml_facts.h"
+#include "tests/support/xml_facts.h"
 #include "../support/files_server.h"
 #include "tool_runner.h"
 

@@ -1,5 +1,7 @@
 #include "feed_check.h"
 
+#include "podcast_index_check.h"
+
 #include "model/check_values.h"
 #include "model/feed_dates.h"
 #include "model/feed_fields.h"
@@ -705,6 +707,7 @@ private:
                 addAt("podcastindex-funding-text", -1, "PodcastFundingText",
                       {std::to_string(length)});
         }
+        CheckPodcastIndexChannelFields(f, m_findings);
     }
 
     void checkIndexUrl(int item, std::string_view field, std::string_view url)
@@ -734,6 +737,7 @@ private:
         }
         if (!item.PodcastChaptersURL.empty())
             checkIndexUrl(i, "PodcastChaptersURL", item.PodcastChaptersURL);
+        CheckPodcastIndexItemFields(i, item, m_findings);
     }
 
     void checkLanguage(std::string_view language)
@@ -1130,12 +1134,23 @@ CheckProfiles DefaultProfiles(TFeedType type)
 
 const std::vector<CheckRule> &CheckRules()
 {
-    return kRules;
+    static const std::vector<CheckRule> rules = [] {
+        std::vector<CheckRule> all = kRules;
+        const std::vector<CheckRule> &more = PodcastIndexFieldRules();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rules;
+}
+
+std::string ShortenedCheckValue(std::string_view text)
+{
+    return shortened(text);
 }
 
 const CheckRule *FindCheckRule(std::string_view id)
 {
-    for (const CheckRule &rule : kRules) {
+    for (const CheckRule &rule : CheckRules()) {
         if (id == rule.id)
             return &rule;
     }

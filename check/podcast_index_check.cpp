@@ -98,10 +98,12 @@ const std::vector<CheckRule> kIndexRules = {
      "Der Ausschnitt dauert %1 Sekunden: Apps spielen Ausschnitte von 15 bis 120 Sekunden; "
      "wählen Sie eine Dauer in diesem Bereich."},
     {"podcastindex-soundbite-start", S::Error, P::PodcastIndex,
-     "Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2: Prüfen Sie den "
+     "Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2 Sekunden: Prüfen Sie "
+     "den "
      "Anfang des Ausschnitts."},
     {"podcastindex-soundbite-end", S::Warning, P::PodcastIndex,
-     "Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (%2): Kürzen Sie ihn oder "
+     "Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (nach %2 Sekunden): Kürzen Sie "
+     "ihn oder "
      "prüfen Sie seinen Anfang."},
     // alternate files
     {"podcastindex-source-missing", S::Error, P::PodcastIndex,

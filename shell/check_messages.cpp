@@ -343,12 +343,14 @@ namespace {
         "FeedCheck",
         "Der Ausschnitt dauert %1 Sekunden: Apps spielen Ausschnitte von 15 bis 120 Sekunden; "
         "wählen Sie eine Dauer in diesem Bereich."), // podcastindex-soundbite-duration
-    QT_TRANSLATE_NOOP("FeedCheck",
-                      "Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2: "
-                      "Prüfen Sie den Anfang des Ausschnitts."), // podcastindex-soundbite-start
-    QT_TRANSLATE_NOOP("FeedCheck",
-                      "Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (%2): Kürzen "
-                      "Sie ihn oder prüfen Sie seinen Anfang."), // podcastindex-soundbite-end
+    QT_TRANSLATE_NOOP(
+        "FeedCheck",
+        "Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2 Sekunden: "
+        "Prüfen Sie den Anfang des Ausschnitts."), // podcastindex-soundbite-start
+    QT_TRANSLATE_NOOP(
+        "FeedCheck",
+        "Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (nach %2 Sekunden): Kürzen "
+        "Sie ihn oder prüfen Sie seinen Anfang."), // podcastindex-soundbite-end
     QT_TRANSLATE_NOOP(
         "FeedCheck",
         "Die andere Fassung der Folge nennt keine Quelle: Geben Sie mindestens eine Adresse an, "

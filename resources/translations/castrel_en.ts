@@ -923,12 +923,12 @@ Save anyway?</translation>
         <translation>The soundbite lasts %1 seconds: apps play soundbites of 15 to 120 seconds; choose a duration in that range.</translation>
     </message>
     <message>
-        <source>Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2: Prüfen Sie den Anfang des Ausschnitts.</source>
-        <translation>The soundbite starts at %1 seconds, but the episode lasts only %2: check the soundbite&apos;s start.</translation>
+        <source>Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2 Sekunden: Prüfen Sie den Anfang des Ausschnitts.</source>
+        <translation>The soundbite starts at %1 seconds, but the episode lasts only %2 seconds: check the soundbite&apos;s start.</translation>
     </message>
     <message>
-        <source>Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (%2): Kürzen Sie ihn oder prüfen Sie seinen Anfang.</source>
-        <translation>The soundbite ends at %1 seconds, after the end of the episode (%2): shorten it or check its start.</translation>
+        <source>Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (nach %2 Sekunden): Kürzen Sie ihn oder prüfen Sie seinen Anfang.</source>
+        <translation>The soundbite ends at %1 seconds, after the end of the episode (at %2 seconds): shorten it or check its start.</translation>
     </message>
     <message>
         <source>Die andere Fassung der Folge nennt keine Quelle: Geben Sie mindestens eine Adresse an, unter der die Datei zu haben ist.</source>

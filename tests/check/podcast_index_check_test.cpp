@@ -564,7 +564,7 @@ TEST(PodcastIndexValues, Media)
     for (const char *good :
          {"podcast", "music", "audiobook", "publisher", "course", "musicL", "podcastL", "mixed"})
         EXPECT_TRUE(IsPodcastMedium(good)) << good;
-    for (const char *bad : {"", "Podcast", "musicl", "publisherL", "radio"})
+    for (const char *bad : {"", "Podcast", "musicl", "radioL", "radio"})
         EXPECT_FALSE(IsPodcastMedium(bad)) << bad;
 }
 

@@ -679,6 +679,8 @@ private:
             checkAppleChannel(rss);
         if (on(P::PodcastIndex) && m_type == TFeedType::xtPodcast)
             checkPodcastIndexChannel();
+        if (m_type == TFeedType::xtPodcast)
+            CheckPodcastIndexChannelFields(f, m_profiles, m_findings);
     }
 
     void checkPodcastIndexChannel()
@@ -707,7 +709,6 @@ private:
                 addAt("podcastindex-funding-text", -1, "PodcastFundingText",
                       {std::to_string(length)});
         }
-        CheckPodcastIndexChannelFields(f, m_findings);
     }
 
     void checkIndexUrl(int item, std::string_view field, std::string_view url)
@@ -737,7 +738,6 @@ private:
         }
         if (!item.PodcastChaptersURL.empty())
             checkIndexUrl(i, "PodcastChaptersURL", item.PodcastChaptersURL);
-        CheckPodcastIndexItemFields(i, item, m_findings);
     }
 
     void checkLanguage(std::string_view language)
@@ -875,6 +875,8 @@ private:
             checkAppleItem(i, item, hasEnclosure);
         if (on(P::PodcastIndex) && m_type == TFeedType::xtPodcast)
             checkPodcastIndexItem(i, item);
+        if (m_type == TFeedType::xtPodcast)
+            CheckPodcastIndexItemFields(i, item, m_profiles, m_findings);
         if (hasEnclosure)
             checkDuplicateEnclosure(i, item.EnclosureURL, rss);
     }

@@ -204,8 +204,8 @@ struct Place
 class IndexFieldChecker
 {
 public:
-    IndexFieldChecker(int item, std::vector<FeedFinding> &findings)
-        : m_item(item), m_findings(findings),
+    IndexFieldChecker(int item, CheckProfiles profiles, std::vector<FeedFinding> &findings)
+        : m_item(item), m_profiles(profiles), m_findings(findings),
           m_prefix(item < 0 ? std::string("/rss/channel")
                             : "/rss/channel/item[" + std::to_string(item + 1) + "]")
     {}
@@ -217,7 +217,7 @@ public:
             const Place place{"PodcastPersons", indexed("podcast:person", row), row};
             if (p.Name.empty())
                 add("podcastindex-person-name-missing", place, "Name", {});
-            textLength(place, "Name", {}, p.Name, 128);
+            freeText(place, "Name", {}, p.Name, 128);
             const bool roleKnown = p.Role.empty() || IsPodcastPersonRole(p.Role);
             const bool groupKnown = p.Group.empty() || IsPodcastPersonGroup(p.Group);
             if (!roleKnown)
@@ -242,7 +242,7 @@ public:
         const Place place{"PodcastLocation", "podcast:location"};
         if (l.Name.empty())
             add("podcastindex-location-name-missing", place, "Name", {});
-        textLength(place, "Name", {}, l.Name, 128);
+        freeText(place, "Name", {}, l.Name, 128);
         if (!l.Geo.empty() && !IsGeoUri(l.Geo))
             add("podcastindex-location-geo", place, "Geo", "@geo", {shorten(l.Geo)});
         if (!l.Osm.empty() && !IsOsmObject(l.Osm))
@@ -276,6 +276,7 @@ public:
             const pi::ValueRecipient &r = v.Recipients[static_cast<std::size_t>(row)];
             const Place at{"PodcastValue",
                            "podcast:value/" + indexed("podcast:valueRecipient", row), row};
+            freeText(at, "Recipients.Name", "@name", r.Name);
             if (r.Type.empty())
                 add("podcastindex-value-recipient-type-missing", at, "Recipients.Type", "@type");
             if (r.Address.empty())
@@ -306,7 +307,7 @@ public:
         const Place place{"PodcastLicense", "podcast:license"};
         if (l.Name.empty())
             add("podcastindex-license-name-missing", place, "Name", {});
-        textLength(place, "Name", {}, l.Name, 128);
+        freeText(place, "Name", {}, l.Name, 128);
         optionalUrl(place, "Url", "@url", l.Url);
     }
 
@@ -317,8 +318,8 @@ public:
             const Place place{"PodcastTxts", indexed("podcast:txt", row), row};
             if (t.Text.empty())
                 add("podcastindex-txt-missing", place, "Text", {});
-            textLength(place, "Text", {}, t.Text, 4000);
-            textLength(place, "Purpose", "@purpose", t.Purpose, 128);
+            freeText(place, "Text", {}, t.Text, 4000);
+            freeText(place, "Purpose", "@purpose", t.Purpose, 128);
         }
     }
 
@@ -328,6 +329,7 @@ public:
             const pi::Funding &f = fundings[static_cast<std::size_t>(row)];
             const Place place{"PodcastFundings", indexed("podcast:funding", row), row};
             requiredUrl(place, "Url", "@url", f.Url);
+            freeText(place, "Text", {}, f.Text);
             const std::size_t length = Utf8Length(f.Text);
             if (length > 128)
                 add("podcastindex-funding-text", place, "Text", {}, {std::to_string(length)});
@@ -341,7 +343,7 @@ public:
             const Place place{"PodcastTrailers", indexed("podcast:trailer", row), row};
             if (t.Title.empty())
                 add("podcastindex-trailer-title-missing", place, "Title", {});
-            textLength(place, "Title", {}, t.Title, 128);
+            freeText(place, "Title", {}, t.Title, 128);
             requiredUrl(place, "Url", "@url", t.Url);
             if (t.PubDate.empty())
                 add("podcastindex-trailer-date-missing", place, "PubDate", "@pubdate");
@@ -371,7 +373,7 @@ public:
         const Place place{"PodcastUpdateFrequency", "podcast:updateFrequency"};
         if (u.Text.empty())
             add("podcastindex-frequency-text-missing", place, "Text", {});
-        textLength(place, "Text", {}, u.Text, 128);
+        freeText(place, "Text", {}, u.Text, 128);
         if (!u.Complete.empty() && !isFlag(u.Complete))
             add("podcastindex-flag", place, "Complete", "@complete", {shorten(u.Complete)});
         if (!u.DtStart.empty() && !IsIso8601DateTime(u.DtStart))
@@ -428,7 +430,7 @@ public:
             else if (*length < 15 || *length > 120)
                 add("podcastindex-soundbite-duration", place, "Duration", "@duration",
                     {secondsText(*length)});
-            textLength(place, "Title", {}, s.Title, 128);
+            freeText(place, "Title", {}, s.Title, 128);
             if (!start || !episode)
                 continue;
             if (*start >= *episode)
@@ -457,7 +459,7 @@ public:
             if (!e.Height.empty() && !IsByteCount(e.Height))
                 add("podcastindex-integer", place, "Height", "@height", {shorten(e.Height)});
             language(place, "Lang", "@lang", e.Lang);
-            textLength(place, "Title", "@title", e.Title, 32);
+            freeText(place, "Title", "@title", e.Title, 32);
             if (!e.Default.empty() && !isFlag(e.Default))
                 add("podcastindex-flag", place, "Default", "@default", {shorten(e.Default)});
             sources(place, e.Sources);
@@ -467,10 +469,10 @@ public:
 
     void seasonAndEpisode(const TFeedItem &entry)
     {
-        textLength({"PodcastSeasonName", "podcast:season"}, {}, "@name", entry.PodcastSeasonName,
-                   128);
-        textLength({"PodcastEpisodeDisplay", "podcast:episode"}, {}, "@display",
-                   entry.PodcastEpisodeDisplay, 32);
+        freeText({"PodcastSeasonName", "podcast:season"}, {}, "@name", entry.PodcastSeasonName,
+                 128);
+        freeText({"PodcastEpisodeDisplay", "podcast:episode"}, {}, "@display",
+                 entry.PodcastEpisodeDisplay, 32);
     }
 
 private:
@@ -479,8 +481,11 @@ private:
     void add(const char *ruleId, const Place &place, std::string_view member,
              std::string_view attribute, std::vector<std::string> arguments = {})
     {
+        const CheckRule *rule = FindCheckRule(ruleId);
+        if (!m_profiles.test(static_cast<std::size_t>(rule->profile)))
+            return;
         FeedFinding finding;
-        finding.rule = FindCheckRule(ruleId);
+        finding.rule = rule;
         finding.arguments = std::move(arguments);
         finding.where = m_prefix;
         finding.where.append("/").append(place.element);
@@ -506,6 +511,23 @@ private:
             groups += r.group;
         }
         return groups;
+    }
+
+    // A text people type: the writer drops what XML cannot carry, and the documentation
+    // bounds its length (0: no bound).
+    void freeText(const Place &place, std::string_view member, std::string_view attribute,
+                  std::string_view text, std::size_t limit = 0)
+    {
+        const ControlCharacter found = FindControlCharacter(text);
+        if (found.position != std::string_view::npos) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", found.code);
+            add(found.code < 0x20 || found.code >= 0xFFFE ? "rss-control-character"
+                                                          : "rss-c1-character",
+                place, member, attribute, {code});
+        }
+        if (limit > 0)
+            textLength(place, member, attribute, text, limit);
     }
 
     void textLength(const Place &place, std::string_view member, std::string_view attribute,
@@ -552,6 +574,7 @@ private:
     {
         if (item.FeedGuid.empty())
             add("podcastindex-remote-guid-missing", place, "FeedGuid", "@feedGuid");
+        freeText(place, "Title", {}, item.Title);
         optionalUrl(place, "FeedUrl", "@feedUrl", item.FeedUrl);
         if (!item.Medium.empty() && !IsPodcastMedium(item.Medium))
             add("podcastindex-medium", place, "Medium", "@medium", {shorten(item.Medium)});
@@ -600,6 +623,7 @@ private:
     }
 
     int m_item;
+    CheckProfiles m_profiles;
     std::vector<FeedFinding> &m_findings;
     std::string m_prefix;
 };
@@ -611,9 +635,10 @@ const std::vector<CheckRule> &PodcastIndexFieldRules()
     return kIndexRules;
 }
 
-void CheckPodcastIndexChannelFields(const TFeed &feed, std::vector<FeedFinding> &findings)
+void CheckPodcastIndexChannelFields(const TFeed &feed, CheckProfiles profiles,
+                                    std::vector<FeedFinding> &findings)
 {
-    IndexFieldChecker check(-1, findings);
+    IndexFieldChecker check(-1, profiles, findings);
     check.fundings(feed.PodcastFundings);
     check.persons(feed.PodcastPersons);
     check.location(feed.PodcastLocation);
@@ -627,10 +652,10 @@ void CheckPodcastIndexChannelFields(const TFeed &feed, std::vector<FeedFinding> 
     check.publisher(feed.PodcastPublisher);
 }
 
-void CheckPodcastIndexItemFields(int item, const TFeedItem &entry,
+void CheckPodcastIndexItemFields(int item, const TFeedItem &entry, CheckProfiles profiles,
                                  std::vector<FeedFinding> &findings)
 {
-    IndexFieldChecker check(item, findings);
+    IndexFieldChecker check(item, profiles, findings);
     check.transcripts(entry.PodcastTranscripts);
     check.persons(entry.PodcastPersons);
     check.location(entry.PodcastLocation);

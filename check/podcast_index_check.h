@@ -15,10 +15,13 @@ namespace castrel {
 /// The rules below, all of the Podcast Index profile; CheckRules() lists them too.
 const std::vector<CheckRule> &PodcastIndexFieldRules();
 
-/// Adds the findings about the channel's Podcast Index records.
-void CheckPodcastIndexChannelFields(const TFeed &feed, std::vector<FeedFinding> &findings);
-/// Adds the findings about the records of entry `item` (from 0).
-void CheckPodcastIndexItemFields(int item, const TFeedItem &entry,
+/// Adds the findings about the channel's Podcast Index records: the value rules of the
+/// Podcast Index profile and, for the RSS profile, the control characters in their texts.
+/// Only the rules of the profiles given are applied.
+void CheckPodcastIndexChannelFields(const TFeed &feed, CheckProfiles profiles,
+                                    std::vector<FeedFinding> &findings);
+/// The same for the records of entry `item` (from 0).
+void CheckPodcastIndexItemFields(int item, const TFeedItem &entry, CheckProfiles profiles,
                                  std::vector<FeedFinding> &findings);
 
 /// A value as a message quotes it: long texts cut after 80 characters with "…".

@@ -121,6 +121,28 @@ TEST(PodcastIndexCheck, OnlyAPodcastWritesTheRecords)
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
+TEST(PodcastIndexCheck, ControlCharactersInTheirTextsBelongToTheRssProfile)
+{
+    // Pasted into a table cell; the writer drops them.
+    IndexFeed feed;
+    feed.feed.PodcastValue.Recipients[1].Name = "B\x01en";
+    feed.entry().PodcastSoundbites[1].Title = "Der \xC2\x96 Teil";
+    EXPECT_TRUE(feed.check().empty()) << describe(feed.check());
+    const auto findings =
+        CheckFeed({TFeedType::xtPodcast, feed.feed, feed.items}, ProfileSet({CheckProfile::Rss}));
+    const auto own = [&](const FeedFinding &f) { return f.field.rfind("Podcast", 0) == 0; };
+    ASSERT_EQ(std::count_if(findings.begin(), findings.end(), own), 2) << describe(findings);
+    const auto first = std::find_if(findings.begin(), findings.end(), own);
+    EXPECT_STREQ(first->rule->id, "rss-control-character");
+    EXPECT_EQ(first->where, "/rss/channel/podcast:value/podcast:valueRecipient[2]/@name");
+    EXPECT_EQ(first->member, "Recipients.Name");
+    EXPECT_EQ(first->row, 1);
+    const auto second = std::find_if(std::next(first), findings.end(), own);
+    EXPECT_STREQ(second->rule->id, "rss-c1-character");
+    EXPECT_EQ(second->arguments.at(0), "U+0096");
+    EXPECT_EQ(second->where, "/rss/channel/item[1]/podcast:soundbite[2]");
+}
+
 struct BrokenCase
 {
     const char *name;

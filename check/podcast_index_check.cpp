@@ -65,6 +65,10 @@ const std::vector<CheckRule> kIndexRules = {
     {"podcastindex-value-address-missing", S::Error, P::PodcastIndex,
      "Der Empfänger hat keine Adresse: Geben Sie die Adresse an, an die gezahlt wird, etwa den "
      "Schlüssel seines Knotens."},
+    {"podcastindex-value-address-form", S::Error, P::PodcastIndex,
+     "„%1“ ist keine Adresse der Art „%2“: Ein Knoten (node) hat als Adresse seinen Schlüssel "
+     "aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse "
+     "(lnaddress) die Form name@example.org."},
     {"podcastindex-value-split", S::Error, P::PodcastIndex,
      "„%1“ ist kein Anteil: Geben Sie den Anteil des Empfängers als ganze Zahl an, etwa „90“."},
     {"podcastindex-value-split-sum", S::Warning, P::PodcastIndex,
@@ -176,6 +180,20 @@ std::string secondsText(double value)
     return std::string(buffer, result.ptr);
 }
 
+// The address forms of the two recipient types the value documentation defines: a node's
+// compressed public key and a Lightning address; other types are not judged.
+bool addressFitsType(std::string_view type, std::string_view address)
+{
+    if (type == "node")
+        return address.size() == 66 && address[0] == '0' &&
+               (address[1] == '2' || address[1] == '3') &&
+               std::all_of(address.begin(), address.end(),
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (type == "lnaddress")
+        return IsEmailAddress(address);
+    return true;
+}
+
 std::string indexed(std::string_view element, int row)
 {
     return std::string(element) + "[" + std::to_string(row + 1) + "]";
@@ -281,6 +299,9 @@ public:
                 add("podcastindex-value-recipient-type-missing", at, "Recipients.Type", "@type");
             if (r.Address.empty())
                 add("podcastindex-value-address-missing", at, "Recipients.Address", "@address");
+            else if (!addressFitsType(r.Type, r.Address))
+                add("podcastindex-value-address-form", at, "Recipients.Address", "@address",
+                    {shorten(r.Address), shorten(r.Type)});
             if (!r.Fee.empty() && !isFlag(r.Fee)) {
                 // Whether its split counts is unknown, and so is the sum.
                 add("podcastindex-flag", at, "Recipients.Fee", "@fee", {shorten(r.Fee)});

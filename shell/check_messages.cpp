@@ -316,6 +316,11 @@ namespace {
         "FeedCheck",
         "Der Empfänger hat keine Adresse: Geben Sie die Adresse an, an die gezahlt wird, etwa den "
         "Schlüssel seines Knotens."), // podcastindex-value-address-missing
+    QT_TRANSLATE_NOOP(
+        "FeedCheck",
+        "„%1“ ist keine Adresse der Art „%2“: Ein Knoten (node) hat als Adresse seinen Schlüssel "
+        "aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse (lnaddress) "
+        "die Form name@example.org."), // podcastindex-value-address-form
     QT_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Anteil: Geben Sie den Anteil des Empfängers als "
                                    "ganze Zahl an, etwa „90“."), // podcastindex-value-split
     QT_TRANSLATE_NOOP(

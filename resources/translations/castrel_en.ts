@@ -994,6 +994,10 @@ Save anyway?</translation>
         <source>„%1“ ist keine Medienart des Podcast-Namensraums: Nehmen Sie podcast, music, video, film, audiobook, newsletter, blog, publisher, course oder eine Listenform wie „musicL“.</source>
         <translation>“%1” is not a medium of the podcast namespace: use podcast, music, video, film, audiobook, newsletter, blog, publisher, course or a list form such as “musicL”.</translation>
     </message>
+    <message>
+        <source>„%1“ ist keine Adresse der Art „%2“: Ein Knoten (node) hat als Adresse seinen Schlüssel aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse (lnaddress) die Form name@example.org.</source>
+        <translation>“%1” is not an address of the type “%2”: a node&apos;s address is its key of 66 hexadecimal digits starting with 02 or 03, a Lightning address (lnaddress) has the form name@example.org.</translation>
+    </message>
 </context>
 <context>
     <name>FeedDownloadTexts</name>

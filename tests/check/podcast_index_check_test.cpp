@@ -52,7 +52,8 @@ struct IndexFeed
             {{"Anna", "node", "02d5c1bf8b940dc9cadca86d1b0a3c37fbe39cee4c7e839e33bef9174531d27f52",
               "90", "", "", ""},
              {"Ben", "lnaddress", "ben@example.org", "10", "false", "", ""},
-             {"Hoster", "node", "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25", "1", "true",
+             {"Hoster", "node",
+              "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25a9a6b4c8d2e1f0a7b", "1", "true",
               "696969", "eChoVKtO1KujpAA5HCoB"}}};
         f.PodcastUpdateFrequency = {"Jeden Montag", "false", "2024-03-04T09:00:00Z",
                                     "FREQ=WEEKLY;BYDAY=MO"};
@@ -221,6 +222,14 @@ const std::vector<BrokenCase> &brokenCases()
          [](TFeed &f, TFeedItem &) { f.PodcastValue.Recipients[0].Type.clear(); },
          "podcastindex-value-recipient-type-missing", -1, "PodcastValue", "Recipients.Type", 0, -1,
          "/rss/channel/podcast:value/podcast:valueRecipient[1]/@type"},
+        {"node address too short",
+         [](TFeed &f, TFeedItem &) { f.PodcastValue.Recipients[0].Address = "02d5c1bf8b940dc9"; },
+         "podcastindex-value-address-form", -1, "PodcastValue", "Recipients.Address", 0, -1,
+         "/rss/channel/podcast:value/podcast:valueRecipient[1]/@address"},
+        {"Lightning address without domain",
+         [](TFeed &f, TFeedItem &) { f.PodcastValue.Recipients[1].Address = "ben"; },
+         "podcastindex-value-address-form", -1, "PodcastValue", "Recipients.Address", 1, -1,
+         "/rss/channel/podcast:value/podcast:valueRecipient[2]/@address"},
         {"split as a decimal",
          [](TFeed &f, TFeedItem &) { f.PodcastValue.Recipients[0].Split = "89.5"; },
          "podcastindex-value-split", -1, "PodcastValue", "Recipients.Split", 0, -1,
@@ -428,7 +437,7 @@ TEST(PodcastIndexCheck, SplitsAddUpWithoutTheFees)
         value.Recipients.clear();
         std::string trace;
         for (const auto &[split, fee] : c.splits) {
-            value.Recipients.push_back({"R", "node", "02abc", split, fee, "", ""});
+            value.Recipients.push_back({"R", "wallet", "R", split, fee, "", ""});
             trace += std::string(split) + (*fee ? "/" : "") + fee + " ";
         }
         SCOPED_TRACE(trace);

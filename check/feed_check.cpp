@@ -1,5 +1,7 @@
 #include "feed_check.h"
 
+#include "podcast_index_check.h"
+
 #include "model/check_values.h"
 #include "model/feed_dates.h"
 #include "model/feed_fields.h"
@@ -677,6 +679,8 @@ private:
             checkAppleChannel(rss);
         if (on(P::PodcastIndex) && m_type == TFeedType::xtPodcast)
             checkPodcastIndexChannel();
+        if (m_type == TFeedType::xtPodcast)
+            CheckPodcastIndexChannelFields(f, m_profiles, m_findings);
     }
 
     void checkPodcastIndexChannel()
@@ -871,6 +875,8 @@ private:
             checkAppleItem(i, item, hasEnclosure);
         if (on(P::PodcastIndex) && m_type == TFeedType::xtPodcast)
             checkPodcastIndexItem(i, item);
+        if (m_type == TFeedType::xtPodcast)
+            CheckPodcastIndexItemFields(i, item, m_profiles, m_findings);
         if (hasEnclosure)
             checkDuplicateEnclosure(i, item.EnclosureURL, rss);
     }
@@ -1130,12 +1136,23 @@ CheckProfiles DefaultProfiles(TFeedType type)
 
 const std::vector<CheckRule> &CheckRules()
 {
-    return kRules;
+    static const std::vector<CheckRule> rules = [] {
+        std::vector<CheckRule> all = kRules;
+        const std::vector<CheckRule> &more = PodcastIndexFieldRules();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rules;
+}
+
+std::string ShortenedCheckValue(std::string_view text)
+{
+    return shortened(text);
 }
 
 const CheckRule *FindCheckRule(std::string_view id)
 {
-    for (const CheckRule &rule : kRules) {
+    for (const CheckRule &rule : CheckRules()) {
         if (id == rule.id)
             return &rule;
     }

@@ -68,6 +68,16 @@ struct FeedFinding
     /// The model field that holds the value (its name in the field tables), or empty when
     /// the finding concerns no single field.
     std::string field;
+    /// Within a field that holds records (PodcastPersons, PodcastValue, …): the member the
+    /// finding is about, as its path from the field's record ("Role", "Recipients.Split",
+    /// "Sources.Uri"), or empty for the whole record or a plain field.
+    std::string member;
+    /// The index (from 0) in the first list on the way to the member: the field's own list
+    /// (the person in PodcastPersons) or, for a field of one record, the list the member
+    /// names (the recipient in PodcastValue's Recipients); -1 where no list is involved.
+    int row = -1;
+    /// The index in a second list below the row (the source of an alternate enclosure), or -1.
+    int subRow = -1;
 
     FindingSeverity Severity() const { return rule->severity; }
     /// The German message with the values filled in.

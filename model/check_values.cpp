@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 
 namespace castrel {
 
@@ -388,6 +389,338 @@ ControlCharacter FindControlCharacter(std::string_view text)
             return {i, 0xFFFEu + (bytes[i + 2] - 0xBEu)};
     }
     return {};
+}
+
+namespace {
+
+constexpr PersonRole kPersonRoles[] = {
+    {"creative direction", "director"},
+    {"creative direction", "assistant director"},
+    {"creative direction", "executive producer"},
+    {"creative direction", "senior producer"},
+    {"creative direction", "producer"},
+    {"creative direction", "associate producer"},
+    {"creative direction", "development producer"},
+    {"creative direction", "creative director"},
+    {"cast", "host"},
+    {"cast", "co-host"},
+    {"cast", "guest host"},
+    {"cast", "guest"},
+    {"cast", "voice actor"},
+    {"cast", "narrator"},
+    {"cast", "announcer"},
+    {"cast", "reporter"},
+    {"writing", "author"},
+    {"writing", "editorial director"},
+    {"writing", "co-writer"},
+    {"writing", "writer"},
+    {"writing", "songwriter"},
+    {"writing", "guest writer"},
+    {"writing", "story editor"},
+    {"writing", "managing editor"},
+    {"writing", "script editor"},
+    {"writing", "script coordinator"},
+    {"writing", "researcher"},
+    {"writing", "editor"},
+    {"writing", "fact checker"},
+    {"writing", "translator"},
+    {"writing", "transcriber"},
+    {"writing", "logger"},
+    {"audio production", "studio coordinator"},
+    {"audio production", "technical director"},
+    {"audio production", "technical manager"},
+    {"audio production", "audio engineer"},
+    {"audio production", "remote recording engineer"},
+    {"audio production", "post production engineer"},
+    {"audio post-production", "audio editor"},
+    {"audio post-production", "sound designer"},
+    {"audio post-production", "foley artist"},
+    {"audio post-production", "composer"},
+    {"audio post-production", "theme music"},
+    {"audio post-production", "music production"},
+    {"audio post-production", "music contributor"},
+    {"administration", "production coordinator"},
+    {"administration", "booking coordinator"},
+    {"administration", "production assistant"},
+    {"administration", "content manager"},
+    {"administration", "marketing manager"},
+    {"administration", "sales representative"},
+    {"administration", "sales manager"},
+    {"visuals", "graphic designer"},
+    {"visuals", "cover art designer"},
+    {"community", "social media manager"},
+    {"misc.", "consultant"},
+    {"misc.", "intern"},
+    {"video production", "camera operator"},
+    {"video production", "lighting designer"},
+    {"video production", "camera grip"},
+    {"video production", "assistant camera"},
+    {"video post-production", "editor"},
+    {"video post-production", "assistant editor"},
+};
+
+// "-"? digits ("." digits)?, the number form of RFC 5870.
+std::optional<double> geoNumber(std::string_view text)
+{
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '-')
+        digits.remove_prefix(1);
+    const std::size_t point = digits.find('.');
+    if (!allDigits(digits.substr(0, point)) ||
+        (point != std::string_view::npos && !allDigits(digits.substr(point + 1))))
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool isBase64Char(char c)
+{
+    return isAsciiAlpha(c) || isDigit(c) || c == '+' || c == '/' || c == '-' || c == '_';
+}
+
+// Two digits within [low, high].
+bool twoDigits(std::string_view text, int low, int high)
+{
+    if (text.size() != 2 || !allDigits(text))
+        return false;
+    const int value = (text[0] - '0') * 10 + (text[1] - '0');
+    return value >= low && value <= high;
+}
+
+// "Z", "+01:00", "-0130".
+bool isZoneOffset(std::string_view text)
+{
+    if (text == "Z" || text == "z")
+        return true;
+    if (text.empty() || (text[0] != '+' && text[0] != '-'))
+        return false;
+    text.remove_prefix(1);
+    if (text.size() == 5 && text[2] == ':')
+        return twoDigits(text.substr(0, 2), 0, 23) && twoDigits(text.substr(3), 0, 59);
+    if (text.size() == 4)
+        return twoDigits(text.substr(0, 2), 0, 23) && twoDigits(text.substr(2), 0, 59);
+    return text.size() == 2 && twoDigits(text, 0, 23);
+}
+
+} // namespace
+
+std::span<const PersonRole> PodcastPersonRoles()
+{
+    return kPersonRoles;
+}
+
+bool IsPodcastPersonRole(std::string_view role)
+{
+    return std::any_of(std::begin(kPersonRoles), std::end(kPersonRoles),
+                       [&](const PersonRole &r) { return equalsIgnoringCase(r.role, role); });
+}
+
+bool IsPodcastPersonGroup(std::string_view group)
+{
+    return std::any_of(std::begin(kPersonRoles), std::end(kPersonRoles),
+                       [&](const PersonRole &r) { return equalsIgnoringCase(r.group, group); });
+}
+
+bool IsPodcastPersonRoleOfGroup(std::string_view role, std::string_view group)
+{
+    return std::any_of(std::begin(kPersonRoles), std::end(kPersonRoles), [&](const PersonRole &r) {
+        return equalsIgnoringCase(r.role, role) && equalsIgnoringCase(r.group, group);
+    });
+}
+
+bool IsGeoUri(std::string_view text)
+{
+    if (text.size() < 4 || !equalsIgnoringCase(text.substr(0, 4), "geo:"))
+        return false;
+    text.remove_prefix(4);
+    const std::size_t semicolon = text.find(';');
+    std::string_view coordinates = text.substr(0, semicolon);
+    std::string_view parameters =
+        semicolon == std::string_view::npos ? std::string_view() : text.substr(semicolon);
+    std::array<std::optional<double>, 3> values;
+    std::size_t count = 0;
+    while (count < values.size()) {
+        const std::size_t comma = coordinates.find(',');
+        values[count++] = geoNumber(coordinates.substr(0, comma));
+        if (!values[count - 1])
+            return false;
+        if (comma == std::string_view::npos) {
+            coordinates = {};
+            break;
+        }
+        coordinates.remove_prefix(comma + 1);
+    }
+    if (count < 2 || !coordinates.empty())
+        return false;
+    if (*values[0] < -90 || *values[0] > 90 || *values[1] < -180 || *values[1] > 180)
+        return false;
+    while (!parameters.empty()) {
+        parameters.remove_prefix(1);
+        const std::string_view parameter = parameters.substr(0, parameters.find(';'));
+        parameters.remove_prefix(parameter.size());
+        const std::size_t equals = parameter.find('=');
+        const std::string_view name = parameter.substr(0, equals);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : parameter.substr(equals + 1);
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
+                return isAsciiAlpha(c) || isDigit(c) || c == '-';
+            }))
+            return false;
+        if (equals != std::string_view::npos &&
+            (value.empty() || std::any_of(value.begin(), value.end(), [](char c) {
+                 return static_cast<unsigned char>(c) <= ' ' || c == ',';
+             })))
+            return false;
+        if (equalsIgnoringCase(name, "u") && (value.empty() || !UnsignedDecimal(value)))
+            return false;
+    }
+    return true;
+}
+
+bool IsOsmObject(std::string_view text)
+{
+    if (text.empty() || (text[0] != 'N' && text[0] != 'W' && text[0] != 'R'))
+        return false;
+    text.remove_prefix(1);
+    const std::size_t hash = text.find('#');
+    return allDigits(text.substr(0, hash)) &&
+           (hash == std::string_view::npos || allDigits(text.substr(hash + 1)));
+}
+
+bool IsCountryCodeForm(std::string_view text)
+{
+    return text.size() == 2 && isAsciiAlpha(text[0]) && isAsciiAlpha(text[1]);
+}
+
+std::optional<double> UnsignedDecimal(std::string_view text)
+{
+    if (text.empty() || text.front() == '-')
+        return std::nullopt;
+    return geoNumber(text);
+}
+
+std::optional<double> PodcastDurationSeconds(std::string_view text)
+{
+    if (!IsPodcastDuration(text))
+        return std::nullopt;
+    double seconds = 0;
+    while (!text.empty()) {
+        const std::string_view part = text.substr(0, text.find(':'));
+        seconds = seconds * 60 + *UnsignedDecimal(part);
+        text.remove_prefix(std::min(text.size(), part.size() + 1));
+    }
+    return seconds;
+}
+
+bool IsSriHash(std::string_view text)
+{
+    bool any = false;
+    while (!text.empty()) {
+        const std::string_view token = text.substr(0, text.find(' '));
+        text.remove_prefix(std::min(text.size(), token.size() + 1));
+        if (token.empty())
+            continue;
+        const std::size_t dash = token.find('-');
+        if (dash == std::string_view::npos)
+            return false;
+        const std::string_view algorithm = token.substr(0, dash);
+        std::string_view digest = token.substr(dash + 1);
+        digest = digest.substr(0, digest.find('?')); // options follow a "?"
+        while (!digest.empty() && digest.back() == '=')
+            digest.remove_suffix(1);
+        std::size_t length = 0;
+        if (equalsIgnoringCase(algorithm, "sha256"))
+            length = 43;
+        else if (equalsIgnoringCase(algorithm, "sha384"))
+            length = 64;
+        else if (equalsIgnoringCase(algorithm, "sha512"))
+            length = 86;
+        if (length == 0 || digest.size() != length ||
+            !std::all_of(digest.begin(), digest.end(), isBase64Char))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+bool IsRecurrenceRule(std::string_view text)
+{
+    static constexpr std::string_view kNames[] = {
+        "FREQ",  "UNTIL",      "COUNT",     "INTERVAL", "BYSECOND", "BYMINUTE", "BYHOUR",
+        "BYDAY", "BYMONTHDAY", "BYYEARDAY", "BYWEEKNO", "BYMONTH",  "BYSETPOS", "WKST"};
+    static constexpr std::string_view kFrequencies[] = {"SECONDLY", "MINUTELY", "HOURLY", "DAILY",
+                                                        "WEEKLY",   "MONTHLY",  "YEARLY"};
+    int frequencies = 0;
+    std::string_view rest = text;
+    while (true) {
+        const std::string_view part = rest.substr(0, rest.find(';'));
+        const std::size_t equals = part.find('=');
+        if (equals == std::string_view::npos || equals == 0 || equals + 1 == part.size())
+            return false;
+        const std::string_view name = part.substr(0, equals);
+        const std::string_view value = part.substr(equals + 1);
+        if (std::none_of(std::begin(kNames), std::end(kNames),
+                         [&](std::string_view n) { return equalsIgnoringCase(n, name); }))
+            return false;
+        if (std::any_of(value.begin(), value.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
+            return false;
+        if (equalsIgnoringCase(name, "FREQ")) {
+            ++frequencies;
+            if (std::none_of(std::begin(kFrequencies), std::end(kFrequencies),
+                             [&](std::string_view f) { return equalsIgnoringCase(f, value); }))
+                return false;
+        } else if (equalsIgnoringCase(name, "COUNT") || equalsIgnoringCase(name, "INTERVAL")) {
+            if (!IsPositiveInteger(value))
+                return false;
+        }
+        if (part.size() == rest.size())
+            break;
+        rest.remove_prefix(part.size() + 1);
+    }
+    return frequencies == 1;
+}
+
+bool IsIso8601DateTime(std::string_view text)
+{
+    if (text.size() < 10 || !allDigits(text.substr(0, 4)) || text[4] != '-' || text[7] != '-' ||
+        !twoDigits(text.substr(5, 2), 1, 12) || !twoDigits(text.substr(8, 2), 1, 31))
+        return false;
+    if (text.size() == 10)
+        return true;
+    if (text[10] != 'T' && text[10] != 't')
+        return false;
+    std::string_view time = text.substr(11);
+    if (time.size() < 5 || !twoDigits(time.substr(0, 2), 0, 23) || time[2] != ':' ||
+        !twoDigits(time.substr(3, 2), 0, 59))
+        return false;
+    time.remove_prefix(5);
+    if (!time.empty() && time[0] == ':') {
+        if (!twoDigits(time.substr(1, 2), 0, 60))
+            return false;
+        time.remove_prefix(3);
+        if (!time.empty() && (time[0] == '.' || time[0] == ',')) {
+            std::size_t digits = 1;
+            while (digits < time.size() && isDigit(time[digits]))
+                ++digits;
+            if (digits == 1)
+                return false;
+            time.remove_prefix(digits);
+        }
+    }
+    return time.empty() || isZoneOffset(time);
+}
+
+bool IsPodcastMedium(std::string_view text)
+{
+    static constexpr std::string_view kMedia[] = {
+        "podcast", "music",     "video",      "film",        "audiobook", "newsletter",
+        "blog",    "publisher", "course",     "mixed",       "podcastL",  "musicL",
+        "videoL",  "filmL",     "audiobookL", "newsletterL", "blogL",     "courseL"};
+    return std::find(std::begin(kMedia), std::end(kMedia), text) != std::end(kMedia);
 }
 
 } // namespace castrel

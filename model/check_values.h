@@ -2,6 +2,8 @@
 // code, a duration or a media type acceptable to feed readers and podcast directories.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,5 +66,48 @@ struct ControlCharacter
     unsigned code = 0;
 };
 ControlCharacter FindControlCharacter(std::string_view text);
+
+// --- the Podcast Index namespace
+
+/// One role of the Podcast Index person taxonomy with the group it belongs to, in lower
+/// case ("cast", "host"). A role may stand in more than one group ("editor").
+struct PersonRole
+{
+    std::string_view group;
+    std::string_view role;
+};
+/// The taxonomy, group by group in its published order.
+std::span<const PersonRole> PodcastPersonRoles();
+/// Apps compare roles and groups without regard to case.
+bool IsPodcastPersonRole(std::string_view role);
+bool IsPodcastPersonGroup(std::string_view group);
+bool IsPodcastPersonRoleOfGroup(std::string_view role, std::string_view group);
+
+/// A geo: URI as RFC 5870 writes it: "geo:" latitude "," longitude ["," altitude] and
+/// parameters (";u=35", ";crs=wgs84"), latitude within ±90 and longitude within ±180 degrees.
+bool IsGeoUri(std::string_view text);
+/// An OpenStreetMap object: "N", "W" or "R" and its id, optionally "#" and a revision.
+bool IsOsmObject(std::string_view text);
+/// Two ASCII letters, the form of an ISO 3166-1 alpha-2 country code.
+bool IsCountryCodeForm(std::string_view text);
+
+/// Digits with an optional fraction after a point ("12", "12.5"), never after the
+/// interface's decimal comma; nothing else. Its value, or none.
+std::optional<double> UnsignedDecimal(std::string_view text);
+/// The length in seconds of an itunes:duration (seconds, MM:SS or HH:MM:SS), or none.
+std::optional<double> PodcastDurationSeconds(std::string_view text);
+
+/// Subresource integrity metadata: one or more "sha256-", "sha384-" or "sha512-" followed
+/// by the base64 digest of the length the hash gives, separated by blanks.
+bool IsSriHash(std::string_view text);
+/// An RFC 5545 recurrence rule ("FREQ=WEEKLY;BYDAY=MO"): NAME=VALUE parts of the rule's
+/// names separated by ";", FREQ among them once with one of the frequencies.
+bool IsRecurrenceRule(std::string_view text);
+/// An ISO 8601 date or date and time ("2024-03-01", "2024-03-01T09:00:00.000Z",
+/// "2024-03-01T09:00+01:00").
+bool IsIso8601DateTime(std::string_view text);
+/// A value of podcast:medium: "podcast", "music", "video", "film", "audiobook",
+/// "newsletter", "blog", "publisher", "course", their list forms ("podcastL", …) and "mixed".
+bool IsPodcastMedium(std::string_view text);
 
 } // namespace castrel

@@ -822,6 +822,182 @@ Save anyway?</translation>
         <source>Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft wurde nur, was davor steht (Einträge: %2), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie die Datei an dieser Stelle.</source>
         <translation>The file is not well-formed XML here (%1): only what comes before was read and checked (entries: %2), so nothing is reported as missing. Correct the file at this place.</translation>
     </message>
+    <message>
+        <source>Die Person hat keinen Namen: Geben Sie den Namen ein, den Apps bei der Sendung zeigen, oder entfernen Sie die Zeile.</source>
+        <translation>The person has no name: enter the name apps show with the show, or remove the row.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Rolle der Podcast-Taxonomie: Apps verstehen nur deren Rollen, etwa „host“, „guest“ oder „producer“; ohne Angabe gilt „host“.</source>
+        <translation>“%1” is not a role of the podcast taxonomy: apps understand only its roles, e.g. “host”, “guest” or “producer”; without one, “host” applies.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Gruppe der Podcast-Taxonomie: Nehmen Sie eine ihrer Gruppen, etwa „cast“, „writing“ oder „audio post-production“; ohne Angabe gilt „cast“.</source>
+        <translation>“%1” is not a group of the podcast taxonomy: use one of its groups, e.g. “cast”, “writing” or “audio post-production”; without one, “cast” applies.</translation>
+    </message>
+    <message>
+        <source>Die Rolle „%1“ gehört in der Podcast-Taxonomie nicht zur Gruppe „%2“: Wählen Sie die Gruppe der Rolle, „%3“.</source>
+        <translation>In the podcast taxonomy the role “%1” does not belong to the group “%2”: choose the role&apos;s group, “%3”.</translation>
+    </message>
+    <message>
+        <source>Der Text ist %1 Zeichen lang, %2 erlaubt höchstens %3: Kürzen Sie ihn, sonst schneiden Apps ihn ab.</source>
+        <translation>The text is %1 characters long, %2 allows at most %3: shorten it, or apps cut it off.</translation>
+    </message>
+    <message>
+        <source>Der Ort hat keinen Namen: Geben Sie ihn ein, etwa „Berlin“; Apps zeigen einen Ort nur mit seinem Namen.</source>
+        <translation>The location has no name: enter it, e.g. “Berlin”; apps show a location only with its name.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine geo:-Angabe nach RFC 5870: Geben Sie Breite und Länge in Grad mit Punkt an, etwa „geo:52.52,13.405“ (Breite -90 bis 90, Länge -180 bis 180).</source>
+        <translation>“%1” is not a geo: URI as RFC 5870 defines it: give latitude and longitude in degrees with a point, e.g. “geo:52.52,13.405” (latitude -90 to 90, longitude -180 to 180).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein OpenStreetMap-Objekt: Geben Sie N, W oder R und die Nummer an, etwa „R62422“, wahlweise mit „#“ und der Version dahinter.</source>
+        <translation>“%1” is not an OpenStreetMap object: give N, W or R and the number, e.g. “R62422”, optionally followed by “#” and the version.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ländercode nach ISO 3166-1: Geben Sie zwei Buchstaben an, etwa „DE“ oder „AT“.</source>
+        <translation>“%1” is not an ISO 3166-1 country code: give two letters, e.g. “DE” or “AT”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Art des Ortes, die Apps kennen: Nehmen Sie „subject“ (der Ort, um den es geht) oder „creator“ (wo die Sendung entsteht).</source>
+        <translation>“%1” is not a kind of location apps know: use “subject” (the place it is about) or “creator” (where the show is made).</translation>
+    </message>
+    <message>
+        <source>Die Angaben zur Zahlung (podcast:value) nennen keine Art: Geben Sie sie an, etwa „lightning“.</source>
+        <translation>The payment details (podcast:value) name no type: give it, e.g. “lightning”.</translation>
+    </message>
+    <message>
+        <source>Die Angaben zur Zahlung (podcast:value) nennen keine Methode: Geben Sie sie an, etwa „keysend“.</source>
+        <translation>The payment details (podcast:value) name no method: give it, e.g. “keysend”.</translation>
+    </message>
+    <message>
+        <source>Die Angaben zur Zahlung (podcast:value) nennen keinen Empfänger: Fügen Sie mindestens einen hinzu, sonst kommt keine Zahlung an.</source>
+        <translation>The payment details (podcast:value) name no recipient: add at least one, or no payment arrives.</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat keine Art der Adresse: Geben Sie sie an, etwa „node“ oder „lnaddress“.</source>
+        <translation>The recipient has no address type: give it, e.g. “node” or “lnaddress”.</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat keine Adresse: Geben Sie die Adresse an, an die gezahlt wird, etwa den Schlüssel seines Knotens.</source>
+        <translation>The recipient has no address: give the address payments go to, e.g. the key of its node.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil: Geben Sie den Anteil des Empfängers als ganze Zahl an, etwa „90“.</source>
+        <translation>“%1” is not a share: give the recipient&apos;s share as a whole number, e.g. “90”.</translation>
+    </message>
+    <message>
+        <source>Die Anteile der Empfänger ergeben zusammen %1, nicht 100 (Gebühren nicht mitgezählt): Apps teilen im Verhältnis der Anteile, als Prozente gelesen stimmen sie aber nicht; gleichen Sie sie auf 100 an.</source>
+        <translation>The recipients&apos; shares add up to %1, not 100 (fees not counted): apps split in proportion to the shares, but read as percentages they are wrong; make them add up to 100.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Betrag: Geben Sie den vorgeschlagenen Betrag als Zahl mit Punkt an, etwa „0.00000005“.</source>
+        <translation>“%1” is not an amount: give the suggested amount as a number with a point, e.g. “0.00000005”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder „true“ noch „false“: Apps lesen nur diese beiden Werte; geben Sie einen davon an.</source>
+        <translation>“%1” is neither “true” nor “false”: apps read only these two values; give one of them.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl: Geben Sie eine Zahl ohne Einheit an, mit Punkt vor den Nachkommastellen, etwa „60.5“.</source>
+        <translation>“%1” is not a number: give a number without a unit, with a point before the decimals, e.g. “60.5”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl: Geben Sie die Zahl nur mit Ziffern an.</source>
+        <translation>“%1” is not a whole number: give the number in digits only.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Medientyp: Geben Sie den Typ der Datei an, etwa „audio/mpeg“ oder „video/mp4“.</source>
+        <translation>“%1” is not a media type: give the file&apos;s type, e.g. “audio/mpeg” or “video/mp4”.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Medientyp der Datei: Geben Sie ihn an, etwa „audio/mpeg“ oder „audio/opus“.</source>
+        <translation>The file&apos;s media type is missing: give it, e.g. “audio/mpeg” or “audio/opus”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sprachcode: Geben Sie einen Code wie „de“ oder „en-US“ an.</source>
+        <translation>“%1” is not a language code: give a code such as “de” or “en-US”.</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt dauert %1 Sekunden: Apps spielen Ausschnitte von 15 bis 120 Sekunden; wählen Sie eine Dauer in diesem Bereich.</source>
+        <translation>The soundbite lasts %1 seconds: apps play soundbites of 15 to 120 seconds; choose a duration in that range.</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2 Sekunden: Prüfen Sie den Anfang des Ausschnitts.</source>
+        <translation>The soundbite starts at %1 seconds, but the episode lasts only %2 seconds: check the soundbite&apos;s start.</translation>
+    </message>
+    <message>
+        <source>Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (nach %2 Sekunden): Kürzen Sie ihn oder prüfen Sie seinen Anfang.</source>
+        <translation>The soundbite ends at %1 seconds, after the end of the episode (at %2 seconds): shorten it or check its start.</translation>
+    </message>
+    <message>
+        <source>Die andere Fassung der Folge nennt keine Quelle: Geben Sie mindestens eine Adresse an, unter der die Datei zu haben ist.</source>
+        <translation>The episode&apos;s alternate file names no source: give at least one address where the file can be had.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine vollständige Adresse: Geben Sie sie mit ihrem Schema an, etwa mit https://, ipfs:// oder magnet:.</source>
+        <translation>“%1” is not a complete address: give it with its scheme, e.g. https://, ipfs:// or magnet:.</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme ist unvollständig: Geben Sie Art („sri“ oder „pgp-signature“) und Wert an oder leeren Sie beide.</source>
+        <translation>The checksum is incomplete: give its type (“sri” or “pgp-signature”) and value, or clear both.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Art der Prüfsumme: Nehmen Sie „sri“ oder „pgp-signature“.</source>
+        <translation>“%1” is not a kind of checksum: use “sri” or “pgp-signature”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein SRI-Wert: Geben Sie „sha256-“, „sha384-“ oder „sha512-“ und dahinter den Hash der Datei in Base64 an.</source>
+        <translation>“%1” is not an SRI value: give “sha256-”, “sha384-” or “sha512-” followed by the file&apos;s hash in Base64.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Art des Transkripts, die Apps kennen: Geben Sie „captions“ für Untertitel mit Zeiten an oder lassen Sie das Feld leer.</source>
+        <translation>“%1” is not a kind of transcript apps know: give “captions” for timed subtitles, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Der Trailer hat keinen Titel: Geben Sie den Titel ein, den Apps beim Trailer zeigen.</source>
+        <translation>The trailer has no title: enter the title apps show with the trailer.</translation>
+    </message>
+    <message>
+        <source>Der Trailer hat kein Datum: Geben Sie es an (RFC 2822, etwa „Tue, 5 Feb 2008 14:30:00 +0100“).</source>
+        <translation>The trailer has no date: give it (RFC 2822, e.g. “Tue, 5 Feb 2008 14:30:00 +0100”).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Datum nach RFC 2822: Geben Sie das Datum des Trailers etwa als „Tue, 5 Feb 2008 14:30:00 +0100“ an.</source>
+        <translation>“%1” is not an RFC 2822 date: give the trailer&apos;s date as e.g. “Tue, 5 Feb 2008 14:30:00 +0100”.</translation>
+    </message>
+    <message>
+        <source>Die Lizenz hat keinen Namen: Geben Sie ihre SPDX-Kennung an, etwa „CC-BY-4.0“, oder ihren Namen.</source>
+        <translation>The licence has no name: give its SPDX identifier, e.g. “CC-BY-4.0”, or its name.</translation>
+    </message>
+    <message>
+        <source>Der Text (podcast:txt) ist leer: Geben Sie ihn ein oder entfernen Sie die Zeile.</source>
+        <translation>The text (podcast:txt) is empty: enter it or remove the row.</translation>
+    </message>
+    <message>
+        <source>Der Erscheinungsrhythmus hat keinen Text: Beschreiben Sie ihn für die Hörer, etwa „Jeden Montag“.</source>
+        <translation>The update frequency has no text: describe it for listeners, e.g. “Every Monday”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Wiederholungsregel nach RFC 5545: Geben Sie sie etwa als „FREQ=WEEKLY;BYDAY=MO“ an.</source>
+        <translation>“%1” is not an RFC 5545 recurrence rule: give it as e.g. “FREQ=WEEKLY;BYDAY=MO”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Zeitpunkt nach ISO 8601: Geben Sie ihn etwa als „2024-03-04T09:00:00Z“ an.</source>
+        <translation>“%1” is not an ISO 8601 point in time: give it as e.g. “2024-03-04T09:00:00Z”.</translation>
+    </message>
+    <message>
+        <source>Der Verweis auf einen anderen Feed hat keine feedGuid: Geben Sie die podcast:guid des Feeds an, sonst finden Apps ihn nicht.</source>
+        <translation>The reference to another feed has no feedGuid: give that feed&apos;s podcast:guid, or apps cannot find it.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Medienart des Podcast-Namensraums: Nehmen Sie podcast, music, video, film, audiobook, newsletter, blog, publisher, course oder eine Listenform wie „musicL“.</source>
+        <translation>“%1” is not a medium of the podcast namespace: use podcast, music, video, film, audiobook, newsletter, blog, publisher, course or a list form such as “musicL”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse der Art „%2“: Ein Knoten (node) hat als Adresse seinen Schlüssel aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse (lnaddress) die Form name@example.org.</source>
+        <translation>“%1” is not an address of the type “%2”: a node&apos;s address is its key of 66 hexadecimal digits starting with 02 or 03, a Lightning address (lnaddress) has the form name@example.org.</translation>
+    </message>
 </context>
 <context>
     <name>FeedDownloadTexts</name>

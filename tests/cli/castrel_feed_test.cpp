@@ -1,7 +1,7 @@
 // castrel-feed as a user runs it: commands, output, exit status and files.
 
-#include "tests/support/xml_facts.h"
 #include "../support/files_server.h"
+#include "tests/support/xml_facts.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>

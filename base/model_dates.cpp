@@ -10,12 +10,12 @@
 
 #include <functional>
 
-void ShowUnreadDate(QCheckBox *box, const castrel::TKeptParts &kept, std::string_view path)
+void ShowUnreadDate(QCheckBox *box, const castrel::KeptPartList &kept, std::string_view path)
 {
     const char *const plainTip = "castrelPlainToolTip";
     if (!box->property(plainTip).isValid())
         box->setProperty(plainTip, box->toolTip());
-    const castrel::TKeptPlace *place = kept.Find(path);
+    const castrel::KeptPlace *place = kept.Find(path);
     if (!place || place->Text.empty()) {
         box->setTristate(false);
         box->setToolTip(box->property(plainTip).toString());
@@ -44,11 +44,11 @@ void ShowUnreadDate(QCheckBox *box, const castrel::TKeptParts &kept, std::string
                         .arg(QString::fromStdString(place->Text)));
 }
 
-void ApplyUnreadDate(const QCheckBox *box, castrel::TKeptParts &kept, std::string_view path)
+void ApplyUnreadDate(const QCheckBox *box, castrel::KeptPartList &kept, std::string_view path)
 {
     if (box->checkState() == Qt::PartiallyChecked)
         return;
-    if (castrel::TKeptPlace *place = kept.Find(path)) {
+    if (castrel::KeptPlace *place = kept.Find(path)) {
         place->Text.clear();
         kept.Compact();
     }

@@ -26,7 +26,7 @@ void SetUpDatePickers(QDateTimeEdit *date, QDateTimeEdit *time);
 /// path): its check box then shows it half set, naming the text, and the text is written
 /// back. Otherwise the box is a plain one again. Read the box by checkState(): a half-set
 /// box counts as checked for Qt.
-void ShowUnreadDate(QCheckBox *box, const castrel::TKeptParts &kept, std::string_view path);
+void ShowUnreadDate(QCheckBox *box, const castrel::KeptPartList &kept, std::string_view path);
 /// After the date was taken from the pickers: a date set or cleared by the user replaces
 /// the unreadable text; while the box stays half set the text stays.
-void ApplyUnreadDate(const QCheckBox *box, castrel::TKeptParts &kept, std::string_view path);
+void ApplyUnreadDate(const QCheckBox *box, castrel::KeptPartList &kept, std::string_view path);

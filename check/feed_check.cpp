@@ -627,7 +627,7 @@ private:
                 continue;
             if (const auto *text = std::get_if<std::string Record::*>(&f.member)) {
                 checkControlCharacters(item, f.name, record.**text);
-            } else if (const auto *list = std::get_if<TCategoryList Record::*>(&f.member)) {
+            } else if (const auto *list = std::get_if<CategoryList Record::*>(&f.member)) {
                 for (const std::string &entry : record.**list) {
                     const ControlCharacter found = FindControlCharacter(entry);
                     if (found.position == std::string_view::npos)

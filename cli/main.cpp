@@ -175,7 +175,7 @@ struct ToJson
     Json operator()(const std::string &v) const { return v; }
     Json operator()(bool v) const { return v; }
     Json operator()(TDateTime v) const { return dateToJson(v); }
-    Json operator()(const TCategoryList &v) const { return v; }
+    Json operator()(const CategoryList &v) const { return v; }
     Json operator()(const TSkipDays &v) const
     {
         Json days = Json::array();
@@ -218,7 +218,7 @@ struct FromJson
         v = value.get<bool>();
     }
     void operator()(TDateTime &v) const { v = dateFromJson(value, field); }
-    void operator()(TCategoryList &v) const
+    void operator()(CategoryList &v) const
     {
         if (!value.is_array())
             wrongKind("eine Liste von Texten");
@@ -260,15 +260,15 @@ struct FromJson
 // something, the nodes as XML text one per line.
 const char *const kKeptField = "KeptParts";
 
-Json keptToJson(const TKeptParts &kept)
+Json keptToJson(const KeptPartList &kept)
 {
     Json places = Json::array();
-    for (const TKeptPlace &place : kept.Places()) {
+    for (const KeptPlace &place : kept.Places()) {
         Json object = Json::object();
         object["Element"] = place.Element;
         if (!place.Attributes.empty()) {
             Json attributes = Json::object();
-            for (const TKeptAttribute &a : place.Attributes)
+            for (const KeptAttribute &a : place.Attributes)
                 attributes[a.Name] = a.Value;
             object["Attributes"] = std::move(attributes);
         }
@@ -297,7 +297,7 @@ std::string keptText(const Json &object, const char *member, const std::string &
     return object[member].get<std::string>();
 }
 
-void keptFromJson(TKeptParts &kept, const Json &value, const std::string &where)
+void keptFromJson(KeptPartList &kept, const Json &value, const std::string &where)
 {
     const std::string field = where + "." + kKeptField;
     if (!value.is_array())
@@ -313,7 +313,7 @@ void keptFromJson(TKeptParts &kept, const Json &value, const std::string &where)
         const std::string element = keptText(object, "Element", field);
         if (element.empty())
             fail("Feld \"" + field + ".Element\": der Pfad des Elements fehlt");
-        TKeptPlace &place = kept.Place(element);
+        KeptPlace &place = kept.Place(element);
         if (object.contains("Attributes")) {
             const Json &attributes = object["Attributes"];
             if (!attributes.is_object())

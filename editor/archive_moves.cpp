@@ -36,9 +36,9 @@ void CreateArchive(TDocumentState &state)
     state.HasArchive = true;
 }
 
-TEntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int> &rows)
+EntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int> &rows)
 {
-    TEntryMove move;
+    EntryMove move;
     move.fromSlot = fromSlot;
     move.toSlot = toSlot;
     if (!HasArchiveSlot(state)) {
@@ -66,7 +66,7 @@ TEntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int
     return move;
 }
 
-bool Undo(TDocumentState &state, const TEntryMove &move)
+bool Undo(TDocumentState &state, const EntryMove &move)
 {
     if (state.FeedParser.Count() <= std::max(move.fromSlot, move.toSlot))
         return false;

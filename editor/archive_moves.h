@@ -10,7 +10,7 @@
 #include <vector>
 
 /// One move of entries, enough to take it back.
-struct TEntryMove
+struct EntryMove
 {
     int fromSlot = 0;
     int toSlot = 1;
@@ -35,9 +35,9 @@ bool ArchiveUnreadable(const TDocumentState &document);
 void CreateArchive(TDocumentState &document);
 /// Moves the entries at rows (any order) from one slot to the end of the other, in their
 /// order, with everything they carry. Makes the archive first when it is missing.
-TEntryMove Move(TDocumentState &document, int fromSlot, int toSlot, const QList<int> &rows);
+EntryMove Move(TDocumentState &document, int fromSlot, int toSlot, const QList<int> &rows);
 /// Puts the entries of a move back where they were; false (nothing changed) when they
 /// are no longer where the move put them.
-bool Undo(TDocumentState &document, const TEntryMove &move);
+bool Undo(TDocumentState &document, const EntryMove &move);
 
 } // namespace ArchiveMoves

@@ -84,7 +84,7 @@ void TfrmEditor::setupPropertyPages()
                                     Qt::ItemIsSelectable);
 
     m_categories =
-        new TPodcastCategoryChooser(m_ui->cbPodcastCategory, m_ui->cbPodcastSubCategory, this);
+        new PodcastCategoryChooser(m_ui->cbPodcastCategory, m_ui->cbPodcastSubCategory, this);
     alignPodcastLabels();
     connect(m_ui->cbFeedLanguage, &QComboBox::currentTextChanged, this,
             &TfrmEditor::cbFeedLanguageChange);

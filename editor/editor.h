@@ -21,10 +21,10 @@ class TfrmEditor;
 
 class QLabel;
 class QLineEdit;
-class TEntryListModel;
+class EntryListModel;
 class QItemSelection;
 class QMenu;
-class TPodcastCategoryChooser;
+class PodcastCategoryChooser;
 
 /// The pages of the document window, in tab order.
 enum class TEditorPage {
@@ -102,7 +102,7 @@ public:
     /// Selected rows, ascending.
     QList<int> selectedRows() const;
     void selectRows(const QList<int> &rows);
-    TEntryListModel *entryModel() const { return m_model; }
+    EntryListModel *entryModel() const { return m_model; }
 
     /// Asks for a field's help text to be shown (helpTextRequested); Hide asks with none.
     void ShowHelpText(const QString &text);
@@ -134,7 +134,7 @@ public:
     static std::function<QString()> &importFileHook();
     static std::function<QString()> &exportFileHook();
     /// Test hook called with the mapping dialog before it is shown; returns its result.
-    static std::function<int(class TfrmSheetImport &)> &importDialogHook();
+    static std::function<int(class SheetImportDialog &)> &importDialogHook();
 
 signals:
     void modifiedChanged(bool modified);
@@ -181,11 +181,11 @@ private:
     TDocumentState &m_document;
     int m_tag = 0;
     bool m_firstShow = true;
-    TEntryListModel *m_model = nullptr;
+    EntryListModel *m_model = nullptr;
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
-    TPodcastCategoryChooser *m_categories = nullptr;
-    std::vector<TEntryMove> m_moves;
+    PodcastCategoryChooser *m_categories = nullptr;
+    std::vector<EntryMove> m_moves;
     bool m_modified = false;
     bool m_trackingChanges = false;
 };

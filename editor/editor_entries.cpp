@@ -32,7 +32,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        if (index.column() == TEntryListModel::ColTitle &&
+        if (index.column() == EntryListModel::ColTitle &&
             !(option.state & QStyle::State_Selected)) {
             painter->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
         }
@@ -51,25 +51,25 @@ public:
 
 void TfrmEditor::setupEntryPage()
 {
-    m_model = new TEntryListModel(m_document, this);
+    m_model = new EntryListModel(m_document, this);
     QTreeView *view = m_ui->lvFeedItems;
     view->setModel(m_model);
     auto *delegate = new EntryRowDelegate(view);
     view->setItemDelegate(delegate);
     QHeaderView *header = view->header();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(TEntryListModel::ColIcon, QHeaderView::Fixed);
-    header->setSectionResizeMode(TEntryListModel::ColNumber, QHeaderView::Interactive);
-    header->setSectionResizeMode(TEntryListModel::ColTitle, QHeaderView::Stretch);
-    header->setSectionResizeMode(TEntryListModel::ColDate, QHeaderView::Interactive);
-    header->resizeSection(TEntryListModel::ColIcon, 24);
-    header->resizeSection(TEntryListModel::ColNumber, 48);
-    header->resizeSection(TEntryListModel::ColDate, 150);
+    header->setSectionResizeMode(EntryListModel::ColIcon, QHeaderView::Fixed);
+    header->setSectionResizeMode(EntryListModel::ColNumber, QHeaderView::Interactive);
+    header->setSectionResizeMode(EntryListModel::ColTitle, QHeaderView::Stretch);
+    header->setSectionResizeMode(EntryListModel::ColDate, QHeaderView::Interactive);
+    header->resizeSection(EntryListModel::ColIcon, 24);
+    header->resizeSection(EntryListModel::ColNumber, 48);
+    header->resizeSection(EntryListModel::ColDate, 150);
     view->setIconSize(QSize(20, 20));
 
     QListView *list = m_ui->lvFeedItemsList;
     list->setModel(m_model);
-    list->setModelColumn(TEntryListModel::ColTitle);
+    list->setModelColumn(EntryListModel::ColTitle);
     list->setSelectionModel(view->selectionModel());
     list->setIconSize(QSize(20, 20));
     list->setWrapping(true);
@@ -174,7 +174,7 @@ QList<int> TfrmEditor::selectedRows() const
 void TfrmEditor::selectRows(const QList<int> &rows)
 {
     QItemSelection selection;
-    const int lastColumn = TEntryListModel::ColumnCount - 1;
+    const int lastColumn = EntryListModel::ColumnCount - 1;
     int start = -1;
     int previous = -2;
     auto flush = [&] {
@@ -192,9 +192,9 @@ void TfrmEditor::selectRows(const QList<int> &rows)
     QItemSelectionModel *sm = m_ui->lvFeedItems->selectionModel();
     sm->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!rows.isEmpty()) {
-        sm->setCurrentIndex(m_model->index(rows.first(), TEntryListModel::ColTitle),
+        sm->setCurrentIndex(m_model->index(rows.first(), EntryListModel::ColTitle),
                             QItemSelectionModel::NoUpdate);
-        m_ui->lvFeedItems->scrollTo(m_model->index(rows.first(), TEntryListModel::ColTitle));
+        m_ui->lvFeedItems->scrollTo(m_model->index(rows.first(), EntryListModel::ColTitle));
     }
 }
 

@@ -31,9 +31,9 @@ std::function<QString()> &TfrmEditor::exportFileHook()
     return hook;
 }
 
-std::function<int(TfrmSheetImport &)> &TfrmEditor::importDialogHook()
+std::function<int(SheetImportDialog &)> &TfrmEditor::importDialogHook()
 {
-    static std::function<int(TfrmSheetImport &)> hook;
+    static std::function<int(SheetImportDialog &)> hook;
     return hook;
 }
 
@@ -144,7 +144,7 @@ bool TfrmEditor::UndoLastMove()
 {
     if (m_moves.empty())
         return false;
-    const TEntryMove move = m_moves.back();
+    const EntryMove move = m_moves.back();
     m_moves.pop_back();
     bool undone = false;
     {
@@ -191,7 +191,7 @@ void TfrmEditor::ImportFromSheet()
     if (fileName.isEmpty())
         return;
 
-    TfrmSheetImport mapping(this);
+    SheetImportDialog mapping(this);
     QString error;
     if (!mapping.Load(fileName, error)) {
         if (!error.isEmpty())

@@ -14,13 +14,13 @@
 using castrel::TFeedItem;
 using castrel::TFeedItemClass;
 
-TEntryListModel::TEntryListModel(TDocumentState &document, QObject *parent)
+EntryListModel::EntryListModel(TDocumentState &document, QObject *parent)
     : QAbstractTableModel(parent), m_document(document),
       m_feedIcon(QStringLiteral(":/icons/feed.svg")),
       m_enclosureIcon(QStringLiteral(":/icons/enclosure.svg"))
 {}
 
-TFeedItemClass *TEntryListModel::items() const
+TFeedItemClass *EntryListModel::items() const
 {
     TDocumentState &state = m_document;
     if (state.ActiveFeedIndex < 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
@@ -28,7 +28,7 @@ TFeedItemClass *TEntryListModel::items() const
     return &state.FeedParser.Items(state.ActiveFeedIndex).FeedItems();
 }
 
-int TEntryListModel::rowCount(const QModelIndex &parent) const
+int EntryListModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
@@ -36,12 +36,12 @@ int TEntryListModel::rowCount(const QModelIndex &parent) const
     return list ? list->Count() : 0;
 }
 
-int TEntryListModel::columnCount(const QModelIndex &parent) const
+int EntryListModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString TEntryListModel::DateText(castrel::TDateTime value)
+QString EntryListModel::DateText(castrel::TDateTime value)
 {
     if (value == 0)
         return QStringLiteral("-");
@@ -58,7 +58,7 @@ QString TEntryListModel::DateText(castrel::TDateTime value)
     return text;
 }
 
-QVariant TEntryListModel::data(const QModelIndex &index, int role) const
+QVariant EntryListModel::data(const QModelIndex &index, int role) const
 {
     const TFeedItemClass *list = items();
     if (!list || !index.isValid() || index.row() >= list->Count())
@@ -90,7 +90,7 @@ QVariant TEntryListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant TEntryListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
@@ -106,25 +106,25 @@ QVariant TEntryListModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
-void TEntryListModel::retranslateHeaders()
+void EntryListModel::retranslateHeaders()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void TEntryListModel::reload()
+void EntryListModel::reload()
 {
     beginResetModel();
     endResetModel();
 }
 
-void TEntryListModel::refreshRow(int row)
+void EntryListModel::refreshRow(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-void TEntryListModel::addOnTop()
+void EntryListModel::addOnTop()
 {
     TFeedItemClass *list = items();
     if (!list)
@@ -140,7 +140,7 @@ void TEntryListModel::addOnTop()
         emit dataChanged(index(1, ColNumber), index(list->Count() - 1, ColNumber));
 }
 
-void TEntryListModel::deleteRows(QList<int> rows)
+void EntryListModel::deleteRows(QList<int> rows)
 {
     TFeedItemClass *list = items();
     if (!list || rows.isEmpty())
@@ -162,7 +162,7 @@ void TEntryListModel::deleteRows(QList<int> rows)
     endResetModel();
 }
 
-QList<int> TEntryListModel::moveRows(const QList<int> &rows, bool up)
+QList<int> EntryListModel::moveRows(const QList<int> &rows, bool up)
 {
     TFeedItemClass *list = items();
     if (!list || rows.isEmpty())
@@ -201,7 +201,7 @@ QList<int> TEntryListModel::moveRows(const QList<int> &rows, bool up)
     return result;
 }
 
-void TEntryListModel::setListMode(bool on)
+void EntryListModel::setListMode(bool on)
 {
     if (m_listMode == on)
         return;

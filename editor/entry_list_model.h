@@ -10,14 +10,14 @@
 
 struct TDocumentState;
 
-class TEntryListModel : public QAbstractTableModel
+class EntryListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     enum Column { ColIcon, ColNumber, ColTitle, ColDate, ColumnCount };
 
     /// document: the open feed, which must outlive the model.
-    explicit TEntryListModel(TDocumentState &document, QObject *parent = nullptr);
+    explicit EntryListModel(TDocumentState &document, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -30,8 +30,8 @@ void addIfMissing(QComboBox *combo, const QString &text)
 
 } // namespace
 
-TPodcastCategoryChooser::TPodcastCategoryChooser(QComboBox *category, QComboBox *subCategory,
-                                                 QObject *parent)
+PodcastCategoryChooser::PodcastCategoryChooser(QComboBox *category, QComboBox *subCategory,
+                                               QObject *parent)
     : QObject(parent), m_category(category), m_subCategory(subCategory)
 {
     {
@@ -44,10 +44,10 @@ TPodcastCategoryChooser::TPodcastCategoryChooser(QComboBox *category, QComboBox 
     }
     fillSubCategories(QString());
     connect(m_category, &QComboBox::currentTextChanged, this,
-            &TPodcastCategoryChooser::categoryEdited);
+            &PodcastCategoryChooser::categoryEdited);
 }
 
-void TPodcastCategoryChooser::fillSubCategories(const QString &category)
+void PodcastCategoryChooser::fillSubCategories(const QString &category)
 {
     const QString current = m_subCategory->currentText();
     const QSignalBlocker blocker(m_subCategory);
@@ -63,7 +63,7 @@ void TPodcastCategoryChooser::fillSubCategories(const QString &category)
     m_subCategory->setCurrentText(current);
 }
 
-void TPodcastCategoryChooser::categoryEdited(const QString &category)
+void PodcastCategoryChooser::categoryEdited(const QString &category)
 {
     if (m_setting)
         return;
@@ -72,7 +72,7 @@ void TPodcastCategoryChooser::categoryEdited(const QString &category)
     fillSubCategories(category);
 }
 
-void TPodcastCategoryChooser::SetCategories(const QString &category, const QString &subCategory)
+void PodcastCategoryChooser::SetCategories(const QString &category, const QString &subCategory)
 {
     m_setting = true;
     if (!category.isEmpty())
@@ -85,12 +85,12 @@ void TPodcastCategoryChooser::SetCategories(const QString &category, const QStri
     m_subCategory->setCurrentText(subCategory);
 }
 
-QString TPodcastCategoryChooser::Category() const
+QString PodcastCategoryChooser::Category() const
 {
     return m_category->currentText();
 }
 
-QString TPodcastCategoryChooser::SubCategory() const
+QString PodcastCategoryChooser::SubCategory() const
 {
     return m_subCategory->currentText();
 }

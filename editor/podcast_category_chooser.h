@@ -8,11 +8,11 @@
 
 class QComboBox;
 
-class TPodcastCategoryChooser : public QObject
+class PodcastCategoryChooser : public QObject
 {
     Q_OBJECT
 public:
-    TPodcastCategoryChooser(QComboBox *category, QComboBox *subCategory, QObject *parent = nullptr);
+    PodcastCategoryChooser(QComboBox *category, QComboBox *subCategory, QObject *parent = nullptr);
 
     /// Shows a feed's pair, adding either value to its list when it is not there.
     void SetCategories(const QString &category, const QString &subCategory);

@@ -29,34 +29,34 @@ struct FieldText
 
 // The entry fields in the order the choice offers them.
 const FieldText FieldTexts[] = {
-    {EntryField::None, QT_TRANSLATE_NOOP("TfrmSheetImport", "– nicht übernehmen –")},
-    {EntryField::Title, QT_TRANSLATE_NOOP("TfrmSheetImport", "Titel")},
-    {EntryField::Link, QT_TRANSLATE_NOOP("TfrmSheetImport", "Link")},
-    {EntryField::Description, QT_TRANSLATE_NOOP("TfrmSheetImport", "Beschreibung")},
-    {EntryField::Date, QT_TRANSLATE_NOOP("TfrmSheetImport", "Datum")},
-    {EntryField::GUID, QT_TRANSLATE_NOOP("TfrmSheetImport", "GUID")},
-    {EntryField::PermaLink, QT_TRANSLATE_NOOP("TfrmSheetImport", "GUID ist Permalink")},
-    {EntryField::EnclosureURL, QT_TRANSLATE_NOOP("TfrmSheetImport", "Enclosure-URL")},
-    {EntryField::EnclosureSize, QT_TRANSLATE_NOOP("TfrmSheetImport", "Enclosure-Größe (Bytes)")},
-    {EntryField::EnclosureType, QT_TRANSLATE_NOOP("TfrmSheetImport", "Enclosure-Typ")},
-    {EntryField::Duration, QT_TRANSLATE_NOOP("TfrmSheetImport", "Dauer")},
-    {EntryField::Categories, QT_TRANSLATE_NOOP("TfrmSheetImport", "Kategorien")},
-    {EntryField::Author, QT_TRANSLATE_NOOP("TfrmSheetImport", "Autor")},
-    {EntryField::Comments, QT_TRANSLATE_NOOP("TfrmSheetImport", "Kommentare")},
-    {EntryField::SourceName, QT_TRANSLATE_NOOP("TfrmSheetImport", "Quelle")},
-    {EntryField::SourceURL, QT_TRANSLATE_NOOP("TfrmSheetImport", "Quellen-URL")},
-    {EntryField::PodcastAuthor, QT_TRANSLATE_NOOP("TfrmSheetImport", "iTunes-Autor")},
-    {EntryField::Subtitle, QT_TRANSLATE_NOOP("TfrmSheetImport", "Untertitel")},
-    {EntryField::Summary, QT_TRANSLATE_NOOP("TfrmSheetImport", "Zusammenfassung")},
-    {EntryField::Keywords, QT_TRANSLATE_NOOP("TfrmSheetImport", "Schlüsselwörter")},
-    {EntryField::Explicit, QT_TRANSLATE_NOOP("TfrmSheetImport", "Explizit")},
-    {EntryField::Block, QT_TRANSLATE_NOOP("TfrmSheetImport", "Gesperrt")},
-    {EntryField::EpisodeTitle, QT_TRANSLATE_NOOP("TfrmSheetImport", "Titel bei Apple")},
-    {EntryField::Episode, QT_TRANSLATE_NOOP("TfrmSheetImport", "Folge Nr.")},
-    {EntryField::Season, QT_TRANSLATE_NOOP("TfrmSheetImport", "Staffel")},
-    {EntryField::EpisodeType, QT_TRANSLATE_NOOP("TfrmSheetImport", "Folgentyp")},
-    {EntryField::EpisodeImage, QT_TRANSLATE_NOOP("TfrmSheetImport", "Bild der Folge")},
-    {EntryField::ContentEncoded, QT_TRANSLATE_NOOP("TfrmSheetImport", "Shownotes (HTML)")},
+    {EntryField::None, QT_TRANSLATE_NOOP("SheetImportDialog", "– nicht übernehmen –")},
+    {EntryField::Title, QT_TRANSLATE_NOOP("SheetImportDialog", "Titel")},
+    {EntryField::Link, QT_TRANSLATE_NOOP("SheetImportDialog", "Link")},
+    {EntryField::Description, QT_TRANSLATE_NOOP("SheetImportDialog", "Beschreibung")},
+    {EntryField::Date, QT_TRANSLATE_NOOP("SheetImportDialog", "Datum")},
+    {EntryField::GUID, QT_TRANSLATE_NOOP("SheetImportDialog", "GUID")},
+    {EntryField::PermaLink, QT_TRANSLATE_NOOP("SheetImportDialog", "GUID ist Permalink")},
+    {EntryField::EnclosureURL, QT_TRANSLATE_NOOP("SheetImportDialog", "Enclosure-URL")},
+    {EntryField::EnclosureSize, QT_TRANSLATE_NOOP("SheetImportDialog", "Enclosure-Größe (Bytes)")},
+    {EntryField::EnclosureType, QT_TRANSLATE_NOOP("SheetImportDialog", "Enclosure-Typ")},
+    {EntryField::Duration, QT_TRANSLATE_NOOP("SheetImportDialog", "Dauer")},
+    {EntryField::Categories, QT_TRANSLATE_NOOP("SheetImportDialog", "Kategorien")},
+    {EntryField::Author, QT_TRANSLATE_NOOP("SheetImportDialog", "Autor")},
+    {EntryField::Comments, QT_TRANSLATE_NOOP("SheetImportDialog", "Kommentare")},
+    {EntryField::SourceName, QT_TRANSLATE_NOOP("SheetImportDialog", "Quelle")},
+    {EntryField::SourceURL, QT_TRANSLATE_NOOP("SheetImportDialog", "Quellen-URL")},
+    {EntryField::PodcastAuthor, QT_TRANSLATE_NOOP("SheetImportDialog", "iTunes-Autor")},
+    {EntryField::Subtitle, QT_TRANSLATE_NOOP("SheetImportDialog", "Untertitel")},
+    {EntryField::Summary, QT_TRANSLATE_NOOP("SheetImportDialog", "Zusammenfassung")},
+    {EntryField::Keywords, QT_TRANSLATE_NOOP("SheetImportDialog", "Schlüsselwörter")},
+    {EntryField::Explicit, QT_TRANSLATE_NOOP("SheetImportDialog", "Explizit")},
+    {EntryField::Block, QT_TRANSLATE_NOOP("SheetImportDialog", "Gesperrt")},
+    {EntryField::EpisodeTitle, QT_TRANSLATE_NOOP("SheetImportDialog", "Titel bei Apple")},
+    {EntryField::Episode, QT_TRANSLATE_NOOP("SheetImportDialog", "Folge Nr.")},
+    {EntryField::Season, QT_TRANSLATE_NOOP("SheetImportDialog", "Staffel")},
+    {EntryField::EpisodeType, QT_TRANSLATE_NOOP("SheetImportDialog", "Folgentyp")},
+    {EntryField::EpisodeImage, QT_TRANSLATE_NOOP("SheetImportDialog", "Bild der Folge")},
+    {EntryField::ContentEncoded, QT_TRANSLATE_NOOP("SheetImportDialog", "Shownotes (HTML)")},
 };
 
 const CsvEncoding Encodings[] = {CsvEncoding::Utf8, CsvEncoding::Utf16LE, CsvEncoding::Utf16BE,
@@ -80,8 +80,8 @@ QString previewText(const castrel::SheetCell &cell, EntryField field)
 
 } // namespace
 
-TfrmSheetImport::TfrmSheetImport(QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmSheetImport>())
+SheetImportDialog::SheetImportDialog(QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::SheetImportDialog>())
 {
     m_ui->setupUi(this);
     m_ui->tblPreview->horizontalHeader()->setDefaultSectionSize(170);
@@ -115,9 +115,9 @@ TfrmSheetImport::TfrmSheetImport(QWidget *parent)
     retranslateCodeTexts();
 }
 
-TfrmSheetImport::~TfrmSheetImport() = default;
+SheetImportDialog::~SheetImportDialog() = default;
 
-QString TfrmSheetImport::FieldName(EntryField field)
+QString SheetImportDialog::FieldName(EntryField field)
 {
     for (const FieldText &f : FieldTexts) {
         if (f.field == field)
@@ -126,7 +126,7 @@ QString TfrmSheetImport::FieldName(EntryField field)
     return {};
 }
 
-QString TfrmSheetImport::ProblemText(const RowProblem &problem)
+QString SheetImportDialog::ProblemText(const RowProblem &problem)
 {
     const QString value = QString::fromStdString(problem.value);
     switch (problem.kind) {
@@ -146,7 +146,7 @@ QString TfrmSheetImport::ProblemText(const RowProblem &problem)
     return {};
 }
 
-bool TfrmSheetImport::Load(const QString &fileName, QString &error)
+bool SheetImportDialog::Load(const QString &fileName, QString &error)
 {
     m_fileName = fileName;
     m_options = {};
@@ -154,7 +154,7 @@ bool TfrmSheetImport::Load(const QString &fileName, QString &error)
     return readSheet(error);
 }
 
-bool TfrmSheetImport::readSheet(QString &error)
+bool SheetImportDialog::readSheet(QString &error)
 {
     try {
         std::optional<castrel::SheetReadResult> read =
@@ -173,7 +173,7 @@ bool TfrmSheetImport::readSheet(QString &error)
     return true;
 }
 
-void TfrmSheetImport::fillCsvOptions()
+void SheetImportDialog::fillCsvOptions()
 {
     const bool csv = m_sheet.format == castrel::SheetFormat::Csv;
     m_ui->pCsvOptions->setVisible(csv);
@@ -191,7 +191,7 @@ void TfrmSheetImport::fillCsvOptions()
     m_filling = false;
 }
 
-void TfrmSheetImport::fillFieldCombo(QComboBox *combo)
+void SheetImportDialog::fillFieldCombo(QComboBox *combo)
 {
     const int current = combo->currentIndex();
     combo->clear();
@@ -200,7 +200,7 @@ void TfrmSheetImport::fillFieldCombo(QComboBox *combo)
     combo->setCurrentIndex(std::max(0, current));
 }
 
-void TfrmSheetImport::fillPreview()
+void SheetImportDialog::fillPreview()
 {
     m_filling = true;
     QTableWidget *table = m_ui->tblPreview;
@@ -239,7 +239,7 @@ void TfrmSheetImport::fillPreview()
     m_filling = false;
 }
 
-void TfrmSheetImport::fillPreviewTexts()
+void SheetImportDialog::fillPreviewTexts()
 {
     QTableWidget *table = m_ui->tblPreview;
     const auto &rows = m_sheet.data.rows;
@@ -262,7 +262,7 @@ void TfrmSheetImport::fillPreviewTexts()
     }
 }
 
-void TfrmSheetImport::convert()
+void SheetImportDialog::convert()
 {
     {
         const BusyCursor busy;
@@ -302,29 +302,29 @@ void TfrmSheetImport::convert()
         ok->setEnabled(!m_conversion.items.empty());
 }
 
-void TfrmSheetImport::SetColumnField(int column, EntryField field)
+void SheetImportDialog::SetColumnField(int column, EntryField field)
 {
     if (column >= 0 && column < m_fieldCombos.size())
         m_fieldCombos[column]->setCurrentIndex(
             m_fieldCombos[column]->findData(static_cast<int>(field)));
 }
 
-EntryField TfrmSheetImport::ColumnField(int column) const
+EntryField SheetImportDialog::ColumnField(int column) const
 {
     return m_mapping.FieldOf(static_cast<std::size_t>(column));
 }
 
-void TfrmSheetImport::SetFirstRowIsHeader(bool on)
+void SheetImportDialog::SetFirstRowIsHeader(bool on)
 {
     m_ui->chbHeaderRow->setChecked(on);
 }
 
-std::vector<std::unique_ptr<castrel::TFeedItem>> TfrmSheetImport::TakeItems()
+std::vector<std::unique_ptr<castrel::TFeedItem>> SheetImportDialog::TakeItems()
 {
     return std::move(m_conversion.items);
 }
 
-void TfrmSheetImport::retranslateCodeTexts()
+void SheetImportDialog::retranslateCodeTexts()
 {
     m_ui->lblFile->setText(tr("Datei: %1").arg(m_fileName));
     m_filling = true;
@@ -348,7 +348,7 @@ void TfrmSheetImport::retranslateCodeTexts()
         convert();
 }
 
-void TfrmSheetImport::changeEvent(QEvent *event)
+void SheetImportDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);

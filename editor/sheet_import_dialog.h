@@ -11,17 +11,17 @@
 #include <memory>
 
 namespace Ui {
-class TfrmSheetImport;
+class SheetImportDialog;
 }
 
 class QComboBox;
 
-class TfrmSheetImport : public QDialog
+class SheetImportDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmSheetImport(QWidget *parent = nullptr);
-    ~TfrmSheetImport() override;
+    explicit SheetImportDialog(QWidget *parent = nullptr);
+    ~SheetImportDialog() override;
 
     /// Reads the table, with a progress window the user can cancel; false with a message
     /// in the user's language when it cannot, with an empty one when it was cancelled.
@@ -57,7 +57,7 @@ private:
     void convert();
     void retranslateCodeTexts();
 
-    std::unique_ptr<Ui::TfrmSheetImport> m_ui;
+    std::unique_ptr<Ui::SheetImportDialog> m_ui;
     QString m_fileName;
     castrel::SheetReadOptions m_options;
     castrel::SheetReadResult m_sheet;

@@ -3,9 +3,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-TCodeEditor::TCodeEditor(QWidget *parent) : QsciScintilla(parent) {}
+CodeEditorView::CodeEditorView(QWidget *parent) : QsciScintilla(parent) {}
 
-void TCodeEditor::contextMenuEvent(QContextMenuEvent *event)
+void CodeEditorView::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!m_menu) {
         QsciScintilla::contextMenuEvent(event);

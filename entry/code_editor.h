@@ -7,12 +7,12 @@ class QMenu;
 
 /// A QsciScintilla whose right-click shows a menu the owner supplies instead of the
 /// component's built-in one.
-class TCodeEditor : public QsciScintilla
+class CodeEditorView : public QsciScintilla
 {
     Q_OBJECT
 
 public:
-    explicit TCodeEditor(QWidget *parent = nullptr);
+    explicit CodeEditorView(QWidget *parent = nullptr);
 
     void setContextMenu(QMenu *menu) { m_menu = menu; }
     QMenu *contextMenu() const { return m_menu; }

@@ -20,7 +20,7 @@ QIcon swatch(const QColor &color)
 
 } // namespace
 
-TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
+ColorBox::ColorBox(QWidget *parent) : QComboBox(parent)
 {
     customColorDialog = [this](const QColor &initial) {
         return QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), this,
@@ -64,16 +64,16 @@ TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
     addColor(QT_TR_NOOP("Tooltip"), palette.color(QPalette::ToolTipBase));
 
     setCurrentIndex(1);
-    connect(this, &QComboBox::activated, this, &TColorBox::onActivated);
+    connect(this, &QComboBox::activated, this, &ColorBox::onActivated);
 }
 
-void TColorBox::addColor(const char *name, const QColor &color)
+void ColorBox::addColor(const char *name, const QColor &color)
 {
     addItem(swatch(color), tr(name), color);
     setItemData(count() - 1, QByteArray(name), SourceNameRole);
 }
 
-void TColorBox::changeEvent(QEvent *event)
+void ColorBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         for (int i = 0; i < count(); ++i)
@@ -82,18 +82,18 @@ void TColorBox::changeEvent(QEvent *event)
     QComboBox::changeEvent(event);
 }
 
-QColor TColorBox::CurrentColor() const
+QColor ColorBox::CurrentColor() const
 {
     return currentIndex() < 0 ? QColor() : currentData().value<QColor>();
 }
 
-void TColorBox::setCustomColor(const QColor &color)
+void ColorBox::setCustomColor(const QColor &color)
 {
     setItemData(0, color);
     setItemIcon(0, swatch(color));
 }
 
-void TColorBox::SetCurrentColor(const QColor &color)
+void ColorBox::SetCurrentColor(const QColor &color)
 {
     const QSignalBlocker blocker(this);
     if (!color.isValid()) {
@@ -110,7 +110,7 @@ void TColorBox::SetCurrentColor(const QColor &color)
     setCurrentIndex(0);
 }
 
-void TColorBox::onActivated(int index)
+void ColorBox::onActivated(int index)
 {
     if (index == 0) {
         const QColor chosen =

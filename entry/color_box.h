@@ -9,12 +9,12 @@
 /// Lists the standard, extended and system colours by readable name, plus a first entry
 /// "Benutzerdefiniert..." that asks for any colour. colorChosen is emitted only for a
 /// choice of the user, never for SetCurrentColor.
-class TColorBox : public QComboBox
+class ColorBox : public QComboBox
 {
     Q_OBJECT
 
 public:
-    explicit TColorBox(QWidget *parent = nullptr);
+    explicit ColorBox(QWidget *parent = nullptr);
 
     QColor CurrentColor() const;
     /// Selects the entry of `color`; a colour without entry becomes the custom entry's

@@ -57,12 +57,12 @@ constexpr qsizetype kLargeDocument = 1024 * 1024;
 
 } // namespace
 
-void TDHTMLBridge::displayChanged(const QVariantMap &state)
+void DhtmlBridge::displayChanged(const QVariantMap &state)
 {
     emit stateReceived(state);
 }
 
-TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
+DhtmlEditor::DhtmlEditor(QWidget *parent) : QWebEngineView(parent)
 {
     InitEntryResources();
     auto *page = new TDHTMLPage(this);
@@ -78,11 +78,11 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
     page->settings()->setFontSize(QWebEngineSettings::DefaultFontSize,
                                   QFontInfo(interfaceFont).pixelSize());
 
-    m_bridge = new TDHTMLBridge(this);
+    m_bridge = new DhtmlBridge(this);
     m_channel = new QWebChannel(this);
     m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
     page->setWebChannel(m_channel, kWorld);
-    connect(m_bridge, &TDHTMLBridge::stateReceived, this, &TDHTMLEditor::applyState);
+    connect(m_bridge, &DhtmlBridge::stateReceived, this, &DhtmlEditor::applyState);
 
     installScript();
 
@@ -92,15 +92,15 @@ TDHTMLEditor::TDHTMLEditor(QWidget *parent) : QWebEngineView(parent)
     });
 }
 
-TDHTMLEditor::~TDHTMLEditor() = default;
+DhtmlEditor::~DhtmlEditor() = default;
 
-void TDHTMLEditor::SetReportedCommands(const QStringList &commands)
+void DhtmlEditor::SetReportedCommands(const QStringList &commands)
 {
     m_reportedCommands = commands;
     installScript();
 }
 
-void TDHTMLEditor::installScript()
+void DhtmlEditor::installScript()
 {
     const QString name = QStringLiteral("castrel-editor");
     QWebEngineScriptCollection &scripts = page()->scripts();
@@ -121,11 +121,11 @@ void TDHTMLEditor::installScript()
     scripts.insert(script);
 }
 
-void TDHTMLEditor::LoadSource(const QString &source)
+void DhtmlEditor::LoadSource(const QString &source)
 {
     m_busy = true;
     m_loaded = false;
-    m_state = TDHTMLState();
+    m_state = DhtmlState();
     auto *editorPage = static_cast<TDHTMLPage *>(page());
     const QByteArray utf8 = source.toUtf8();
     if (utf8.size() < kLargeDocument) {
@@ -147,7 +147,7 @@ void TDHTMLEditor::LoadSource(const QString &source)
     editorPage->load(editorPage->allowedFile);
 }
 
-bool TDHTMLEditor::WaitWhileBusy(int timeoutMs)
+bool DhtmlEditor::WaitWhileBusy(int timeoutMs)
 {
     if (!m_busy)
         return true;
@@ -163,7 +163,7 @@ bool TDHTMLEditor::WaitWhileBusy(int timeoutMs)
     return !m_busy;
 }
 
-QVariant TDHTMLEditor::Evaluate(const QString &script, bool *ok, int timeoutMs)
+QVariant DhtmlEditor::Evaluate(const QString &script, bool *ok, int timeoutMs)
 {
     struct Answer
     {
@@ -190,7 +190,7 @@ QVariant TDHTMLEditor::Evaluate(const QString &script, bool *ok, int timeoutMs)
     return answer->value;
 }
 
-QString TDHTMLEditor::BodyHtml(bool *ok, int timeoutMs)
+QString DhtmlEditor::BodyHtml(bool *ok, int timeoutMs)
 {
     bool arrived = false;
     const QVariant value =
@@ -202,13 +202,13 @@ QString TDHTMLEditor::BodyHtml(bool *ok, int timeoutMs)
     return value.toString();
 }
 
-QString TDHTMLEditor::JsString(const QString &text)
+QString DhtmlEditor::JsString(const QString &text)
 {
     const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
-void TDHTMLEditor::ExecCommand(const QString &command, const QString &value)
+void DhtmlEditor::ExecCommand(const QString &command, const QString &value)
 {
     page()->runJavaScript(
         QStringLiteral("window.castrelEditor && castrelEditor.exec(%1, %2)")
@@ -216,14 +216,14 @@ void TDHTMLEditor::ExecCommand(const QString &command, const QString &value)
         kWorld);
 }
 
-void TDHTMLEditor::FocusText()
+void DhtmlEditor::FocusText()
 {
     setFocus();
     page()->runJavaScript(QStringLiteral("window.castrelEditor && castrelEditor.focusText()"),
                           kWorld);
 }
 
-QString TDHTMLEditor::CurrentLink()
+QString DhtmlEditor::CurrentLink()
 {
     bool ok = false;
     const QVariant value = Evaluate(
@@ -234,19 +234,19 @@ QString TDHTMLEditor::CurrentLink()
     return link.isNull() ? QString(QLatin1String("")) : link;
 }
 
-void TDHTMLEditor::SetLink(const QString &url)
+void DhtmlEditor::SetLink(const QString &url)
 {
     bool ok = false;
     Evaluate(QStringLiteral("castrelEditor.setLink(%1)").arg(JsString(url)), &ok, 5000);
 }
 
-void TDHTMLEditor::RemoveLink()
+void DhtmlEditor::RemoveLink()
 {
     bool ok = false;
     Evaluate(QStringLiteral("castrelEditor.removeLink()"), &ok, 5000);
 }
 
-void TDHTMLEditor::contextMenuEvent(QContextMenuEvent *event)
+void DhtmlEditor::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     if (!menu)
@@ -273,9 +273,9 @@ void TDHTMLEditor::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-void TDHTMLEditor::applyState(const QVariantMap &map)
+void DhtmlEditor::applyState(const QVariantMap &map)
 {
-    TDHTMLState state;
+    DhtmlState state;
     const QVariantMap enabled = map.value(QStringLiteral("enabled")).toMap();
     for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
         state.enabled.insert(it.key(), it.value().toBool());
@@ -288,11 +288,11 @@ void TDHTMLEditor::applyState(const QVariantMap &map)
     state.subscript = map.value(QStringLiteral("subscript")).toBool();
     state.superscript = map.value(QStringLiteral("superscript")).toBool();
     const QString alignment = map.value(QStringLiteral("alignment")).toString();
-    state.alignment = alignment == QLatin1String("left")     ? TDHTMLState::AlignLeft
-                      : alignment == QLatin1String("center") ? TDHTMLState::AlignCenter
-                      : alignment == QLatin1String("right")  ? TDHTMLState::AlignRight
-                      : alignment == QLatin1String("full")   ? TDHTMLState::AlignFull
-                                                             : TDHTMLState::AlignNone;
+    state.alignment = alignment == QLatin1String("left")     ? DhtmlState::AlignLeft
+                      : alignment == QLatin1String("center") ? DhtmlState::AlignCenter
+                      : alignment == QLatin1String("right")  ? DhtmlState::AlignRight
+                      : alignment == QLatin1String("full")   ? DhtmlState::AlignFull
+                                                             : DhtmlState::AlignNone;
     state.fontName = map.value(QStringLiteral("fontName")).toString().trimmed();
     state.fontSize = map.value(QStringLiteral("fontSize")).toInt();
     // "rgb(r, g, b)" or "rgba(r, g, b, a)" as the engine reports the text colour.

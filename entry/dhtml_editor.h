@@ -14,9 +14,9 @@ class QTemporaryFile;
 class QWebChannel;
 
 /// What the editing commands report at the caret; sent on every selection change.
-struct TDHTMLState
+struct DhtmlState
 {
-    /// Each reported command (TDHTMLEditor::SetReportedCommands) by name, enabled or not.
+    /// Each reported command (DhtmlEditor::SetReportedCommands) by name, enabled or not.
     QHash<QString, bool> enabled;
     bool bold = false;
     bool italic = false;
@@ -40,7 +40,7 @@ struct TDHTMLState
 };
 
 /// Receives the page's notifications over the web channel.
-class TDHTMLBridge : public QObject
+class DhtmlBridge : public QObject
 {
     Q_OBJECT
 
@@ -54,15 +54,15 @@ signals:
     void stateReceived(const QVariantMap &state);
 };
 
-class TDHTMLEditor : public QWebEngineView
+class DhtmlEditor : public QWebEngineView
 {
     Q_OBJECT
 
 public:
-    explicit TDHTMLEditor(QWidget *parent = nullptr);
-    ~TDHTMLEditor() override;
+    explicit DhtmlEditor(QWidget *parent = nullptr);
+    ~DhtmlEditor() override;
 
-    /// The editing commands whose enabled state TDHTMLState::enabled reports, by name
+    /// The editing commands whose enabled state DhtmlState::enabled reports, by name
     /// ("bold", "fontSize" ...). Applies to the documents loaded afterwards.
     void SetReportedCommands(const QStringList &commands);
 
@@ -93,7 +93,7 @@ public:
     /// Removes the link at the caret or in the selection, keeping its text.
     void RemoveLink();
 
-    const TDHTMLState &State() const { return m_state; }
+    const DhtmlState &State() const { return m_state; }
 
     /// A JavaScript string literal of `text`.
     static QString JsString(const QString &text);
@@ -112,8 +112,8 @@ private:
     void installScript();
 
     QWebChannel *m_channel = nullptr;
-    TDHTMLBridge *m_bridge = nullptr;
-    TDHTMLState m_state;
+    DhtmlBridge *m_bridge = nullptr;
+    DhtmlState m_state;
     QStringList m_reportedCommands;
     bool m_busy = false;
     bool m_loaded = false;

@@ -16,14 +16,14 @@ constexpr int kStyleCount = static_cast<int>(TokenKind::UnknownTag) + 1;
 
 } // namespace
 
-THtmlLexer::THtmlLexer(QObject *parent) : QsciLexerCustom(parent) {}
+HtmlLexer::HtmlLexer(QObject *parent) : QsciLexerCustom(parent) {}
 
-const char *THtmlLexer::language() const
+const char *HtmlLexer::language() const
 {
     return "HTML";
 }
 
-QString THtmlLexer::description(int style) const
+QString HtmlLexer::description(int style) const
 {
     static const char *const names[kStyleCount] = {
         "Bracket",     "DefaultText",   "HtmlKeyword",        "HtmlTag",
@@ -35,7 +35,7 @@ QString THtmlLexer::description(int style) const
     return QString::fromLatin1(names[style]);
 }
 
-QFont THtmlLexer::editorFont()
+QFont HtmlLexer::editorFont()
 {
     QFont font(QStringLiteral("Courier New"), 10);
     font.setStyleHint(QFont::Monospace);
@@ -43,7 +43,7 @@ QFont THtmlLexer::editorFont()
     return font;
 }
 
-QColor THtmlLexer::defaultColor(int style) const
+QColor HtmlLexer::defaultColor(int style) const
 {
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     switch (static_cast<TokenKind>(style)) {
@@ -72,13 +72,13 @@ QColor THtmlLexer::defaultColor(int style) const
     return windowText;
 }
 
-QColor THtmlLexer::defaultPaper(int) const
+QColor HtmlLexer::defaultPaper(int) const
 {
     // Every style, the script tag's "window colour" included, sits on the window colour.
     return QApplication::palette().color(QPalette::Base);
 }
 
-QFont THtmlLexer::defaultFont(int style) const
+QFont HtmlLexer::defaultFont(int style) const
 {
     QFont font = editorFont();
     switch (static_cast<TokenKind>(style)) {
@@ -97,7 +97,7 @@ QFont THtmlLexer::defaultFont(int style) const
     return font;
 }
 
-void THtmlLexer::styleText(int start, int end)
+void HtmlLexer::styleText(int start, int end)
 {
     QsciScintilla *ed = editor();
     if (!ed)

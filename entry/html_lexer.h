@@ -5,12 +5,12 @@
 
 /// Styles the whole text from the tokens of castrel::html::TokenizeHtml. Style numbers are
 /// the TokenKind values; descriptions are short enough to restyle them in one pass.
-class THtmlLexer : public QsciLexerCustom
+class HtmlLexer : public QsciLexerCustom
 {
     Q_OBJECT
 
 public:
-    explicit THtmlLexer(QObject *parent = nullptr);
+    explicit HtmlLexer(QObject *parent = nullptr);
 
     const char *language() const override;
     QString description(int style) const override;

@@ -4,8 +4,8 @@
 
 #include <QPushButton>
 
-TfrmHyperlink::TfrmHyperlink(QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmHyperlink>())
+HyperlinkDialog::HyperlinkDialog(QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::HyperlinkDialog>())
 {
     m_ui->setupUi(this);
     connect(m_ui->btnOK, &QPushButton::clicked, this, [this] {
@@ -22,23 +22,23 @@ TfrmHyperlink::TfrmHyperlink(QWidget *parent)
     m_ui->btnOK->setEnabled(false);
 }
 
-TfrmHyperlink::~TfrmHyperlink() = default;
+HyperlinkDialog::~HyperlinkDialog() = default;
 
-void TfrmHyperlink::changeEvent(QEvent *event)
+void HyperlinkDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
     QDialog::changeEvent(event);
 }
 
-void TfrmHyperlink::SetAddress(const QString &url, bool inLink)
+void HyperlinkDialog::SetAddress(const QString &url, bool inLink)
 {
     m_ui->editAddress->setText(url.isEmpty() && !inLink ? QStringLiteral("https://") : url);
     m_ui->editAddress->selectAll();
     m_ui->btnRemoveLink->setVisible(inLink);
 }
 
-QString TfrmHyperlink::Address() const
+QString HyperlinkDialog::Address() const
 {
     return m_ui->editAddress->text().trimmed();
 }

@@ -6,10 +6,10 @@
 #include <memory>
 
 namespace Ui {
-class TfrmHyperlink;
+class HyperlinkDialog;
 }
 
-class TfrmHyperlink : public QDialog
+class HyperlinkDialog : public QDialog
 {
     Q_OBJECT
 
@@ -17,8 +17,8 @@ public:
     /// What the user chose.
     enum Result { Cancelled, SetLink, RemoveLink };
 
-    explicit TfrmHyperlink(QWidget *parent = nullptr);
-    ~TfrmHyperlink() override;
+    explicit HyperlinkDialog(QWidget *parent = nullptr);
+    ~HyperlinkDialog() override;
 
     /// Prefills the address; `inLink` offers "Link entfernen".
     void SetAddress(const QString &url, bool inLink);
@@ -29,6 +29,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::TfrmHyperlink> m_ui;
+    std::unique_ptr<Ui::HyperlinkDialog> m_ui;
     Result m_choice = Cancelled;
 };

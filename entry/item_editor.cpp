@@ -129,9 +129,9 @@ void TfrmItemEditor::setupCodeEditor()
 {
     auto *editor = m_ui->CodeEditor;
     editor->setUtf8(true);
-    m_lexer = new THtmlLexer(editor);
+    m_lexer = new HtmlLexer(editor);
     editor->setLexer(m_lexer);
-    editor->setFont(THtmlLexer::editorFont());
+    editor->setFont(HtmlLexer::editorFont());
     editor->setWrapMode(QsciScintilla::WrapWord);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -144,7 +144,7 @@ void TfrmItemEditor::setupCodeEditor()
     editor->setMarginLineNumbers(0, true);
     editor->setMarginsBackgroundColor(palette().color(QPalette::Midlight));
     editor->setMarginsForegroundColor(palette().color(QPalette::WindowText));
-    editor->setMarginsFont(THtmlLexer::editorFont());
+    editor->setMarginsFont(HtmlLexer::editorFont());
     for (int margin = 1; margin < 5; ++margin)
         editor->setMarginWidth(margin, 0);
     updateGutterWidth();
@@ -198,7 +198,7 @@ void TfrmItemEditor::updateGutterWidth()
     // 22 pixels, wider only when the paragraph numbers would not fit.
     const QString digits =
         QString(QString::number(std::max(1, m_ui->CodeEditor->lines())).size(), u'9');
-    const int needed = QFontMetrics(THtmlLexer::editorFont()).horizontalAdvance(digits) + 6;
+    const int needed = QFontMetrics(HtmlLexer::editorFont()).horizontalAdvance(digits) + 6;
     m_ui->CodeEditor->setMarginWidth(0, std::max(22, needed));
 }
 
@@ -293,7 +293,7 @@ void TfrmItemEditor::connectHandlers()
 
     connect(m_ui->EditorPageControl, &QTabWidget::currentChanged, this,
             &TfrmItemEditor::EditorPageControlChange);
-    connect(m_ui->DHTMLEditor, &TDHTMLEditor::stateChanged, this,
+    connect(m_ui->DHTMLEditor, &DhtmlEditor::stateChanged, this,
             &TfrmItemEditor::DHTMLEditorDisplayChanged);
 
     const struct
@@ -334,7 +334,7 @@ void TfrmItemEditor::connectHandlers()
             m_ui->DHTMLEditor->ExecCommand(QStringLiteral("fontSize"),
                                            m_ui->cbFontSize->itemText(index).left(1));
     });
-    connect(m_ui->cbFontColor, &TColorBox::colorChosen, this, [this](const QColor &color) {
+    connect(m_ui->cbFontColor, &ColorBox::colorChosen, this, [this](const QColor &color) {
         m_ui->DHTMLEditor->ExecCommand(QStringLiteral("foreColor"), color.name());
     });
     for (QComboBox *combo : {static_cast<QComboBox *>(m_ui->cbFonts), m_ui->cbFontSize,
@@ -631,7 +631,7 @@ void TfrmItemEditor::EditorPageControlChange(int)
 
 void TfrmItemEditor::DHTMLEditorDisplayChanged()
 {
-    const TDHTMLState &state = m_ui->DHTMLEditor->State();
+    const DhtmlState &state = m_ui->DHTMLEditor->State();
     for (const auto &[command, control] : formattingControls())
         control->setEnabled(state.enabled.value(command));
 
@@ -639,10 +639,10 @@ void TfrmItemEditor::DHTMLEditorDisplayChanged()
     m_ui->btnItalic->setChecked(state.italic);
     m_ui->btnUnderline->setChecked(state.underline);
     m_ui->btnStrikeOut->setChecked(state.strikeThrough);
-    m_ui->btnAlignLeft->setChecked(state.alignment == TDHTMLState::AlignLeft);
-    m_ui->btnAlignCenter->setChecked(state.alignment == TDHTMLState::AlignCenter);
-    m_ui->btnAlignRight->setChecked(state.alignment == TDHTMLState::AlignRight);
-    m_ui->btnAlignFull->setChecked(state.alignment == TDHTMLState::AlignFull);
+    m_ui->btnAlignLeft->setChecked(state.alignment == DhtmlState::AlignLeft);
+    m_ui->btnAlignCenter->setChecked(state.alignment == DhtmlState::AlignCenter);
+    m_ui->btnAlignRight->setChecked(state.alignment == DhtmlState::AlignRight);
+    m_ui->btnAlignFull->setChecked(state.alignment == DhtmlState::AlignFull);
     m_ui->btnNumbering->setChecked(state.orderedList);
     m_ui->btnBullets->setChecked(state.unorderedList);
     m_ui->btnSubscript->setChecked(state.subscript);
@@ -670,13 +670,13 @@ void TfrmItemEditor::DHTMLEditorDisplayChanged()
 void TfrmItemEditor::btnHyperlinkClick()
 {
     const QString current = m_ui->DHTMLEditor->CurrentLink();
-    TfrmHyperlink dialog(this);
+    HyperlinkDialog dialog(this);
     dialog.SetAddress(current, !current.isNull());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (dialog.Choice() == TfrmHyperlink::SetLink)
+    if (dialog.Choice() == HyperlinkDialog::SetLink)
         m_ui->DHTMLEditor->SetLink(dialog.Address());
-    else if (dialog.Choice() == TfrmHyperlink::RemoveLink)
+    else if (dialog.Choice() == HyperlinkDialog::RemoveLink)
         m_ui->DHTMLEditor->RemoveLink();
     m_ui->DHTMLEditor->setFocus();
 }
@@ -702,10 +702,10 @@ void TfrmItemEditor::btnCalcClick()
 
 void TfrmItemEditor::btnUploadAssistentClick()
 {
-    TfrmUploadAssistant assistant(FeedType() == TFeedType::xtPodcast, this);
+    UploadAssistant assistant(FeedType() == TFeedType::xtPodcast, this);
     if (assistant.exec() != QDialog::Accepted)
         return;
-    const TMediaFileInfo &info = assistant.Result();
+    const MediaFileInfo &info = assistant.Result();
     m_ui->editEnclosureSize->setText(QString::number(info.size));
     if (!info.mimeType.isEmpty())
         m_ui->editEnclosureMIMEType->setText(info.mimeType);

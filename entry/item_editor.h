@@ -16,7 +16,7 @@ class TfrmItemEditor;
 
 class QMenu;
 class QLineEdit;
-class THtmlLexer;
+class HtmlLexer;
 
 /// Edits entry `index` of the entries it is handed. It holds no copy of the entry: LoadItem
 /// fills the controls, SaveItem writes them back ("Übernehmen"); after "Abbrechen" the caller
@@ -119,7 +119,7 @@ private:
     std::unique_ptr<Ui::TfrmItemEditor> m_ui;
     castrel::TFeedItemClass &m_items;
     castrel::TFeedType m_feedType;
-    THtmlLexer *m_lexer = nullptr;
+    HtmlLexer *m_lexer = nullptr;
     QMenu *m_codeMenu = nullptr;
     bool m_transferring = false;
     // The short description and the show notes share the editors; the one not shown waits

@@ -169,8 +169,8 @@ bool TranscriptDialog::copyBesideFeed()
 
 QString TranscriptDialog::LanguageOf(const castrel::TFeedItem &item)
 {
-    if (const castrel::TKeptPlace *place = item.KeptParts.Find(TranscriptPlace))
-        for (const castrel::TKeptAttribute &attribute : place->Attributes)
+    if (const castrel::KeptPlace *place = item.KeptParts.Find(TranscriptPlace))
+        for (const castrel::KeptAttribute &attribute : place->Attributes)
             if (attribute.Name == "language")
                 return fromModel(attribute.Value);
     return {};
@@ -178,7 +178,7 @@ QString TranscriptDialog::LanguageOf(const castrel::TFeedItem &item)
 
 void TranscriptDialog::SetLanguage(castrel::TFeedItem &item, const QString &language)
 {
-    castrel::TKeptPlace &place = item.KeptParts.Place(TranscriptPlace);
+    castrel::KeptPlace &place = item.KeptParts.Place(TranscriptPlace);
     auto &attributes = place.Attributes;
     const auto found =
         std::find_if(attributes.begin(), attributes.end(),

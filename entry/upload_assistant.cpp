@@ -54,12 +54,12 @@ QString UploadUrl(const QString &folderUrl, const QString &fileName)
         castrel::PublicFileUrl(folderUrl.toStdString(), fileName.toStdString()));
 }
 
-TMediaFileInfo ReadMediaFileInfo(const QString &path)
+MediaFileInfo ReadMediaFileInfo(const QString &path)
 {
-    TMediaFileInfo info;
+    MediaFileInfo info;
     const QFileInfo file(path);
     if (!file.exists() || !file.isFile() || !file.isReadable()) {
-        info.error = QCoreApplication::translate("TfrmUploadAssistant",
+        info.error = QCoreApplication::translate("UploadAssistant",
                                                  "Die Datei \"%1\" kann nicht gelesen werden.")
                          .arg(QDir::toNativeSeparators(path));
         return info;
@@ -85,8 +85,8 @@ TMediaFileInfo ReadMediaFileInfo(const QString &path)
     return info;
 }
 
-TfrmUploadAssistant::TfrmUploadAssistant(bool podcast, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmUploadAssistant>())
+UploadAssistant::UploadAssistant(bool podcast, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::UploadAssistant>())
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -95,36 +95,36 @@ TfrmUploadAssistant::TfrmUploadAssistant(bool podcast, QWidget *parent)
     m_ui->btnApply->setEnabled(false);
     SetFolderUrl(assistantStore().value(kFolderUrlKey).toString());
 
-    connect(m_ui->btnBrowse, &QPushButton::clicked, this, &TfrmUploadAssistant::browse);
+    connect(m_ui->btnBrowse, &QPushButton::clicked, this, &UploadAssistant::browse);
     // A path typed or pasted is read as one chosen with the button.
     connect(m_ui->editMediaFile, &QLineEdit::editingFinished, this, [this] {
         const QString typed = m_ui->editMediaFile->text().trimmed();
         if (QDir::fromNativeSeparators(typed) != m_path)
             SetMediaFile(typed);
     });
-    connect(m_ui->editFolderURL, &QLineEdit::textChanged, this, &TfrmUploadAssistant::updateUrl);
-    connect(m_ui->btnApply, &QPushButton::clicked, this, &TfrmUploadAssistant::accept);
+    connect(m_ui->editFolderURL, &QLineEdit::textChanged, this, &UploadAssistant::updateUrl);
+    connect(m_ui->btnApply, &QPushButton::clicked, this, &UploadAssistant::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->btnUpload, &QPushButton::clicked, this, &TfrmUploadAssistant::Upload);
+    connect(m_ui->btnUpload, &QPushButton::clicked, this, &UploadAssistant::Upload);
     connect(m_ui->cbUploadProfile, &QComboBox::currentIndexChanged, this,
-            &TfrmUploadAssistant::updateUploadButton);
+            &UploadAssistant::updateUploadButton);
     loadUploadProfiles();
 }
 
-void TfrmUploadAssistant::loadUploadProfiles()
+void UploadAssistant::loadUploadProfiles()
 {
     FillFtpProfileBox(m_ui->cbUploadProfile, LoadFtpProfiles(), LastFtpProfile());
     updateUploadButton();
 }
 
-void TfrmUploadAssistant::SelectUploadProfile(const QString &name)
+void UploadAssistant::SelectUploadProfile(const QString &name)
 {
     const int index = m_ui->cbUploadProfile->findData(name);
     if (index >= 0)
         m_ui->cbUploadProfile->setCurrentIndex(index);
 }
 
-void TfrmUploadAssistant::updateUploadButton()
+void UploadAssistant::updateUploadButton()
 {
     const bool profiles = m_ui->cbUploadProfile->count() > 0;
     m_ui->cbUploadProfile->setEnabled(profiles);
@@ -134,11 +134,11 @@ void TfrmUploadAssistant::updateUploadButton()
                                               "Verbindungen ein FTP-Profil an."));
 }
 
-bool TfrmUploadAssistant::Upload()
+bool UploadAssistant::Upload()
 {
     if (m_path.isEmpty() || !m_info.error.isEmpty())
         return false;
-    std::optional<TFtpProfile> profile =
+    std::optional<FtpProfile> profile =
         FindFtpProfile(m_ui->cbUploadProfile->currentData().toString());
     if (!profile)
         return false;
@@ -171,7 +171,7 @@ bool TfrmUploadAssistant::Upload()
     return true;
 }
 
-void TfrmUploadAssistant::showMessage(const QString &text, bool good)
+void UploadAssistant::showMessage(const QString &text, bool good)
 {
     m_ui->lblMessage->setStyleSheet(good ? QStringLiteral("color: #006000;")
                                          : QStringLiteral("color: #b00000;"));
@@ -182,9 +182,9 @@ void TfrmUploadAssistant::showMessage(const QString &text, bool good)
         fitHeight();
 }
 
-TfrmUploadAssistant::~TfrmUploadAssistant() = default;
+UploadAssistant::~UploadAssistant() = default;
 
-void TfrmUploadAssistant::browse()
+void UploadAssistant::browse()
 {
     QSettings store(QString::fromLatin1(kSettingsOrganization),
                     QString::fromLatin1(kSettingsApplication));
@@ -202,11 +202,11 @@ void TfrmUploadAssistant::browse()
     SetMediaFile(path);
 }
 
-void TfrmUploadAssistant::SetMediaFile(const QString &path)
+void UploadAssistant::SetMediaFile(const QString &path)
 {
     m_path = QDir::fromNativeSeparators(path);
     if (m_path.isEmpty()) {
-        m_info = TMediaFileInfo();
+        m_info = MediaFileInfo();
         m_ui->editMediaFile->clear();
         for (QLabel *label :
              {m_ui->lblMessage, m_ui->lblSizeValue, m_ui->lblTypeValue, m_ui->lblDurationValue})
@@ -234,18 +234,18 @@ void TfrmUploadAssistant::SetMediaFile(const QString &path)
     updateUploadButton();
 }
 
-void TfrmUploadAssistant::SetFolderUrl(const QString &url)
+void UploadAssistant::SetFolderUrl(const QString &url)
 {
     m_ui->editFolderURL->setText(url);
     updateUrl();
 }
 
-QString TfrmUploadAssistant::Url() const
+QString UploadAssistant::Url() const
 {
     return UploadUrl(m_ui->editFolderURL->text(), QFileInfo(m_path).fileName());
 }
 
-void TfrmUploadAssistant::updateUrl()
+void UploadAssistant::updateUrl()
 {
     const QString url = Url();
     if (!url.isEmpty())
@@ -259,7 +259,7 @@ void TfrmUploadAssistant::updateUrl()
         fitHeight();
 }
 
-void TfrmUploadAssistant::fitHeight()
+void UploadAssistant::fitHeight()
 {
     // A window does not ask its labels how high they get once wrapped: without this the
     // rows are squeezed and a wrapped address is cut in half.
@@ -274,19 +274,19 @@ void TfrmUploadAssistant::fitHeight()
         resize(width(), needed);
 }
 
-void TfrmUploadAssistant::showEvent(QShowEvent *event)
+void UploadAssistant::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     fitHeight();
 }
 
-void TfrmUploadAssistant::resizeEvent(QResizeEvent *event)
+void UploadAssistant::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     fitHeight();
 }
 
-void TfrmUploadAssistant::changeEvent(QEvent *event)
+void UploadAssistant::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
@@ -304,7 +304,7 @@ void TfrmUploadAssistant::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void TfrmUploadAssistant::accept()
+void UploadAssistant::accept()
 {
     if (!m_info.error.isEmpty() || m_info.size < 0 || m_notUploaded)
         return;

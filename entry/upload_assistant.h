@@ -8,11 +8,11 @@
 #include <memory>
 
 namespace Ui {
-class TfrmUploadAssistant;
+class UploadAssistant;
 }
 
 /// What a media file says about itself.
-struct TMediaFileInfo
+struct MediaFileInfo
 {
     qint64 size = -1; ///< bytes, -1 when the file could not be read
     QString mimeType; ///< from the content, the file name only when the content says nothing
@@ -21,25 +21,25 @@ struct TMediaFileInfo
 };
 
 /// Size, MIME type and playing time of the file at `path`.
-TMediaFileInfo ReadMediaFileInfo(const QString &path);
+MediaFileInfo ReadMediaFileInfo(const QString &path);
 /// Seconds as "HH:MM:SS" (hours grow past two digits when needed).
 QString FormatDuration(qint64 seconds);
 /// The address of `fileName` in the folder at `folderUrl` ("" when the folder is empty).
 QString UploadUrl(const QString &folderUrl, const QString &fileName);
 
-class TfrmUploadAssistant : public QDialog
+class UploadAssistant : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmUploadAssistant(bool podcast, QWidget *parent = nullptr);
-    ~TfrmUploadAssistant() override;
+    explicit UploadAssistant(bool podcast, QWidget *parent = nullptr);
+    ~UploadAssistant() override;
 
     /// Reads the file and shows what was found (the browse button calls this too).
     void SetMediaFile(const QString &path);
     void SetFolderUrl(const QString &url);
 
-    const TMediaFileInfo &Result() const { return m_info; }
+    const MediaFileInfo &Result() const { return m_info; }
     /// The enclosure address offered: the folder address plus the file name.
     QString Url() const;
 
@@ -66,8 +66,8 @@ private:
     /// Shows a line about the upload above the results, green or red.
     void showMessage(const QString &text, bool good);
 
-    std::unique_ptr<Ui::TfrmUploadAssistant> m_ui;
-    TMediaFileInfo m_info;
+    std::unique_ptr<Ui::UploadAssistant> m_ui;
+    MediaFileInfo m_info;
     QString m_path;
     bool m_notUploaded = false; ///< the last upload of the chosen file failed or was cancelled
 };

@@ -30,9 +30,9 @@ void checkWellFormed(const std::string &written)
         __builtin_trap();
 }
 
-void checkKept(const castrel::TKeptParts &kept)
+void checkKept(const castrel::KeptPartList &kept)
 {
-    for (const castrel::TKeptPlace &place : kept.Places()) {
+    for (const castrel::KeptPlace &place : kept.Places()) {
         for (std::size_t i = 0; i < place.NodeCount(); ++i) {
             const std::string_view node = place.Node(i);
             const std::vector<std::string> again = castrel::ParseKeptNodes(node);

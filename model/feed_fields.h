@@ -13,7 +13,7 @@ namespace castrel {
 /// A pointer to one field of a record, by the field's kind.
 template <typename Record>
 using FeedMember = std::variant<std::string Record::*, bool Record::*, TDateTime Record::*,
-                                TCategoryList Record::*, TSkipDays Record::*, TSkipHours Record::*>;
+                                CategoryList Record::*, TSkipDays Record::*, TSkipHours Record::*>;
 
 template <typename Record> struct FeedField
 {

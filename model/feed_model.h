@@ -63,7 +63,7 @@ CategoryEntry SplitCategory(std::string_view entry);
 /// The entry of a category, in the shortest form that SplitCategory gives back.
 std::string JoinCategory(const CategoryEntry &category);
 
-using TCategoryList = std::vector<std::string>;
+using CategoryList = std::vector<std::string>;
 
 /// The channel header of one feed.
 struct TFeed
@@ -86,7 +86,7 @@ struct TFeed
     TDateTime pubDate = 0;
     TDateTime lastBuildDate = 0;
     TFeedType FeedType = TFeedType::xtUnknown;
-    TCategoryList Category;
+    CategoryList Category;
     TSkipDays SkipDays;
     TSkipHours SkipHours;
     std::string PodcastAuthor;
@@ -124,7 +124,7 @@ struct TFeed
     std::vector<podcastindex::RemoteItem> PodcastPodroll; // podcast:podroll/podcast:remoteItem
     podcastindex::RemoteItem PodcastPublisher;            // podcast:publisher/podcast:remoteItem
     /// What the file held beyond these fields, written back on saving.
-    TKeptParts KeptParts;
+    KeptPartList KeptParts;
 
     std::string StrFeedType() const { return castrel::StrFeedType(FeedType); }
 };
@@ -145,7 +145,7 @@ struct TFeedItem
     std::string SourceURL;
     bool GUIDIsPermaLink = false;
     TDateTime pubDate = 0;
-    TCategoryList Category;
+    CategoryList Category;
     std::string PodcastAuthor;
     bool PodcastBlock = false;
     std::string PodcastDuration;
@@ -175,7 +175,7 @@ struct TFeedItem
     std::vector<podcastindex::Txt> PodcastTxts;
     /// What the file held beyond these fields, written back on saving; it goes with the
     /// entry wherever the entry goes.
-    TKeptParts KeptParts;
+    KeptPartList KeptParts;
 };
 
 /// The German text of EListError, "%1" for the index.

@@ -289,7 +289,7 @@ bool isBlank(std::string_view text)
 
 // A flag's text is kept where writing the flag would not give it back: the writer
 // writes "yes" for a set flag and nothing for a clear one.
-void keepFlagText(TKeptParts &parts, std::string_view element, const std::string &text, bool flag)
+void keepFlagText(KeptPartList &parts, std::string_view element, const std::string &text, bool flag)
 {
     if (!(flag && text == "yes"))
         parts.Place(element).Text = text;
@@ -323,7 +323,7 @@ struct OpenItem
     int dcTitleNode = -1, dcDescriptionNode = -1, dcDateNode = -1;
     int podcastSeasonNode = -1, podcastEpisodeNode = -1;
     // The attributes of the Podcast Index's season and episode, for their stand-in nodes.
-    std::vector<TKeptAttribute> podcastSeasonAttributes, podcastEpisodeAttributes;
+    std::vector<KeptAttribute> podcastSeasonAttributes, podcastEpisodeAttributes;
 };
 
 struct Frame
@@ -338,14 +338,14 @@ struct Frame
     // record's place of this path.
     bool place = false;
     bool captureRoot = false; // Kept: the outermost kept element
-    TKeptParts *record = nullptr;
+    KeptPartList *record = nullptr;
     std::string path;
 };
 
 // A kept element being written into its place.
 struct Capture
 {
-    TKeptPlace *place = nullptr;
+    KeptPlace *place = nullptr;
     KeptXmlWriter writer;
 };
 
@@ -472,7 +472,7 @@ public:
         feed.FeedType = m_rootType;
         trimInPlace(feed.Description);
         trimInPlace(feed.ImageDescription);
-        TKeptParts &kept = feed.KeptParts;
+        KeptPartList &kept = feed.KeptParts;
         std::vector<int> takenStandIns;
         if (!m_channelSeen[cfLanguage] && m_channelSeen[cfDcLanguage]) {
             feed.Language = std::move(m_dcLanguage);
@@ -547,7 +547,7 @@ private:
         return std::string(data.substr(pos + 6, end - pos - 6));
     }
 
-    void makePlace(Frame &frame, TKeptParts *record, std::string path)
+    void makePlace(Frame &frame, KeptPartList *record, std::string path)
     {
         frame.place = true;
         frame.record = record;
@@ -568,7 +568,7 @@ private:
     static void keepAttributes(const Frame &frame, const std::string &path,
                                const XmlAttribute *attrs, std::size_t count)
     {
-        TKeptPlace *place = nullptr;
+        KeptPlace *place = nullptr;
         const std::string_view element = std::string_view(path).substr(path.rfind('/') + 1);
         for (std::size_t i = 0; i < count; ++i) {
             if (readsAttribute(element.substr(0, element.find('[')), attrs[i].name, attrs[i].value))
@@ -635,22 +635,22 @@ private:
         }
         if (!top.place || !m_active.empty())
             return false;
-        TKeptPlace &place = top.record->Place(top.path);
+        KeptPlace &place = top.record->Place(top.path);
         write(m_nodeWriter, place.NodeBuffer());
         place.EndNode();
         return true;
     }
 
     // A Dublin Core stand-in as a kept node, until the record shows that it is used.
-    static int keepStandIn(TKeptParts &record, std::string_view recordPath, std::string_view name,
+    static int keepStandIn(KeptPartList &record, std::string_view recordPath, std::string_view name,
                            const std::string &text,
-                           const std::vector<TKeptAttribute> &attributes = {})
+                           const std::vector<KeptAttribute> &attributes = {})
     {
-        TKeptPlace &place = record.Place(recordPath);
+        KeptPlace &place = record.Place(recordPath);
         std::string &out = place.NodeBuffer();
         out.push_back('<');
         out.append(name);
-        for (const TKeptAttribute &a : attributes) {
+        for (const KeptAttribute &a : attributes) {
             out.append(" ").append(a.Name).append("=\"");
             AppendKeptAttributeValue(out, a.Value);
             out.push_back('"');
@@ -1082,7 +1082,7 @@ private:
             break;
         case Role::ItemField: {
             OpenItem &open = m_itemPool[frame.openItem];
-            TKeptParts &kept = open.item->KeptParts;
+            KeptPartList &kept = open.item->KeptParts;
             if (frame.field == ifDcTitle)
                 open.dcTitleNode = keepStandIn(kept, "item", "dc:title", open.dcTitle);
             else if (frame.field == ifDcDescription)
@@ -1105,7 +1105,7 @@ private:
         }
     }
 
-    void addCategory(TCategoryList &list, Frame &frame)
+    void addCategory(CategoryList &list, Frame &frame)
     {
         list.push_back(
             JoinCategory({m_categoryTexts.back(), frame.categoryDomain, frame.hasDomain}));
@@ -1113,7 +1113,7 @@ private:
     }
 
     // A stand-in that became the field is no kept part; the others stay as read.
-    static void removeStandIns(TKeptParts &kept, std::string_view recordPath,
+    static void removeStandIns(KeptPartList &kept, std::string_view recordPath,
                                std::vector<int> nodes)
     {
         // From the last: the indexes before it stay valid.
@@ -1127,7 +1127,7 @@ private:
     void closeItem(OpenItem &open)
     {
         TFeedItem &item = *open.item;
-        TKeptParts &kept = item.KeptParts;
+        KeptPartList &kept = item.KeptParts;
         std::vector<int> takenStandIns;
         if (!open.seen[ifTitle] && open.seen[ifDcTitle]) {
             item.Title = std::move(open.dcTitle);
@@ -1156,7 +1156,7 @@ private:
             if (!open.seen[field])
                 return;
             if (open.seen[itunes] || TrimControl(text).empty()) {
-                if (TKeptPlace *place = kept.Find(path))
+                if (KeptPlace *place = kept.Find(path))
                     place->Attributes.clear();
                 return;
             }
@@ -1294,11 +1294,11 @@ void copySetFields(Record &target, const Record &read, const std::vector<FeedFie
 }
 
 // The kept parts the second reading left over join the record's own.
-void mergeKept(TKeptParts &target, const TKeptParts &read, std::string_view recordPath)
+void mergeKept(KeptPartList &target, const KeptPartList &read, std::string_view recordPath)
 {
-    for (const TKeptPlace &place : read.Places()) {
+    for (const KeptPlace &place : read.Places()) {
         if (place.Element == recordPath) {
-            TKeptPlace &own = target.Place(recordPath);
+            KeptPlace &own = target.Place(recordPath);
             for (std::size_t i = 0; i < place.NodeCount(); ++i)
                 own.AddNode(place.Node(i));
         } else if (place.Element != "rss") {
@@ -1323,8 +1323,8 @@ void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedTyp
                           ? "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" "
                             "version=\"2.0\"><channel>"
                           : "<rss version=\"2.0\"><channel>";
-    auto moveCandidates = [&xml](TKeptParts &parts, std::string_view path) {
-        TKeptPlace *place = parts.Find(path);
+    auto moveCandidates = [&xml](KeptPartList &parts, std::string_view path) {
+        KeptPlace *place = parts.Find(path);
         if (!place)
             return;
         std::vector<std::size_t> taken;

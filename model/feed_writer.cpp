@@ -113,9 +113,9 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
     m_noNamespaces = m_oldFormat && !fromOldFormat;
     m_noItunes = version == "2.0" && !podcast && feed.FeedType == TFeedType::xtPodcast;
     m_itunesPrefixes = {"itunes"};
-    const TKeptPlace *keptRoot = feed.KeptParts.Find("rss");
+    const KeptPlace *keptRoot = feed.KeptParts.Find("rss");
     if (keptRoot) {
-        for (const TKeptAttribute &a : keptRoot->Attributes) {
+        for (const KeptAttribute &a : keptRoot->Attributes) {
             if (NamePrefix(a.Name) == "xmlns" && a.Value == kPodcastNamespace)
                 m_itunesPrefixes.push_back(a.Name.substr(6));
         }
@@ -128,7 +128,7 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
     std::vector<std::string_view> declared;
     auto declare = [&](std::string_view attribute, const char *uri, bool used) {
         if (keptRoot) {
-            for (const TKeptAttribute &a : keptRoot->Attributes) {
+            for (const KeptAttribute &a : keptRoot->Attributes) {
                 if (a.Name == attribute) {
                     AddModelAttribute(root, a.Name, a.Value);
                     declared.push_back(attribute);
@@ -151,7 +151,7 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
     if (keptRoot) {
         if (m_trackKept)
             m_writtenPlaces.insert(keptRoot);
-        for (const TKeptAttribute &a : keptRoot->Attributes) {
+        for (const KeptAttribute &a : keptRoot->Attributes) {
             const bool moved =
                 std::find(declared.begin(), declared.end(), a.Name) != declared.end();
             // A name that is none (made by a program, not read) would break the file.
@@ -200,7 +200,7 @@ void FeedWriter::AddHrefImage(const std::string &address, XmlNodeId parent)
 
 bool FeedWriter::HasKeptChild(std::string_view name) const
 {
-    const TKeptPlace *place = FindChildPlace(name, 0);
+    const KeptPlace *place = FindChildPlace(name, 0);
     return place && !place->Empty();
 }
 
@@ -211,7 +211,7 @@ void FeedWriter::AddFeedURL(XmlNodeId channel)
     const XmlNodeId self = m_doc->AddElement("atom:link", channel);
     AddModelAttribute(self, "href", m_feed.FeedURL);
     m_doc->AddAttribute(self, "rel", "self");
-    const TKeptPlace *kept = FindChildPlace("atom:link", 0);
+    const KeptPlace *kept = FindChildPlace("atom:link", 0);
     const bool ownType = kept && std::any_of(kept->Attributes.begin(), kept->Attributes.end(),
                                              [](const auto &a) { return a.Name == "type"; });
     if (!ownType)
@@ -225,7 +225,7 @@ void FeedWriter::AddOwner(XmlNodeId channel)
     if (feed.PodcastOwnerName.empty() && feed.PodcastOwnerEmail.empty())
         return;
     const XmlNodeId owner = m_doc->AddElement("itunes:owner", channel);
-    const TKeptPlace *kept = FindChildPlace("itunes:owner", 0);
+    const KeptPlace *kept = FindChildPlace("itunes:owner", 0);
     BeginKept(feed.KeptParts, "channel/itunes:owner");
     AddOptional("itunes:name", feed.PodcastOwnerName, owner);
     AddOptional("itunes:email", feed.PodcastOwnerEmail, owner);
@@ -241,7 +241,7 @@ void FeedWriter::AddPodcastCategory(XmlNodeId channel)
         return;
     const XmlNodeId category = m_doc->AddElement("itunes:category", channel);
     AddModelAttribute(category, "text", feed.PodcastCategory);
-    const TKeptPlace *kept = FindChildPlace("itunes:category", 0);
+    const KeptPlace *kept = FindChildPlace("itunes:category", 0);
     if (!feed.PodcastSubCategory.empty()) {
         BeginKept(feed.KeptParts, "channel/itunes:category");
         const XmlNodeId sub = m_doc->AddElement("itunes:category", category);
@@ -257,7 +257,7 @@ void FeedWriter::AddLocked(XmlNodeId channel)
     const TFeed &feed = m_feed;
     // "no" with an owner address is a statement of its own: it is kept, not dropped; so is
     // a "no" without one that the file stated.
-    const TKeptPlace *kept = FindChildPlace("podcast:locked", 0);
+    const KeptPlace *kept = FindChildPlace("podcast:locked", 0);
     const bool statedClear = kept && !kept->Text.empty() && !FlagFromText(kept->Text);
     if (!feed.PodcastLocked && feed.PodcastLockedOwner.empty() && !statedClear)
         return;
@@ -297,7 +297,7 @@ void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
         return;
     const XmlNodeId chapters = m_doc->AddElement("podcast:chapters", parent);
     AddModelAttribute(chapters, "url", item.PodcastChaptersURL);
-    const TKeptPlace *kept = FindChildPlace("podcast:chapters", 0);
+    const KeptPlace *kept = FindChildPlace("podcast:chapters", 0);
     const bool ownType = kept && std::any_of(kept->Attributes.begin(), kept->Attributes.end(),
                                              [](const auto &a) { return a.Name == "type"; });
     if (!ownType)
@@ -307,7 +307,7 @@ void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
 
 void FeedWriter::AddPodcastNumber(std::string_view name, const std::string &value, XmlNodeId parent)
 {
-    const TKeptPlace *kept = FindChildPlace(name, 0);
+    const KeptPlace *kept = FindChildPlace(name, 0);
     if (value.empty() || !kept || kept->Text.empty())
         return;
     const XmlNodeId element = MakeElement(name, value, parent);
@@ -350,7 +350,7 @@ void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
     AddPodcastNumber("podcast:episode", item.PodcastEpisode, parent);
     AddFlag("itunes:block", item.PodcastBlock, FlagFromText, parent);
     // Set: "true"; clear: "false" where the entry stated the flag, else nothing.
-    const TKeptPlace *keptExplicit = FindChildPlace("itunes:explicit", 0);
+    const KeptPlace *keptExplicit = FindChildPlace("itunes:explicit", 0);
     if (item.PodcastExplicit)
         AddElement("itunes:explicit", "true", parent);
     else if (keptExplicit && !keptExplicit->Text.empty())
@@ -368,7 +368,7 @@ void FeedWriter::AddDateElement(std::string_view name, TDateTime value, XmlNodeI
 {
     if (value == 0) {
         // A text the reader could not read as a date stays until a date is set.
-        const TKeptPlace *kept = FindChildPlace(name, 0);
+        const KeptPlace *kept = FindChildPlace(name, 0);
         if (kept && !kept->Text.empty())
             AddElement(name, kept->Text, parent);
         return;
@@ -381,7 +381,7 @@ void FeedWriter::AddImage(XmlNodeId channel)
 {
     const TFeed &feed = m_feed;
     const XmlNodeId image = m_doc->AddElement("image", channel);
-    const TKeptPlace *kept = FindChildPlace("image", 0);
+    const KeptPlace *kept = FindChildPlace("image", 0);
     BeginKept(feed.KeptParts, "channel/image");
     // An image without an address (read so, or still being typed) writes only what it has.
     const bool complete = !feed.ImageURL.empty() || m_oldFormat;
@@ -412,7 +412,7 @@ void FeedWriter::AddSkipTimes(XmlNodeId channel)
             return n;
         }();
         const XmlNodeId days = m_doc->AddElement("skipDays", channel);
-        const TKeptPlace *kept = FindChildPlace("skipDays", 0);
+        const KeptPlace *kept = FindChildPlace("skipDays", 0);
         BeginKept(feed.KeptParts, "channel/skipDays");
         std::uint32_t index = 0;
         for (std::size_t d = 0; d < 7; ++d) {
@@ -424,7 +424,7 @@ void FeedWriter::AddSkipTimes(XmlNodeId channel)
     }
     if (feed.SkipHours.any()) {
         const XmlNodeId hours = m_doc->AddElement("skipHours", channel);
-        const TKeptPlace *kept = FindChildPlace("skipHours", 0);
+        const KeptPlace *kept = FindChildPlace("skipHours", 0);
         BeginKept(feed.KeptParts, "channel/skipHours");
         std::uint32_t index = 0;
         for (std::size_t h = 0; h < 24; ++h) {
@@ -436,7 +436,7 @@ void FeedWriter::AddSkipTimes(XmlNodeId channel)
     }
 }
 
-void FeedWriter::AddCategories(const TCategoryList &categories, XmlNodeId parent)
+void FeedWriter::AddCategories(const CategoryList &categories, XmlNodeId parent)
 {
     std::uint32_t index = 0;
     for (const std::string &entry : categories) {
@@ -485,7 +485,7 @@ void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
     if (item.GUID.empty())
         return;
     const XmlNodeId guid = MakeElement("guid", item.GUID, parent);
-    const TKeptPlace *kept = FindChildPlace("guid", 0);
+    const KeptPlace *kept = FindChildPlace("guid", 0);
     const bool unstated = kept && kept->Text == kPermaLinkUnstated && item.GUIDIsPermaLink;
     if (!unstated)
         m_doc->AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
@@ -495,7 +495,7 @@ void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
 void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::string_view),
                          XmlNodeId parent)
 {
-    const TKeptPlace *kept = FindChildPlace(name, 0);
+    const KeptPlace *kept = FindChildPlace(name, 0);
     if (kept && !kept->Text.empty() && meaning(kept->Text) == flag)
         AddElement(name, kept->Text, parent);
     else if (flag)
@@ -533,13 +533,13 @@ void FeedWriter::AddItems(XmlNodeId channel, std::function<void(const TFeedItem 
 // ---------------------------------------------------------------------------------------
 // Kept parts
 
-void FeedWriter::BeginKept(const TKeptParts &parts, std::string_view parentPath)
+void FeedWriter::BeginKept(const KeptPartList &parts, std::string_view parentPath)
 {
     // Looked up per child only where some place lies below the parent: most entries keep
     // parts of their own element alone.
     m_kept = nullptr;
     m_keptParent = parentPath;
-    for (const TKeptPlace &place : parts.Places()) {
+    for (const KeptPlace &place : parts.Places()) {
         const std::string_view path = place.Element;
         if (path.size() > parentPath.size() && path[parentPath.size()] == '/' &&
             path.starts_with(parentPath)) {
@@ -549,12 +549,12 @@ void FeedWriter::BeginKept(const TKeptParts &parts, std::string_view parentPath)
     }
 }
 
-const TKeptPlace *FeedWriter::FindChildPlace(std::string_view name, std::uint32_t index) const
+const KeptPlace *FeedWriter::FindChildPlace(std::string_view name, std::uint32_t index) const
 {
     if (!m_kept)
         return nullptr;
     const std::size_t size = m_keptParent.size() + 1 + name.size();
-    for (const TKeptPlace &place : m_kept->Places()) {
+    for (const KeptPlace &place : m_kept->Places()) {
         const std::string_view path = place.Element;
         if (path.size() < size || path[m_keptParent.size()] != '/' ||
             path.substr(0, m_keptParent.size()) != m_keptParent ||
@@ -572,19 +572,19 @@ void FeedWriter::Keep(XmlNodeId element, std::string_view name, std::uint32_t in
         KeepPlace(element, FindChildPlace(name, index));
 }
 
-void FeedWriter::KeepPlace(XmlNodeId element, const TKeptPlace *place)
+void FeedWriter::KeepPlace(XmlNodeId element, const KeptPlace *place)
 {
     KeepAttributes(element, place);
     KeepNodes(element, place);
 }
 
-void FeedWriter::KeepAttributes(XmlNodeId element, const TKeptPlace *place)
+void FeedWriter::KeepAttributes(XmlNodeId element, const KeptPlace *place)
 {
     if (!place)
         return;
     if (m_trackKept)
         m_writtenPlaces.insert(place);
-    for (const TKeptAttribute &attribute : place->Attributes) {
+    for (const KeptAttribute &attribute : place->Attributes) {
         // A name that is none (made by a program, not read) would break the file, and so
         // would a second attribute of a name the writer wrote.
         if (!Carries(attribute.Name) || !IsXmlName(attribute.Name))
@@ -606,8 +606,8 @@ std::string FeedWriter::placeName(std::string_view element) const
 std::vector<std::string> FeedWriter::UnwrittenKeptPlaces() const
 {
     std::vector<std::string> unwritten;
-    auto collect = [&](const TKeptParts &parts, const std::string &record) {
-        for (const TKeptPlace &place : parts.Places()) {
+    auto collect = [&](const KeptPartList &parts, const std::string &record) {
+        for (const KeptPlace &place : parts.Places()) {
             const bool holds = !place.Attributes.empty() || place.NodeCount() > 0;
             if (holds && !m_writtenPlaces.contains(&place))
                 unwritten.push_back(record + ": " + place.Element);
@@ -619,7 +619,7 @@ std::vector<std::string> FeedWriter::UnwrittenKeptPlaces() const
     return unwritten;
 }
 
-void FeedWriter::KeepNodes(XmlNodeId element, const TKeptPlace *place)
+void FeedWriter::KeepNodes(XmlNodeId element, const KeptPlace *place)
 {
     if (!place || place->NodeCount() == 0)
         return;
@@ -719,7 +719,7 @@ void FeedWriter::BuildRss20(bool podcast)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument("2.0", true, podcast);
     const XmlNodeId channel = m_doc->AddElement("channel", root);
-    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    const KeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
     AddTextElement("title", feed.Title, channel);
@@ -733,7 +733,7 @@ void FeedWriter::BuildRss20(bool podcast)
     AddOptional("generator", feed.Generator, channel);
     AddDateElement("pubDate", feed.pubDate, channel);
     AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
-    const TKeptPlace *keptImage = FindChildPlace("image", 0);
+    const KeptPlace *keptImage = FindChildPlace("image", 0);
     const bool imageWithoutAddress = keptImage && keptImage->Text == kImageWithoutAddress;
     if (!feed.ImageURL.empty() || imageWithoutAddress)
         AddImage(channel);
@@ -744,7 +744,7 @@ void FeedWriter::BuildRss20(bool podcast)
     KeepNodes(channel, keptChannel);
     AddItems(channel, [this, podcast](const TFeedItem &item) {
         const XmlNodeId element = m_doc->AddElement("item", kNoNode);
-        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        const KeptPlace *keptItem = item.KeptParts.Find("item");
         KeepAttributes(element, keptItem);
         BeginKept(item.KeptParts, "item");
         if (!item.Title.empty())
@@ -772,7 +772,7 @@ void FeedWriter::BuildOldRss(bool rss091)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false, false);
     const XmlNodeId channel = m_doc->AddElement("channel", root);
-    const TKeptPlace *keptChannel = feed.KeptParts.Find("channel");
+    const KeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
     auto optional = [&](std::string_view name, const std::string &text, XmlNodeId parent) {
@@ -796,7 +796,7 @@ void FeedWriter::BuildOldRss(bool rss091)
     KeepNodes(channel, keptChannel);
     AddItems(channel, [this, rss091, optional](const TFeedItem &item) {
         const XmlNodeId element = m_doc->AddElement("item", kNoNode);
-        const TKeptPlace *keptItem = item.KeptParts.Find("item");
+        const KeptPlace *keptItem = item.KeptParts.Find("item");
         KeepAttributes(element, keptItem);
         BeginKept(item.KeptParts, "item");
         if (rss091) {

@@ -96,7 +96,7 @@ private:
     void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
     void AddImage(XmlNodeId channel);
     void AddSkipTimes(XmlNodeId channel);
-    void AddCategories(const TCategoryList &categories, XmlNodeId parent);
+    void AddCategories(const CategoryList &categories, XmlNodeId parent);
     void AddEnclosure(const TFeedItem &item, XmlNodeId parent);
     void AddSource(const TFeedItem &item, XmlNodeId parent);
     void AddGuid(const TFeedItem &item, XmlNodeId parent);
@@ -105,15 +105,15 @@ private:
                  XmlNodeId parent);
 
     // Kept parts. The record whose children are being written, and the path of their parent.
-    void BeginKept(const TKeptParts &parts, std::string_view parentPath);
+    void BeginKept(const KeptPartList &parts, std::string_view parentPath);
     void EndKept() { m_kept = nullptr; }
     /// The kept attributes and nodes of a child of the current parent.
     void Keep(XmlNodeId element, std::string_view name, std::uint32_t index = 0);
     /// Those of the place with the given path.
-    void KeepPlace(XmlNodeId element, const TKeptPlace *place);
-    void KeepAttributes(XmlNodeId element, const TKeptPlace *place);
-    void KeepNodes(XmlNodeId element, const TKeptPlace *place);
-    const TKeptPlace *FindChildPlace(std::string_view name, std::uint32_t index) const;
+    void KeepPlace(XmlNodeId element, const KeptPlace *place);
+    void KeepAttributes(XmlNodeId element, const KeptPlace *place);
+    void KeepNodes(XmlNodeId element, const KeptPlace *place);
+    const KeptPlace *FindChildPlace(std::string_view name, std::uint32_t index) const;
     /// Whether the format being written carries an attribute or node of this name.
     bool Carries(std::string_view name) const;
     bool CarriesNode(std::string_view xml) const;
@@ -124,14 +124,14 @@ private:
     XmlWriteDocument *m_doc = &m_document;    // the document being built: m_document or an entry's
     std::deque<std::string> m_generatedTexts; // texts made here that the document points into
     std::string m_styleSheetData;
-    const TKeptParts *m_kept = nullptr;
+    const KeptPartList *m_kept = nullptr;
     std::string_view m_keptParent;
     bool m_oldFormat = false;    // RSS 0.91 or 0.92 being written
     bool m_noNamespaces = false; // RSS 0.91 and 0.92 have none
     bool m_noItunes = false;     // plain RSS 2.0 written from a podcast
     std::vector<std::string> m_itunesPrefixes;
     std::vector<std::string> m_collisions;
-    std::unordered_set<const TKeptPlace *> m_writtenPlaces;
+    std::unordered_set<const KeptPlace *> m_writtenPlaces;
     bool m_trackKept = false;
     int m_currentItem = -1; // the entry being built, -1 for the channel
     std::string placeName(std::string_view element) const;

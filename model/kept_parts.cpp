@@ -7,28 +7,28 @@
 namespace castrel {
 
 // ---------------------------------------------------------------------------------------
-// TKeptPlace, TKeptParts
+// KeptPlace, KeptPartList
 
-void TKeptPlace::AddNode(std::string_view xml)
+void KeptPlace::AddNode(std::string_view xml)
 {
     m_xml.append(xml);
     EndNode();
 }
 
-void TKeptPlace::EndNode()
+void KeptPlace::EndNode()
 {
     const std::uint32_t start = m_nodeEnds.empty() ? 0 : m_nodeEnds.back();
     if (m_xml.size() > start)
         m_nodeEnds.push_back(static_cast<std::uint32_t>(m_xml.size()));
 }
 
-std::string_view TKeptPlace::Node(std::size_t index) const
+std::string_view KeptPlace::Node(std::size_t index) const
 {
     const std::uint32_t start = index == 0 ? 0 : m_nodeEnds.at(index - 1);
     return std::string_view(m_xml).substr(start, m_nodeEnds.at(index) - start);
 }
 
-void TKeptPlace::RemoveNode(std::size_t index)
+void KeptPlace::RemoveNode(std::size_t index)
 {
     const std::uint32_t start = index == 0 ? 0 : m_nodeEnds.at(index - 1);
     const std::uint32_t length = m_nodeEnds.at(index) - start;
@@ -38,47 +38,47 @@ void TKeptPlace::RemoveNode(std::size_t index)
         m_nodeEnds[i] -= length;
 }
 
-void TKeptPlace::ClearNodes()
+void KeptPlace::ClearNodes()
 {
     m_xml.clear();
     m_nodeEnds.clear();
 }
 
-const TKeptPlace *TKeptParts::Find(std::string_view element) const
+const KeptPlace *KeptPartList::Find(std::string_view element) const
 {
-    for (const TKeptPlace &place : m_places) {
+    for (const KeptPlace &place : m_places) {
         if (place.Element == element)
             return &place;
     }
     return nullptr;
 }
 
-TKeptPlace *TKeptParts::Find(std::string_view element)
+KeptPlace *KeptPartList::Find(std::string_view element)
 {
-    for (TKeptPlace &place : m_places) {
+    for (KeptPlace &place : m_places) {
         if (place.Element == element)
             return &place;
     }
     return nullptr;
 }
 
-TKeptPlace &TKeptParts::Place(std::string_view element)
+KeptPlace &KeptPartList::Place(std::string_view element)
 {
-    if (TKeptPlace *place = Find(element))
+    if (KeptPlace *place = Find(element))
         return *place;
     m_places.emplace_back();
     m_places.back().Element.assign(element);
     return m_places.back();
 }
 
-void TKeptParts::Compact()
+void KeptPartList::Compact()
 {
     if (m_places.empty())
         return;
     m_places.erase(std::remove_if(m_places.begin(), m_places.end(),
-                                  [](const TKeptPlace &place) { return place.Empty(); }),
+                                  [](const KeptPlace &place) { return place.Empty(); }),
                    m_places.end());
-    for (TKeptPlace &place : m_places)
+    for (KeptPlace &place : m_places)
         place.NodeBuffer().shrink_to_fit();
     m_places.shrink_to_fit();
 }

@@ -13,24 +13,24 @@
 
 namespace castrel {
 
-struct TKeptAttribute
+struct KeptAttribute
 {
     std::string Name; ///< as written, prefix included
     std::string Value;
 
-    bool operator==(const TKeptAttribute &) const = default;
+    bool operator==(const KeptAttribute &) const = default;
 };
 
 /// The kept parts of one element: the channel or entry itself, the root, or an element
 /// below them whose content the model reads.
-struct TKeptPlace
+struct KeptPlace
 {
     /// The element's path from the record's element: "rss", "channel", "channel/image",
     /// "item", "item/enclosure"; repeated elements that the model reads one by one carry
     /// their position from the second on: "item/category[2]".
     std::string Element;
     /// Attributes the model does not read, in their original order.
-    std::vector<TKeptAttribute> Attributes;
+    std::vector<KeptAttribute> Attributes;
     /// The element's text as written where the model keeps only its meaning (a flag such
     /// as "Yes" or "no"): written again as long as it still means what the model holds.
     std::string Text;
@@ -52,7 +52,7 @@ struct TKeptPlace
     void EndNode();
 
     bool Empty() const { return Attributes.empty() && Text.empty() && m_xml.empty(); }
-    bool operator==(const TKeptPlace &) const = default;
+    bool operator==(const KeptPlace &) const = default;
 
 private:
     std::string m_xml;
@@ -61,23 +61,23 @@ private:
 
 /// Everything kept of one channel or entry. Copying a record copies its parts; a new
 /// record has none.
-class TKeptParts
+class KeptPartList
 {
 public:
     bool Empty() const { return m_places.empty(); }
-    const std::vector<TKeptPlace> &Places() const { return m_places; }
-    const TKeptPlace *Find(std::string_view element) const;
-    TKeptPlace *Find(std::string_view element);
+    const std::vector<KeptPlace> &Places() const { return m_places; }
+    const KeptPlace *Find(std::string_view element) const;
+    KeptPlace *Find(std::string_view element);
     /// The place of the element, made when missing.
-    TKeptPlace &Place(std::string_view element);
+    KeptPlace &Place(std::string_view element);
     /// Drops places that hold nothing and gives back spare room.
     void Compact();
     void Clear() { m_places.clear(); }
 
-    bool operator==(const TKeptParts &) const = default;
+    bool operator==(const KeptPartList &) const = default;
 
 private:
-    std::vector<TKeptPlace> m_places;
+    std::vector<KeptPlace> m_places;
 };
 
 /// Writes XML nodes in the form kept parts hold them: names and attributes as read,

@@ -31,9 +31,9 @@ QString read(const QSettings &store, const char *name, const QString &fallback)
 
 } // namespace
 
-TDirectoryAddresses DefaultDirectoryAddresses()
+DirectoryAddresses DefaultDirectoryAddresses()
 {
-    TDirectoryAddresses a;
+    DirectoryAddresses a;
     a.PodcastIndexNotify = QString::fromLatin1(castrel::kPodcastIndexNotifyAddress);
     a.AppleSubmit = QStringLiteral("https://podcastsconnect.apple.com/");
     a.SpotifySubmit = QStringLiteral("https://creators.spotify.com/");
@@ -41,11 +41,11 @@ TDirectoryAddresses DefaultDirectoryAddresses()
     return a;
 }
 
-TDirectoryAddresses LoadDirectoryAddresses()
+DirectoryAddresses LoadDirectoryAddresses()
 {
     const QSettings store = openStore();
-    const TDirectoryAddresses defaults = DefaultDirectoryAddresses();
-    TDirectoryAddresses a;
+    const DirectoryAddresses defaults = DefaultDirectoryAddresses();
+    DirectoryAddresses a;
     a.PodcastIndexNotify = read(store, "PodcastIndexNotify", defaults.PodcastIndexNotify);
     a.AppleSubmit = read(store, "AppleSubmit", defaults.AppleSubmit);
     a.SpotifySubmit = read(store, "SpotifySubmit", defaults.SpotifySubmit);
@@ -53,7 +53,7 @@ TDirectoryAddresses LoadDirectoryAddresses()
     return a;
 }
 
-void SaveDirectoryAddresses(const TDirectoryAddresses &a)
+void SaveDirectoryAddresses(const DirectoryAddresses &a)
 {
     QSettings store = openStore();
     store.setValue(key("PodcastIndexNotify"), a.PodcastIndexNotify);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct TDirectoryAddresses
+struct DirectoryAddresses
 {
     /// Podcast Index's notification address; "?url=" and the feed's address are added.
     QString PodcastIndexNotify;
@@ -16,8 +16,8 @@ struct TDirectoryAddresses
 };
 
 /// The built-in addresses.
-TDirectoryAddresses DefaultDirectoryAddresses();
+DirectoryAddresses DefaultDirectoryAddresses();
 /// The stored addresses, the built-in ones where none is stored.
-TDirectoryAddresses LoadDirectoryAddresses();
+DirectoryAddresses LoadDirectoryAddresses();
 /// Stores the addresses; throws std::runtime_error with a message for the user.
-void SaveDirectoryAddresses(const TDirectoryAddresses &addresses);
+void SaveDirectoryAddresses(const DirectoryAddresses &addresses);

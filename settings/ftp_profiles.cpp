@@ -53,7 +53,7 @@ QString ProtocolText(TransferProtocol protocol)
     return QString::fromStdString(castrel::ProtocolScheme(protocol)).toUpper();
 }
 
-castrel::TransferServer TFtpProfile::Server() const
+castrel::TransferServer FtpProfile::Server() const
 {
     castrel::TransferServer server;
     server.protocol = Protocol;
@@ -72,20 +72,20 @@ castrel::TransferServer TFtpProfile::Server() const
     return server;
 }
 
-QString TFtpProfile::DisplayText() const
+QString FtpProfile::DisplayText() const
 {
     return QStringLiteral("%1 (%2://%3)")
         .arg(Name, ProtocolText(Protocol).toLower(), Host.trimmed());
 }
 
-QList<TFtpProfile> LoadFtpProfiles()
+QList<FtpProfile> LoadFtpProfiles()
 {
     QSettings store = openStore();
-    QList<TFtpProfile> profiles;
+    QList<FtpProfile> profiles;
     const int count = store.beginReadArray(profilesGroup());
     for (int i = 0; i < count; ++i) {
         store.setArrayIndex(i);
-        TFtpProfile p;
+        FtpProfile p;
         p.Name = store.value(QStringLiteral("Name")).toString();
         p.Protocol = protocolFrom(store.value(QStringLiteral("Protocol")).toString());
         p.Host = store.value(QStringLiteral("Host")).toString();
@@ -112,13 +112,13 @@ QList<TFtpProfile> LoadFtpProfiles()
     return profiles;
 }
 
-void SaveFtpProfiles(const QList<TFtpProfile> &profiles)
+void SaveFtpProfiles(const QList<FtpProfile> &profiles)
 {
     QSettings store = openStore();
     store.remove(profilesGroup());
     store.beginWriteArray(profilesGroup(), static_cast<int>(profiles.size()));
     for (int i = 0; i < profiles.size(); ++i) {
-        const TFtpProfile &p = profiles.at(i);
+        const FtpProfile &p = profiles.at(i);
         store.setArrayIndex(i);
         store.setValue(QStringLiteral("Name"), p.Name);
         store.setValue(QStringLiteral("Protocol"), ProtocolText(p.Protocol).toLower());
@@ -140,19 +140,19 @@ void SaveFtpProfiles(const QList<TFtpProfile> &profiles)
     checkWritten(store);
 }
 
-std::optional<TFtpProfile> FindFtpProfile(const QString &name)
+std::optional<FtpProfile> FindFtpProfile(const QString &name)
 {
-    for (const TFtpProfile &p : LoadFtpProfiles()) {
+    for (const FtpProfile &p : LoadFtpProfiles()) {
         if (p.Name == name)
             return p;
     }
     return std::nullopt;
 }
 
-void UpdateFtpProfile(const TFtpProfile &profile)
+void UpdateFtpProfile(const FtpProfile &profile)
 {
-    QList<TFtpProfile> profiles = LoadFtpProfiles();
-    for (TFtpProfile &p : profiles) {
+    QList<FtpProfile> profiles = LoadFtpProfiles();
+    for (FtpProfile &p : profiles) {
         if (p.Name == profile.Name)
             p = profile;
     }
@@ -172,7 +172,7 @@ void SetLastFtpProfile(const QString &name)
     store.setValue(QString::fromLatin1(kSettingsGroup) + QStringLiteral("/LastFTPProfile"), name);
 }
 
-void FillFtpProfileBox(QComboBox *box, const QList<TFtpProfile> &profiles, const QString &select)
+void FillFtpProfileBox(QComboBox *box, const QList<FtpProfile> &profiles, const QString &select)
 {
     const QSignalBlocker block(box);
     box->clear();
@@ -185,9 +185,9 @@ void FillFtpProfileBox(QComboBox *box, const QList<TFtpProfile> &profiles, const
     box->setCurrentIndex(index);
 }
 
-const TFtpProfile &ChosenFtpProfile(const QComboBox *box, const QList<TFtpProfile> &profiles)
+const FtpProfile &ChosenFtpProfile(const QComboBox *box, const QList<FtpProfile> &profiles)
 {
-    static const TFtpProfile none;
+    static const FtpProfile none;
     const int index = box->currentIndex();
     return index >= 0 && index < profiles.size() ? profiles.at(index) : none;
 }

@@ -12,7 +12,7 @@
 class QComboBox;
 
 /// One server with its login, its folders and the trust the user gave it.
-struct TFtpProfile
+struct FtpProfile
 {
     QString Name;
     castrel::TransferProtocol Protocol = castrel::TransferProtocol::Ftp;
@@ -37,18 +37,18 @@ struct TFtpProfile
 };
 
 /// All stored profiles, in their order.
-QList<TFtpProfile> LoadFtpProfiles();
+QList<FtpProfile> LoadFtpProfiles();
 /// Replaces the stored profiles; throws std::runtime_error with a message for the user.
-void SaveFtpProfiles(const QList<TFtpProfile> &profiles);
+void SaveFtpProfiles(const QList<FtpProfile> &profiles);
 /// Fills a profile chooser with the profiles' display texts (each with its name as item
 /// data) and selects the one named, else the first; none when there are no profiles.
-void FillFtpProfileBox(QComboBox *box, const QList<TFtpProfile> &profiles, const QString &select);
+void FillFtpProfileBox(QComboBox *box, const QList<FtpProfile> &profiles, const QString &select);
 /// The profile the chooser shows, or an empty one when it shows none.
-const TFtpProfile &ChosenFtpProfile(const QComboBox *box, const QList<TFtpProfile> &profiles);
+const FtpProfile &ChosenFtpProfile(const QComboBox *box, const QList<FtpProfile> &profiles);
 /// The profile of that name, or null.
-std::optional<TFtpProfile> FindFtpProfile(const QString &name);
+std::optional<FtpProfile> FindFtpProfile(const QString &name);
 /// Stores a changed profile under its name (the trust the user just gave, for one).
-void UpdateFtpProfile(const TFtpProfile &profile);
+void UpdateFtpProfile(const FtpProfile &profile);
 
 /// The profile last used for a transfer, preselected next time.
 QString LastFtpProfile();

@@ -46,8 +46,8 @@ int indexOf(TransferProtocol protocol)
 
 } // namespace
 
-TfrmFtpProfiles::TfrmFtpProfiles(QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmFtpProfiles>())
+FtpProfilesDialog::FtpProfilesDialog(QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::FtpProfilesDialog>())
 {
     m_ui->setupUi(this);
     setupFingerprintBox();
@@ -60,38 +60,40 @@ TfrmFtpProfiles::TfrmFtpProfiles(QWidget *parent)
     }
 
     connect(m_ui->lbProfiles, &QListWidget::currentRowChanged, this,
-            &TfrmFtpProfiles::lbProfilesCurrentRowChanged);
-    connect(m_ui->btnAddProfile, &QPushButton::clicked, this, &TfrmFtpProfiles::btnAddProfileClick);
+            &FtpProfilesDialog::lbProfilesCurrentRowChanged);
+    connect(m_ui->btnAddProfile, &QPushButton::clicked, this,
+            &FtpProfilesDialog::btnAddProfileClick);
     connect(m_ui->btnCopyProfile, &QPushButton::clicked, this,
-            &TfrmFtpProfiles::btnCopyProfileClick);
+            &FtpProfilesDialog::btnCopyProfileClick);
     connect(m_ui->btnDeleteProfile, &QPushButton::clicked, this,
-            &TfrmFtpProfiles::btnDeleteProfileClick);
+            &FtpProfilesDialog::btnDeleteProfileClick);
     connect(m_ui->cbProtocol, &QComboBox::currentIndexChanged, this,
-            &TfrmFtpProfiles::cbProtocolChange);
+            &FtpProfilesDialog::cbProtocolChange);
     connect(m_ui->btnChooseKeyFile, &QToolButton::clicked, this,
-            &TfrmFtpProfiles::btnChooseKeyFileClick);
+            &FtpProfilesDialog::btnChooseKeyFileClick);
     connect(m_ui->btnTestConnection, &QPushButton::clicked, this,
-            &TfrmFtpProfiles::btnTestConnectionClick);
-    connect(m_ui->btnResetTrust, &QPushButton::clicked, this, &TfrmFtpProfiles::btnResetTrustClick);
-    connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmFtpProfiles::btnOKClick);
+            &FtpProfilesDialog::btnTestConnectionClick);
+    connect(m_ui->btnResetTrust, &QPushButton::clicked, this,
+            &FtpProfilesDialog::btnResetTrustClick);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &FtpProfilesDialog::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Every edit goes into the profile at once, so the list shows the name as it is typed.
     for (QLineEdit *edit :
          {m_ui->editProfileName, m_ui->editHost, m_ui->editPort, m_ui->editUser, m_ui->editPassword,
           m_ui->editKeyFile, m_ui->editFeedFolder, m_ui->editMediaFolder, m_ui->editMediaURL})
-        connect(edit, &QLineEdit::textEdited, this, &TfrmFtpProfiles::controlsToProfile);
-    connect(m_ui->chbPassive, &QCheckBox::toggled, this, &TfrmFtpProfiles::controlsToProfile);
+        connect(edit, &QLineEdit::textEdited, this, &FtpProfilesDialog::controlsToProfile);
+    connect(m_ui->chbPassive, &QCheckBox::toggled, this, &FtpProfilesDialog::controlsToProfile);
     connect(m_ui->chbNotifyPodcastIndex, &QCheckBox::toggled, this,
-            &TfrmFtpProfiles::controlsToProfile);
+            &FtpProfilesDialog::controlsToProfile);
 
     if (!m_profiles.isEmpty())
         m_ui->lbProfiles->setCurrentRow(0);
     updateControlStates();
 }
 
-TfrmFtpProfiles::~TfrmFtpProfiles() = default;
+FtpProfilesDialog::~FtpProfilesDialog() = default;
 
-void TfrmFtpProfiles::changeEvent(QEvent *event)
+void FtpProfilesDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
@@ -100,7 +102,7 @@ void TfrmFtpProfiles::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void TfrmFtpProfiles::SelectProfile(const QString &name)
+void FtpProfilesDialog::SelectProfile(const QString &name)
 {
     for (int i = 0; i < m_profiles.size(); ++i) {
         if (m_profiles.at(i).Name == name)
@@ -108,13 +110,13 @@ void TfrmFtpProfiles::SelectProfile(const QString &name)
     }
 }
 
-void TfrmFtpProfiles::updateListText(int row)
+void FtpProfilesDialog::updateListText(int row)
 {
     if (QListWidgetItem *item = m_ui->lbProfiles->item(row))
         item->setText(m_profiles.at(row).Name);
 }
 
-void TfrmFtpProfiles::updateControlStates()
+void FtpProfilesDialog::updateControlStates()
 {
     const bool any = m_current >= 0;
     m_ui->gbProfile->setEnabled(any);
@@ -128,7 +130,7 @@ void TfrmFtpProfiles::updateControlStates()
     m_ui->btnChooseKeyFile->setEnabled(protocol == TransferProtocol::Sftp);
 }
 
-void TfrmFtpProfiles::updateTrustText()
+void FtpProfilesDialog::updateTrustText()
 {
     m_ui->btnResetTrust->setEnabled(m_current >= 0 &&
                                     !m_profiles.at(m_current).AcceptedFingerprint.isEmpty());
@@ -138,7 +140,7 @@ void TfrmFtpProfiles::updateTrustText()
         m_ui->editFingerprint->setVisible(false);
         return;
     }
-    const TFtpProfile &p = m_profiles.at(m_current);
+    const FtpProfile &p = m_profiles.at(m_current);
     if (p.Protocol == TransferProtocol::Ftp)
         m_ui->lblTrustState->setText(tr("unverschlüsselt: Kennwort und Dateien gehen im Klartext"));
     else if (p.AcceptedFingerprint.isEmpty())
@@ -153,7 +155,7 @@ void TfrmFtpProfiles::updateTrustText()
 
 // The fingerprint is compared character by character with the provider's: it wraps anywhere
 // (it has no blanks) and the box grows to show every line.
-void TfrmFtpProfiles::setupFingerprintBox()
+void FtpProfilesDialog::setupFingerprintBox()
 {
     QTextEdit *box = m_ui->editFingerprint;
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -168,11 +170,11 @@ void TfrmFtpProfiles::setupFingerprintBox()
             });
 }
 
-void TfrmFtpProfiles::profileToControls()
+void FtpProfilesDialog::profileToControls()
 {
     m_loading = true;
-    const TFtpProfile empty;
-    const TFtpProfile &p = m_current >= 0 ? m_profiles.at(m_current) : empty;
+    const FtpProfile empty;
+    const FtpProfile &p = m_current >= 0 ? m_profiles.at(m_current) : empty;
     m_ui->editProfileName->setText(p.Name);
     m_ui->cbProtocol->setCurrentIndex(indexOf(p.Protocol));
     m_ui->editHost->setText(p.Host);
@@ -190,12 +192,12 @@ void TfrmFtpProfiles::profileToControls()
     updateTrustText();
 }
 
-void TfrmFtpProfiles::controlsToProfile()
+void FtpProfilesDialog::controlsToProfile()
 {
     if (m_loading || m_current < 0)
         return;
-    TFtpProfile &p = m_profiles[m_current];
-    const TFtpProfile before = p;
+    FtpProfile &p = m_profiles[m_current];
+    const FtpProfile before = p;
     p.Name = m_ui->editProfileName->text().trimmed();
     p.Protocol = protocolAt(m_ui->cbProtocol->currentIndex());
     p.Host = m_ui->editHost->text().trimmed();
@@ -219,7 +221,7 @@ void TfrmFtpProfiles::controlsToProfile()
 
 // A server that legitimately got a new key is refused as "changed" while the old one is
 // remembered; forgetting it lets the next connection show the new one and ask again.
-void TfrmFtpProfiles::btnResetTrustClick()
+void FtpProfilesDialog::btnResetTrustClick()
 {
     if (m_current < 0 || m_profiles.at(m_current).AcceptedFingerprint.isEmpty())
         return;
@@ -227,16 +229,16 @@ void TfrmFtpProfiles::btnResetTrustClick()
     updateTrustText();
 }
 
-void TfrmFtpProfiles::lbProfilesCurrentRowChanged(int row)
+void FtpProfilesDialog::lbProfilesCurrentRowChanged(int row)
 {
     m_current = row;
     profileToControls();
 }
 
-QString TfrmFtpProfiles::uniqueName(const QString &base) const
+QString FtpProfilesDialog::uniqueName(const QString &base) const
 {
     QSet<QString> taken;
-    for (const TFtpProfile &p : m_profiles)
+    for (const FtpProfile &p : m_profiles)
         taken.insert(p.Name);
     if (!taken.contains(base))
         return base;
@@ -247,9 +249,9 @@ QString TfrmFtpProfiles::uniqueName(const QString &base) const
     }
 }
 
-void TfrmFtpProfiles::btnAddProfileClick()
+void FtpProfilesDialog::btnAddProfileClick()
 {
-    TFtpProfile p;
+    FtpProfile p;
     p.Name = uniqueName(tr("Neues Profil"));
     m_profiles << p;
     m_ui->lbProfiles->addItem(p.Name);
@@ -258,18 +260,18 @@ void TfrmFtpProfiles::btnAddProfileClick()
     m_ui->editProfileName->selectAll();
 }
 
-void TfrmFtpProfiles::btnCopyProfileClick()
+void FtpProfilesDialog::btnCopyProfileClick()
 {
     if (m_current < 0)
         return;
-    TFtpProfile copy = m_profiles.at(m_current);
+    FtpProfile copy = m_profiles.at(m_current);
     copy.Name = uniqueName(tr("Kopie von %1").arg(copy.Name));
     m_profiles << copy;
     m_ui->lbProfiles->addItem(copy.Name);
     m_ui->lbProfiles->setCurrentRow(static_cast<int>(m_profiles.size()) - 1);
 }
 
-void TfrmFtpProfiles::btnDeleteProfileClick()
+void FtpProfilesDialog::btnDeleteProfileClick()
 {
     if (m_current < 0)
         return;
@@ -289,7 +291,7 @@ void TfrmFtpProfiles::btnDeleteProfileClick()
     lbProfilesCurrentRowChanged(next);
 }
 
-void TfrmFtpProfiles::cbProtocolChange(int index)
+void FtpProfilesDialog::cbProtocolChange(int index)
 {
     if (m_loading || m_current < 0)
         return;
@@ -301,7 +303,7 @@ void TfrmFtpProfiles::cbProtocolChange(int index)
     updateControlStates();
 }
 
-void TfrmFtpProfiles::btnChooseKeyFileClick()
+void FtpProfilesDialog::btnChooseKeyFileClick()
 {
     // "~/" stands for the home folder, as the transfers read it.
     QString start = m_ui->editKeyFile->text().trimmed();
@@ -316,12 +318,12 @@ void TfrmFtpProfiles::btnChooseKeyFileClick()
     controlsToProfile();
 }
 
-void TfrmFtpProfiles::btnTestConnectionClick()
+void FtpProfilesDialog::btnTestConnectionClick()
 {
     if (m_current < 0)
         return;
     controlsToProfile();
-    TFtpProfile &p = m_profiles[m_current];
+    FtpProfile &p = m_profiles[m_current];
     const std::string folder = p.FeedFolder.toStdString();
     // The answer to a trust question stays with the profile being edited; OK stores it.
     const TransferOutcome outcome = RunProfileTransfer(
@@ -332,12 +334,12 @@ void TfrmFtpProfiles::btnTestConnectionClick()
         MessageBox::information(this, tr("Die Verbindung mit %1 ist in Ordnung.").arg(p.Host));
 }
 
-void TfrmFtpProfiles::btnOKClick()
+void FtpProfilesDialog::btnOKClick()
 {
     controlsToProfile();
     QSet<QString> names;
     for (int i = 0; i < m_profiles.size(); ++i) {
-        const TFtpProfile &p = m_profiles.at(i);
+        const FtpProfile &p = m_profiles.at(i);
         QString problem;
         if (p.Name.isEmpty())
             problem = tr("Jedes Profil braucht einen Namen.");
@@ -363,7 +365,7 @@ void TfrmFtpProfiles::btnOKClick()
 
 bool ShowFtpProfilesDialog(QWidget *parent, const QString &selectName)
 {
-    TfrmFtpProfiles dialog(parent);
+    FtpProfilesDialog dialog(parent);
     if (!selectName.isEmpty())
         dialog.SelectProfile(selectName);
     return dialog.exec() == QDialog::Accepted;

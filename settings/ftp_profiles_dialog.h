@@ -8,18 +8,18 @@
 #include <memory>
 
 namespace Ui {
-class TfrmFtpProfiles;
+class FtpProfilesDialog;
 }
 
-class TfrmFtpProfiles : public QDialog
+class FtpProfilesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmFtpProfiles(QWidget *parent = nullptr);
-    ~TfrmFtpProfiles() override;
+    explicit FtpProfilesDialog(QWidget *parent = nullptr);
+    ~FtpProfilesDialog() override;
 
     /// The profiles as edited so far.
-    const QList<TFtpProfile> &profiles() const { return m_profiles; }
+    const QList<FtpProfile> &profiles() const { return m_profiles; }
     /// Selects the profile of that name, if there is one.
     void SelectProfile(const QString &name);
 
@@ -44,8 +44,8 @@ private:
     void updateTrustText();
     QString uniqueName(const QString &base) const;
 
-    std::unique_ptr<Ui::TfrmFtpProfiles> m_ui;
-    QList<TFtpProfile> m_profiles;
+    std::unique_ptr<Ui::FtpProfilesDialog> m_ui;
+    QList<FtpProfile> m_profiles;
     int m_current = -1;
     bool m_loading = false;
 };

@@ -8,7 +8,7 @@
 
 using castrel::TransferErrorCode;
 
-bool AskToTrust(QWidget *parent, const TFtpProfile &profile, const castrel::ETransferError &error)
+bool AskToTrust(QWidget *parent, const FtpProfile &profile, const castrel::ETransferError &error)
 {
     const QString server = QString::fromStdString(error.arg(0));
     const QString fingerprint = QString::fromStdString(error.fingerprint());
@@ -35,7 +35,7 @@ bool AskToTrust(QWidget *parent, const TFtpProfile &profile, const castrel::ETra
            QMessageBox::Yes;
 }
 
-TransferOutcome RunProfileTransfer(QWidget *parent, TFtpProfile &profile, const QString &label,
+TransferOutcome RunProfileTransfer(QWidget *parent, FtpProfile &profile, const QString &label,
                                    const TransferJob::Work &work, bool storeTrust)
 {
     for (;;) {

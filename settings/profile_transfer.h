@@ -11,8 +11,8 @@ class QWidget;
 /// once; a yes is kept with the profile (in the store too when storeTrust is set) and the
 /// work runs again. A changed host key is refused with a warning. Failures other than a
 /// cancel are shown in the standard error box.
-TransferOutcome RunProfileTransfer(QWidget *parent, TFtpProfile &profile, const QString &label,
+TransferOutcome RunProfileTransfer(QWidget *parent, FtpProfile &profile, const QString &label,
                                    const TransferJob::Work &work, bool storeTrust = true);
 
 /// Asks whether to trust the key or certificate the failure names; true on yes.
-bool AskToTrust(QWidget *parent, const TFtpProfile &profile, const castrel::ETransferError &error);
+bool AskToTrust(QWidget *parent, const FtpProfile &profile, const castrel::ETransferError &error);

@@ -30,7 +30,7 @@ bool isHttpAddress(const QString &text)
            !url.host().isEmpty() && !text.contains(u' ');
 }
 
-bool sameAddresses(const TDirectoryAddresses &a, const TDirectoryAddresses &b)
+bool sameAddresses(const DirectoryAddresses &a, const DirectoryAddresses &b)
 {
     return a.PodcastIndexNotify == b.PodcastIndexNotify && a.AppleSubmit == b.AppleSubmit &&
            a.SpotifySubmit == b.SpotifySubmit && a.PodcastIndexSubmit == b.PodcastIndexSubmit;
@@ -135,7 +135,7 @@ void TfrmSettings::SettingsToControls()
     showDirectoryAddresses(m_shownDirectories);
 }
 
-void TfrmSettings::showDirectoryAddresses(const TDirectoryAddresses &addresses)
+void TfrmSettings::showDirectoryAddresses(const DirectoryAddresses &addresses)
 {
     m_ui->editPodcastIndexNotify->setText(addresses.PodcastIndexNotify);
     m_ui->editAppleSubmit->setText(addresses.AppleSubmit);
@@ -147,9 +147,9 @@ void TfrmSettings::showDirectoryAddresses(const TDirectoryAddresses &addresses)
         edit->setCursorPosition(0);
 }
 
-TDirectoryAddresses TfrmSettings::directoryAddressesInControls() const
+DirectoryAddresses TfrmSettings::directoryAddressesInControls() const
 {
-    TDirectoryAddresses a;
+    DirectoryAddresses a;
     a.PodcastIndexNotify = m_ui->editPodcastIndexNotify->text().trimmed();
     a.AppleSubmit = m_ui->editAppleSubmit->text().trimmed();
     a.SpotifySubmit = m_ui->editSpotifySubmit->text().trimmed();
@@ -185,11 +185,11 @@ bool TfrmSettings::directoryAddressesValid()
 
 void TfrmSettings::saveDirectoryAddresses()
 {
-    const TDirectoryAddresses chosen = directoryAddressesInControls();
+    const DirectoryAddresses chosen = directoryAddressesInControls();
     if (sameAddresses(chosen, m_shownDirectories))
         return;
-    const TDirectoryAddresses builtIn = DefaultDirectoryAddresses();
-    TDirectoryAddresses stored;
+    const DirectoryAddresses builtIn = DefaultDirectoryAddresses();
+    DirectoryAddresses stored;
     stored.PodcastIndexNotify = storedForm(chosen.PodcastIndexNotify, builtIn.PodcastIndexNotify);
     stored.AppleSubmit = storedForm(chosen.AppleSubmit, builtIn.AppleSubmit);
     stored.SpotifySubmit = storedForm(chosen.SpotifySubmit, builtIn.SpotifySubmit);

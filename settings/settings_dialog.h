@@ -49,15 +49,15 @@ private:
     void applyValidatorChoice();
     QString chooseProgram();
     void btnDefaultDirectoriesClick();
-    void showDirectoryAddresses(const TDirectoryAddresses &addresses);
-    TDirectoryAddresses directoryAddressesInControls() const;
+    void showDirectoryAddresses(const DirectoryAddresses &addresses);
+    DirectoryAddresses directoryAddressesInControls() const;
     /// False, after telling the user, when a field holds no http(s) address.
     bool directoryAddressesValid();
     void saveDirectoryAddresses();
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
     /// The addresses as read when the dialog was shown: unchanged ones are not written back.
-    TDirectoryAddresses m_shownDirectories;
+    DirectoryAddresses m_shownDirectories;
 };
 
 /// Shows the settings dialog modally on a page; returns true on OK.

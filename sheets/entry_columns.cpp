@@ -377,9 +377,9 @@ std::string dateText(TDateTime value)
     return buffer;
 }
 
-TCategoryList splitCategories(std::string_view text)
+CategoryList splitCategories(std::string_view text)
 {
-    TCategoryList categories;
+    CategoryList categories;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find_first_of(";\n", start);

@@ -7,7 +7,8 @@
 
 #include <QMouseEvent>
 
-TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::TfrmAbout>())
+AboutDialog::AboutDialog(QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::AboutDialog>())
 {
     InitBaseResources();
     m_ui->setupUi(this);
@@ -20,9 +21,9 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<U
     setFixedSize(sizeHint());
 }
 
-TfrmAbout::~TfrmAbout() = default;
+AboutDialog::~AboutDialog() = default;
 
-void TfrmAbout::changeEvent(QEvent *event)
+void AboutDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
@@ -31,12 +32,12 @@ void TfrmAbout::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void TfrmAbout::showVersion()
+void AboutDialog::showVersion()
 {
     m_ui->lblVersion->setText(tr("Version") + QLatin1Char(' ') + AppInfo::version());
 }
 
-bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&

@@ -6,15 +6,15 @@
 #include <memory>
 
 namespace Ui {
-class TfrmAbout;
+class AboutDialog;
 }
 
-class TfrmAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget *parent = nullptr);
-    ~TfrmAbout() override;
+    explicit AboutDialog(QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -22,5 +22,5 @@ protected:
 
 private:
     void showVersion();
-    std::unique_ptr<Ui::TfrmAbout> m_ui;
+    std::unique_ptr<Ui::AboutDialog> m_ui;
 };

@@ -17,16 +17,16 @@ constexpr int kItemRole = Qt::UserRole;
 constexpr int kFieldRole = Qt::UserRole + 1;
 } // namespace
 
-TCheckResultsDock::TCheckResultsDock(QWidget *parent)
-    : QDockWidget(parent), m_ui(std::make_unique<Ui::TCheckResultsDock>())
+CheckResultsDock::CheckResultsDock(QWidget *parent)
+    : QDockWidget(parent), m_ui(std::make_unique<Ui::CheckResultsDock>())
 {
     m_ui->setupUi(this);
     QHeaderView *header = m_ui->lvCheckResults->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    connect(m_ui->btnCheckAgain, &QPushButton::clicked, this, &TCheckResultsDock::recheckRequested);
-    connect(m_ui->btnCancelCheck, &QPushButton::clicked, this, &TCheckResultsDock::cancelRequested);
+    connect(m_ui->btnCheckAgain, &QPushButton::clicked, this, &CheckResultsDock::recheckRequested);
+    connect(m_ui->btnCancelCheck, &QPushButton::clicked, this, &CheckResultsDock::cancelRequested);
     // Activation is a double-click or the Enter key, as in every list of the program.
     connect(m_ui->lvCheckResults, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem *row, int) {
@@ -38,19 +38,19 @@ TCheckResultsDock::TCheckResultsDock(QWidget *parent)
     updateSummary();
 }
 
-TCheckResultsDock::~TCheckResultsDock() = default;
+CheckResultsDock::~CheckResultsDock() = default;
 
-QTreeWidget *TCheckResultsDock::resultList() const
+QTreeWidget *CheckResultsDock::resultList() const
 {
     return m_ui->lvCheckResults;
 }
 
-bool TCheckResultsDock::OnlineChecked() const
+bool CheckResultsDock::OnlineChecked() const
 {
     return m_ui->chbCheckOnline->isChecked();
 }
 
-void TCheckResultsDock::ShowFindings(std::vector<FeedFinding> findings)
+void CheckResultsDock::ShowFindings(std::vector<FeedFinding> findings)
 {
     m_findings = std::move(findings);
     m_checked = true;
@@ -60,7 +60,7 @@ void TCheckResultsDock::ShowFindings(std::vector<FeedFinding> findings)
         m_ui->lvCheckResults->setCurrentItem(m_ui->lvCheckResults->topLevelItem(0));
 }
 
-void TCheckResultsDock::AddFindings(std::vector<FeedFinding> findings)
+void CheckResultsDock::AddFindings(std::vector<FeedFinding> findings)
 {
     if (findings.empty())
         return;
@@ -83,7 +83,7 @@ void TCheckResultsDock::AddFindings(std::vector<FeedFinding> findings)
     }
 }
 
-void TCheckResultsDock::sortBySeverity()
+void CheckResultsDock::sortBySeverity()
 {
     // Errors first, then warnings, then hints; within each, in the order of the feed.
     std::stable_sort(
@@ -91,14 +91,14 @@ void TCheckResultsDock::sortBySeverity()
         [](const FeedFinding &a, const FeedFinding &b) { return a.Severity() < b.Severity(); });
 }
 
-void TCheckResultsDock::Clear()
+void CheckResultsDock::Clear()
 {
     m_findings.clear();
     m_checked = false;
     rebuildList();
 }
 
-void TCheckResultsDock::SetOnlineProgress(bool running, int done, int total)
+void CheckResultsDock::SetOnlineProgress(bool running, int done, int total)
 {
     m_onlineRunning = running;
     m_ui->pbCheckOnline->setVisible(running);
@@ -113,7 +113,7 @@ void TCheckResultsDock::SetOnlineProgress(bool running, int done, int total)
     updateSummary();
 }
 
-void TCheckResultsDock::rebuildList()
+void CheckResultsDock::rebuildList()
 {
     m_ui->lvCheckResults->clear();
     for (const FeedFinding &f : m_findings)
@@ -121,7 +121,7 @@ void TCheckResultsDock::rebuildList()
     updateSummary();
 }
 
-void TCheckResultsDock::addRow(const FeedFinding &finding)
+void CheckResultsDock::addRow(const FeedFinding &finding)
 {
     QStyle::StandardPixmap icon = QStyle::SP_MessageBoxInformation;
     if (finding.Severity() == FindingSeverity::Error)
@@ -139,7 +139,7 @@ void TCheckResultsDock::addRow(const FeedFinding &finding)
     row->setData(0, kFieldRole, QString::fromStdString(finding.field));
 }
 
-void TCheckResultsDock::updateSummary()
+void CheckResultsDock::updateSummary()
 {
     int errors = 0, warnings = 0, hints = 0;
     for (const FeedFinding &f : m_findings) {
@@ -167,7 +167,7 @@ void TCheckResultsDock::updateSummary()
     m_ui->lblCheckSummary->setText(text);
 }
 
-void TCheckResultsDock::changeEvent(QEvent *event)
+void CheckResultsDock::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);

@@ -10,18 +10,18 @@
 #include <vector>
 
 namespace Ui {
-class TCheckResultsDock;
+class CheckResultsDock;
 }
 
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TCheckResultsDock : public QDockWidget
+class CheckResultsDock : public QDockWidget
 {
     Q_OBJECT
 public:
-    explicit TCheckResultsDock(QWidget *parent = nullptr);
-    ~TCheckResultsDock() override;
+    explicit CheckResultsDock(QWidget *parent = nullptr);
+    ~CheckResultsDock() override;
 
     /// Replaces the list by the findings of a new check.
     void ShowFindings(std::vector<castrel::FeedFinding> findings);
@@ -52,7 +52,7 @@ private:
     void addRow(const castrel::FeedFinding &finding);
     void updateSummary();
 
-    std::unique_ptr<Ui::TCheckResultsDock> m_ui;
+    std::unique_ptr<Ui::CheckResultsDock> m_ui;
     std::vector<castrel::FeedFinding> m_findings;
     bool m_checked = false;
     bool m_onlineRunning = false;

@@ -66,9 +66,9 @@ bool FeedTools::documentOpen() const
     return m_editor && m_editor->document().FeedParser.Count() > 0;
 }
 
-std::function<void(TfrmPublishFeed &)> &FeedTools::publishDialogHook()
+std::function<void(PublishFeedDialog &)> &FeedTools::publishDialogHook()
 {
-    static std::function<void(TfrmPublishFeed &)> hook;
+    static std::function<void(PublishFeedDialog &)> hook;
     return hook;
 }
 
@@ -100,7 +100,7 @@ void FeedTools::publishFeed()
                             QMessageBox::Cancel);
         return;
     }
-    TfrmPublishFeed dialog(title, address, fileName, m_mainWindow);
+    PublishFeedDialog dialog(title, address, fileName, m_mainWindow);
     if (publishDialogHook())
         publishDialogHook()(dialog);
     else

@@ -10,7 +10,7 @@
 
 class QWidget;
 class TfrmEditor;
-class TfrmPublishFeed;
+class PublishFeedDialog;
 
 /// One method per command; the main window connects its actions to them. Constructed
 /// with the main window as parent widget, which also owns the boxes and dialogs shown.
@@ -48,7 +48,7 @@ public:
     /// an HTML attribute.
     static QString linkTag(const QString &title, const QString &fileName);
     /// Test hook: runs the publish dialog instead of exec().
-    static std::function<void(TfrmPublishFeed &)> &publishDialogHook();
+    static std::function<void(PublishFeedDialog &)> &publishDialogHook();
     /// The help's start page, or empty when none is installed.
     static QString helpFile();
     /// The product home page (a build option, CASTREL_HOMEPAGE_URL).

@@ -59,7 +59,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     m_feedTools = new FeedTools(this);
     connect(m_feedTools, &FeedTools::settingsPageRequested, this,
             [this](const QString &page) { ShowSettingsDialog(this, page); });
-    TStartPageCommands::instance().infoUrl = [this](const QString &id) {
+    StartPageCommands::instance().infoUrl = [this](const QString &id) {
         return m_iam ? m_iam->GetInfoUrl(id) : QString();
     };
 
@@ -348,7 +348,7 @@ void TfrmMain::actShowRequiredFieldsExecute(bool checked)
 
 void TfrmMain::actAboutExecute()
 {
-    TfrmAbout about(this);
+    AboutDialog about(this);
     about.exec();
 }
 

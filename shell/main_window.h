@@ -26,8 +26,8 @@ class QMenu;
 class TfrmEditor;
 class FeedTools;
 class FeedTypeMenu;
-class TCheckResultsDock;
-class TOnlineFeedCheck;
+class CheckResultsDock;
+class OnlineFeedCheck;
 class TIamSystem;
 
 class TfrmMain : public QMainWindow
@@ -74,8 +74,8 @@ public:
     void actValidateFeedExecute();
     /// The built-in check of the open document into the dock (and online when chosen there).
     void RunFeedCheck();
-    TCheckResultsDock *checkResultsDock() const { return m_checkDock; }
-    TOnlineFeedCheck *onlineFeedCheck() const { return m_onlineCheck; }
+    CheckResultsDock *checkResultsDock() const { return m_checkDock; }
+    OnlineFeedCheck *onlineFeedCheck() const { return m_onlineCheck; }
     bool hasDocument() const { return editor() != nullptr; }
     /// "Feed-Typ ändern": converts the open feed (and its archive) to another RSS type after
     /// telling what the target cannot carry. False when nothing was changed.
@@ -145,8 +145,8 @@ private:
     QMenu *m_recentToolMenu = nullptr;
     QPointer<QMdiSubWindow> m_documentWindow;
     FeedTools *m_feedTools = nullptr;
-    TCheckResultsDock *m_checkDock = nullptr;
-    TOnlineFeedCheck *m_onlineCheck = nullptr;
+    CheckResultsDock *m_checkDock = nullptr;
+    OnlineFeedCheck *m_onlineCheck = nullptr;
     QAction *m_actCheckAgain = nullptr;
     FeedTypeMenu *m_feedTypeMenu = nullptr;
     std::unique_ptr<TIamSystem> m_iam;

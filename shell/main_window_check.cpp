@@ -54,7 +54,7 @@ QString htmlEscaped(const QString &text)
 
 void TfrmMain::setupFeedCheck()
 {
-    m_checkDock = new TCheckResultsDock(this);
+    m_checkDock = new CheckResultsDock(this);
     m_checkDock->setObjectName(QStringLiteral("dpCheckResults"));
     // The panel on the left or right keeps its full height beside the findings, so that
     // its help is not cut off while they show.
@@ -63,7 +63,7 @@ void TfrmMain::setupFeedCheck()
     addDockWidget(Qt::BottomDockWidgetArea, m_checkDock);
     m_checkDock->hide();
     m_checkDock->installEventFilter(this);
-    m_onlineCheck = new TOnlineFeedCheck(this);
+    m_onlineCheck = new OnlineFeedCheck(this);
 
     // Ctrl+V stays the paste of every text field: they take it before the window's command.
     // Checking again after an edit is one key.
@@ -78,16 +78,16 @@ void TfrmMain::setupFeedCheck()
         if (hasDocument())
             RunFeedCheck();
     });
-    connect(m_checkDock, &TCheckResultsDock::recheckRequested, this, [this] {
+    connect(m_checkDock, &CheckResultsDock::recheckRequested, this, [this] {
         if (hasDocument())
             RunFeedCheck();
     });
-    connect(m_checkDock, &TCheckResultsDock::cancelRequested, m_onlineCheck,
-            &TOnlineFeedCheck::Cancel);
-    connect(m_checkDock, &TCheckResultsDock::findingActivated, this, &TfrmMain::showCheckFinding);
-    connect(m_onlineCheck, &TOnlineFeedCheck::progress, m_checkDock,
+    connect(m_checkDock, &CheckResultsDock::cancelRequested, m_onlineCheck,
+            &OnlineFeedCheck::Cancel);
+    connect(m_checkDock, &CheckResultsDock::findingActivated, this, &TfrmMain::showCheckFinding);
+    connect(m_onlineCheck, &OnlineFeedCheck::progress, m_checkDock,
             [this](int done, int total) { m_checkDock->SetOnlineProgress(true, done, total); });
-    connect(m_onlineCheck, &TOnlineFeedCheck::finished, m_checkDock, [this](bool) {
+    connect(m_onlineCheck, &OnlineFeedCheck::finished, m_checkDock, [this](bool) {
         m_checkDock->AddFindings(m_onlineCheck->findings());
         m_checkDock->SetOnlineProgress(false);
     });

@@ -11,9 +11,9 @@
 using castrel::OnlineProbe;
 using castrel::ProbeAnswer;
 
-TOnlineFeedCheck::TOnlineFeedCheck(QObject *parent) : QObject(parent) {}
+OnlineFeedCheck::OnlineFeedCheck(QObject *parent) : QObject(parent) {}
 
-TOnlineFeedCheck::~TOnlineFeedCheck()
+OnlineFeedCheck::~OnlineFeedCheck()
 {
     const auto open = m_open.keys();
     m_open.clear();
@@ -24,7 +24,7 @@ TOnlineFeedCheck::~TOnlineFeedCheck()
     }
 }
 
-void TOnlineFeedCheck::Start(castrel::OnlinePlan plan, castrel::OnlineLimits limits)
+void OnlineFeedCheck::Start(castrel::OnlinePlan plan, castrel::OnlineLimits limits)
 {
     if (m_running)
         Cancel();
@@ -45,7 +45,7 @@ void TOnlineFeedCheck::Start(castrel::OnlinePlan plan, castrel::OnlineLimits lim
     startNext();
 }
 
-void TOnlineFeedCheck::Cancel()
+void OnlineFeedCheck::Cancel()
 {
     if (!m_running)
         return;
@@ -60,7 +60,7 @@ void TOnlineFeedCheck::Cancel()
     end(true);
 }
 
-void TOnlineFeedCheck::startNext()
+void OnlineFeedCheck::startNext()
 {
     const int parallel = std::max(1, m_limits.parallel);
     while (m_running && !m_queue.empty() && m_open.size() < parallel) {
@@ -70,7 +70,7 @@ void TOnlineFeedCheck::startNext()
     }
 }
 
-void TOnlineFeedCheck::send(std::size_t probe, Stage stage)
+void OnlineFeedCheck::send(std::size_t probe, Stage stage)
 {
     const QUrl url(QString::fromStdString(m_plan.probes[probe].url));
     QNetworkRequest request = MakeNetworkRequest(url);
@@ -109,7 +109,7 @@ void TOnlineFeedCheck::send(std::size_t probe, Stage stage)
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
 }
 
-void TOnlineFeedCheck::onFinished(QNetworkReply *reply)
+void OnlineFeedCheck::onFinished(QNetworkReply *reply)
 {
     const auto it = m_open.find(reply);
     if (it == m_open.end())
@@ -165,7 +165,7 @@ void TOnlineFeedCheck::onFinished(QNetworkReply *reply)
         startNext();
 }
 
-void TOnlineFeedCheck::end(bool cancelled)
+void OnlineFeedCheck::end(bool cancelled)
 {
     m_running = false;
     if (!cancelled)

@@ -13,12 +13,12 @@
 
 class QNetworkReply;
 
-class TOnlineFeedCheck : public QObject
+class OnlineFeedCheck : public QObject
 {
     Q_OBJECT
 public:
-    explicit TOnlineFeedCheck(QObject *parent = nullptr);
-    ~TOnlineFeedCheck() override;
+    explicit OnlineFeedCheck(QObject *parent = nullptr);
+    ~OnlineFeedCheck() override;
 
     /// Starts asking; a check still running is cancelled first.
     void Start(castrel::OnlinePlan plan, castrel::OnlineLimits limits = {});

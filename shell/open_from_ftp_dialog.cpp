@@ -24,8 +24,8 @@ bool IsFeedFileName(const QString &name)
     return dot > 0 && suffixes.contains(name.mid(dot + 1).toLower());
 }
 
-TfrmOpenFromFtp::TfrmOpenFromFtp(const QString &profileName, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmOpenFromFtp>())
+OpenFromFtpDialog::OpenFromFtpDialog(const QString &profileName, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::OpenFromFtpDialog>())
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -35,25 +35,25 @@ TfrmOpenFromFtp::TfrmOpenFromFtp(const QString &profileName, QWidget *parent)
     m_ui->lvRemoteFiles->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     loadProfiles(profileName);
     connect(m_ui->cbProfile, &QComboBox::currentIndexChanged, this,
-            &TfrmOpenFromFtp::cbProfileChange);
+            &OpenFromFtpDialog::cbProfileChange);
     connect(m_ui->btnOpenFTPProfiles, &QPushButton::clicked, this,
-            &TfrmOpenFromFtp::btnOpenFTPProfilesClick);
-    connect(m_ui->btnRefresh, &QPushButton::clicked, this, &TfrmOpenFromFtp::Refresh);
-    connect(m_ui->editRemoteFolder, &QLineEdit::returnPressed, this, &TfrmOpenFromFtp::Refresh);
-    connect(m_ui->btnFolderUp, &QToolButton::clicked, this, &TfrmOpenFromFtp::btnFolderUpClick);
+            &OpenFromFtpDialog::btnOpenFTPProfilesClick);
+    connect(m_ui->btnRefresh, &QPushButton::clicked, this, &OpenFromFtpDialog::Refresh);
+    connect(m_ui->editRemoteFolder, &QLineEdit::returnPressed, this, &OpenFromFtpDialog::Refresh);
+    connect(m_ui->btnFolderUp, &QToolButton::clicked, this, &OpenFromFtpDialog::btnFolderUpClick);
     connect(m_ui->lvRemoteFiles, &QTreeWidget::itemDoubleClicked, this,
-            &TfrmOpenFromFtp::lvRemoteFilesDblClick);
+            &OpenFromFtpDialog::lvRemoteFilesDblClick);
     connect(m_ui->lvRemoteFiles, &QTreeWidget::currentItemChanged, this,
-            &TfrmOpenFromFtp::updateButtons);
-    connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmOpenFromFtp::accept);
+            &OpenFromFtpDialog::updateButtons);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &OpenFromFtpDialog::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->chkAllFiles, &QCheckBox::toggled, this, &TfrmOpenFromFtp::fillList);
+    connect(m_ui->chkAllFiles, &QCheckBox::toggled, this, &OpenFromFtpDialog::fillList);
     updateButtons();
 }
 
-TfrmOpenFromFtp::~TfrmOpenFromFtp() = default;
+OpenFromFtpDialog::~OpenFromFtpDialog() = default;
 
-void TfrmOpenFromFtp::changeEvent(QEvent *event)
+void OpenFromFtpDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
@@ -62,7 +62,7 @@ void TfrmOpenFromFtp::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void TfrmOpenFromFtp::showEvent(QShowEvent *event)
+void OpenFromFtpDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // The listing is fetched once the window is up, so that its progress has a parent to show on.
@@ -72,7 +72,7 @@ void TfrmOpenFromFtp::showEvent(QShowEvent *event)
     }
 }
 
-void TfrmOpenFromFtp::loadProfiles(const QString &select)
+void OpenFromFtpDialog::loadProfiles(const QString &select)
 {
     m_profiles = LoadFtpProfiles();
     FillFtpProfileBox(m_ui->cbProfile, m_profiles, select);
@@ -83,7 +83,7 @@ void TfrmOpenFromFtp::loadProfiles(const QString &select)
     fillList();
 }
 
-void TfrmOpenFromFtp::cbProfileChange()
+void OpenFromFtpDialog::cbProfileChange()
 {
     const int index = m_ui->cbProfile->currentIndex();
     m_ui->editRemoteFolder->setText(index >= 0 ? m_profiles.at(index).FeedFolder : QString());
@@ -93,7 +93,7 @@ void TfrmOpenFromFtp::cbProfileChange()
         Refresh();
 }
 
-void TfrmOpenFromFtp::btnOpenFTPProfilesClick()
+void OpenFromFtpDialog::btnOpenFTPProfilesClick()
 {
     const QString current = profile().Name;
     ShowFtpProfilesDialog(this, current);
@@ -102,7 +102,7 @@ void TfrmOpenFromFtp::btnOpenFTPProfilesClick()
         Refresh();
 }
 
-bool TfrmOpenFromFtp::Refresh()
+bool OpenFromFtpDialog::Refresh()
 {
     const int index = m_ui->cbProfile->currentIndex();
     if (index < 0)
@@ -132,7 +132,7 @@ bool TfrmOpenFromFtp::Refresh()
     return true;
 }
 
-void TfrmOpenFromFtp::fillList()
+void OpenFromFtpDialog::fillList()
 {
     QTreeWidget *list = m_ui->lvRemoteFiles;
     list->clear();
@@ -164,7 +164,7 @@ void TfrmOpenFromFtp::fillList()
     updateButtons();
 }
 
-const RemoteEntry *TfrmOpenFromFtp::selectedEntry() const
+const RemoteEntry *OpenFromFtpDialog::selectedEntry() const
 {
     const QTreeWidgetItem *item = m_ui->lvRemoteFiles->currentItem();
     if (!item)
@@ -173,7 +173,7 @@ const RemoteEntry *TfrmOpenFromFtp::selectedEntry() const
     return index < m_entries.size() ? &m_entries[index] : nullptr;
 }
 
-void TfrmOpenFromFtp::SelectEntry(const QString &name)
+void OpenFromFtpDialog::SelectEntry(const QString &name)
 {
     for (int i = 0; i < m_ui->lvRemoteFiles->topLevelItemCount(); ++i) {
         if (m_ui->lvRemoteFiles->topLevelItem(i)->text(0) == name)
@@ -181,7 +181,7 @@ void TfrmOpenFromFtp::SelectEntry(const QString &name)
     }
 }
 
-void TfrmOpenFromFtp::updateButtons()
+void OpenFromFtpDialog::updateButtons()
 {
     const RemoteEntry *entry = selectedEntry();
     m_ui->btnOK->setEnabled(entry != nullptr);
@@ -189,7 +189,7 @@ void TfrmOpenFromFtp::updateButtons()
     m_ui->btnRefresh->setEnabled(m_ui->cbProfile->currentIndex() >= 0);
 }
 
-void TfrmOpenFromFtp::btnFolderUpClick()
+void OpenFromFtpDialog::btnFolderUpClick()
 {
     QString folder = m_ui->editRemoteFolder->text().trimmed();
     while (folder.size() > 1 && folder.endsWith(u'/'))
@@ -200,7 +200,7 @@ void TfrmOpenFromFtp::btnFolderUpClick()
     Refresh();
 }
 
-void TfrmOpenFromFtp::lvRemoteFilesDblClick(QTreeWidgetItem *)
+void OpenFromFtpDialog::lvRemoteFilesDblClick(QTreeWidgetItem *)
 {
     const RemoteEntry *entry = selectedEntry();
     if (!entry)
@@ -214,12 +214,12 @@ void TfrmOpenFromFtp::lvRemoteFilesDblClick(QTreeWidgetItem *)
     Refresh();
 }
 
-const TFtpProfile &TfrmOpenFromFtp::profile() const
+const FtpProfile &OpenFromFtpDialog::profile() const
 {
     return ChosenFtpProfile(m_ui->cbProfile, m_profiles);
 }
 
-QString TfrmOpenFromFtp::remotePath() const
+QString OpenFromFtpDialog::remotePath() const
 {
     const RemoteEntry *entry = selectedEntry();
     if (!entry)
@@ -228,7 +228,7 @@ QString TfrmOpenFromFtp::remotePath() const
         castrel::JoinRemotePath(m_listedFolder.toStdString(), entry->name));
 }
 
-bool TfrmOpenFromFtp::hasArchive() const
+bool OpenFromFtpDialog::hasArchive() const
 {
     const RemoteEntry *entry = selectedEntry();
     if (!entry)
@@ -239,7 +239,7 @@ bool TfrmOpenFromFtp::hasArchive() const
     });
 }
 
-void TfrmOpenFromFtp::accept()
+void OpenFromFtpDialog::accept()
 {
     const RemoteEntry *entry = selectedEntry();
     if (!entry)

@@ -10,22 +10,22 @@
 #include <vector>
 
 namespace Ui {
-class TfrmOpenFromFtp;
+class OpenFromFtpDialog;
 }
 class QTreeWidgetItem;
 
 /// Whether a file name ends as the feed files the open dialogs offer (.xml, .rss, .atom, .rdf).
 bool IsFeedFileName(const QString &name);
 
-class TfrmOpenFromFtp : public QDialog
+class OpenFromFtpDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmOpenFromFtp(const QString &profileName, QWidget *parent = nullptr);
-    ~TfrmOpenFromFtp() override;
+    explicit OpenFromFtpDialog(const QString &profileName, QWidget *parent = nullptr);
+    ~OpenFromFtpDialog() override;
 
     /// The chosen profile, with whatever trust the user gave it while browsing.
-    const TFtpProfile &profile() const;
+    const FtpProfile &profile() const;
     /// The chosen file's path on the server.
     QString remotePath() const;
     /// Whether the listing holds a non-empty archive of the chosen feed.
@@ -52,8 +52,8 @@ private:
     const castrel::RemoteEntry *selectedEntry() const;
     void updateButtons();
 
-    std::unique_ptr<Ui::TfrmOpenFromFtp> m_ui;
-    QList<TFtpProfile> m_profiles;
+    std::unique_ptr<Ui::OpenFromFtpDialog> m_ui;
+    QList<FtpProfile> m_profiles;
     std::vector<castrel::RemoteEntry> m_entries;
     QString m_listedFolder;
     bool m_listedOnce = false;

@@ -6,14 +6,14 @@
 
 #include <utility>
 
-TOpenRequests::TOpenRequests(TfrmMain *mainWindow, QObject *parent)
+OpenRequests::OpenRequests(TfrmMain *mainWindow, QObject *parent)
     : QObject(parent), m_main(mainWindow)
 {
     m_retry.setSingleShot(true);
-    connect(&m_retry, &QTimer::timeout, this, &TOpenRequests::handle);
+    connect(&m_retry, &QTimer::timeout, this, &OpenRequests::handle);
 }
 
-void TOpenRequests::Request(const QStringList &files)
+void OpenRequests::Request(const QStringList &files)
 {
     // A later request wins; one without files only asks for the window.
     if (!files.isEmpty())
@@ -23,7 +23,7 @@ void TOpenRequests::Request(const QStringList &files)
     m_retry.start(0);
 }
 
-void TOpenRequests::handle()
+void OpenRequests::handle()
 {
     if (!m_pending || !m_main)
         return;

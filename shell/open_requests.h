@@ -11,12 +11,12 @@ class TfrmMain;
 /// Brings the main window to the front and opens the first requested file as a dropped
 /// one is opened (after the save question). While a dialog is open or the window is not
 /// shown yet, the request waits: the document must not change under an open dialog.
-class TOpenRequests : public QObject
+class OpenRequests : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TOpenRequests(TfrmMain *mainWindow, QObject *parent = nullptr);
+    explicit OpenRequests(TfrmMain *mainWindow, QObject *parent = nullptr);
 
     void Request(const QStringList &files);
     bool Pending() const { return m_pending; }

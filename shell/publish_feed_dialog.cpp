@@ -9,9 +9,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-TfrmPublishFeed::TfrmPublishFeed(const QString &title, const QString &feedAddress,
-                                 const QString &fileName, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmPublishFeed>()),
+PublishFeedDialog::PublishFeedDialog(const QString &title, const QString &feedAddress,
+                                     const QString &fileName, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::PublishFeedDialog>()),
       m_feedAddress(feedAddress.trimmed()), m_directories(LoadDirectoryAddresses())
 {
     m_ui->setupUi(this);
@@ -23,7 +23,7 @@ TfrmPublishFeed::TfrmPublishFeed(const QString &title, const QString &feedAddres
     m_ui->editLinkTag->setCursorPosition(0);
     m_ui->editFeedAddress->setText(m_feedAddress);
     connect(m_ui->btnCopyLinkTag, &QPushButton::clicked, this,
-            &TfrmPublishFeed::btnCopyLinkTagClick);
+            &PublishFeedDialog::btnCopyLinkTagClick);
     connect(m_ui->btnAppleConnect, &QPushButton::clicked, this,
             [this] { openDirectoryPage(m_directories.AppleSubmit); });
     connect(m_ui->btnSpotifyForCreators, &QPushButton::clicked, this,
@@ -34,9 +34,9 @@ TfrmPublishFeed::TfrmPublishFeed(const QString &title, const QString &feedAddres
     showState();
 }
 
-TfrmPublishFeed::~TfrmPublishFeed() = default;
+PublishFeedDialog::~PublishFeedDialog() = default;
 
-void TfrmPublishFeed::changeEvent(QEvent *event)
+void PublishFeedDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
@@ -45,7 +45,7 @@ void TfrmPublishFeed::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void TfrmPublishFeed::showState()
+void PublishFeedDialog::showState()
 {
     const bool address = !m_feedAddress.isEmpty();
     m_ui->lblRelativeHint->setVisible(!address);
@@ -61,14 +61,14 @@ void TfrmPublishFeed::showState()
                                          : QString());
 }
 
-void TfrmPublishFeed::btnCopyLinkTagClick()
+void PublishFeedDialog::btnCopyLinkTagClick()
 {
     QGuiApplication::clipboard()->setText(m_linkTag);
     m_clipboardState = QStringLiteral("tag");
     showState();
 }
 
-void TfrmPublishFeed::openDirectoryPage(const QString &page)
+void PublishFeedDialog::openDirectoryPage(const QString &page)
 {
     if (m_feedAddress.isEmpty())
         return;

@@ -10,18 +10,18 @@
 #include <memory>
 
 namespace Ui {
-class TfrmPublishFeed;
+class PublishFeedDialog;
 }
 
-class TfrmPublishFeed : public QDialog
+class PublishFeedDialog : public QDialog
 {
     Q_OBJECT
 public:
     /// feedAddress is the feed's own address (may be empty); fileName the document's file,
     /// whose name stands in the tag when there is no address.
-    TfrmPublishFeed(const QString &title, const QString &feedAddress, const QString &fileName,
-                    QWidget *parent = nullptr);
-    ~TfrmPublishFeed() override;
+    PublishFeedDialog(const QString &title, const QString &feedAddress, const QString &fileName,
+                      QWidget *parent = nullptr);
+    ~PublishFeedDialog() override;
 
     QString linkTag() const { return m_linkTag; }
 
@@ -34,9 +34,9 @@ private:
     void openDirectoryPage(const QString &page);
     void showState();
 
-    std::unique_ptr<Ui::TfrmPublishFeed> m_ui;
+    std::unique_ptr<Ui::PublishFeedDialog> m_ui;
     QString m_feedAddress;
     QString m_linkTag;
-    TDirectoryAddresses m_directories;
+    DirectoryAddresses m_directories;
     QString m_clipboardState;
 };

@@ -21,8 +21,8 @@ constexpr int kNotificationTimeoutMs = 30000;
 
 } // namespace
 
-TPublishNotifier::TPublishNotifier(const QByteArray &publishedFeed,
-                                   const QString &podcastIndexAddress, QObject *parent)
+PublishNotifier::PublishNotifier(const QByteArray &publishedFeed,
+                                 const QString &podcastIndexAddress, QObject *parent)
     : QObject(parent)
 {
     m_facts = castrel::ReadPublishFacts(
@@ -31,8 +31,8 @@ TPublishNotifier::TPublishNotifier(const QByteArray &publishedFeed,
     m_plan = castrel::PlanNotifications(m_facts, podcastIndexAddress.toStdString());
 }
 
-QString TPublishNotifier::resultText(const castrel::Notification &notification, int status,
-                                     const QString &failure)
+QString PublishNotifier::resultText(const castrel::Notification &notification, int status,
+                                    const QString &failure)
 {
     const bool hub = notification.kind == castrel::Notification::Kind::Hub;
     const QString address = QString::fromStdString(notification.address);
@@ -44,7 +44,7 @@ QString TPublishNotifier::resultText(const castrel::Notification &notification, 
                : tr("Podcast Index nicht benachrichtigt: %1").arg(reason);
 }
 
-void TPublishNotifier::start()
+void PublishNotifier::start()
 {
     if (m_wanted && m_facts.feedAddress.empty())
         report(tr("Keine Benachrichtigung: Der Feed nennt seine eigene Adresse (Feed-URL) "
@@ -56,13 +56,13 @@ void TPublishNotifier::start()
         emit finished();
 }
 
-void TPublishNotifier::report(const QString &text)
+void PublishNotifier::report(const QString &text)
 {
     m_reports << text;
     emit reported(text);
 }
 
-void TPublishNotifier::send(const castrel::Notification &notification)
+void PublishNotifier::send(const castrel::Notification &notification)
 {
     QNetworkRequest request =
         MakeNetworkRequest(QUrl(QString::fromStdString(notification.address)));
@@ -99,14 +99,14 @@ void AnnouncePublishedFeed(TfrmMain &main, const QString &publishedFile, bool po
         return; // sent, but whom to tell cannot be read back
     const QString podcastIndexAddress =
         podcastIndex ? LoadDirectoryAddresses().PodcastIndexNotify : QString();
-    auto *notifier = new TPublishNotifier(file.readAll(), podcastIndexAddress, &main);
+    auto *notifier = new PublishNotifier(file.readAll(), podcastIndexAddress, &main);
     QPointer<TfrmMain> window(&main);
-    QObject::connect(notifier, &TPublishNotifier::reported, &main,
+    QObject::connect(notifier, &PublishNotifier::reported, &main,
                      [window, notifier](const QString &text) {
                          std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
                          if (window)
                              window->SetStatusText(3, notifier->reports().join(QLatin1Char(' ')));
                      });
-    QObject::connect(notifier, &TPublishNotifier::finished, notifier, &QObject::deleteLater);
+    QObject::connect(notifier, &PublishNotifier::finished, notifier, &QObject::deleteLater);
     notifier->start();
 }

@@ -10,14 +10,14 @@
 
 class TfrmMain;
 
-class TPublishNotifier : public QObject
+class PublishNotifier : public QObject
 {
     Q_OBJECT
 public:
     /// Plans the notifications for the feed text that was published. podcastIndexAddress
     /// is empty when Podcast Index is not to be told.
-    TPublishNotifier(const QByteArray &publishedFeed, const QString &podcastIndexAddress,
-                     QObject *parent = nullptr);
+    PublishNotifier(const QByteArray &publishedFeed, const QString &podcastIndexAddress,
+                    QObject *parent = nullptr);
 
     /// Sends them all; reported comes once per answer (or at once when there is nothing
     /// to send but something to say), then finished.

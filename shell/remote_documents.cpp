@@ -41,7 +41,7 @@ std::string localName(const QString &path)
 
 // The side files of the document: those its entries (and its archive's) name in the folder
 // of its file, which for a feed from a server is its working copy's.
-castrel::SideFilePlan sideFilePlan(TDocumentState &state, const TFtpProfile &profile)
+castrel::SideFilePlan sideFilePlan(TDocumentState &state, const FtpProfile &profile)
 {
     std::vector<castrel::TFeedItemClass *> lists;
     for (int slot = 0; slot < state.FeedParser.Count() && slot < (state.HasArchive ? 2 : 1); ++slot)
@@ -55,8 +55,7 @@ castrel::SideFilePlan sideFilePlan(TDocumentState &state, const TFtpProfile &pro
 
 // Uploads the side files, then the working copy (written first) and its archive; on
 // success the document lives at remotePath of the profile.
-bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
-            const QString &remotePath)
+bool upload(TfrmMain &main, FtpProfile profile, const QString &localPath, const QString &remotePath)
 {
     TDocumentState &state = DocumentState();
     // Chapters files and transcripts beside the feed go into the media folder first, and
@@ -115,7 +114,7 @@ bool upload(TfrmMain &main, TFtpProfile profile, const QString &localPath,
 // A downloaded file that is empty or no feed is told by its name on the server, not by the
 // working copy's.
 bool canOpen(TfrmMain &main, const QString &localPath, const QString &remotePath,
-             const TFtpProfile &profile)
+             const FtpProfile &profile)
 {
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -154,12 +153,12 @@ bool SaveDocumentToFtp(TfrmMain &main)
         name = QString::fromStdString(castrel::RemoteNameOf(state.RemotePath.toStdString()));
     else if (!state.FeedFileName.isEmpty())
         name = QFileInfo(state.FeedFileName).fileName();
-    TfrmSaveToFtp dialog(name,
-                         state.FeedOrigin == foRemote ? state.RemoteProfile : LastFtpProfile(),
-                         state.HasArchive, &main);
+    SaveToFtpDialog dialog(name,
+                           state.FeedOrigin == foRemote ? state.RemoteProfile : LastFtpProfile(),
+                           state.HasArchive, &main);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const TFtpProfile profile = dialog.profile();
+    const FtpProfile profile = dialog.profile();
     const QString remotePath = QString::fromStdString(castrel::JoinRemotePath(
         profile.FeedFolder.toStdString(), dialog.remoteName().toStdString()));
     return upload(main, profile, newWorkingCopyPath(dialog.remoteName()), remotePath);
@@ -168,7 +167,7 @@ bool SaveDocumentToFtp(TfrmMain &main)
 bool SaveRemoteDocument(TfrmMain &main)
 {
     const TDocumentState &state = DocumentState();
-    const std::optional<TFtpProfile> profile = FindFtpProfile(state.RemoteProfile);
+    const std::optional<FtpProfile> profile = FindFtpProfile(state.RemoteProfile);
     if (!profile) {
         MessageBox::showError(&main, QCoreApplication::translate(
                                          "RemoteDocuments",
@@ -184,10 +183,10 @@ bool OpenDocumentFromFtp(TfrmMain &main)
 {
     if (!main.AskForSave())
         return false;
-    TfrmOpenFromFtp dialog(LastFtpProfile(), &main);
+    OpenFromFtpDialog dialog(LastFtpProfile(), &main);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    TFtpProfile profile = dialog.profile();
+    FtpProfile profile = dialog.profile();
     const QString remotePath = dialog.remotePath();
     const bool archive = dialog.hasArchive();
     const std::string remote = remotePath.toStdString();

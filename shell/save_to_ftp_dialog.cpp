@@ -5,27 +5,27 @@
 #include "base/message_box.h"
 #include "settings/ftp_profiles_dialog.h"
 
-TfrmSaveToFtp::TfrmSaveToFtp(const QString &name, const QString &profileName, bool hasArchive,
-                             QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmSaveToFtp>()), m_hasArchive(hasArchive)
+SaveToFtpDialog::SaveToFtpDialog(const QString &name, const QString &profileName, bool hasArchive,
+                                 QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::SaveToFtpDialog>()), m_hasArchive(hasArchive)
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->editRemoteName->setText(name);
     loadProfiles(profileName);
     connect(m_ui->cbProfile, &QComboBox::currentIndexChanged, this,
-            &TfrmSaveToFtp::cbProfileChange);
+            &SaveToFtpDialog::cbProfileChange);
     connect(m_ui->btnOpenFTPProfiles, &QPushButton::clicked, this,
-            &TfrmSaveToFtp::btnOpenFTPProfilesClick);
-    connect(m_ui->editRemoteName, &QLineEdit::textChanged, this, &TfrmSaveToFtp::updateTexts);
-    connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmSaveToFtp::accept);
+            &SaveToFtpDialog::btnOpenFTPProfilesClick);
+    connect(m_ui->editRemoteName, &QLineEdit::textChanged, this, &SaveToFtpDialog::updateTexts);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &SaveToFtpDialog::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     updateTexts();
 }
 
-TfrmSaveToFtp::~TfrmSaveToFtp() = default;
+SaveToFtpDialog::~SaveToFtpDialog() = default;
 
-void TfrmSaveToFtp::changeEvent(QEvent *event)
+void SaveToFtpDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
@@ -34,19 +34,19 @@ void TfrmSaveToFtp::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void TfrmSaveToFtp::loadProfiles(const QString &select)
+void SaveToFtpDialog::loadProfiles(const QString &select)
 {
     m_profiles = LoadFtpProfiles();
     FillFtpProfileBox(m_ui->cbProfile, m_profiles, select);
     cbProfileChange();
 }
 
-void TfrmSaveToFtp::cbProfileChange()
+void SaveToFtpDialog::cbProfileChange()
 {
     updateTexts();
 }
 
-void TfrmSaveToFtp::updateTexts()
+void SaveToFtpDialog::updateTexts()
 {
     const int index = m_ui->cbProfile->currentIndex();
     const bool any = index >= 0;
@@ -65,24 +65,24 @@ void TfrmSaveToFtp::updateTexts()
                      : QString());
 }
 
-void TfrmSaveToFtp::btnOpenFTPProfilesClick()
+void SaveToFtpDialog::btnOpenFTPProfilesClick()
 {
     const QString current = profile().Name;
     ShowFtpProfilesDialog(this, current);
     loadProfiles(current);
 }
 
-const TFtpProfile &TfrmSaveToFtp::profile() const
+const FtpProfile &SaveToFtpDialog::profile() const
 {
     return ChosenFtpProfile(m_ui->cbProfile, m_profiles);
 }
 
-QString TfrmSaveToFtp::remoteName() const
+QString SaveToFtpDialog::remoteName() const
 {
     return m_ui->editRemoteName->text().trimmed();
 }
 
-void TfrmSaveToFtp::accept()
+void SaveToFtpDialog::accept()
 {
     const QString name = remoteName();
     if (m_ui->cbProfile->currentIndex() < 0 || name.isEmpty())

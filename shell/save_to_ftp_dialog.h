@@ -8,20 +8,20 @@
 #include <memory>
 
 namespace Ui {
-class TfrmSaveToFtp;
+class SaveToFtpDialog;
 }
 
-class TfrmSaveToFtp : public QDialog
+class SaveToFtpDialog : public QDialog
 {
     Q_OBJECT
 public:
     /// name: the file name offered; profileName: the profile preselected.
-    TfrmSaveToFtp(const QString &name, const QString &profileName, bool hasArchive,
-                  QWidget *parent = nullptr);
-    ~TfrmSaveToFtp() override;
+    SaveToFtpDialog(const QString &name, const QString &profileName, bool hasArchive,
+                    QWidget *parent = nullptr);
+    ~SaveToFtpDialog() override;
 
     /// The chosen profile (valid after OK).
-    const TFtpProfile &profile() const;
+    const FtpProfile &profile() const;
     QString remoteName() const;
 
     void accept() override;
@@ -35,7 +35,7 @@ private:
     void btnOpenFTPProfilesClick();
     void updateTexts();
 
-    std::unique_ptr<Ui::TfrmSaveToFtp> m_ui;
-    QList<TFtpProfile> m_profiles;
+    std::unique_ptr<Ui::SaveToFtpDialog> m_ui;
+    QList<FtpProfile> m_profiles;
     bool m_hasArchive = false;
 };

@@ -42,7 +42,7 @@ QString DisplaySession()
     return session.isEmpty() ? QString() : QStringLiteral("session-") + session;
 }
 
-TSingleInstance::TSingleInstance(const QString &folder, const QString &session, QObject *parent)
+SingleInstance::SingleInstance(const QString &folder, const QString &session, QObject *parent)
     : QObject(parent), m_folder(folder)
 {
     if (session.isEmpty())
@@ -54,23 +54,23 @@ TSingleInstance::TSingleInstance(const QString &folder, const QString &session, 
             QCryptographicHash::hash(session.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
-TSingleInstance::~TSingleInstance() = default;
+SingleInstance::~SingleInstance() = default;
 
-QString TSingleInstance::SocketPath() const
+QString SingleInstance::SocketPath() const
 {
     const QString name = m_session.isEmpty() ? QStringLiteral("castrel.socket")
                                              : QStringLiteral("castrel-%1.socket").arg(m_session);
     return QDir(m_folder).filePath(name);
 }
 
-QString TSingleInstance::LockPath() const
+QString SingleInstance::LockPath() const
 {
     const QString name = m_session.isEmpty() ? QStringLiteral("castrel.lock")
                                              : QStringLiteral("castrel-%1.lock").arg(m_session);
     return QDir(m_folder).filePath(name);
 }
 
-bool TSingleInstance::TryLock()
+bool SingleInstance::TryLock()
 {
     if (m_folder.isEmpty())
         return true; // no private folder to be had: run without the guard
@@ -82,7 +82,7 @@ bool TSingleInstance::TryLock()
     return false;
 }
 
-bool TSingleInstance::Listen()
+bool SingleInstance::Listen()
 {
     if (m_folder.isEmpty() || !m_lock)
         return false;
@@ -123,13 +123,13 @@ bool TSingleInstance::Listen()
     return true;
 }
 
-void TSingleInstance::StopListening()
+void SingleInstance::StopListening()
 {
     delete m_server;
     m_server = nullptr;
 }
 
-bool TSingleInstance::SendToRunning(const QStringList &files, int timeoutMs) const
+bool SingleInstance::SendToRunning(const QStringList &files, int timeoutMs) const
 {
     QStringList absolute;
     // A web address is no file: it goes as it was given.

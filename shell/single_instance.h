@@ -17,16 +17,16 @@ class QLocalServer;
 /// X display (":0" and "unix:0.0" alike), else the login session; empty without any.
 QString DisplaySession();
 
-class TSingleInstance : public QObject
+class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
     /// Works in `folder` (InstanceFolder() for the program), for the display or session
     /// named `session` (DisplaySession() for the program; empty for none).
-    explicit TSingleInstance(const QString &folder, const QString &session = QString(),
-                             QObject *parent = nullptr);
-    ~TSingleInstance() override;
+    explicit SingleInstance(const QString &folder, const QString &session = QString(),
+                            QObject *parent = nullptr);
+    ~SingleInstance() override;
 
     /// Takes the lock; true when this is the only running instance. A stale lock of a
     /// crashed run is taken over. Needs no application object.

@@ -77,9 +77,9 @@ private:
 
 } // namespace
 
-TStartPageCommands &TStartPageCommands::instance()
+StartPageCommands &StartPageCommands::instance()
 {
-    static TStartPageCommands commands;
+    static StartPageCommands commands;
     return commands;
 }
 
@@ -144,7 +144,7 @@ TStartPageNavigation TfrmStartpage::ClassifyNavigation(const QString &address)
 
 QString TfrmStartpage::TranslateAddress(const QString &address)
 {
-    const auto &commands = TStartPageCommands::instance();
+    const auto &commands = StartPageCommands::instance();
     if (address != NewsAddress || !commands.infoUrl)
         return {};
     // The info page address goes out as the browser would send a typed address.

@@ -19,12 +19,12 @@ class frmStartpage;
 /// Where the start page's "online:" frames point. The address handler serves the whole web
 /// profile, not one page, so the main window installs the info service's address here;
 /// unset, the news frame shows the engine's error page.
-struct TStartPageCommands
+struct StartPageCommands
 {
     /// The address that replaces "online:news", given the content id "news".
     std::function<QString(const QString &contentId)> infoUrl;
 
-    static TStartPageCommands &instance();
+    static StartPageCommands &instance();
 };
 
 /// Registers the "action" and "online" address schemes with the web engine. Must run

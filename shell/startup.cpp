@@ -23,7 +23,7 @@
 
 int RunCastrel(int &argc, char **argv)
 {
-    TSingleInstance instance(InstanceFolder(), DisplaySession());
+    SingleInstance instance(InstanceFolder(), DisplaySession());
     if (!instance.TryLock()) {
         // Another instance of this user runs on this display: it opens the files and comes
         // to the front.
@@ -83,9 +83,9 @@ int RunCastrel(int &argc, char **argv)
         mainWindow->setCommandLineFile(arguments.at(1));
     if (const QScreen *screen = mainWindow->screen())
         mainWindow->move(screen->availableGeometry().center() - mainWindow->rect().center());
-    TOpenRequests openRequests(mainWindow.get());
-    QObject::connect(&instance, &TSingleInstance::filesReceived, &openRequests,
-                     &TOpenRequests::Request);
+    OpenRequests openRequests(mainWindow.get());
+    QObject::connect(&instance, &SingleInstance::filesReceived, &openRequests,
+                     &OpenRequests::Request);
     mainWindow->show();
     const int result = QApplication::exec();
     instance.StopListening();

@@ -1316,7 +1316,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TCheckResultsDock</name>
+    <name>CheckResultsDock</name>
     <message>
         <source>Prüfergebnis</source>
         <translation>Check result</translation>
@@ -1379,7 +1379,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TColorBox</name>
+    <name>ColorBox</name>
     <message>
         <source>Farbe wählen</source>
         <translation>Choose Colour</translation>
@@ -1506,7 +1506,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TEntryListModel</name>
+    <name>EntryListModel</name>
     <message>
         <source>Titel</source>
         <translation>Title</translation>
@@ -1533,7 +1533,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TPublishNotifier</name>
+    <name>PublishNotifier</name>
     <message>
         <source>WebSub-Hub %1 benachrichtigt.</source>
         <translation>WebSub hub %1 notified.</translation>
@@ -1575,7 +1575,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmAbout</name>
+    <name>AboutDialog</name>
     <message>
         <source>Über...</source>
         <translation>About...</translation>
@@ -2488,7 +2488,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmFtpProfiles</name>
+    <name>FtpProfilesDialog</name>
     <message>
         <source>FTP-Profile verwalten</source>
         <translation>Manage FTP Profiles</translation>
@@ -2679,7 +2679,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmHyperlink</name>
+    <name>HyperlinkDialog</name>
     <message>
         <source>Hyperlink</source>
         <translation>Hyperlink</translation>
@@ -3484,7 +3484,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmOpenFromFtp</name>
+    <name>OpenFromFtpDialog</name>
     <message>
         <source>Vom FTP-Server öffnen</source>
         <translation>Open from FTP Server</translation>
@@ -3547,7 +3547,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmPublishFeed</name>
+    <name>PublishFeedDialog</name>
     <message>
         <source>Feed veröffentlichen</source>
         <translation>Publish Feed</translation>
@@ -3622,7 +3622,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmSaveToFtp</name>
+    <name>SaveToFtpDialog</name>
     <message>
         <source>Auf FTP-Server speichern</source>
         <translation>Save to FTP Server</translation>
@@ -3900,7 +3900,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmSheetImport</name>
+    <name>SheetImportDialog</name>
     <message>
         <source>Tabelle importieren</source>
         <translation>Import Spreadsheet</translation>
@@ -4144,7 +4144,7 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmUploadAssistant</name>
+    <name>UploadAssistant</name>
     <message>
         <source>Upload-Assistent</source>
         <translation>Upload Assistant</translation>

@@ -124,11 +124,10 @@ void EntryListTest::add_puts_a_new_entry_on_top()
     QVERIFY(item.pubDate >= before - 1.0 / 86400);
     QCOMPARE(editor->selectedRows(), QList<int>{0});
     QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: 4"));
-    TEntryListModel *model = editor->entryModel();
+    EntryListModel *model = editor->entryModel();
     for (int row = 0; row < 4; ++row)
-        QCOMPARE(
-            model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
-            row + 1);
+        QCOMPARE(model->data(model->index(row, EntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+                 row + 1);
 }
 
 void EntryListTest::delete_asks_first_data()
@@ -320,14 +319,13 @@ void EntryListTest::moves_carry_the_selection()
     button(up ? "ToolButton5" : "ToolButton6")->click();
     QCOMPARE(titles(), order);
     QCOMPARE(editor->selectedRows(), selectedAfter);
-    TEntryListModel *model = editor->entryModel();
+    EntryListModel *model = editor->entryModel();
     for (int row = 0; row < 5; ++row) {
         QCOMPARE(
-            model->data(model->index(row, TEntryListModel::ColTitle), Qt::DisplayRole).toString(),
+            model->data(model->index(row, EntryListModel::ColTitle), Qt::DisplayRole).toString(),
             order[row]);
-        QCOMPARE(
-            model->data(model->index(row, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
-            row + 1);
+        QCOMPARE(model->data(model->index(row, EntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+                 row + 1);
     }
 }
 
@@ -359,7 +357,7 @@ void EntryListTest::rows_show_icon_number_title_and_date()
         "</channel></rss>");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY(m_doc->openFile(path));
-    TEntryListModel *model = m_doc->editor()->entryModel();
+    EntryListModel *model = m_doc->editor()->entryModel();
     auto text = [model](int row, int column) {
         return model->data(model->index(row, column), Qt::DisplayRole).toString();
     };
@@ -370,22 +368,22 @@ void EntryListTest::rows_show_icon_number_title_and_date()
                                QStringLiteral("^15\\.07\\.2023 \\d\\d:30:00$"),
                                QStringLiteral("^01\\.01\\.1933 \\d\\d:00:00$")};
     for (int row = 0; row < dates.size(); ++row) {
-        const QString shown = text(row, TEntryListModel::ColDate);
+        const QString shown = text(row, EntryListModel::ColDate);
         QVERIFY2(QRegularExpression(dates.at(row)).match(shown).hasMatch(), qPrintable(shown));
     }
     QLocale::setDefault(QLocale::system());
-    QCOMPARE(text(0, TEntryListModel::ColIcon), QString());
+    QCOMPARE(text(0, EntryListModel::ColIcon), QString());
     const QIcon plain =
-        model->data(model->index(0, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
+        model->data(model->index(0, EntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
     const QIcon clip =
-        model->data(model->index(1, TEntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
+        model->data(model->index(1, EntryListModel::ColIcon), Qt::DecorationRole).value<QIcon>();
     QVERIFY(!plain.isNull() && !clip.isNull());
     QVERIFY(plain.pixmap(20).toImage() != clip.pixmap(20).toImage());
     QCOMPARE(
-        model->headerData(TEntryListModel::ColTitle, Qt::Horizontal, Qt::DisplayRole).toString(),
+        model->headerData(EntryListModel::ColTitle, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Titel"));
     QCOMPARE(
-        model->headerData(TEntryListModel::ColNumber, Qt::Horizontal, Qt::DisplayRole).toString(),
+        model->headerData(EntryListModel::ColNumber, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("#"));
 }
 
@@ -398,14 +396,14 @@ void EntryListTest::views_and_grid_lines()
     editor->findChild<QAction *>(QStringLiteral("mitShowList"))->trigger();
     QCOMPARE(Settings().LVViewStyle, 2);
     QVERIFY(list->isVisible() && !report->isVisible());
-    TEntryListModel *model = editor->entryModel();
-    QVERIFY(!model->data(model->index(0, TEntryListModel::ColTitle), Qt::DecorationRole)
+    EntryListModel *model = editor->entryModel();
+    QVERIFY(!model->data(model->index(0, EntryListModel::ColTitle), Qt::DecorationRole)
                  .value<QIcon>()
                  .isNull());
     button("tbViews")->click();
     QCOMPARE(Settings().LVViewStyle, 3);
     QVERIFY(report->isVisible() && !list->isVisible());
-    QVERIFY(model->data(model->index(0, TEntryListModel::ColTitle), Qt::DecorationRole).isNull());
+    QVERIFY(model->data(model->index(0, EntryListModel::ColTitle), Qt::DecorationRole).isNull());
     QAction *grid = editor->findChild<QAction *>(QStringLiteral("miShowGridLines"));
     QVERIFY(grid->isChecked());
     grid->trigger();
@@ -456,9 +454,9 @@ void EntryListTest::large_feed_operations()
     QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: 99000"));
     QCOMPARE(items.Items(5).Title, std::string("E6"));
     QCOMPARE(items.Items(6).Title, std::string("E7"));
-    TEntryListModel *model = editor->entryModel();
+    EntryListModel *model = editor->entryModel();
     QCOMPARE(model->rowCount(), count - 1000);
-    QCOMPARE(model->data(model->index(98999, TEntryListModel::ColNumber), Qt::DisplayRole).toInt(),
+    QCOMPARE(model->data(model->index(98999, EntryListModel::ColNumber), Qt::DisplayRole).toInt(),
              99000);
 }
 

@@ -111,8 +111,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *pages = dialog.findChild<QTabWidget *>(QStringLiteral("EditorPageControl"));
         pages->setCurrentWidget(dialog.findChild<QWidget *>(QStringLiteral("tsWYSIWYG")));
-        auto *editor = dialog.findChild<TDHTMLEditor *>(QStringLiteral("DHTMLEditor"));
-        QSignalSpy changed(editor, &TDHTMLEditor::stateChanged);
+        auto *editor = dialog.findChild<DhtmlEditor *>(QStringLiteral("DHTMLEditor"));
+        QSignalSpy changed(editor, &DhtmlEditor::stateChanged);
         bool ok = false;
         editor->Evaluate(
             QStringLiteral("(function(){var n=document.querySelector('b').firstChild;"
@@ -130,7 +130,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Folge 12.wav"));
         QVERIFY(!writeSilentWav(path, 2465.0 / 60).isEmpty());
-        TfrmUploadAssistant assistant(true);
+        UploadAssistant assistant(true);
         assistant.SetFolderUrl(QStringLiteral("https://example.com/podcast/"));
         assistant.SetMediaFile(path);
         assistant.show();

@@ -602,7 +602,7 @@ private slots:
     {
         openFeed(TFeedType::xtRSS20);
         TfrmItemEditor dialog(items(), feedType());
-        auto *editor = control<TCodeEditor>(dialog, "CodeEditor");
+        auto *editor = control<CodeEditorView>(dialog, "CodeEditor");
         QMenu *menu = editor->contextMenu();
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("CodeEditorContextMenu"));
@@ -689,7 +689,7 @@ private slots:
         TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         whenModal([&](QWidget *modal) {
-            auto *assistant = qobject_cast<TfrmUploadAssistant *>(modal);
+            auto *assistant = qobject_cast<UploadAssistant *>(modal);
             if (!assistant) {
                 qobject_cast<QDialog *>(modal)->reject();
                 return;

@@ -323,13 +323,13 @@ private slots:
         const QByteArray wav = entrytest::writeSilentWav(path, 3.5);
         QVERIFY(!wav.isEmpty());
 
-        const TMediaFileInfo info = ReadMediaFileInfo(path);
+        const MediaFileInfo info = ReadMediaFileInfo(path);
         QVERIFY(info.error.isEmpty());
         QCOMPARE(info.size, qint64(wav.size()));
         QVERIFY2(info.mimeType.startsWith(QLatin1String("audio/")), qPrintable(info.mimeType));
         QCOMPARE(info.duration, QStringLiteral("00:00:03"));
 
-        const TMediaFileInfo missing = ReadMediaFileInfo(dir.filePath(QStringLiteral("fehlt.mp3")));
+        const MediaFileInfo missing = ReadMediaFileInfo(dir.filePath(QStringLiteral("fehlt.mp3")));
         QCOMPARE(missing.size, qint64(-1));
         QVERIFY(missing.error.contains(QLatin1String("fehlt.mp3")));
     }

@@ -25,7 +25,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("Folge 3.wav"));
         const QByteArray wav = writeSilentWav(path, 2);
         QVERIFY(!wav.isEmpty());
-        TfrmUploadAssistant assistant(true);
+        UploadAssistant assistant(true);
         auto *field = assistant.findChild<QLineEdit *>(QStringLiteral("editMediaFile"));
         QVERIFY(!field->isReadOnly());
         field->setText(path);
@@ -61,7 +61,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.wav"));
         QVERIFY(!writeSilentWav(path, 1).isEmpty());
-        TfrmUploadAssistant assistant(false);
+        UploadAssistant assistant(false);
         assistant.SetFolderUrl(folder);
         if (file)
             assistant.SetMediaFile(path);
@@ -83,7 +83,7 @@ private slots:
         const QString path =
             dir.filePath(QStringLiteral("Folge 12 - Ein Gespräch über lange Dateinamen.wav"));
         QVERIFY(!writeSilentWav(path, 3).isEmpty());
-        TfrmUploadAssistant assistant(podcast);
+        UploadAssistant assistant(podcast);
         assistant.SetFolderUrl(QStringLiteral(
             "https://media.example.com/podcasts/gespraeche/staffel-2024/folgen/audio/"));
         assistant.SetMediaFile(path);

@@ -63,7 +63,7 @@ void UploadAssistantUploadTest::init()
     MessageBox::clearAnswers();
     MessageBox::resetCount();
 
-    TFtpProfile p;
+    FtpProfile p;
     p.Name = QStringLiteral("Medien");
     p.Host = QStringLiteral("127.0.0.1");
     p.Port = m_ftp->port();
@@ -89,7 +89,7 @@ QString UploadAssistantUploadTest::mediaFile(const QString &name, qint64 size)
 void UploadAssistantUploadTest::upload_fills_the_address_from_the_profile()
 {
     const QString path = mediaFile(QStringLiteral("Folge 4.mp3"), 300000);
-    TfrmUploadAssistant assistant(true);
+    UploadAssistant assistant(true);
     assistant.show();
     assistant.SetFolderUrl(QStringLiteral("https://old.example.org/"));
     auto *upload = assistant.findChild<QPushButton *>(QStringLiteral("btnUpload"));
@@ -126,7 +126,7 @@ void UploadAssistantUploadTest::cancelled_upload_leaves_the_server_alone()
     castrel_test::writeText(m_ftp->root() / "media" / "gross.bin", "alt");
     // Not an audio name: the assistant would read through all of it for a playing time.
     const QString path = mediaFile(QStringLiteral("gross.bin"), qint64{128} << 20);
-    TfrmUploadAssistant assistant(true);
+    UploadAssistant assistant(true);
     assistant.show();
     assistant.SetFolderUrl(QStringLiteral("https://old.example.org/"));
     assistant.SetMediaFile(path);

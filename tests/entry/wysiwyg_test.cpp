@@ -31,7 +31,7 @@ class WysiwygTest : public QObject
     std::unique_ptr<TfrmItemEditor> m_dialog;
     int m_index = 0;
 
-    TDHTMLEditor *editor() { return control<TDHTMLEditor>(*m_dialog, "DHTMLEditor"); }
+    DhtmlEditor *editor() { return control<DhtmlEditor>(*m_dialog, "DHTMLEditor"); }
     QsciScintilla *code() { return control<QsciScintilla>(*m_dialog, "CodeEditor"); }
     QTabWidget *pages() { return control<QTabWidget>(*m_dialog, "EditorPageControl"); }
 
@@ -56,14 +56,14 @@ class WysiwygTest : public QObject
     /// and waits until the tool bars have followed.
     void caretInto(const QString &selector, int offset = 1)
     {
-        QSignalSpy changed(editor(), &TDHTMLEditor::stateChanged);
+        QSignalSpy changed(editor(), &DhtmlEditor::stateChanged);
         bool ok = false;
         editor()->Evaluate(
             QStringLiteral("(function(){var n=document.querySelector(%1);"
                            "while(n.firstChild)n=n.firstChild;var r=document.createRange();"
                            "r.setStart(n,%2);r.collapse(true);var s=getSelection();"
                            "s.removeAllRanges();s.addRange(r);castrelEditor.notify();return 1;})()")
-                .arg(TDHTMLEditor::JsString(selector))
+                .arg(DhtmlEditor::JsString(selector))
                 .arg(offset),
             &ok, 10000);
         QVERIFY(ok);
@@ -75,13 +75,13 @@ class WysiwygTest : public QObject
 
     void selectAllIn(const QString &selector)
     {
-        QSignalSpy changed(editor(), &TDHTMLEditor::stateChanged);
+        QSignalSpy changed(editor(), &DhtmlEditor::stateChanged);
         bool ok = false;
         editor()->Evaluate(
             QStringLiteral("(function(){var r=document.createRange();"
                            "r.selectNodeContents(document.querySelector(%1));var s=getSelection();"
                            "s.removeAllRanges();s.addRange(r);castrelEditor.notify();return 1;})()")
-                .arg(TDHTMLEditor::JsString(selector)),
+                .arg(DhtmlEditor::JsString(selector)),
             &ok, 10000);
         QVERIFY(ok);
         QVERIFY(changed.wait(10000));
@@ -91,11 +91,11 @@ class WysiwygTest : public QObject
 
     /// Answers the hyperlink dialog once it shows; any other modal window is closed so
     /// that a failing test cannot hang.
-    static void answerHyperlinkDialog(std::function<void(TfrmHyperlink *)> answer)
+    static void answerHyperlinkDialog(std::function<void(HyperlinkDialog *)> answer)
     {
         QTimer::singleShot(50, [answer] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (auto *dialog = qobject_cast<TfrmHyperlink *>(modal))
+            if (auto *dialog = qobject_cast<HyperlinkDialog *>(modal))
                 answer(dialog);
             else if (auto *other = qobject_cast<QDialog *>(modal))
                 other->reject();
@@ -190,8 +190,8 @@ private slots:
         control<QComboBox>(*m_dialog, "cbFontSize")->setCurrentIndex(6);
         QTRY_VERIFY_WITH_TIMEOUT(body().contains(QLatin1String("<font size=\"7\">")), 10000);
 
-        control<TColorBox>(*m_dialog, "cbFontColor")->setCurrentIndex(10); // Rot
-        emit control<TColorBox>(*m_dialog, "cbFontColor")->activated(10);
+        control<ColorBox>(*m_dialog, "cbFontColor")->setCurrentIndex(10); // Rot
+        emit control<ColorBox>(*m_dialog, "cbFontColor")->activated(10);
         QTRY_VERIFY_WITH_TIMEOUT(body().contains(QLatin1String("color=\"#ff0000\"")), 10000);
 
         toCode();
@@ -416,7 +416,7 @@ private slots:
         open(QStringLiteral("<p id=\"p\">Seite</p>"));
         toWysiwyg();
         selectAllIn(QStringLiteral("#p"));
-        answerHyperlinkDialog([](TfrmHyperlink *dialog) {
+        answerHyperlinkDialog([](HyperlinkDialog *dialog) {
             dialog->findChild<QLineEdit *>(QStringLiteral("editAddress"))
                 ->setText(QStringLiteral("https://example.com/a?b=1&c=2"));
             dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
@@ -429,7 +429,7 @@ private slots:
         caretInto(QStringLiteral("a"), 2);
         QCOMPARE(editor()->CurrentLink(), QStringLiteral("https://example.com/a?b=1&c=2"));
         QString offered;
-        answerHyperlinkDialog([&offered](TfrmHyperlink *dialog) {
+        answerHyperlinkDialog([&offered](HyperlinkDialog *dialog) {
             offered = dialog->Address();
             dialog->findChild<QPushButton *>(QStringLiteral("btnRemoveLink"))->click();
         });

@@ -152,7 +152,7 @@ TEST(FeedModel, AssigningCategoriesCopiesThem)
     target.Category = source.Category;
     source.Category.push_back("c");
     source.Category[0] = "changed";
-    EXPECT_EQ(target.Category, (TCategoryList{"a", "b=http://x"}));
+    EXPECT_EQ(target.Category, (CategoryList{"a", "b=http://x"}));
 }
 
 TEST(FeedModel, StrFeedTypeTexts)

@@ -69,7 +69,7 @@ std::string flag(bool value)
     return value ? "true" : "false";
 }
 
-std::string joined(const TCategoryList &list)
+std::string joined(const CategoryList &list)
 {
     std::string out;
     for (const std::string &entry : list)

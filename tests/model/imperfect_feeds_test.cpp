@@ -224,7 +224,7 @@ TEST(ImperfectFeeds, KeptFormsGiveWayToWhatTheUserSets)
     TFeedItem &item = feed.FeedItems().Items(0);
     EXPECT_EQ(feed.FeedInfos().pubDate, 0);
     EXPECT_TRUE(item.GUIDIsPermaLink);
-    EXPECT_EQ(item.Category, TCategoryList{"a\\=b"});
+    EXPECT_EQ(item.Category, CategoryList{"a\\=b"});
 
     feed.FeedInfos().pubDate = 36526.5; // 1 Jan 2000, noon
     item.GUIDIsPermaLink = false;

@@ -81,7 +81,7 @@ TEST(KeptParts, ModelFieldsAndKeptPartsDoNotOverlap)
     EXPECT_EQ(channel.FeedURL, "https://kuestenfunk.example.de/feed.xml");
     EXPECT_EQ(channel.PodcastOwnerEmail, "anna@kuestenfunk.example.de");
     EXPECT_EQ(channel.PodcastGUID, "917393e3-1b1e-5cef-ace4-edaa54e1f810");
-    const TKeptPlace *kept = channel.KeptParts.Find("channel");
+    const KeptPlace *kept = channel.KeptParts.Find("channel");
     ASSERT_NE(kept, nullptr);
     std::vector<std::string> nodes;
     for (std::size_t i = 0; i < kept->NodeCount(); ++i)
@@ -96,11 +96,11 @@ TEST(KeptParts, ModelFieldsAndKeptPartsDoNotOverlap)
     EXPECT_EQ(episode.KeptParts.Find("item/podcast:transcript"), nullptr);
     ASSERT_NE(episode.KeptParts.Find("item/enclosure"), nullptr);
     EXPECT_EQ(episode.KeptParts.Find("item/enclosure")->Attributes,
-              (std::vector<TKeptAttribute>{{"data-cdn", "edge-3"}}));
+              (std::vector<KeptAttribute>{{"data-cdn", "edge-3"}}));
     const TFeedItem &trailer = feed.FeedItems().Items(1);
     ASSERT_NE(trailer.KeptParts.Find("item"), nullptr);
     EXPECT_EQ(trailer.KeptParts.Find("item")->Attributes,
-              (std::vector<TKeptAttribute>{{"xml:lang", "en"}}));
+              (std::vector<KeptAttribute>{{"xml:lang", "en"}}));
 }
 
 TEST(KeptParts, WrittenAfterTheWritersChildrenInTheirOrder)
@@ -173,7 +173,7 @@ TEST(KeptParts, AnElementIsAFieldOrAKeptPartNeverBoth)
         ASSERT_EQ(p.OpenData(rss("", std::string("<item>") + c.item + "</item>")), 0);
         const TFeedItem &item = p.Items(0).FeedItems().Items(0);
         EXPECT_EQ(item.Title, c.field);
-        const TKeptPlace *kept = item.KeptParts.Find("item");
+        const KeptPlace *kept = item.KeptParts.Find("item");
         EXPECT_EQ(kept ? std::string(kept->NodesXml()) : "", c.kept);
     }
 }

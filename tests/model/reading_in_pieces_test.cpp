@@ -228,7 +228,7 @@ TEST(ReadingInPieces, GivesTheEventsOfTheTextInMemory)
 // ---------------------------------------------------------------------------------------
 // Files
 
-std::string joined(const TCategoryList &list)
+std::string joined(const CategoryList &list)
 {
     std::string out;
     for (const std::string &entry : list)

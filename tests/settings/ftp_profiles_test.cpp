@@ -52,8 +52,8 @@ private:
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-    TFtpProfile ftpProfile(const castrel_test::FtpServer &server, TransferProtocol protocol) const;
-    TFtpProfile sftpProfile() const;
+    FtpProfile ftpProfile(const castrel_test::FtpServer &server, TransferProtocol protocol) const;
+    FtpProfile sftpProfile() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<castrel_test::ScratchFolder> m_servers;
@@ -96,10 +96,10 @@ void FtpProfilesTest::init()
     MessageBox::resetCount();
 }
 
-TFtpProfile FtpProfilesTest::ftpProfile(const castrel_test::FtpServer &server,
-                                        TransferProtocol protocol) const
+FtpProfile FtpProfilesTest::ftpProfile(const castrel_test::FtpServer &server,
+                                       TransferProtocol protocol) const
 {
-    TFtpProfile p;
+    FtpProfile p;
     p.Name = protocol == TransferProtocol::Ftps ? QStringLiteral("Sicher") : QStringLiteral("Web");
     p.Protocol = protocol;
     p.Host = QStringLiteral("127.0.0.1");
@@ -109,9 +109,9 @@ TFtpProfile FtpProfilesTest::ftpProfile(const castrel_test::FtpServer &server,
     return p;
 }
 
-TFtpProfile FtpProfilesTest::sftpProfile() const
+FtpProfile FtpProfilesTest::sftpProfile() const
 {
-    TFtpProfile p;
+    FtpProfile p;
     p.Name = QStringLiteral("Shell");
     p.Protocol = TransferProtocol::Sftp;
     p.Host = QStringLiteral("127.0.0.1");
@@ -124,7 +124,7 @@ TFtpProfile FtpProfilesTest::sftpProfile() const
 
 void FtpProfilesTest::profiles_are_stored_with_a_protected_password()
 {
-    TFtpProfile p;
+    FtpProfile p;
     p.Name = QStringLiteral("Hoster");
     p.Protocol = TransferProtocol::Sftp;
     p.Host = QStringLiteral("example.org");
@@ -140,9 +140,9 @@ void FtpProfilesTest::profiles_are_stored_with_a_protected_password()
     SaveFtpProfiles({p});
     SetLastFtpProfile(p.Name);
 
-    const QList<TFtpProfile> loaded = LoadFtpProfiles();
+    const QList<FtpProfile> loaded = LoadFtpProfiles();
     QCOMPARE(loaded.size(), 1);
-    const TFtpProfile &l = loaded.first();
+    const FtpProfile &l = loaded.first();
     QCOMPARE(l.Name, p.Name);
     QCOMPARE(l.Protocol, p.Protocol);
     QCOMPARE(l.Port, 2222);
@@ -165,7 +165,7 @@ void FtpProfilesTest::profiles_are_stored_with_a_protected_password()
 
 void FtpProfilesTest::dialog_adds_copies_edits_and_deletes()
 {
-    TfrmFtpProfiles dialog;
+    FtpProfilesDialog dialog;
     dialog.show();
     auto *list = control<QListWidget>(dialog, "lbProfiles");
     QCOMPARE(list->count(), 0);
@@ -199,7 +199,7 @@ void FtpProfilesTest::dialog_adds_copies_edits_and_deletes()
 
     QTest::mouseClick(control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const QList<TFtpProfile> stored = LoadFtpProfiles();
+    const QList<FtpProfile> stored = LoadFtpProfiles();
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.at(0).Name, QStringLiteral("Blog"));
     QCOMPARE(stored.at(0).FeedFolder, QStringLiteral("htdocs"));
@@ -211,7 +211,7 @@ void FtpProfilesTest::dialog_adds_copies_edits_and_deletes()
     QVERIFY(stored.at(1).NotifyPodcastIndex);
 
     // Cancel keeps what was stored.
-    TfrmFtpProfiles again;
+    FtpProfilesDialog again;
     again.show();
     MessageBox::setNextAnswer(QMessageBox::Yes);
     QTest::mouseClick(control<QPushButton>(again, "btnDeleteProfile"), Qt::LeftButton);
@@ -221,7 +221,7 @@ void FtpProfilesTest::dialog_adds_copies_edits_and_deletes()
 
 void FtpProfilesTest::dialog_port_follows_the_protocol()
 {
-    TfrmFtpProfiles dialog;
+    FtpProfilesDialog dialog;
     dialog.show();
     QTest::mouseClick(control<QPushButton>(dialog, "btnAddProfile"), Qt::LeftButton);
     auto *protocol = control<QComboBox>(dialog, "cbProtocol");
@@ -241,7 +241,7 @@ void FtpProfilesTest::dialog_port_follows_the_protocol()
 
 void FtpProfilesTest::dialog_refuses_nameless_and_double_names()
 {
-    TfrmFtpProfiles dialog;
+    FtpProfilesDialog dialog;
     dialog.show();
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(control<QPushButton>(dialog, "btnAddProfile"), Qt::LeftButton);
@@ -286,7 +286,7 @@ void FtpProfilesTest::connection_test()
         QSKIP("vsftpd is not installed");
     if (server == 2 && !m_sftp)
         QSKIP("sshd is not installed");
-    TFtpProfile p = server == 0 ? ftpProfile(*m_ftp, TransferProtocol::Ftp) : sftpProfile();
+    FtpProfile p = server == 0 ? ftpProfile(*m_ftp, TransferProtocol::Ftp) : sftpProfile();
     if (server == 0)
         p.Password = password;
     if (!folder.isEmpty())
@@ -296,7 +296,7 @@ void FtpProfilesTest::connection_test()
                                 m_sftp->knownHostsLine());
     }
     SaveFtpProfiles({p});
-    TfrmFtpProfiles dialog;
+    FtpProfilesDialog dialog;
     dialog.show();
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(control<QPushButton>(dialog, "btnTestConnection"), Qt::LeftButton);
@@ -318,13 +318,13 @@ void FtpProfilesTest::connection_test_asks_once_and_keeps_the_answer()
     QFETCH(bool, sftp);
     if (sftp ? !m_sftp : !m_ftps)
         QSKIP("server not installed");
-    const TFtpProfile p = sftp ? sftpProfile() : ftpProfile(*m_ftps, TransferProtocol::Ftps);
+    const FtpProfile p = sftp ? sftpProfile() : ftpProfile(*m_ftps, TransferProtocol::Ftps);
     const QString fingerprint =
         QString::fromStdString(sftp ? m_sftp->fingerprint() : m_ftps->fingerprint());
     SaveFtpProfiles({p});
 
     // No: nothing is kept, and no connection is made.
-    TfrmFtpProfiles refused;
+    FtpProfilesDialog refused;
     refused.show();
     MessageBox::setNextAnswer(QMessageBox::No);
     QTest::mouseClick(control<QPushButton>(refused, "btnTestConnection"), Qt::LeftButton);
@@ -335,7 +335,7 @@ void FtpProfilesTest::connection_test_asks_once_and_keeps_the_answer()
 
     // Yes: the connection is made, the answer kept with the profile once OK stores it.
     MessageBox::resetCount();
-    TfrmFtpProfiles dialog;
+    FtpProfilesDialog dialog;
     dialog.show();
     MessageBox::setNextAnswer(QMessageBox::Yes);
     MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -362,7 +362,7 @@ void FtpProfilesTest::connection_test_asks_once_and_keeps_the_answer()
 
     // Asked once: the next test connects without a question.
     MessageBox::resetCount();
-    TfrmFtpProfiles later;
+    FtpProfilesDialog later;
     later.show();
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(control<QPushButton>(later, "btnTestConnection"), Qt::LeftButton);
@@ -374,10 +374,10 @@ void FtpProfilesTest::changed_host_key_is_refused_until_trust_is_reset()
 {
     if (!m_sftp)
         QSKIP("sshd is not installed");
-    TFtpProfile p = sftpProfile();
+    FtpProfile p = sftpProfile();
     p.AcceptedFingerprint = QString::fromStdString(m_sftp->fingerprint(true));
     SaveFtpProfiles({p});
-    TfrmFtpProfiles dialog;
+    FtpProfilesDialog dialog;
     dialog.show();
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(control<QPushButton>(dialog, "btnTestConnection"), Qt::LeftButton);

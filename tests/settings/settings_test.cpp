@@ -390,7 +390,7 @@ void SettingsTest::dialog_directory_addresses()
     auto *notify = dialog.findChild<QLineEdit *>(QStringLiteral("editPodcastIndexNotify"));
     auto *apple = dialog.findChild<QLineEdit *>(QStringLiteral("editAppleSubmit"));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOK"));
-    const TDirectoryAddresses builtIn = DefaultDirectoryAddresses();
+    const DirectoryAddresses builtIn = DefaultDirectoryAddresses();
     QCOMPARE(notify->text(), builtIn.PodcastIndexNotify);
     QCOMPARE(apple->text(), builtIn.AppleSubmit);
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("editSpotifySubmit"))->text(),

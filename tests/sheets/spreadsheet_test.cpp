@@ -668,7 +668,7 @@ TEST(RowConversion, ReportsRowsThatDoNotConvert)
     EXPECT_EQ(result.itemRows, (std::vector<std::size_t>{2, 7}));
     EXPECT_EQ(result.items[0]->Title, "Gut");
     EXPECT_EQ(result.items[0]->EnclosureSize, "1048576");
-    EXPECT_EQ(result.items[0]->Category, (TCategoryList{"Technik", "Politik=http://x/"}));
+    EXPECT_EQ(result.items[0]->Category, (CategoryList{"Technik", "Politik=http://x/"}));
     EXPECT_EQ(result.items[1]->Description, "nur Text");
     ASSERT_EQ(result.problems.size(), 3u);
     EXPECT_EQ(result.problems[0].Message(), "Zeile 3: „31.02.2024“ ist kein Datum.");

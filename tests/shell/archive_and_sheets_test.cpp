@@ -184,7 +184,7 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     QCOMPARE(titles(0), (QStringList{"B", "C", "D", "A"}));
     QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).GUID, std::string("g-A"));
     QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).Category,
-             castrel::TCategoryList{"Kat="});
+             castrel::CategoryList{"Kat="});
     QCOMPARE(titles(1), QStringList{"X"});
 
     // A move whose entries were deleted since cannot be taken back; nothing changes.
@@ -282,7 +282,7 @@ void ArchiveAndSheetsTest::import_maps_columns_and_appends_on_confirm()
                      "Folge 2;;31.02.2024;\n"
                      "Folge 3;x;2024-03-15 18:00;2048\n");
     TfrmEditor::importFileHook() = [sheet] { return sheet; };
-    TfrmEditor::importDialogHook() = [](TfrmSheetImport &dialog) {
+    TfrmEditor::importDialogHook() = [](SheetImportDialog &dialog) {
         // guessed from the header
         if (dialog.ColumnField(0) != EntryField::Title ||
             dialog.ColumnField(1) != EntryField::None ||
@@ -290,7 +290,7 @@ void ArchiveAndSheetsTest::import_maps_columns_and_appends_on_confirm()
             dialog.ColumnField(3) != EntryField::EnclosureSize)
             return int(QDialog::Rejected);
         if (dialog.Conversion().problems.size() != 1 ||
-            TfrmSheetImport::ProblemText(dialog.Conversion().problems[0]) !=
+            SheetImportDialog::ProblemText(dialog.Conversion().problems[0]) !=
                 QStringLiteral("Zeile 3: „31.02.2024“ ist kein Datum."))
             return int(QDialog::Rejected);
         auto *problems = dialog.findChild<QListWidget *>(QStringLiteral("lstProblems"));
@@ -321,7 +321,7 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     const QString sheet = m_dir->filePath(QStringLiteral("plan.csv"));
     writeFile(sheet, "Titel\nNeu\n");
     TfrmEditor::importFileHook() = [sheet] { return sheet; };
-    TfrmEditor::importDialogHook() = [](TfrmSheetImport &) { return int(QDialog::Rejected); };
+    TfrmEditor::importDialogHook() = [](SheetImportDialog &) { return int(QDialog::Rejected); };
     button("tbImportFromExcel")->click();
     QCOMPARE(titles(0), QStringList{"A"});
     QVERIFY(!m_main->editor()->IsModified());
@@ -330,7 +330,7 @@ void ArchiveAndSheetsTest::import_cancelled_or_broken_adds_nothing()
     writeFile(broken, "PK\x03\x04 kaputt");
     TfrmEditor::importFileHook() = [broken] { return broken; };
     bool dialogShown = false;
-    TfrmEditor::importDialogHook() = [&dialogShown](TfrmSheetImport &) {
+    TfrmEditor::importDialogHook() = [&dialogShown](SheetImportDialog &) {
         dialogShown = true;
         return int(QDialog::Accepted);
     };
@@ -390,7 +390,7 @@ void ArchiveAndSheetsTest::import_names_its_formats_and_counts_in_words()
     const auto summary = [&](const QByteArray &rows) {
         writeFile(sheet, "Titel;Datum\n" + rows);
         QString text;
-        TfrmEditor::importDialogHook() = [&text](TfrmSheetImport &dialog) {
+        TfrmEditor::importDialogHook() = [&text](SheetImportDialog &dialog) {
             text = dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
             return int(QDialog::Rejected);
         };
@@ -420,7 +420,7 @@ void ArchiveAndSheetsTest::import_preview_shows_dates_as_dates()
         QString shown;
         QString unmapped;
         bool converted = false;
-        TfrmEditor::importDialogHook() = [&](TfrmSheetImport &dialog) {
+        TfrmEditor::importDialogHook() = [&](SheetImportDialog &dialog) {
             auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tblPreview"));
             int date = 0;
             while (dialog.ColumnField(date) != EntryField::Date && date < table->columnCount())

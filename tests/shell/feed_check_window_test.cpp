@@ -67,7 +67,7 @@ private:
     {
         return m_main->editor()->findChild<T *>(QLatin1String(name));
     }
-    TCheckResultsDock *dock() const { return m_main->checkResultsDock(); }
+    CheckResultsDock *dock() const { return m_main->checkResultsDock(); }
     QTreeWidgetItem *row(const char *rule) const;
     void activate(QTreeWidgetItem *item) const;
     QString writeFeed(const QByteArray &xml);
@@ -304,7 +304,7 @@ void FeedCheckWindowTest::online_check_asks_a_local_server()
     QVERIFY(!row("rss-online-length"));
 
     online->setChecked(true);
-    QSignalSpy finished(m_main->onlineFeedCheck(), &TOnlineFeedCheck::finished);
+    QSignalSpy finished(m_main->onlineFeedCheck(), &OnlineFeedCheck::finished);
     action("actValidateFeed")->trigger();
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.first().first().toBool(), false);
@@ -325,7 +325,7 @@ void FeedCheckWindowTest::online_check_can_be_cancelled()
     QVERIFY(m_main->OpenFeedFile(
         writeFeed(localPodcastWith(server.url(QStringLiteral("/hang")).toUtf8(), "1"))));
     dock()->findChild<QCheckBox *>(QStringLiteral("chbCheckOnline"))->setChecked(true);
-    QSignalSpy finished(m_main->onlineFeedCheck(), &TOnlineFeedCheck::finished);
+    QSignalSpy finished(m_main->onlineFeedCheck(), &OnlineFeedCheck::finished);
     action("actValidateFeed")->trigger();
     QVERIFY(m_main->onlineFeedCheck()->IsRunning());
     auto *cancel = dock()->findChild<QPushButton *>(QStringLiteral("btnCancelCheck"));

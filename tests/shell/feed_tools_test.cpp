@@ -164,7 +164,7 @@ private slots:
         } seen;
         // Each run of the dialog: what it shows, then the given button pressed.
         QString press;
-        FeedTools::publishDialogHook() = [&](TfrmPublishFeed &dialog) {
+        FeedTools::publishDialogHook() = [&](PublishFeedDialog &dialog) {
             seen.tag = dialog.findChild<QLineEdit *>(QStringLiteral("editLinkTag"))->text();
             seen.hint = !dialog.findChild<QWidget *>(QStringLiteral("lblRelativeHint"))->isHidden();
             seen.directories =
@@ -188,7 +188,7 @@ private slots:
 
         // With it, the tag names the address (even before the first save), and each
         // directory's page opens with the address on the clipboard. The pages are settings.
-        TDirectoryAddresses pages = DefaultDirectoryAddresses();
+        DirectoryAddresses pages = DefaultDirectoryAddresses();
         pages.PodcastIndexSubmit = QStringLiteral("https://index.example/neu");
         SaveDirectoryAddresses(pages);
         m_document.FeedFileName.clear();

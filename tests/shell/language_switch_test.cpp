@@ -116,23 +116,23 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
     preview.show();
     TfrmSettings settings(&main);
     settings.show();
-    TfrmAbout about(&main);
+    AboutDialog about(&main);
     about.show();
     TfrmCalc calc(&main);
     calc.show();
-    TfrmHyperlink hyperlink(&main);
+    HyperlinkDialog hyperlink(&main);
     hyperlink.SetAddress(QString(), false);
     hyperlink.show();
-    TfrmUploadAssistant upload(true, &main);
+    UploadAssistant upload(true, &main);
     upload.show();
     TSplashScreen splash;
     splash.show();
     // The publishing dialogs, the check's dock and the spreadsheet import.
-    TfrmFtpProfiles profiles(&main);
+    FtpProfilesDialog profiles(&main);
     profiles.show();
-    TfrmOpenFromFtp openRemote(QString(), &main);
+    OpenFromFtpDialog openRemote(QString(), &main);
     openRemote.show();
-    TfrmSaveToFtp saveRemote(QStringLiteral("feed.xml"), QString(), true, &main);
+    SaveToFtpDialog saveRemote(QStringLiteral("feed.xml"), QString(), true, &main);
     saveRemote.show();
     auto *online = main.findChild<QCheckBox *>(QStringLiteral("chbCheckOnline"));
     QVERIFY(online);
@@ -142,7 +142,7 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
     QVERIFY(checkDock && checkDock->isVisible());
     const QString sheet = m_scratch.filePath(QStringLiteral("plan.csv"));
     writeFile(sheet, "Titel;Datum\nFolge 1;31.02.2024\n");
-    TfrmSheetImport sheetImport(&main);
+    SheetImportDialog sheetImport(&main);
     QString sheetError;
     QVERIFY2(sheetImport.Load(sheet, sheetError), qPrintable(sheetError));
     sheetImport.show();

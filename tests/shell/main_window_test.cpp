@@ -738,7 +738,7 @@ void MainWindowTest::binding_round_trip()
     QCOMPARE(f.Language, std::string("it"));
     QCOMPARE(f.pubDate, 0.0);
     QCOMPARE(f.Generator, std::string("Orvanta Castrel 1.2"));
-    QCOMPARE(f.Category, (castrel::TCategoryList{"Business=", "Tech=tagdomain", "=", "Letzte="}));
+    QCOMPARE(f.Category, (castrel::CategoryList{"Business=", "Tech=tagdomain", "=", "Letzte="}));
     QVERIFY(f.SkipDays.test(6) && f.SkipDays.count() == 1);
     QVERIFY(f.SkipHours.test(23) && f.SkipHours.count() == 1);
     // RSS 2.0: an iTunes tag is no field there but a kept part, written back as read.

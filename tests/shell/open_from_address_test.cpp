@@ -249,7 +249,7 @@ void OpenFromAddressTest::a_publish_tells_the_hub_and_podcast_index()
                       hub.toUtf8() + "\" xmlns:atom=\"http://www.w3.org/2005/Atom\"/><link>");
     const QString file = m_dir->filePath(QStringLiteral("feed.xml"));
     writeFile(file, published);
-    TDirectoryAddresses addresses = DefaultDirectoryAddresses();
+    DirectoryAddresses addresses = DefaultDirectoryAddresses();
     addresses.PodcastIndexNotify = QString::fromStdString(web.Url("pubnotify"));
     SaveDirectoryAddresses(addresses);
 
@@ -267,7 +267,7 @@ void OpenFromAddressTest::a_publish_tells_the_hub_and_podcast_index()
     // Without the profile's wish Podcast Index hears nothing; a failing hub is said.
     QFile::remove(log);
     writeFile(file, QByteArray(published).replace("/hub\"", "/broken-hub\""));
-    TPublishNotifier notifier(readAll(file), QString());
+    PublishNotifier notifier(readAll(file), QString());
     notifier.start();
     QTRY_COMPARE(notifier.reports().size(), 1);
     QCOMPARE(notifier.reports().first(),

@@ -82,7 +82,7 @@ private:
     {
         return m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedTitle"));
     }
-    TFtpProfile profileFor(TransferProtocol protocol) const;
+    FtpProfile profileFor(TransferProtocol protocol) const;
     /// A podcast in the local folder whose first episode names a chapters file and a
     /// transcript beside it; returns the feed's path.
     QString podcastWithSideFiles() const;
@@ -157,9 +157,9 @@ fs::path RemoteDocumentsTest::feedFolder(TransferProtocol protocol) const
     return m_sftp->root() / "feeds";
 }
 
-TFtpProfile RemoteDocumentsTest::profileFor(TransferProtocol protocol) const
+FtpProfile RemoteDocumentsTest::profileFor(TransferProtocol protocol) const
 {
-    TFtpProfile p;
+    FtpProfile p;
     p.Name = ProtocolText(protocol);
     p.Protocol = protocol;
     p.Host = QStringLiteral("127.0.0.1");
@@ -195,7 +195,7 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
     const auto p = static_cast<TransferProtocol>(protocol);
     if (p == TransferProtocol::Sftp ? !m_sftp : !m_ftp)
         QSKIP("server not installed");
-    const TFtpProfile profile = profileFor(p);
+    const FtpProfile profile = profileFor(p);
     SaveFtpProfiles({profile});
     const fs::path folder = feedFolder(p);
     fs::remove_all(folder);
@@ -209,7 +209,7 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
     QVERIFY(m_main->OpenFeedFile(local));
     titleField()->setText(QStringLiteral("Erste Fassung"));
 
-    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+    whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))->text(),
                  QStringLiteral("news.xml"));
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
@@ -239,7 +239,7 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
     QVERIFY(m_main->AskForSave());
     MessageBox::resetCount();
 
-    whenShown<TfrmOpenFromFtp>([](TfrmOpenFromFtp *dialog) {
+    whenShown<OpenFromFtpDialog>([](OpenFromFtpDialog *dialog) {
         auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("lvRemoteFiles"));
         QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() >= 2, 10000);
         dialog->SelectEntry(QStringLiteral("news.xml"));
@@ -260,7 +260,7 @@ void RemoteDocumentsTest::failed_upload_changes_nothing()
 {
     if (!m_ftp)
         QSKIP("vsftpd is not installed");
-    TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    FtpProfile profile = profileFor(TransferProtocol::Ftp);
     profile.Password = QStringLiteral("falsch");
     SaveFtpProfiles({profile});
     fs::create_directories(feedFolder(TransferProtocol::Ftp));
@@ -269,7 +269,7 @@ void RemoteDocumentsTest::failed_upload_changes_nothing()
     QVERIFY(m_main->NewFeed(castrel::TFeedType::xtRSS20));
     titleField()->setText(QStringLiteral("Nicht verlieren"));
     QVERIFY(m_main->editor()->IsModified());
-    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+    whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))
             ->setText(QStringLiteral("kept.xml"));
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
@@ -290,7 +290,7 @@ void RemoteDocumentsTest::open_offers_feeds_and_names_what_it_cannot_open()
 {
     if (!m_ftp)
         QSKIP("vsftpd is not installed");
-    const TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    const FtpProfile profile = profileFor(TransferProtocol::Ftp);
     SaveFtpProfiles({profile});
     const fs::path folder = feedFolder(TransferProtocol::Ftp);
     fs::remove_all(folder);
@@ -308,7 +308,7 @@ void RemoteDocumentsTest::open_offers_feeds_and_names_what_it_cannot_open()
     QVERIFY(!m_main->hasDocument());
 
     const auto openRemote = [this](const QString &name, bool allFiles = false) {
-        whenShown<TfrmOpenFromFtp>([name, allFiles](TfrmOpenFromFtp *dialog) {
+        whenShown<OpenFromFtpDialog>([name, allFiles](OpenFromFtpDialog *dialog) {
             auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("lvRemoteFiles"));
             QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() >= 3, 10000);
             QStringList shown;
@@ -367,7 +367,7 @@ void RemoteDocumentsTest::failed_archive_keeps_both_old_files()
 {
     if (!m_sftp)
         QSKIP("sshd is not installed");
-    const TFtpProfile profile = profileFor(TransferProtocol::Sftp);
+    const FtpProfile profile = profileFor(TransferProtocol::Sftp);
     SaveFtpProfiles({profile});
     const fs::path folder = feedFolder(TransferProtocol::Sftp);
     fs::remove_all(folder);
@@ -382,7 +382,7 @@ void RemoteDocumentsTest::failed_archive_keeps_both_old_files()
     copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("Archive_news.xml"));
     QVERIFY(m_main->OpenFeedFile(local));
     titleField()->setText(QStringLiteral("Neu"));
-    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+    whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
     MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -412,7 +412,7 @@ void RemoteDocumentsTest::caption_follows_the_name_on_the_server()
     QCOMPARE(window->windowTitle(), QStringLiteral("news.xml"));
 
     // Saved under a new name, the document is that file: the next edit marks that name.
-    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+    whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("editRemoteName"))
             ->setText(QStringLiteral("sendung.xml"));
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
@@ -461,7 +461,7 @@ void RemoteDocumentsTest::side_files_go_up_first_and_the_feed_names_them()
     const auto p = static_cast<TransferProtocol>(protocol);
     if (p == TransferProtocol::Sftp ? !m_sftp : !m_ftp)
         QSKIP("server not installed");
-    TFtpProfile profile = profileFor(p);
+    FtpProfile profile = profileFor(p);
     const fs::path feeds = feedFolder(p);
     const fs::path media = feeds.parent_path() / "media";
     fs::remove_all(feeds);
@@ -474,7 +474,7 @@ void RemoteDocumentsTest::side_files_go_up_first_and_the_feed_names_them()
     SaveFtpProfiles({profile});
 
     QVERIFY(m_main->OpenFeedFile(podcastWithSideFiles()));
-    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+    whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
     action("actSaveToFTP")->trigger();
@@ -505,7 +505,7 @@ void RemoteDocumentsTest::failed_side_file_leaves_the_feed_as_it_was()
 {
     if (!m_ftp)
         QSKIP("vsftpd is not installed");
-    TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    FtpProfile profile = profileFor(TransferProtocol::Ftp);
     const fs::path feeds = feedFolder(TransferProtocol::Ftp);
     const fs::path media = m_ftp->root() / "media";
     fs::remove_all(feeds);
@@ -518,7 +518,7 @@ void RemoteDocumentsTest::failed_side_file_leaves_the_feed_as_it_was()
     SaveFtpProfiles({profile});
     QVERIFY(m_main->OpenFeedFile(podcastWithSideFiles()));
     const auto saveToFtp = [this] {
-        whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+        whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
             dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         });
         MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -563,10 +563,10 @@ void RemoteDocumentsTest::a_publish_tells_the_hub_the_feed_names()
     const QString log = m_dir->filePath(QStringLiteral("pings.log"));
     FilesServer hub(web, {"--log", log.toStdString()});
     QVERIFY(hub.Port() > 0);
-    TDirectoryAddresses addresses = DefaultDirectoryAddresses();
+    DirectoryAddresses addresses = DefaultDirectoryAddresses();
     addresses.PodcastIndexNotify = QString::fromStdString(hub.Url("pubnotify"));
     SaveDirectoryAddresses(addresses);
-    TFtpProfile profile = profileFor(TransferProtocol::Ftp);
+    FtpProfile profile = profileFor(TransferProtocol::Ftp);
     profile.NotifyPodcastIndex = true;
     SaveFtpProfiles({profile});
     fs::create_directories(feedFolder(TransferProtocol::Ftp));
@@ -579,7 +579,7 @@ void RemoteDocumentsTest::a_publish_tells_the_hub_the_feed_names()
                      "<atom:link rel=\"hub\" href=\"" +
                          QByteArray::fromStdString(hub.Url("hub")) + "\"/></channel></rss>\n");
     QVERIFY(m_main->OpenFeedFile(local));
-    whenShown<TfrmSaveToFtp>([](TfrmSaveToFtp *dialog) {
+    whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
     action("actSaveToFTP")->trigger();

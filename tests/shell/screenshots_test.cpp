@@ -106,7 +106,7 @@ void ScreenshotsTest::screenshots()
     }
     settings.hide();
 
-    TfrmAbout about(&main);
+    AboutDialog about(&main);
     about.show();
     save(&about, QStringLiteral("about.png"));
     about.hide();

@@ -84,7 +84,7 @@ void SheetsScreenshotsTest::import_mapping()
                      "44;Sturmflut 1872;31.02.2025;https://kuestenpodcast.example.de/044.mp3;"
                      "viel;1:02:00;Datum noch offen\n"
                      "45;;;;;;Thema offen\n");
-    TfrmSheetImport dialog;
+    SheetImportDialog dialog;
     QString error;
     QVERIFY2(dialog.Load(sheet, error), qPrintable(error));
     dialog.SetColumnField(6, castrel::EntryField::Description);

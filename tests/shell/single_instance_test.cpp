@@ -63,12 +63,12 @@ void SingleInstanceTest::instance_folder_does_not_follow_the_environment()
 void SingleInstanceTest::a_second_start_hands_its_files_over()
 {
     QTemporaryDir folder;
-    auto first = std::make_unique<TSingleInstance>(folder.path());
+    auto first = std::make_unique<SingleInstance>(folder.path());
     QVERIFY(first->TryLock());
     QVERIFY(first->Listen());
-    QSignalSpy received(first.get(), &TSingleInstance::filesReceived);
+    QSignalSpy received(first.get(), &SingleInstance::filesReceived);
 
-    TSingleInstance second(folder.path());
+    SingleInstance second(folder.path());
     QVERIFY(!second.TryLock());
     bool delivered = false;
     std::unique_ptr<QThread> start(QThread::create([&] {
@@ -103,10 +103,10 @@ void SingleInstanceTest::a_second_start_hands_its_files_over()
 void SingleInstanceTest::a_stranger_on_the_socket_is_ignored()
 {
     QTemporaryDir folder;
-    TSingleInstance first(folder.path());
+    SingleInstance first(folder.path());
     QVERIFY(first.TryLock());
     QVERIFY(first.Listen());
-    QSignalSpy received(&first, &TSingleInstance::filesReceived);
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
     QLocalSocket stranger;
     stranger.connectToServer(first.SocketPath());
     QVERIFY(stranger.waitForConnected(2000));
@@ -118,20 +118,20 @@ void SingleInstanceTest::a_stranger_on_the_socket_is_ignored()
 void SingleInstanceTest::each_display_has_its_own_editor()
 {
     QTemporaryDir folder;
-    TSingleInstance first(folder.path(), QStringLiteral("x11-:0"));
+    SingleInstance first(folder.path(), QStringLiteral("x11-:0"));
     QVERIFY(first.TryLock());
     QVERIFY(first.Listen());
-    QSignalSpy firstReceived(&first, &TSingleInstance::filesReceived);
+    QSignalSpy firstReceived(&first, &SingleInstance::filesReceived);
 
     // A second login on display :1 starts an editor of its own.
-    TSingleInstance other(folder.path(), QStringLiteral("x11-:1"));
+    SingleInstance other(folder.path(), QStringLiteral("x11-:1"));
     QVERIFY(other.TryLock());
     QVERIFY(other.Listen());
-    QSignalSpy otherReceived(&other, &TSingleInstance::filesReceived);
+    QSignalSpy otherReceived(&other, &SingleInstance::filesReceived);
     QVERIFY(other.SocketPath() != first.SocketPath());
 
     // A later start on :1 reaches the editor of :1 only.
-    TSingleInstance later(folder.path(), QStringLiteral("x11-:1"));
+    SingleInstance later(folder.path(), QStringLiteral("x11-:1"));
     QVERIFY(!later.TryLock());
     bool delivered = false;
     std::unique_ptr<QThread> start(QThread::create(
@@ -144,7 +144,7 @@ void SingleInstanceTest::each_display_has_its_own_editor()
     QCOMPARE(firstReceived.size(), 0);
 
     // A name that is no file name still makes a short, safe socket path.
-    TSingleInstance remote(folder.path(), QStringLiteral("wayland-/run/") + QString(200, u'x'));
+    SingleInstance remote(folder.path(), QStringLiteral("wayland-/run/") + QString(200, u'x'));
     QVERIFY(remote.TryLock());
     QVERIFY(remote.Listen());
     QCOMPARE(QFileInfo(remote.SocketPath()).absolutePath(), QDir(folder.path()).absolutePath());
@@ -216,7 +216,7 @@ void SingleInstanceTest::requests_open_the_first_file_when_no_dialog_is_up()
     QVERIFY(main.OpenFeedFile(first));
     main.editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
 
-    TOpenRequests requests(&main);
+    OpenRequests requests(&main);
     QDialog dialog(&main);
     QTimer::singleShot(0, &dialog, [&] {
         requests.Request({second, first});

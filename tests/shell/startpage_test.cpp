@@ -103,7 +103,7 @@ private slots:
     {
         m_helpCalls = 0;
         m_updateCalls = 0;
-        TStartPageCommands::instance().infoUrl = [](const QString &id) {
+        StartPageCommands::instance().infoUrl = [](const QString &id) {
             return QStringLiteral("http://127.0.0.1:9/iam/get.html?contentid=") + id;
         };
     }
@@ -154,7 +154,7 @@ private slots:
 
     void newsWithoutInfoServiceHasNoTranslation()
     {
-        TStartPageCommands::instance().infoUrl = nullptr;
+        StartPageCommands::instance().infoUrl = nullptr;
         QCOMPARE(TfrmStartpage::TranslateAddress(QStringLiteral("online:news")), QString());
     }
 
@@ -198,7 +198,7 @@ private slots:
         TinyHttpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
-        TStartPageCommands::instance().infoUrl = [&](const QString &id) {
+        StartPageCommands::instance().infoUrl = [&](const QString &id) {
             return base + QStringLiteral("/iam/get.html?productid=CSTL1&contentid=") + id +
                    QStringLiteral("&cs=1010");
         };

@@ -62,7 +62,7 @@ void TransferScreenshotsTest::screenshots()
     castrel_test::writeText(feeds / "kuestenpodcast.xml",
                             castrel_test::readText(CASTREL_TEST_DATA "/sample-podcast.xml"));
 
-    TFtpProfile web;
+    FtpProfile web;
     web.Name = QStringLiteral("Webseite");
     web.Host = QStringLiteral("127.0.0.1");
     web.Port = ftp.port();
@@ -71,7 +71,7 @@ void TransferScreenshotsTest::screenshots()
     web.FeedFolder = QStringLiteral("htdocs/feeds");
     web.MediaFolder = QStringLiteral("htdocs/media");
     web.MediaURL = QStringLiteral("https://www.example.org/media/");
-    TFtpProfile podcast;
+    FtpProfile podcast;
     podcast.Name = QStringLiteral("Podcast-Hoster");
     podcast.Protocol = castrel::TransferProtocol::Sftp;
     podcast.Host = QStringLiteral("sftp.example.org");
@@ -81,7 +81,7 @@ void TransferScreenshotsTest::screenshots()
     podcast.FeedFolder = QStringLiteral("/var/www/podcast");
     podcast.AcceptedFingerprint =
         QStringLiteral("SHA256:Vb0Xq3m8K2pTzL1hQe7Yw4sN9cR5uJ6dF0gA3iB8kMo");
-    TFtpProfile hoster;
+    FtpProfile hoster;
     hoster.Name = QStringLiteral("Hoster mit TLS");
     hoster.Protocol = castrel::TransferProtocol::Ftps;
     hoster.Host = QStringLiteral("ftp.example.org");
@@ -92,7 +92,7 @@ void TransferScreenshotsTest::screenshots()
                                                 "9E:62:F7:13:C8:4A:2B:D5:06:7E:E1:93:58:AF:3C:D0");
     SaveFtpProfiles({web, podcast, hoster});
 
-    TfrmFtpProfiles profiles;
+    FtpProfilesDialog profiles;
     profiles.SelectProfile(web.Name);
     profiles.resize(700, 500);
     profiles.show();
@@ -103,7 +103,7 @@ void TransferScreenshotsTest::screenshots()
     save(&profiles, QStringLiteral("profiles-trust.png"));
     profiles.reject();
 
-    TfrmOpenFromFtp open(web.Name);
+    OpenFromFtpDialog open(web.Name);
     open.resize(640, 420);
     open.show();
     QVERIFY(QTest::qWaitForWindowExposed(&open));

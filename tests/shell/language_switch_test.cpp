@@ -107,7 +107,7 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
         return codes;
     }();
 
-    castrel::TParser &open = DocumentState().FeedParser.Items(0);
+    castrel::TParser &open = main.document().parser().Items(0);
     TfrmItemEditor entry(open.FeedItems(), open.FeedInfos().FeedType, &main);
     entry.LoadItem(0);
     entry.show();

@@ -164,8 +164,10 @@ void TfrmEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         // The caption is the file name (or the main window's "untitled" text), not a form text.
+        m_retranslating = true;
         RetranslateKeepingCaption(*m_ui, this);
         retranslateCodeTexts();
+        m_retranslating = false;
     }
     QWidget::changeEvent(event);
 }

@@ -167,7 +167,11 @@ private:
     void retranslateArchiveTexts();
     /// From now on, any edit of a property control marks the document changed.
     void startTrackingChanges();
-    void markModified() { SetModified(true); }
+    void markModified()
+    {
+        if (!m_retranslating)
+            SetModified(true);
+    }
     castrel::TFeed &feed();
     bool isPodcast();
 
@@ -181,4 +185,6 @@ private:
     TPodcastCategoryChooser *m_categories = nullptr;
     std::vector<TEntryMove> m_moves;
     bool m_trackingChanges = false;
+    // A new language gives list items and choices new texts: no change of the document.
+    bool m_retranslating = false;
 };

@@ -198,6 +198,7 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
     // What belongs to the document is not a text of the program.
     QCOMPARE(entry.windowTitle(), entryCaption);
     QCOMPARE(editor->windowTitle(), QStringLiteral("kuestenpodcast.xml"));
+    QVERIFY(!main.document().isModified());
     QCOMPARE(language->currentText(), languageCode);
     for (int i = 0; i < languageCodes.size(); ++i)
         QCOMPARE(language->itemText(i), languageCodes.at(i));

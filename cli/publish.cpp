@@ -1,16 +1,15 @@
 // castrel-feed publish FILE URL: puts a feed (or any file) on a server, with the archive
 // beside it when there is one and the chapters files and transcripts its entries name.
 
+#include "model/feed_document.h"
 #include "published_copies.h"
 #include "transfer_commands.h"
 #include "transfer_options.h"
 #include "web_commands.h"
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
-#include <system_error>
 
 using namespace castrel;
 using namespace castrel_feed;
@@ -44,12 +43,10 @@ int RunPublish(const std::vector<std::string> &arguments)
     }
     // As the editor publishes: an archive beside the feed goes up with it, and the two
     // replace their old files together or not at all.
-    std::vector<UploadItem> files = {{call.first, remotePath}};
-    const std::string localArchive = ArchivePathBeside(call.first);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(localArchive, error) &&
-        std::filesystem::file_size(localArchive, error) > 0 && !error)
-        files.push_back({localArchive, ArchivePathBeside(remotePath)});
+    std::vector<UploadItem> files;
+    for (const PublishedFile &file :
+         PublishedFiles(call.first, remotePath, HasArchiveFileBeside(call.first)))
+        files.push_back({file.local, file.remote});
     // Chapters files and transcripts go up first: the feed never names one the server lacks.
     std::unique_ptr<PublishedCopies> published;
     try {

@@ -1,7 +1,6 @@
 #include "archive_moves.h"
 
-#include "base/document_state.h"
-#include "editor.h"
+#include "base/document.h"
 #include "model/feed_parser.h"
 
 #include <QFileInfo>
@@ -14,29 +13,29 @@ using castrel::TFeedItemClass;
 
 namespace ArchiveMoves {
 
-bool HasArchiveSlot(const TDocumentState &document)
+bool HasArchiveSlot(const Document &document)
 {
-    return document.FeedParser.Count() >= 2;
+    return document.parser().Count() >= 2;
 }
 
-bool ArchiveUnreadable(const TDocumentState &state)
+bool ArchiveUnreadable(const Document &state)
 {
-    if (state.FeedParser.Count() >= 2 || state.FeedFileName.isEmpty())
+    if (state.parser().Count() >= 2 || state.filePath().isEmpty())
         return false;
     // A file that was there at opening but gave no slot could not be read as a feed.
-    const QFileInfo archive(TfrmEditor::ArchivePathFor(state.FeedFileName));
+    const QFileInfo archive(Document::archivePathBeside(state.filePath()));
     return archive.exists() && (!archive.isFile() || archive.size() > 0);
 }
 
-void CreateArchive(TDocumentState &state)
+void CreateArchive(Document &state)
 {
-    if (state.FeedParser.Count() >= 2)
+    if (state.parser().Count() >= 2)
         return;
-    state.FeedParser.NewFeed(state.FeedParser.Items(0).FeedInfos().FeedType);
-    state.HasArchive = true;
+    state.parser().NewFeed(state.parser().Items(0).FeedInfos().FeedType);
+    state.setHasArchive(true);
 }
 
-EntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int> &rows)
+TEntryMove Move(Document &state, int fromSlot, int toSlot, const QList<int> &rows)
 {
     EntryMove move;
     move.fromSlot = fromSlot;
@@ -45,8 +44,8 @@ EntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int>
         CreateArchive(state);
         move.createdArchive = true;
     }
-    TFeedItemClass &from = state.FeedParser.Items(fromSlot).FeedItems();
-    TFeedItemClass &to = state.FeedParser.Items(toSlot).FeedItems();
+    TFeedItemClass &from = state.parser().Items(fromSlot).FeedItems();
+    TFeedItemClass &to = state.parser().Items(toSlot).FeedItems();
     move.sourceRows = rows;
     std::sort(move.sourceRows.begin(), move.sourceRows.end());
     move.sourceRows.erase(std::unique(move.sourceRows.begin(), move.sourceRows.end()),
@@ -61,17 +60,17 @@ EntryMove Move(TDocumentState &state, int fromSlot, int toSlot, const QList<int>
         move.movedItems.push_back(&to.Items(at));
     }
     from.DeleteMany(std::vector<int>(move.sourceRows.begin(), move.sourceRows.end()));
-    if (!state.HasArchive)
-        state.HasArchive = true;
+    if (!state.hasArchive())
+        state.setHasArchive(true);
     return move;
 }
 
-bool Undo(TDocumentState &state, const EntryMove &move)
+bool Undo(Document &state, const TEntryMove &move)
 {
-    if (state.FeedParser.Count() <= std::max(move.fromSlot, move.toSlot))
+    if (state.parser().Count() <= std::max(move.fromSlot, move.toSlot))
         return false;
-    TFeedItemClass &from = state.FeedParser.Items(move.fromSlot).FeedItems();
-    TFeedItemClass &to = state.FeedParser.Items(move.toSlot).FeedItems();
+    TFeedItemClass &from = state.parser().Items(move.fromSlot).FeedItems();
+    TFeedItemClass &to = state.parser().Items(move.toSlot).FeedItems();
     const int count = static_cast<int>(move.movedItems.size());
     if (move.targetStart + count > to.Count())
         return false;
@@ -90,8 +89,8 @@ bool Undo(TDocumentState &state, const EntryMove &move)
     }
     to.DeleteMany(taken);
     // An archive that this move made and that is empty again is not written.
-    if (move.createdArchive && state.FeedParser.Items(1).FeedItems().Count() == 0)
-        state.HasArchive = false;
+    if (move.createdArchive && state.parser().Items(1).FeedItems().Count() == 0)
+        state.setHasArchive(false);
     return true;
 }
 

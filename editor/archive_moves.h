@@ -2,7 +2,7 @@
 // last move back.
 #pragma once
 
-#include "base/document_state.h"
+#include "base/document.h"
 #include "model/feed_model.h"
 
 #include <QList>
@@ -28,16 +28,16 @@ struct EntryMove
 namespace ArchiveMoves {
 
 /// The archive is in slot 1 (read from its file or made in this session).
-bool HasArchiveSlot(const TDocumentState &document);
+bool HasArchiveSlot(const Document &document);
 /// An archive file lies beside the feed but could not be read: it must not be replaced.
-bool ArchiveUnreadable(const TDocumentState &document);
+bool ArchiveUnreadable(const Document &document);
 /// Makes an empty archive of the feed's type in slot 1; it is written with the feed.
-void CreateArchive(TDocumentState &document);
+void CreateArchive(Document &document);
 /// Moves the entries at rows (any order) from one slot to the end of the other, in their
 /// order, with everything they carry. Makes the archive first when it is missing.
-EntryMove Move(TDocumentState &document, int fromSlot, int toSlot, const QList<int> &rows);
+TEntryMove Move(Document &document, int fromSlot, int toSlot, const QList<int> &rows);
 /// Puts the entries of a move back where they were; false (nothing changed) when they
 /// are no longer where the move put them.
-bool Undo(TDocumentState &document, const EntryMove &move);
+bool Undo(Document &document, const TEntryMove &move);
 
 } // namespace ArchiveMoves

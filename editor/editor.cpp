@@ -4,7 +4,7 @@
 
 #include "base/app_info.h"
 #include "base/browser.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/input_filters.h"
 #include "base/model_dates.h"
 #include "base/network.h"
@@ -27,7 +27,7 @@
 using castrel::TFeed;
 using castrel::TFeedType;
 
-TfrmEditor::TfrmEditor(TDocumentState &document, int tag, QWidget *parent)
+TfrmEditor::TfrmEditor(Document &document, int tag, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TfrmEditor>()), m_document(document), m_tag(tag)
 {
     InitBaseResources();
@@ -43,9 +43,9 @@ TfrmEditor::TfrmEditor(TDocumentState &document, int tag, QWidget *parent)
     updateCaption();
 
     // The categories of RSS 0.91 and 0.92 are not written: nothing to edit there.
-    TDocumentState &state = m_document;
-    if (state.FeedParser.Count() > 0) {
-        const TFeedType type = state.FeedParser.Items(0).FeedInfos().FeedType;
+    Document &state = m_document;
+    if (state.parser().Count() > 0) {
+        const TFeedType type = state.parser().Items(0).FeedInfos().FeedType;
         if (type == TFeedType::xtRSS091 || type == TFeedType::xtRSS092) {
             m_ui->lblFeedCategories->setEnabled(false);
             m_ui->memoFeedCategories->setEnabled(false);
@@ -164,8 +164,10 @@ void TfrmEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         // The caption is the file name (or the main window's "untitled" text), not a form text.
+        m_retranslating = true;
         RetranslateKeepingCaption(*m_ui, this);
         retranslateCodeTexts();
+        m_retranslating = false;
     }
     QWidget::changeEvent(event);
 }
@@ -217,7 +219,7 @@ void TfrmEditor::alignPodcastLabels()
 
 castrel::TFeed &TfrmEditor::feed()
 {
-    return m_document.FeedParser.Items(m_tag).FeedInfos();
+    return m_document.parser().Items(m_tag).FeedInfos();
 }
 
 bool TfrmEditor::isPodcast()
@@ -261,8 +263,8 @@ void TfrmEditor::showEvent(QShowEvent *event)
     QTabWidget *tabs = m_ui->dxTabContainerDockSite1;
     // The logo page is reached through the navigation panel only.
     tabs->setTabVisible(tabs->indexOf(m_ui->dpFeedLogo), false);
-    tabs->setCurrentWidget(m_document.FeedOrigin == foNew ? m_ui->dpFeedProperties
-                                                          : m_ui->dpCurrentNews);
+    tabs->setCurrentWidget(m_document.origin() == Document::Origin::New ? m_ui->dpFeedProperties
+                                                                        : m_ui->dpCurrentNews);
     updateCaption();
 }
 
@@ -291,14 +293,14 @@ void TfrmEditor::FillEntryList()
 
 void TfrmEditor::UpdateStatusTexts()
 {
-    TDocumentState &state = m_document;
-    if (state.FeedParser.Count() == 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
+    Document &state = m_document;
+    if (state.parser().Count() == 0 || state.activeSlot() >= state.parser().Count())
         return;
-    castrel::TParser &parser = state.FeedParser.Items(state.ActiveFeedIndex);
-    const QString origin = state.FeedOrigin == foRemote
-                               ? tr("%1: %2").arg(state.RemoteProfile, state.RemotePath)
-                           : state.FeedOrigin == foLocal ? tr("Lokal")
-                                                         : tr("Neu");
+    castrel::TParser &parser = state.parser().Items(state.activeSlot());
+    const QString origin = state.origin() == Document::Origin::Remote
+                               ? tr("%1: %2").arg(state.remoteProfile(), state.remotePath())
+                           : state.origin() == Document::Origin::Local ? tr("Lokal")
+                                                                       : tr("Neu");
     emit statusTextsChanged(origin,
                             tr("Feed Typ:") + QLatin1Char(' ') +
                                 QString::fromStdString(parser.FeedInfos().StrFeedType()),
@@ -309,14 +311,14 @@ void TfrmEditor::UpdateStatusTexts()
 void TfrmEditor::SaveFeedToFile(const QString &fileName)
 {
     StoreFeedProperties();
-    m_document.FeedParser.Items(m_tag).SaveToFile(QFile::encodeName(fileName).toStdString());
+    m_document.parser().Items(m_tag).SaveToFile(QFile::encodeName(fileName).toStdString());
 }
 
 void TfrmEditor::MarkRequiredFields(bool on)
 {
-    TDocumentState &state = m_document;
-    if (state.FeedParser.Count() == 0)
+    Document &state = m_document;
+    if (state.parser().Count() == 0)
         return;
-    ApplyRequiredFields(this, RequiredChannelLabels(state.FeedParser.Items(0).FeedInfos().FeedType),
+    ApplyRequiredFields(this, RequiredChannelLabels(state.parser().Items(0).FeedInfos().FeedType),
                         on);
 }

@@ -6,7 +6,7 @@
 #include "archive_moves.h"
 #include "model/feed_model.h"
 
-#include "base/document_state.h"
+#include "base/document.h"
 
 #include <QString>
 #include <QWidget>
@@ -39,13 +39,13 @@ class TfrmEditor : public QWidget
 {
     Q_OBJECT
 public:
-    /// document: the open feed (its FeedParser, file facts and active slot), which must
+    /// document: the open feed (its feeds, where it lives and the active slot), which must
     /// outlive the window; tag: the FeedParser slot of the feed this window shows (0).
-    TfrmEditor(TDocumentState &document, int tag, QWidget *parent = nullptr);
+    TfrmEditor(Document &document, int tag, QWidget *parent = nullptr);
     ~TfrmEditor() override;
 
     int tag() const { return m_tag; }
-    TDocumentState &document() const { return m_document; }
+    Document &document() const { return m_document; }
 
     /// Model → controls: the entry list, then every property control.
     void ShowFeed();
@@ -55,8 +55,6 @@ public:
     void SaveFeedToFile(const QString &fileName);
     /// Refreshes the archive's header (slot 1) from the feed.
     void PrepareArchive();
-    /// PrepareArchive, then writes slot 1; throws castrel::EFeedError.
-    void SaveArchiveToFile(const QString &fileName);
     /// Reports origin, feed type and entry count by statusTextsChanged.
     void UpdateStatusTexts();
     void FillEntryList();
@@ -75,8 +73,8 @@ public:
 
     /// Whether the document changed since it was opened or last saved: a property edited,
     /// an entry added, edited, deleted or moved.
-    bool IsModified() const { return m_modified; }
-    /// Cleared by the main window once the document is written.
+    bool IsModified() const { return m_document.isModified(); }
+    /// Kept by the document; cleared once it is written.
     void SetModified(bool modified);
 
     /// The title field as it reads now (saved or not).
@@ -108,9 +106,6 @@ public:
     void ShowHelpText(const QString &text);
     void HideHelpText();
 
-    /// The folder + "Archive_" + name path of a feed file.
-    static QString ArchivePathFor(const QString &feedFileName);
-
     /// The name shown for a language code, or empty.
     static QString LanguageName(const QString &code);
 
@@ -137,7 +132,6 @@ public:
     static std::function<int(class SheetImportDialog &)> &importDialogHook();
 
 signals:
-    void modifiedChanged(bool modified);
     /// The status bar texts of the document: origin ("Lokal"/"Neu"), feed type, entry count.
     void statusTextsChanged(const QString &origin, const QString &feedType,
                             const QString &entryCount);
@@ -173,19 +167,24 @@ private:
     void retranslateArchiveTexts();
     /// From now on, any edit of a property control marks the document changed.
     void startTrackingChanges();
-    void markModified() { SetModified(true); }
+    void markModified()
+    {
+        if (!m_retranslating)
+            SetModified(true);
+    }
     castrel::TFeed &feed();
     bool isPodcast();
 
     std::unique_ptr<Ui::TfrmEditor> m_ui;
-    TDocumentState &m_document;
+    Document &m_document;
     int m_tag = 0;
     bool m_firstShow = true;
     EntryListModel *m_model = nullptr;
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
-    PodcastCategoryChooser *m_categories = nullptr;
-    std::vector<EntryMove> m_moves;
-    bool m_modified = false;
+    TPodcastCategoryChooser *m_categories = nullptr;
+    std::vector<TEntryMove> m_moves;
     bool m_trackingChanges = false;
+    // A new language gives list items and choices new texts: no change of the document.
+    bool m_retranslating = false;
 };

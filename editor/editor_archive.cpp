@@ -2,22 +2,18 @@
 #include "editor.h"
 
 #include "base/app_info.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "model/feed_parser.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 using castrel::TFeed;
 
 void TfrmEditor::PrepareArchive()
 {
-    TDocumentState &state = m_document;
-    if (state.FeedParser.Count() < 2)
+    Document &state = m_document;
+    if (state.parser().Count() < 2)
         return;
-    const TFeed &f = state.FeedParser.Items(0).FeedInfos();
-    TFeed &archive = state.FeedParser.Items(1).FeedInfos();
+    const TFeed &f = state.parser().Items(0).FeedInfos();
+    TFeed &archive = state.parser().Items(1).FeedInfos();
     const std::string suffix = tr("Archiv").toStdString();
     if (f.Title.empty())
         archive.Title = suffix;
@@ -36,20 +32,4 @@ void TfrmEditor::PrepareArchive()
     archive.Link = f.Link;
     archive.Copyright = f.Copyright;
     archive.Generator = AppInfo::generator().toStdString();
-}
-
-void TfrmEditor::SaveArchiveToFile(const QString &fileName)
-{
-    TDocumentState &state = m_document;
-    // An archive file that could not be read as a feed has no slot: leave that file alone.
-    if (state.FeedParser.Count() < 2)
-        return;
-    PrepareArchive();
-    state.FeedParser.Items(1).SaveToFile(QFile::encodeName(fileName).toStdString());
-}
-
-QString TfrmEditor::ArchivePathFor(const QString &feedFileName)
-{
-    const QFileInfo info(feedFileName);
-    return info.absoluteDir().filePath(QStringLiteral("Archive_") + info.fileName());
 }

@@ -13,10 +13,7 @@
 
 void TfrmEditor::SetModified(bool modified)
 {
-    if (m_modified == modified)
-        return;
-    m_modified = modified;
-    emit modifiedChanged(modified);
+    m_document.setModified(modified);
 }
 
 void TfrmEditor::startTrackingChanges()

@@ -205,7 +205,7 @@ void TfrmEditor::AddEntry()
     if (Settings().NewEntryGUID) {
         // The permanent identity directories rely on, from the entry's first moment.
         castrel::TFeedItem &entry =
-            m_document.FeedParser.Items(m_document.ActiveFeedIndex).FeedItems().Items(0);
+            m_document.parser().Items(m_document.activeSlot()).FeedItems().Items(0);
         entry.GUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
         entry.GUIDIsPermaLink = false;
     }
@@ -230,15 +230,15 @@ void TfrmEditor::lvFeedItemsDblClick()
 
 void TfrmEditor::EditEntry(int index, const QString &field)
 {
-    castrel::TFeedParser &parser = m_document.FeedParser;
-    auto *dialog = new TfrmItemEditor(parser.Items(m_document.ActiveFeedIndex).FeedItems(),
+    castrel::TFeedParser &parser = m_document.parser();
+    auto *dialog = new TfrmItemEditor(parser.Items(m_document.activeSlot()).FeedItems(),
                                       parser.Items(0).FeedInfos().FeedType, this);
     connect(dialog, &TfrmItemEditor::externalPlayerRequested, this,
             &TfrmEditor::externalPlayerRequested);
     connect(dialog, &TfrmItemEditor::externalRecorderRequested, this,
             &TfrmEditor::externalRecorderRequested);
     dialog->setProperty("tag", index);
-    dialog->SetFeedFileName(m_document.FeedFileName);
+    dialog->SetFeedFileName(m_document.filePath());
     dialog->LoadItem(index);
     dialog->ShowGeneralPage();
     if (!field.isEmpty())

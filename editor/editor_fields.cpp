@@ -4,7 +4,7 @@
 
 #include "ui_editor_document.h"
 
-#include "base/document_state.h"
+#include "base/document.h"
 
 #include <QTabWidget>
 #include <QTimer>
@@ -73,10 +73,10 @@ QString TfrmEditor::ControlOfChannelField(const QString &field)
 void TfrmEditor::ShowField(int item, const QString &field)
 {
     if (item >= 0) {
-        if (m_document.FeedParser.Count() == 0 ||
-            item >= m_document.FeedParser.Items(0).FeedItems().Count())
+        if (m_document.parser().Count() == 0 ||
+            item >= m_document.parser().Items(0).FeedItems().Count())
             return; // the entry is gone since the check
-        if (m_document.ActiveFeedIndex != 0 || currentPage() != TEditorPage::dpCurrentNews)
+        if (m_document.activeSlot() != 0 || currentPage() != TEditorPage::dpCurrentNews)
             ShowCurrentEntries();
         selectRows({item});
         if (!field.isEmpty())

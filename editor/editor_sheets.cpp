@@ -6,7 +6,7 @@
 
 #include "base/busy_cursor.h"
 #include "base/core_messages.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
@@ -56,12 +56,12 @@ void TfrmEditor::setupSheetAndArchiveCommands()
 
 bool TfrmEditor::ArchiveShown() const
 {
-    return m_document.ActiveFeedIndex == 1;
+    return m_document.activeSlot() == 1;
 }
 
 void TfrmEditor::showEntrySlot(int slot)
 {
-    m_document.ActiveFeedIndex = slot;
+    m_document.setActiveSlot(slot);
     FillEntryList();
     const bool archive = slot == 1;
     m_ui->tbToArchive->setVisible(!archive);
@@ -162,7 +162,7 @@ bool TfrmEditor::UndoLastMove()
     // Taking a move back is a change of its own: the file on disk may hold the moved state.
     markModified();
     // The entries are selected where they are back, when the list shows that side.
-    if (m_document.ActiveFeedIndex == move.fromSlot)
+    if (m_document.activeSlot() == move.fromSlot)
         selectRows(move.sourceRows);
     UpdateStatusTexts();
     return true;
@@ -205,8 +205,7 @@ void TfrmEditor::ImportFromSheet()
     if (items.empty())
         return;
     const BusyCursor busy;
-    castrel::TFeedItemClass &list =
-        m_document.FeedParser.Items(m_document.ActiveFeedIndex).FeedItems();
+    castrel::TFeedItemClass &list = m_document.parser().Items(m_document.activeSlot()).FeedItems();
     const int first = list.Count();
     list.Reserve(static_cast<std::size_t>(first) + items.size());
     for (auto &item : items)
@@ -251,7 +250,7 @@ void TfrmEditor::ExportToSheet()
         fileName += QStringLiteral(".xlsx");
 
     const castrel::TFeedItemClass &list =
-        m_document.FeedParser.Items(m_document.ActiveFeedIndex).FeedItems();
+        m_document.parser().Items(m_document.activeSlot()).FeedItems();
     std::vector<const castrel::TFeedItem *> entries;
     if (selected.isEmpty()) {
         for (int i = 0; i < list.Count(); ++i)

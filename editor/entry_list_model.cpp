@@ -1,6 +1,6 @@
 #include "entry_list_model.h"
 
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/model_dates.h"
 #include "model/feed_dates.h"
 
@@ -14,7 +14,7 @@
 using castrel::TFeedItem;
 using castrel::TFeedItemClass;
 
-EntryListModel::EntryListModel(TDocumentState &document, QObject *parent)
+TEntryListModel::TEntryListModel(Document &document, QObject *parent)
     : QAbstractTableModel(parent), m_document(document),
       m_feedIcon(QStringLiteral(":/icons/feed.svg")),
       m_enclosureIcon(QStringLiteral(":/icons/enclosure.svg"))
@@ -22,10 +22,10 @@ EntryListModel::EntryListModel(TDocumentState &document, QObject *parent)
 
 TFeedItemClass *EntryListModel::items() const
 {
-    TDocumentState &state = m_document;
-    if (state.ActiveFeedIndex < 0 || state.ActiveFeedIndex >= state.FeedParser.Count())
+    Document &state = m_document;
+    if (state.activeSlot() < 0 || state.activeSlot() >= state.parser().Count())
         return nullptr;
-    return &state.FeedParser.Items(state.ActiveFeedIndex).FeedItems();
+    return &state.parser().Items(state.activeSlot()).FeedItems();
 }
 
 int EntryListModel::rowCount(const QModelIndex &parent) const

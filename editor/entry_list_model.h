@@ -8,7 +8,7 @@
 #include <QIcon>
 #include <QList>
 
-struct TDocumentState;
+class Document;
 
 class EntryListModel : public QAbstractTableModel
 {
@@ -17,14 +17,14 @@ public:
     enum Column { ColIcon, ColNumber, ColTitle, ColDate, ColumnCount };
 
     /// document: the open feed, which must outlive the model.
-    explicit EntryListModel(TDocumentState &document, QObject *parent = nullptr);
+    explicit TEntryListModel(Document &document, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    /// Rebuilds all rows from the entries of slot ActiveFeedIndex.
+    /// Rebuilds all rows from the entries of the document's active slot.
     void reload();
     /// Re-reads one row after its entry changed.
     void refreshRow(int row);
@@ -48,7 +48,7 @@ public:
 
 private:
     castrel::TFeedItemClass *items() const;
-    TDocumentState &m_document;
+    Document &m_document;
     QIcon m_feedIcon;
     QIcon m_enclosureIcon;
     bool m_listMode = false;

@@ -4,7 +4,7 @@
 #include "base/app_paths.h"
 #include "base/browser.h"
 #include "base/busy_cursor.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "preview/code_preview.h"
@@ -63,7 +63,7 @@ QString FeedTools::tempDir()
 
 bool FeedTools::documentOpen() const
 {
-    return m_editor && m_editor->document().FeedParser.Count() > 0;
+    return m_editor && m_editor->document().parser().Count() > 0;
 }
 
 std::function<void(PublishFeedDialog &)> &FeedTools::publishDialogHook()
@@ -85,7 +85,7 @@ void FeedTools::publishFeed()
 {
     if (!documentOpen())
         return;
-    const QString fileName = m_editor->document().FeedFileName;
+    const QString fileName = m_editor->document().filePath();
     const QString address = feedAddressText();
     if (fileName.isEmpty() && address.isEmpty()) {
         MessageBox::warning(
@@ -133,14 +133,14 @@ void FeedTools::showCodePreview(bool stylesheetPage)
         const BusyCursor busy;
         std::string xml;
         try {
-            castrel::TParser &parser = m_editor->document().FeedParser.Items(0);
+            castrel::TParser &parser = m_editor->document().parser().Items(0);
             parser.SaveToStream(xml);
             parser.SaveToFile(path.toStdString());
         } catch (const std::exception &error) {
             MessageBox::showError(m_mainWindow, error);
             return;
         }
-        dialog.showFeed(xml, path, stylesheetPage, m_editor->document().FeedFileName);
+        dialog.showFeed(xml, path, stylesheetPage, m_editor->document().filePath());
     }
     dialog.exec();
 }

@@ -5,7 +5,7 @@
 #include "about_dialog.h"
 #include "base/app_info.h"
 #include "base/browser.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "model/feed_parser.h"
@@ -45,9 +45,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     m_ui->setupUi(this);
     setWindowTitle(AppInfo::title());
 
-    TDocumentState &state = DocumentState();
-    state.FeedParser.Clear();
-    state.FeedParser.OnStreamError = [this](const std::string &message) {
+    m_document = new Document(this);
+    connect(m_document, &Document::modifiedChanged, this, [this] { setDocumentCaption(); });
+    connect(m_document, &Document::locationChanged, this, [this] { setDocumentCaption(); });
+    m_document->parser().OnStreamError = [this](const std::string &message) {
         MessageBox::showError(this, QString::fromStdString(message));
     };
     Settings().ExternalFeedValidation = false;
@@ -89,8 +90,8 @@ TfrmMain::~TfrmMain()
         m_closingDocument = true;
         delete m_documentWindow.data();
     }
-    DocumentState().FeedParser.Clear();
-    DocumentState().FeedParser.OnStreamError = nullptr;
+    m_document->close();
+    m_document->parser().OnStreamError = nullptr;
     if (!TempDir().isEmpty()) {
         QFile::remove(TempDir() + QStringLiteral("tolvo_feedpreview.xml"));
         QFile::remove(TempDir() + QStringLiteral("feedvalidator.htm"));
@@ -313,9 +314,8 @@ void TfrmMain::changeEvent(QEvent *event)
         updateMnemonics();
         if (m_iam)
             m_iam->Language = TIamSystem::InterfaceLanguage();
-        // A new feed's caption is a text of the program; an opened one shows its file name.
-        if (m_documentWindow && DocumentState().FeedOrigin == foNew)
-            setDocumentCaption(tr("Unbenannt"));
+        // The caption may hold a text of the program ("Unbenannt", "unvollständig gelesen").
+        setDocumentCaption();
     }
     QMainWindow::changeEvent(event);
 }

@@ -20,6 +20,7 @@ namespace Ui {
 class TfrmMain;
 }
 
+class Document;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
@@ -52,10 +53,12 @@ public:
     /// becomes its own address when it names none. False when it could not be opened.
     bool OpenDownloadedFeed(const QByteArray &feedText, const QString &address);
     /// Writes the document and its archive to path without changing where it lives.
-    bool WriteDocumentTo(const QString &path) { return writeDocument(path); }
-    /// Shows the document's caption (the last one given when null), with "*" while the
-    /// document has changes, and the status texts that go with it.
-    void setDocumentCaption(const QString &caption = QString());
+    bool WriteDocumentTo(const QString &path) { return writeDocument(path, WriteMode::Copy); }
+    /// The open document (or the last one, closed): where it lives, whether it changed.
+    Document &document() const { return *m_document; }
+    /// Shows the document's caption (its name, with "*" while it has changes) and the
+    /// status texts that go with it.
+    void setDocumentCaption();
     /// A new feed of the type; false when none could be created.
     bool NewFeed(castrel::TFeedType type);
     /// Save; for a new feed Save As. False when cancelled or failed.
@@ -80,6 +83,8 @@ public:
     /// "Feed-Typ ändern": converts the open feed (and its archive) to another RSS type after
     /// telling what the target cannot carry. False when nothing was changed.
     bool ChangeFeedType(castrel::TFeedType target);
+    /// The open feed's type, or xtUnknown without a document.
+    castrel::TFeedType documentFeedType() const;
 
     void SetStatusText(int panel, const QString &text);
     QString statusText(int panel) const;
@@ -89,6 +94,8 @@ public:
     /// Test hooks for the file dialogs: return the chosen path or empty for cancel.
     static std::function<QString()> &openFileHook();
     static std::function<QString()> &saveFileHook();
+    /// With saveFileHook: the type chosen in the Save As dialog (unset: the feed's own).
+    static std::function<castrel::TFeedType()> &saveTypeHook();
 
     /// Two recent-file paths name the same file (letter case counts except on Windows).
     static bool SamePath(const QString &a, const QString &b);
@@ -122,11 +129,10 @@ private:
     void actOpenExecute();
     void actAboutExecute();
     void actShowRequiredFieldsExecute(bool checked);
-    void openDocumentWindow(int index, const QString &caption);
+    void openDocumentWindow(int index);
     void closeDocument();
-    /// Reads the archive beside the feed into slot 1; warns and answers false when it is
-    /// there but not a readable feed.
-    bool openArchive(const QString &archivePath);
+    /// The document's name as the caption shows it: its file's, its address's or "Unbenannt".
+    QString documentCaption() const;
     bool openFeed(const QString &path, bool remember);
     /// Tells what the reading could not keep as it was: a malformed file read up to its
     /// error, a version saved as RSS 2.0.
@@ -136,11 +142,15 @@ private:
     bool mayOverwriteIncompleteFile(bool *savedAs);
     /// What a save over that file would lose.
     QString incompleteLossText() const;
-    bool writeDocument(const QString &path);
+    enum class WriteMode { Copy, Save, SaveAs };
+    /// Writes feed and archive to path: a copy, over the document's file, or as its new file.
+    bool writeDocument(const QString &path, WriteMode mode);
     QString runOpenDialog();
-    QString runSaveDialog();
+    /// The file chosen in "Speichern unter" and the type to save it in.
+    QString runSaveDialog(castrel::TFeedType *type);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
+    Document *m_document = nullptr;
     QLabel *m_status[4] = {};
     QMenu *m_recentToolMenu = nullptr;
     QPointer<QMdiSubWindow> m_documentWindow;
@@ -151,7 +161,6 @@ private:
     FeedTypeMenu *m_feedTypeMenu = nullptr;
     std::unique_ptr<TIamSystem> m_iam;
     QString m_commandLineFile;
-    QString m_documentCaption;
     bool m_firstShow = true;
     bool m_closingDocument = false;
     // Copies each navigation button's text, icon and state from its action.

@@ -7,7 +7,7 @@
 
 #include "base/browser.h"
 #include "base/busy_cursor.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
 #include "check/feed_check.h"
 #include "check/online_check.h"
@@ -111,7 +111,7 @@ void TfrmMain::RunFeedCheck()
     if (m_onlineCheck->IsRunning())
         m_onlineCheck->Cancel();
     e->StoreFeedProperties();
-    const castrel::TParser &parser = DocumentState().FeedParser.Items(0);
+    const castrel::TParser &parser = m_document->feed();
     const castrel::FeedCheckInput input = castrel::CheckInputOf(parser);
     const CheckProfiles profiles = chosenProfiles(input.type);
     if (profiles.none()) {
@@ -160,7 +160,7 @@ void TfrmMain::openExternalValidator()
         return;
     }
     e->StoreFeedProperties();
-    castrel::TParser &parser = DocumentState().FeedParser.Items(0);
+    castrel::TParser &parser = m_document->feed();
     const QString feedUrl = QString::fromStdString(parser.FeedInfos().FeedURL).trimmed();
     if (!feedUrl.isEmpty()) {
         // The feed's own address as the validator's "url" parameter, encoded whole.

@@ -6,13 +6,14 @@
 #include "ui_shell_main.h"
 
 #include "base/busy_cursor.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/file_progress.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "feed_tools.h"
 #include "model/feed_parser.h"
 #include "settings/settings_store.h"
+#include "transfer/transfer_address.h"
 #include "transfer/web_fetch.h"
 #include "xmlio/memory_advice.h"
 
@@ -46,11 +47,17 @@ std::function<QString()> &TfrmMain::saveFileHook()
     static std::function<QString()> hook;
     return hook;
 }
+
+std::function<TFeedType()> &TfrmMain::saveTypeHook()
+{
+    static std::function<TFeedType()> hook;
+    return hook;
+}
 // --- documents
 
-void TfrmMain::openDocumentWindow(int index, const QString &caption)
+void TfrmMain::openDocumentWindow(int index)
 {
-    auto *editor = new TfrmEditor(DocumentState(), index);
+    auto *editor = new TfrmEditor(*m_document, index);
     connect(editor, &TfrmEditor::statusTextsChanged, this,
             [this](const QString &origin, const QString &feedType, const QString &entryCount) {
                 SetStatusText(0, origin);
@@ -71,15 +78,14 @@ void TfrmMain::openDocumentWindow(int index, const QString &caption)
     m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
     m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
     m_documentWindow->setProperty("tag", index);
-    setDocumentCaption(caption);
-    connect(editor, &TfrmEditor::modifiedChanged, this, [this] { setDocumentCaption(); });
+    setDocumentCaption();
     m_documentWindow->installEventFilter(this);
     m_documentWindow->showMaximized();
     editor->UpdateStatusTexts();
     editor->ShowFeed();
     editor->MarkRequiredFields(Settings().ShowReqFields);
-    m_ui->actShowPodcastProperties->setVisible(
-        DocumentState().FeedParser.Items(0).FeedInfos().FeedType == TFeedType::xtPodcast);
+    m_ui->actShowPodcastProperties->setVisible(m_document->feed().FeedInfos().FeedType ==
+                                               TFeedType::xtPodcast);
     m_ui->dpFeed->show();
     m_ui->MDIClient->setActiveSubWindow(m_documentWindow);
     ActionListUpdate();
@@ -108,9 +114,6 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 void TfrmMain::closeDocument()
 {
     m_feedTools->setEditor(nullptr);
-    DocumentState().FeedParser.Clear();
-    // The allocator keeps what a large feed freed for reuse; give it back to the system.
-    castrel::ReleaseFreedMemory();
     if (m_documentWindow) {
         m_closingDocument = true;
         QMdiSubWindow *window = m_documentWindow;
@@ -119,20 +122,43 @@ void TfrmMain::closeDocument()
         delete window;
         m_closingDocument = false;
     }
+    m_document->close();
+    // The allocator keeps what a large feed freed for reuse; give it back to the system.
+    castrel::ReleaseFreedMemory();
     m_ui->dpFeed->hide();
     ClearStatusBar();
     ActionListUpdate();
 }
 
-void TfrmMain::setDocumentCaption(const QString &caption)
+QString TfrmMain::documentCaption() const
 {
-    if (!caption.isNull())
-        m_documentCaption = caption;
+    switch (m_document->origin()) {
+    case Document::Origin::Remote:
+        return QString::fromStdString(
+            castrel::RemoteNameOf(m_document->remotePath().toStdString()));
+    case Document::Origin::Local: {
+        const QString fileName = QFileInfo(m_document->filePath()).fileName();
+        return m_document->isOpen() && m_document->feed().Incomplete()
+                   ? tr("%1 (unvollständig gelesen)").arg(fileName)
+                   : fileName;
+    }
+    case Document::Origin::New:
+        break;
+    }
+    // A feed read from the web is named by its address until it is saved.
+    if (const QUrl url(m_document->address()); !url.isEmpty())
+        return url.fileName().isEmpty() ? url.host() : url.fileName();
+    return tr("Unbenannt");
+}
+
+void TfrmMain::setDocumentCaption()
+{
     TfrmEditor *e = editor();
     if (!m_documentWindow || !e)
         return;
     // A changed document carries a "*", as in other desktop editors.
-    const QString shown = m_documentCaption + (e->IsModified() ? QStringLiteral("*") : QString());
+    const QString shown =
+        documentCaption() + (m_document->isModified() ? QStringLiteral("*") : QString());
     m_documentWindow->setWindowTitle(shown);
     e->setWindowTitle(shown);
     e->UpdateStatusTexts();
@@ -144,7 +170,7 @@ bool TfrmMain::AskForSave()
     if (!hasDocument())
         return true;
     // Nothing to lose: close without asking.
-    if (!editor()->IsModified()) {
+    if (!m_document->isModified()) {
         closeDocument();
         return true;
     }
@@ -165,16 +191,11 @@ bool TfrmMain::AskForSave()
 
 bool TfrmMain::NewFeed(TFeedType type)
 {
-    TDocumentState &state = DocumentState();
-    const int index = state.FeedParser.NewFeed(type);
+    const int index = m_document->openNew(type);
     if (index < 0)
         return false;
-    state.FeedFileName.clear();
-    state.FeedOrigin = foNew;
-    state.HasArchive = false;
-    state.ActiveFeedIndex = index;
-    ApplyFeedTemplate(state.FeedParser.Items(index), this);
-    openDocumentWindow(index, tr("Unbenannt"));
+    ApplyFeedTemplate(m_document->parser().Items(index), this);
+    openDocumentWindow(index);
     return true;
 }
 
@@ -219,9 +240,9 @@ QString TfrmMain::runOpenDialog()
     dialog.setObjectName(QStringLiteral("dlgOpenNewsFeed"));
     dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
     // A feed from a server lives in a temporary working copy: no folder of the user's.
-    const bool local = DocumentState().FeedOrigin != foRemote;
-    if (local && !DocumentState().FeedFileName.isEmpty())
-        dialog.setDirectory(QFileInfo(DocumentState().FeedFileName).absolutePath());
+    const bool local = m_document->origin() != Document::Origin::Remote;
+    if (local && !m_document->filePath().isEmpty())
+        dialog.setDirectory(QFileInfo(m_document->filePath()).absolutePath());
     else if (!RecentFiles().isEmpty())
         dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
     if (dialog.exec() != QDialog::Accepted)
@@ -229,25 +250,44 @@ QString TfrmMain::runOpenDialog()
     return dialog.chosen();
 }
 
-QString TfrmMain::runSaveDialog()
+QString TfrmMain::runSaveDialog(TFeedType *type)
 {
-    if (saveFileHook())
+    *type = documentFeedType();
+    if (saveFileHook()) {
+        if (saveTypeHook())
+            *type = saveTypeHook()();
         return saveFileHook()();
+    }
     QFileDialog dialog(this, tr("Aktuellen Feed speichern unter"));
     dialog.setObjectName(QStringLiteral("dlgSaveFeed"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setNameFilters({tr("Feed-Dateien (*.xml *.rss *.atom *.rdf)"), tr("Alle Dateien (*)")});
-    if (DocumentState().FeedOrigin == foRemote) {
+    // The file type chooses the feed type: another one converts the feed before saving.
+    const TFeedType types[] = {TFeedType::xtRSS20, TFeedType::xtPodcast, TFeedType::xtRSS092,
+                               TFeedType::xtRSS091};
+    QStringList filters;
+    for (const TFeedType t : types)
+        filters.append(tr("Feed im Format %1 (*.xml *.rss)")
+                           .arg(QString::fromStdString(castrel::StrFeedType(t))));
+    filters.append(tr("Alle Dateien (*)"));
+    dialog.setNameFilters(filters);
+    for (std::size_t i = 0; i < std::size(types); ++i)
+        if (types[i] == *type)
+            dialog.selectNameFilter(filters.at(qsizetype(i)));
+    if (m_document->origin() == Document::Origin::Remote) {
         if (!RecentFiles().isEmpty())
             dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
-        dialog.selectFile(QFileInfo(DocumentState().FeedFileName).fileName());
-    } else if (!DocumentState().FeedFileName.isEmpty()) {
-        dialog.selectFile(DocumentState().FeedFileName);
+        dialog.selectFile(QFileInfo(m_document->filePath()).fileName());
+    } else if (!m_document->filePath().isEmpty()) {
+        dialog.selectFile(m_document->filePath());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    // "Alle Dateien" keeps the feed's type.
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0 && chosen < qsizetype(std::size(types)))
+        *type = types[chosen];
     return dialog.selectedFiles().constFirst();
 }
 
@@ -283,10 +323,11 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
     file.close();
     const BusyCursor busy;
     const FileProgress progress(m_ui->dxStatusBar, tr("Lese %1").arg(QFileInfo(path).fileName()));
-    TDocumentState &state = DocumentState();
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    Document::ArchiveState archive = Document::ArchiveState::None;
     int index = -1;
     try {
-        index = state.FeedParser.OpenFile(QFile::encodeName(path).toStdString());
+        index = m_document->open(fullPath, &archive);
     } catch (const std::exception &error) {
         // A value the reader cannot take (an hour that is no number) or a read failure:
         // said in a box, and nothing is opened.
@@ -297,29 +338,28 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
         MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
         return false;
     }
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    state.FeedFileName = fullPath;
-    state.FeedOrigin = foLocal;
-    state.HasArchive = openArchive(TfrmEditor::ArchivePathFor(fullPath));
-    state.ActiveFeedIndex = index;
-    const castrel::TParser &feed = state.FeedParser.Items(index);
-    const QString fileName = QFileInfo(fullPath).fileName();
-    openDocumentWindow(index, feed.Incomplete() ? tr("%1 (unvollständig gelesen)").arg(fileName)
-                                                : fileName);
+    if (archive == Document::ArchiveState::Unreadable) {
+        MessageBox::warning(
+            this,
+            tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
+               "nicht verändert.")
+                .arg(QDir::toNativeSeparators(Document::archivePathBeside(fullPath))),
+            QMessageBox::Ok);
+    }
+    openDocumentWindow(index);
     if (remember)
         AddToRecentFiles(fullPath);
-    tellAboutReading(feed, fullPath);
+    tellAboutReading(m_document->parser().Items(index), fullPath);
     return true;
 }
 
 bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &address)
 {
     const BusyCursor busy;
-    TDocumentState &state = DocumentState();
     int index = -1;
     try {
-        index = state.FeedParser.OpenData(
-            std::string_view(feedText.constData(), std::size_t(feedText.size())));
+        index = m_document->openDownloaded(
+            std::string_view(feedText.constData(), std::size_t(feedText.size())), address);
     } catch (const std::exception &error) {
         MessageBox::showError(this, error);
         return false;
@@ -330,18 +370,13 @@ bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &add
     }
     // Where it was read is where it lives, unless it says otherwise; only the formats that
     // write the feed's own address carry it.
-    castrel::TFeed &feed = state.FeedParser.Items(index).FeedInfos();
+    castrel::TFeed &feed = m_document->parser().Items(index).FeedInfos();
     if (feed.FeedURL.empty() &&
         (feed.FeedType == TFeedType::xtRSS20 || feed.FeedType == TFeedType::xtPodcast))
         feed.FeedURL = address.toStdString();
     // Not saved anywhere yet: Save asks for a file.
-    state.FeedFileName.clear();
-    state.FeedOrigin = foNew;
-    state.HasArchive = false;
-    state.ActiveFeedIndex = index;
-    const QUrl url(address);
-    openDocumentWindow(index, url.fileName().isEmpty() ? url.host() : url.fileName());
-    tellAboutReading(state.FeedParser.Items(index), address);
+    openDocumentWindow(index);
+    tellAboutReading(m_document->parser().Items(index), address);
     return true;
 }
 
@@ -378,9 +413,8 @@ void TfrmMain::tellAboutReading(const castrel::TParser &feed, const QString &pat
 
 QString TfrmMain::incompleteLossText() const
 {
-    TDocumentState &state = DocumentState();
-    const castrel::IncompleteReading *incomplete = state.FeedParser.Items(0).Incomplete();
-    const QFileInfo file(state.FeedFileName);
+    const castrel::IncompleteReading *incomplete = m_document->feed().Incomplete();
+    const QFileInfo file(m_document->filePath());
     const qint64 size = file.size();
     const qint64 lost = std::max<qint64>(0, size - static_cast<qint64>(incomplete->stop.offset));
     return tr("\"%1\" wurde nur bis Zeile %2 gelesen, weil die Datei dort fehlerhaft ist. "
@@ -395,7 +429,7 @@ QString TfrmMain::incompleteLossText() const
 bool TfrmMain::mayOverwriteIncompleteFile(bool *savedAs)
 {
     *savedAs = false;
-    if (!DocumentState().FeedParser.Items(0).Incomplete())
+    if (!m_document->feed().Incomplete())
         return true;
     const MessageBox::Button answer = MessageBox::warning(
         this,
@@ -409,32 +443,7 @@ bool TfrmMain::mayOverwriteIncompleteFile(bool *savedAs)
     return answer == QMessageBox::No;
 }
 
-bool TfrmMain::openArchive(const QString &archivePath)
-{
-    const QFileInfo archive(archivePath);
-    if (!archive.isFile() || archive.size() == 0)
-        return false;
-    int archiveIndex = -1;
-    try {
-        archiveIndex =
-            DocumentState().FeedParser.OpenFile(QFile::encodeName(archivePath).toStdString());
-    } catch (const std::exception &) {
-        archiveIndex = -1;
-    }
-    // An archive that cannot be read, or only up to an error, is left alone: it is neither
-    // shown nor rewritten.
-    if (archiveIndex != 1 || DocumentState().FeedParser.Items(1).Incomplete()) {
-        MessageBox::warning(this,
-                            tr("Das Archiv \"%1\" ist kein lesbarer Feed und wird beim Speichern "
-                               "nicht verändert.")
-                                .arg(QDir::toNativeSeparators(archivePath)),
-                            QMessageBox::Ok);
-        return false;
-    }
-    return true;
-}
-
-bool TfrmMain::writeDocument(const QString &path)
+bool TfrmMain::writeDocument(const QString &path, WriteMode mode)
 {
     TfrmEditor *e = editor();
     if (!e)
@@ -444,38 +453,44 @@ bool TfrmMain::writeDocument(const QString &path)
         const BusyCursor busy;
         const FileProgress progress(m_ui->dxStatusBar,
                                     tr("Speichere %1").arg(QFileInfo(path).fileName()));
-        e->SaveFeedToFile(path);
-        if (DocumentState().HasArchive)
-            e->SaveArchiveToFile(TfrmEditor::ArchivePathFor(path));
+        e->StoreFeedProperties();
+        if (m_document->hasArchive())
+            e->PrepareArchive();
+        switch (mode) {
+        case WriteMode::Copy:
+            m_document->saveCopy(path);
+            break;
+        case WriteMode::Save:
+            m_document->save();
+            break;
+        case WriteMode::SaveAs:
+            m_document->saveAs(path);
+            break;
+        }
     } catch (const std::exception &error) {
         MessageBox::showError(this, error);
         return false;
-    }
-    e->SetModified(false);
-    // What the file holds now is all there is: it was written on purpose.
-    if (path == DocumentState().FeedFileName && DocumentState().FeedParser.Items(0).Incomplete()) {
-        DocumentState().FeedParser.Items(0).ForgetIncompleteReading();
-        setDocumentCaption(QFileInfo(path).fileName());
     }
     return true;
 }
 
 bool TfrmMain::SaveDocument()
 {
-    TDocumentState &state = DocumentState();
     if (!hasDocument())
         return false;
-    if (state.FeedOrigin != foRemote && (state.FeedOrigin == foNew || state.FeedFileName.isEmpty()))
+    const Document::Origin origin = m_document->origin();
+    if (origin != Document::Origin::Remote &&
+        (origin == Document::Origin::New || m_document->filePath().isEmpty()))
         return SaveDocumentAs();
     // A file read only up to its error is never overwritten with less without asking.
     bool savedAs = false;
     if (!mayOverwriteIncompleteFile(&savedAs))
         return savedAs;
-    if (state.FeedOrigin == foRemote)
+    if (origin == Document::Origin::Remote)
         return SaveRemoteDocument(*this);
-    if (!writeDocument(state.FeedFileName))
+    if (!writeDocument(m_document->filePath(), WriteMode::Save))
         return false;
-    AddToRecentFiles(state.FeedFileName);
+    AddToRecentFiles(m_document->filePath());
     return true;
 }
 
@@ -483,25 +498,24 @@ bool TfrmMain::SaveDocumentAs()
 {
     if (!hasDocument())
         return false;
-    const QString chosen = runSaveDialog();
+    TFeedType type = TFeedType::xtUnknown;
+    const QString chosen = runSaveDialog(&type);
     if (chosen.isEmpty())
         return false;
     const QString path = QFileInfo(chosen).absoluteFilePath();
     // The broken file chosen again is overwritten only when the user says so.
-    if (path == DocumentState().FeedFileName && DocumentState().FeedParser.Items(0).Incomplete() &&
+    if (path == m_document->filePath() && m_document->feed().Incomplete() &&
         MessageBox::warning(
             this,
             incompleteLossText() + QLatin1Char('\n') + tr("Die Datei trotzdem überschreiben?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
-    // The document takes the new name only once it was written there.
-    if (!writeDocument(path))
+    // Another type is a type change first, told and asked as in "Feed-Typ ändern".
+    if (type != documentFeedType() && !ChangeFeedType(type))
         return false;
-    TDocumentState &state = DocumentState();
-    state.FeedFileName = path;
-    state.FeedParser.Items(0).ForgetIncompleteReading();
-    state.FeedOrigin = foLocal;
-    setDocumentCaption(QFileInfo(path).fileName());
+    // The document takes the new name only once it was written there.
+    if (!writeDocument(path, WriteMode::SaveAs))
+        return false;
     AddToRecentFiles(path);
     return true;
 }

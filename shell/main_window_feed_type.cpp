@@ -3,7 +3,7 @@
 
 #include "ui_shell_main.h"
 
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
 #include "base/model_text.h"
 #include "editor/editor.h"
@@ -41,13 +41,7 @@ QStringList lostLines(const std::vector<castrel::LostPart> &lost, int limit)
 
 void TfrmMain::setupFeedTypeMenu()
 {
-    m_feedTypeMenu = new FeedTypeMenu(
-        [this] {
-            return hasDocument() && DocumentState().FeedParser.Count() > 0
-                       ? DocumentState().FeedParser.Items(0).FeedInfos().FeedType
-                       : TFeedType::xtUnknown;
-        },
-        this);
+    m_feedTypeMenu = new FeedTypeMenu([this] { return documentFeedType(); }, this);
     // In "Feed" after the options, where the feed's own settings are.
     const QList<QAction *> actions = m_ui->mnuFeed->actions();
     const qsizetype options = actions.indexOf(m_ui->mnuFeedOptions->menuAction());
@@ -55,13 +49,18 @@ void TfrmMain::setupFeedTypeMenu()
     connect(m_feedTypeMenu, &FeedTypeMenu::typeChosen, this, &TfrmMain::ChangeFeedType);
 }
 
+TFeedType TfrmMain::documentFeedType() const
+{
+    return hasDocument() && m_document->isOpen() ? m_document->feed().FeedInfos().FeedType
+                                                 : TFeedType::xtUnknown;
+}
+
 bool TfrmMain::ChangeFeedType(TFeedType target)
 {
     TfrmEditor *e = editor();
-    auto &state = DocumentState();
-    if (!e || state.FeedParser.Count() == 0)
+    if (!e || !m_document->isOpen())
         return false;
-    const TFeedType current = state.FeedParser.Items(0).FeedInfos().FeedType;
+    const TFeedType current = documentFeedType();
     if (current == target)
         return false;
     e->StoreFeedProperties();
@@ -69,9 +68,9 @@ bool TfrmMain::ChangeFeedType(TFeedType target)
     castrel::FeedConversion feed;
     std::optional<castrel::FeedConversion> archive;
     try {
-        feed = castrel::ConvertFeed(state.FeedParser.Items(0), target);
-        if (state.HasArchive && state.FeedParser.Count() > 1)
-            archive = castrel::ConvertFeed(state.FeedParser.Items(1), target);
+        feed = castrel::ConvertFeed(m_document->feed(), target);
+        if (castrel::TParser *archiveFeed = m_document->feedDocument().archive())
+            archive = castrel::ConvertFeed(*archiveFeed, target);
     } catch (const std::exception &error) {
         MessageBox::showError(this, error);
         return false;
@@ -96,15 +95,9 @@ bool TfrmMain::ChangeFeedType(TFeedType target)
 
     // The converted feed replaces the open one, as if saved in the new type and opened
     // again; the document keeps its file and is changed until it is saved.
-    const QString caption = m_documentCaption;
     closeDocument();
-    state.FeedParser.OpenData(feed.text);
-    if (archive)
-        state.FeedParser.OpenData(archive->text);
-    state.ActiveFeedIndex = 0;
-    openDocumentWindow(0, caption);
-    if (TfrmEditor *converted = editor())
-        converted->SetModified(true);
-    setDocumentCaption();
+    m_document->replace(feed.text, archive ? std::optional<std::string>(std::move(archive->text))
+                                           : std::nullopt);
+    openDocumentWindow(0);
     return true;
 }

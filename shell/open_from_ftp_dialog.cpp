@@ -1,6 +1,7 @@
 #include "open_from_ftp_dialog.h"
 
 #include "base/model_dates.h"
+#include "model/feed_document.h"
 
 #include "ui_shell_open_from_ftp.h"
 
@@ -233,7 +234,7 @@ bool OpenFromFtpDialog::hasArchive() const
     const RemoteEntry *entry = selectedEntry();
     if (!entry)
         return false;
-    const std::string archive = "Archive_" + entry->name;
+    const std::string archive = castrel::ArchivePathBeside(entry->name);
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const RemoteEntry &e) {
         return !e.isFolder && e.name == archive && e.size > 0;
     });

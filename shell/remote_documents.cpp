@@ -1,8 +1,7 @@
 #include "remote_documents.h"
 
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
-#include "editor/editor.h"
 #include "main_window.h"
 #include "model/feed_detection.h"
 #include "open_from_ftp_dialog.h"
@@ -41,15 +40,12 @@ std::string localName(const QString &path)
 
 // The side files of the document: those its entries (and its archive's) name in the folder
 // of its file, which for a feed from a server is its working copy's.
-castrel::SideFilePlan sideFilePlan(TDocumentState &state, const FtpProfile &profile)
+castrel::SideFilePlan sideFilePlan(Document &document, const TFtpProfile &profile)
 {
-    std::vector<castrel::TFeedItemClass *> lists;
-    for (int slot = 0; slot < state.FeedParser.Count() && slot < (state.HasArchive ? 2 : 1); ++slot)
-        lists.push_back(&state.FeedParser.Items(slot).FeedItems());
     const QString folder =
-        state.FeedFileName.isEmpty() ? QString() : QFileInfo(state.FeedFileName).absolutePath();
+        document.filePath().isEmpty() ? QString() : QFileInfo(document.filePath()).absolutePath();
     return castrel::SideFilePlan(
-        lists, localName(folder),
+        document.feedDocument().entryLists(), localName(folder),
         {profile.MediaFolder.trimmed().toStdString(), profile.MediaURL.trimmed().toStdString()});
 }
 
@@ -57,10 +53,10 @@ castrel::SideFilePlan sideFilePlan(TDocumentState &state, const FtpProfile &prof
 // success the document lives at remotePath of the profile.
 bool upload(TfrmMain &main, FtpProfile profile, const QString &localPath, const QString &remotePath)
 {
-    TDocumentState &state = DocumentState();
+    Document &document = main.document();
     // Chapters files and transcripts beside the feed go into the media folder first, and
     // the feed as published names them there.
-    castrel::SideFilePlan sideFiles = sideFilePlan(state, profile);
+    castrel::SideFilePlan sideFiles = sideFilePlan(document, profile);
     if (!sideFiles.Empty() && profile.MediaURL.trimmed().isEmpty()) {
         MessageBox::showError(
             &main, QCoreApplication::translate(
@@ -75,20 +71,16 @@ bool upload(TfrmMain &main, FtpProfile profile, const QString &localPath, const 
         return false;
     }
     sideFiles.Apply();
-    // Writing the working copy clears the changed mark, but the document is saved only
-    // once the upload has gone through.
-    const bool wasModified = main.editor()->IsModified();
+    // The document is saved only once the upload has gone through.
     if (!main.WriteDocumentTo(localPath)) {
         sideFiles.Revert();
         return false;
     }
-    const std::string remote = remotePath.toStdString();
     // Feed and archive replace their old files together or not at all: entries moved to
     // the archive are never in neither file.
-    std::vector<castrel::UploadItem> files = {{localName(localPath), remote}};
-    if (state.HasArchive)
-        files.push_back(
-            {localName(TfrmEditor::ArchivePathFor(localPath)), castrel::ArchivePathBeside(remote)});
+    std::vector<castrel::UploadItem> files;
+    for (const castrel::PublishedFile &file : document.publishedFiles(localPath, remotePath))
+        files.push_back({file.local, file.remote});
     const TransferOutcome outcome = RunProfileTransfer(
         &main, profile,
         QCoreApplication::translate("RemoteDocuments", "\"%1\" wird auf %2 gespeichert …")
@@ -98,16 +90,12 @@ bool upload(TfrmMain &main, FtpProfile profile, const QString &localPath, const 
         });
     if (!outcome.ok) {
         sideFiles.Revert();
-        main.editor()->SetModified(wasModified);
         return false;
     }
     AnnouncePublishedFeed(main, localPath, profile.NotifyPodcastIndex);
     SetLastFtpProfile(profile.Name);
-    state.FeedFileName = localPath;
-    state.FeedOrigin = foRemote;
-    state.RemoteProfile = profile.Name;
-    state.RemotePath = remotePath;
-    main.setDocumentCaption(QString::fromStdString(castrel::RemoteNameOf(remote)));
+    document.setRemoteLocation(localPath, profile.Name, remotePath);
+    document.setModified(false);
     return true;
 }
 
@@ -147,15 +135,15 @@ bool SaveDocumentToFtp(TfrmMain &main)
 {
     if (!main.hasDocument())
         return false;
-    const TDocumentState &state = DocumentState();
+    const Document &document = main.document();
+    const bool remote = document.origin() == Document::Origin::Remote;
     QString name = QStringLiteral("feed.xml");
-    if (state.FeedOrigin == foRemote)
-        name = QString::fromStdString(castrel::RemoteNameOf(state.RemotePath.toStdString()));
-    else if (!state.FeedFileName.isEmpty())
-        name = QFileInfo(state.FeedFileName).fileName();
-    SaveToFtpDialog dialog(name,
-                           state.FeedOrigin == foRemote ? state.RemoteProfile : LastFtpProfile(),
-                           state.HasArchive, &main);
+    if (remote)
+        name = QString::fromStdString(castrel::RemoteNameOf(document.remotePath().toStdString()));
+    else if (!document.filePath().isEmpty())
+        name = QFileInfo(document.filePath()).fileName();
+    TfrmSaveToFtp dialog(name, remote ? document.remoteProfile() : LastFtpProfile(),
+                         document.hasArchive(), &main);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const FtpProfile profile = dialog.profile();
@@ -166,17 +154,17 @@ bool SaveDocumentToFtp(TfrmMain &main)
 
 bool SaveRemoteDocument(TfrmMain &main)
 {
-    const TDocumentState &state = DocumentState();
-    const std::optional<FtpProfile> profile = FindFtpProfile(state.RemoteProfile);
+    const Document &document = main.document();
+    const std::optional<TFtpProfile> profile = FindFtpProfile(document.remoteProfile());
     if (!profile) {
         MessageBox::showError(&main, QCoreApplication::translate(
                                          "RemoteDocuments",
                                          "Das Profil \"%1\" gibt es nicht mehr. Speichern Sie den "
                                          "Feed mit \"Auf FTP-Server speichern\".")
-                                         .arg(state.RemoteProfile));
+                                         .arg(document.remoteProfile()));
         return false;
     }
-    return upload(main, *profile, state.FeedFileName, state.RemotePath);
+    return upload(main, *profile, document.filePath(), document.remotePath());
 }
 
 bool OpenDocumentFromFtp(TfrmMain &main)
@@ -193,7 +181,7 @@ bool OpenDocumentFromFtp(TfrmMain &main)
     const QString localPath =
         newWorkingCopyPath(QString::fromStdString(castrel::RemoteNameOf(remote)));
     const std::string local = localName(localPath);
-    const std::string localArchive = localName(TfrmEditor::ArchivePathFor(localPath));
+    const std::string localArchive = localName(Document::archivePathBeside(localPath));
     const std::string remoteArchive = castrel::ArchivePathBeside(remote);
     const TransferOutcome outcome = RunProfileTransfer(
         &main, profile,
@@ -211,10 +199,6 @@ bool OpenDocumentFromFtp(TfrmMain &main)
     if (!main.OpenWorkingCopy(localPath))
         return false;
     SetLastFtpProfile(profile.Name);
-    TDocumentState &state = DocumentState();
-    state.FeedOrigin = foRemote;
-    state.RemoteProfile = profile.Name;
-    state.RemotePath = remotePath;
-    main.setDocumentCaption(QString::fromStdString(castrel::RemoteNameOf(remote)));
+    main.document().setRemoteLocation(localPath, profile.Name, remotePath);
     return true;
 }

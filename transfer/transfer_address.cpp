@@ -205,13 +205,6 @@ std::string JoinRemotePath(std::string_view folder, std::string_view name)
     return joined;
 }
 
-std::string ArchivePathBeside(std::string_view feedPath)
-{
-    const std::string folder = RemoteFolderOf(feedPath);
-    const std::string name = "Archive_" + RemoteNameOf(feedPath);
-    return folder.empty() ? name : JoinRemotePath(folder, name);
-}
-
 std::string ExpandHomeFolder(const std::string &path)
 {
     if (path.empty() || path.front() != '~' || (path.size() > 1 && path[1] != '/'))

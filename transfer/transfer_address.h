@@ -55,9 +55,6 @@ std::string RemoteFolderOf(std::string_view path);
 std::string RemoteNameOf(std::string_view path);
 /// Joins a folder and a name with one "/".
 std::string JoinRemotePath(std::string_view folder, std::string_view name);
-/// The archive that belongs beside a feed: the same folder, "Archive_" before the name.
-/// Works for remote paths and for local ones written with "/".
-std::string ArchivePathBeside(std::string_view feedPath);
 /// A local path with a leading "~" (alone or before "/") standing for the home folder.
 std::string ExpandHomeFolder(const std::string &path);
 

@@ -3482,6 +3482,10 @@ Nothing was changed on the server.</translation>
         <source>Die Datei trotzdem überschreiben?</source>
         <translation>Overwrite the file anyway?</translation>
     </message>
+    <message>
+        <source>Feed im Format %1 (*.xml *.rss)</source>
+        <translation>%1 feed (*.xml *.rss)</translation>
+    </message>
 </context>
 <context>
     <name>OpenFromFtpDialog</name>

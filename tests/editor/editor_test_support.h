@@ -4,7 +4,7 @@
 
 #include "tests/support/window_test_support.h"
 
-#include "base/document_state.h"
+#include "base/document.h"
 #include "editor/editor.h"
 #include "model/feed_parser.h"
 
@@ -22,12 +22,9 @@ public:
     bool openFile(const QString &path)
     {
         close();
-        const int index = m_document.FeedParser.OpenFile(QFile::encodeName(path).toStdString());
+        const int index = m_document.open(QFileInfo(path).absoluteFilePath());
         if (index < 0)
             return false;
-        m_document.FeedFileName = QFileInfo(path).absoluteFilePath();
-        m_document.FeedOrigin = foLocal;
-        m_document.ActiveFeedIndex = index;
         show(index);
         return true;
     }
@@ -36,11 +33,9 @@ public:
     bool newFeed(castrel::TFeedType type)
     {
         close();
-        const int index = m_document.FeedParser.NewFeed(type);
+        const int index = m_document.openNew(type);
         if (index < 0)
             return false;
-        m_document.FeedOrigin = foNew;
-        m_document.ActiveFeedIndex = index;
         show(index);
         return true;
     }
@@ -48,15 +43,14 @@ public:
     void close()
     {
         m_editor.reset();
-        m_document.FeedParser.Clear();
-        m_document.FeedFileName.clear();
+        m_document.close();
         for (QString &text : m_status)
             text.clear();
     }
 
     TfrmEditor *editor() const { return m_editor.get(); }
-    TDocumentState &document() { return m_document; }
-    castrel::TFeedItemClass &items() { return m_document.FeedParser.Items(0).FeedItems(); }
+    Document &document() { return m_document; }
+    castrel::TFeedItemClass &items() { return m_document.parser().Items(0).FeedItems(); }
     /// 0 origin, 1 feed type, 2 entry count, as last reported.
     QString statusText(int panel) const { return m_status[panel]; }
 
@@ -77,7 +71,7 @@ private:
         m_editor->MarkRequiredFields(Settings().ShowReqFields);
     }
 
-    TDocumentState m_document;
+    Document m_document;
     std::unique_ptr<TfrmEditor> m_editor;
     QString m_status[3];
 };

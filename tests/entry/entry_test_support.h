@@ -8,7 +8,7 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
-#include "base/document_state.h"
+#include "model/feed_document.h"
 #include "model/feed_model.h"
 
 #include <QtTest>
@@ -18,25 +18,30 @@
 
 namespace entrytest {
 
+/// The feed the entry editor works on in these tests.
+inline castrel::FeedDocument &document()
+{
+    static castrel::FeedDocument feedDocument;
+    return feedDocument;
+}
+
 /// Replaces the open feed by a new empty feed of `type` in slot 0.
 inline void openFeed(castrel::TFeedType type)
 {
-    auto &state = DocumentState();
-    state.FeedParser.Clear();
-    const int slot = state.FeedParser.NewFeed(type);
+    document().close();
+    const int slot = document().openNew(type);
     QCOMPARE_EQ(slot, 0);
-    state.ActiveFeedIndex = 0;
 }
 
 inline castrel::TFeedItemClass &items()
 {
-    return DocumentState().FeedParser.Items(0).FeedItems();
+    return document().feed().FeedItems();
 }
 
 /// The type of the open feed, as the document window hands it to the entry editor.
 inline castrel::TFeedType feedType()
 {
-    return DocumentState().FeedParser.Items(0).FeedInfos().FeedType;
+    return document().feed().FeedInfos().FeedType;
 }
 
 /// Appends an entry and returns its index.

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(after.PodcastTranscriptURL, "https://example.com/media/folge12.de-AT.vtt");
         QCOMPARE(TranscriptDialog::LanguageOf(after), "de-AT");
         QCOMPARE(TranscriptDialog::LanguageOf(before), "");
-        const std::string written = DocumentState().FeedParser.Items(0).SaveToString();
+        const std::string written = document().feed().SaveToString();
         QVERIFY2(
             written.find("<podcast:transcript url=\"https://example.com/media/folge12.de-AT.vtt\" "
                          "type=\"text/vtt\" language=\"de-AT\" />") != std::string::npos,

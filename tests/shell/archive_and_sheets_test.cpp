@@ -111,7 +111,7 @@ QString ArchiveAndSheetsTest::writeFeed(const QString &name, const QStringList &
 QStringList ArchiveAndSheetsTest::titles(int slot) const
 {
     QStringList result;
-    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(slot).FeedItems();
+    const castrel::TFeedItemClass &items = m_main->document().parser().Items(slot).FeedItems();
     for (int i = 0; i < items.Count(); ++i)
         result << QString::fromStdString(items.Items(i).Title);
     return result;
@@ -177,14 +177,14 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     button("tbToArchive")->click();
     action("actShowArchive")->trigger();
     editor->selectRows({1});
-    DocumentState().FeedParser.Items(1).FeedItems().Items(1).Category = {"Kat="};
+    m_main->document().parser().Items(1).FeedItems().Items(1).Category = {"Kat="};
     editor->SetModified(false);
     button("tbFromArchive")->click();
     QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"B", "C", "D", "A"}));
-    QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).GUID, std::string("g-A"));
-    QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Items(3).Category,
-             castrel::CategoryList{"Kat="});
+    QCOMPARE(m_main->document().parser().Items(0).FeedItems().Items(3).GUID, std::string("g-A"));
+    QCOMPARE(m_main->document().parser().Items(0).FeedItems().Items(3).Category,
+             castrel::TCategoryList{"Kat="});
     QCOMPARE(titles(1), QStringList{"X"});
 
     // A move whose entries were deleted since cannot be taken back; nothing changes.
@@ -212,7 +212,7 @@ void ArchiveAndSheetsTest::first_move_makes_the_archive_written_with_the_feed()
     QVERIFY(m_main->OpenFeedFile(feed));
     m_main->editor()->selectRows({1});
     button("tbToArchive")->click();
-    QVERIFY(DocumentState().HasArchive);
+    QVERIFY(m_main->document().hasArchive());
     QVERIFY(m_main->SaveDocument());
     const QString archive = m_dir->filePath(QStringLiteral("Archive_news.xml"));
     castrel::TFeedParser read;
@@ -234,7 +234,7 @@ void ArchiveAndSheetsTest::first_move_makes_the_archive_written_with_the_feed()
     // Undoing the move that made the archive leaves no archive to write.
     QVERIFY(QFile::remove(archive));
     QVERIFY(m_main->editor()->UndoLastMove());
-    QVERIFY(!DocumentState().HasArchive);
+    QVERIFY(!m_main->document().hasArchive());
     QVERIFY(m_main->SaveDocument());
     QVERIFY(!QFile::exists(archive));
 }
@@ -246,7 +246,7 @@ void ArchiveAndSheetsTest::show_archive_offers_to_start_one()
     action("actShowArchive")->trigger();
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Question);
     QVERIFY(!m_main->editor()->ArchiveShown());
-    QCOMPARE(DocumentState().FeedParser.Count(), 1);
+    QCOMPARE(m_main->document().parser().Count(), 1);
 
     MessageBox::setNextAnswer(QMessageBox::Yes);
     action("actShowArchive")->trigger();
@@ -305,7 +305,7 @@ void ArchiveAndSheetsTest::import_maps_columns_and_appends_on_confirm()
     button("tbImportFromExcel")->click();
     QVERIFY(editor->IsModified());
     QCOMPARE(titles(0), (QStringList{"A", "Folge 1", "Folge 3"}));
-    const castrel::TFeedItemClass &items = DocumentState().FeedParser.Items(0).FeedItems();
+    const castrel::TFeedItemClass &items = m_main->document().parser().Items(0).FeedItems();
     QCOMPARE(items.Items(1).Description, std::string("egal"));
     QCOMPARE(items.Items(1).EnclosureSize, std::string("1048576"));
     QCOMPARE(items.Items(2).EnclosureSize, std::string("2048"));
@@ -488,7 +488,7 @@ void ArchiveAndSheetsTest::template_shapes_new_feeds()
     Settings().DefaultFormat = QStringLiteral("RSS 2.0");
     action("actNew")->trigger();
     QVERIFY(m_main->hasDocument());
-    const castrel::TParser &feed = DocumentState().FeedParser.Items(0);
+    const castrel::TParser &feed = m_main->document().parser().Items(0);
     // the plain New takes the template's type and channel, not its entries
     QCOMPARE(feed.FeedInfos().FeedType, castrel::TFeedType::xtPodcast);
     QCOMPARE(QString::fromStdString(feed.FeedInfos().Title),
@@ -502,7 +502,7 @@ void ArchiveAndSheetsTest::template_shapes_new_feeds()
     // A typed New keeps its own type and starts from the template's channel too.
     MessageBox::setNextAnswer(QMessageBox::No);
     action("actNewRSS091")->trigger();
-    const castrel::TFeed &channel = DocumentState().FeedParser.Items(0).FeedInfos();
+    const castrel::TFeed &channel = m_main->document().parser().Items(0).FeedInfos();
     QCOMPARE(channel.FeedType, castrel::TFeedType::xtRSS091);
     QCOMPARE(channel.Link, std::string("https://kuestenpodcast.example.de/"));
 }
@@ -520,7 +520,7 @@ void ArchiveAndSheetsTest::template_lends_no_identity()
         QVERIFY2(edit && edit->text().isEmpty(), name);
     }
     editor->StoreFeedProperties();
-    castrel::TParser &feed = DocumentState().FeedParser.Items(0);
+    castrel::TParser &feed = m_main->document().parser().Items(0);
     QCOMPARE(feed.FeedInfos().Title, std::string("Werkstattfunk"));
     const QByteArray xml = QByteArray::fromStdString(feed.SaveToString());
     QVERIFY(!xml.contains("podcast:guid"));
@@ -539,7 +539,7 @@ void ArchiveAndSheetsTest::template_missing_gives_warning_and_plain_feed()
     QVERIFY(m_main->hasDocument());
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("weg.xml")));
-    const castrel::TFeed &channel = DocumentState().FeedParser.Items(0).FeedInfos();
+    const castrel::TFeed &channel = m_main->document().parser().Items(0).FeedInfos();
     QCOMPARE(channel.FeedType, castrel::TFeedType::xtRSS20);
     QVERIFY(channel.Title.empty());
 
@@ -551,7 +551,7 @@ void ArchiveAndSheetsTest::template_missing_gives_warning_and_plain_feed()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     action("actNewPodcast")->trigger();
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
-    QCOMPARE(DocumentState().FeedParser.Items(0).FeedInfos().FeedType,
+    QCOMPARE(m_main->document().parser().Items(0).FeedInfos().FeedType,
              castrel::TFeedType::xtPodcast);
 }
 

@@ -68,14 +68,14 @@ void ArchiveBench::move_to_archive_against_open()
         list->viewport()->repaint();
         QCoreApplication::processEvents();
         moveMs << timer.elapsed();
-        QCOMPARE(DocumentState().FeedParser.Items(1).FeedItems().Count(), moved);
+        QCOMPARE(main.document().parser().Items(1).FeedItems().Count(), moved);
 
         timer.restart();
         QVERIFY(main.editor()->UndoLastMove());
         list->viewport()->repaint();
         QCoreApplication::processEvents();
         undoMs << timer.elapsed();
-        QCOMPARE(DocumentState().FeedParser.Items(0).FeedItems().Count(), count);
+        QCOMPARE(main.document().parser().Items(0).FeedItems().Count(), count);
 
         MessageBox::setNextAnswer(QMessageBox::No);
         QVERIFY(main.AskForSave());

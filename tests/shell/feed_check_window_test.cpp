@@ -425,7 +425,7 @@ void FeedCheckWindowTest::a_podcast_made_here_with_its_required_fields_has_no_er
     entry->EnclosureURL = "https://example.org/1.mp3";
     entry->EnclosureSize = "1234";
     entry->EnclosureType = "audio/mpeg";
-    DocumentState().FeedParser.Items(0).FeedItems().Add(std::move(entry));
+    m_main->document().parser().Items(0).FeedItems().Add(std::move(entry));
     action("actValidateFeed")->trigger();
     QString errors;
     for (const castrel::FeedFinding &f : dock()->findings()) {

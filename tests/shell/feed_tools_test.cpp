@@ -1,7 +1,7 @@
 // The feed tools: link tag, browser preview, code preview command, help, web pages and
 // the external programs.
 #include "base/browser.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
 #include "editor/editor.h"
 #include "preview/code_preview.h"
@@ -51,7 +51,7 @@ private:
     QList<QUrl> m_opened;
     bool m_launchResult = true;
     // The document and its window, as the main window hands them to the tools.
-    TDocumentState m_document;
+    Document m_document;
     std::unique_ptr<TfrmEditor> m_editor;
 
     // Whatever reached the browser, by program start or by the desktop.
@@ -66,25 +66,28 @@ private:
         return {};
     }
 
-    // A saved RSS 2.0 feed "Werkstattfunk" whose title field now reads "Meine News".
-    void openRss20Feed()
+    // A saved (or a never saved) RSS 2.0 feed "Werkstattfunk" whose title field now reads
+    // "Meine News".
+    void openRss20Feed(bool saved = true)
     {
         m_tools->setEditor(nullptr);
         m_editor.reset();
-        m_document.FeedParser.Clear();
-        QCOMPARE(m_document.FeedParser.NewFeed(castrel::TFeedType::xtRSS20), 0);
-        m_document.FeedParser.Items(0).FeedInfos().Title = "Werkstattfunk";
-        m_document.FeedFileName = QStringLiteral("/home/anna/feeds/news.xml");
-        m_document.FeedOrigin = foLocal;
+        m_document.close();
+        QCOMPARE(m_document.openNew(castrel::TFeedType::xtRSS20), 0);
+        m_document.feed().FeedInfos().Title = "Werkstattfunk";
+        if (saved)
+            m_document.saveAs(feedPath());
         m_editor = std::make_unique<TfrmEditor>(m_document, 0);
         m_editor->ShowFeed();
         setTitleField(QStringLiteral("Meine News"));
         m_tools->setEditor(m_editor.get());
     }
 
+    QString feedPath() const { return m_temp.filePath(QStringLiteral("news.xml")); }
+
     void setTitleField(const QString &title) { m_editor->editFeedTitle()->setText(title); }
 
-    std::string feedText() { return m_document.FeedParser.Items(0).SaveToString(); }
+    std::string feedText() { return m_document.parser().Items(0).SaveToString(); }
 
 private slots:
     void initTestCase()
@@ -191,7 +194,8 @@ private slots:
         DirectoryAddresses pages = DefaultDirectoryAddresses();
         pages.PodcastIndexSubmit = QStringLiteral("https://index.example/neu");
         SaveDirectoryAddresses(pages);
-        m_document.FeedFileName.clear();
+        openRss20Feed(false);
+        setTitleField(QStringLiteral("Tom \"&\" Jerry"));
         const QString address = QStringLiteral("https://example.org/feeds/news.xml");
         m_editor->findChild<QLineEdit *>(QStringLiteral("editFeedURL"))->setText(address);
         press = QStringLiteral("btnPodcastIndex");
@@ -233,7 +237,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, title);
         QFETCH(QString, warning);
-        m_document.FeedFileName = fileName;
+        openRss20Feed(!fileName.isEmpty());
         setTitleField(title);
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         MessageBox::setNextAnswer(QMessageBox::Cancel);
@@ -261,7 +265,7 @@ private slots:
             QFile::remove(file);
         const std::string before = feedText();
         if (window)
-            m_document.FeedParser.Clear();
+            m_document.parser().Clear();
         else
             m_tools->setEditor(nullptr);
         m_tools->publishFeed();
@@ -285,8 +289,8 @@ private slots:
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().contains("<title>Meine News</title>"));
-        QCOMPARE(m_document.FeedFileName, QStringLiteral("/home/anna/feeds/news.xml"));
-        QCOMPARE(m_document.FeedOrigin, foLocal);
+        QCOMPARE(m_document.filePath(), feedPath());
+        QCOMPARE(m_document.origin(), Document::Origin::Local);
         QCOMPARE(MessageBox::count(), 0);
     }
 
@@ -405,7 +409,7 @@ private slots:
             QCOMPARE(!dialog->findChild<QPushButton *>(QStringLiteral("btnCodeProof"))->isHidden(),
                      proofVisible);
             stored = feedText();
-            QCOMPARE(m_document.FeedParser.Items(0).FeedInfos().Title, "Meine News");
+            QCOMPARE(m_document.parser().Items(0).FeedInfos().Title, "Meine News");
             QCOMPARE(dialog->findChild<CodeView *>(QStringLiteral("pmemoCode"))->text(),
                      TfrmCodePreview::codeText(stored));
             QCOMPARE(dialog->previewFile(), previewFile);

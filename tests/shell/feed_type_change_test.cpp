@@ -13,21 +13,14 @@
 
 using castrel::TFeedType;
 
-namespace {
-
-TFeedType openType()
-{
-    return DocumentState().FeedParser.Items(0).FeedInfos().FeedType;
-}
-
-} // namespace
-
 class FeedTypeChangeTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_main;
+
+    TFeedType openType() const { return m_main->document().feed().FeedInfos().FeedType; }
 
     QAction *typeAction(const char *name) const
     {
@@ -103,6 +96,45 @@ private slots:
         QCOMPARE(saved.Items(0).FeedInfos().Title, "Werkstattfunk");
         QCOMPARE(saved.Items(0).FeedItems().Items(0).EnclosureURL, "https://blog.example/1.mp3");
         QVERIFY(readAll(path).contains("xmlns:itunes="));
+    }
+
+    void saveAsInAnotherTypeConvertsFirst()
+    {
+        const QString path = copyFixture(*m_dir, QStringLiteral("sample-podcast.xml"));
+        const QString target = m_dir->filePath(QStringLiteral("klein.xml"));
+        QVERIFY(m_main->OpenFeedFile(path));
+        TfrmMain::saveFileHook() = [target] { return target; };
+        TfrmMain::saveTypeHook() = [] { return TFeedType::xtRSS091; };
+        QWidget *window = m_main->editor()->parentWidget();
+
+        // Declined: the type change and with it the saving.
+        MessageBox::setNextAnswer(QMessageBox::No);
+        QVERIFY(!m_main->SaveDocumentAs());
+        QVERIFY(MessageBox::lastText().startsWith("Den Feed von Podcast in RSS 0.91 umwandeln?"));
+        QVERIFY(MessageBox::lastText().contains(QString::fromUtf8("• item/guid (4×)")));
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(openType(), TFeedType::xtPodcast);
+        QCOMPARE(m_main->document().filePath(), path);
+
+        // Accepted: the file is written in the chosen type and the document lives there.
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        QVERIFY(m_main->SaveDocumentAs());
+        window = m_main->editor()->parentWidget();
+        QCOMPARE(openType(), TFeedType::xtRSS091);
+        QVERIFY(readAll(target).contains("<rss version=\"0.91\">"));
+        QVERIFY(!readAll(target).contains("itunes"));
+        QVERIFY(readAll(path).contains("itunes"));
+        QCOMPARE(m_main->document().filePath(), target);
+        QVERIFY(!m_main->editor()->IsModified());
+        QCOMPARE(window->windowTitle(), QStringLiteral("klein.xml"));
+
+        // The same type asks nothing.
+        MessageBox::resetCount();
+        TfrmMain::saveTypeHook() = [] { return TFeedType::xtRSS091; };
+        QVERIFY(m_main->SaveDocumentAs());
+        QCOMPARE(MessageBox::count(), 0);
+        TfrmMain::saveFileHook() = nullptr;
+        TfrmMain::saveTypeHook() = nullptr;
     }
 
     void podcastBecomesRss091AfterNamingTheLosses()

@@ -107,7 +107,7 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
         return codes;
     }();
 
-    castrel::TParser &open = DocumentState().FeedParser.Items(0);
+    castrel::TParser &open = main.document().parser().Items(0);
     TfrmItemEditor entry(open.FeedItems(), open.FeedInfos().FeedType, &main);
     entry.LoadItem(0);
     entry.show();
@@ -198,6 +198,7 @@ void LanguageSwitchTest::open_windows_turn_english_at_once()
     // What belongs to the document is not a text of the program.
     QCOMPARE(entry.windowTitle(), entryCaption);
     QCOMPARE(editor->windowTitle(), QStringLiteral("kuestenpodcast.xml"));
+    QVERIFY(!main.document().isModified());
     QCOMPARE(language->currentText(), languageCode);
     for (int i = 0; i < languageCodes.size(); ++i)
         QCOMPARE(language->itemText(i), languageCodes.at(i));

@@ -224,7 +224,7 @@ void MainWindowTest::documents_come_up_in_front_of_the_start_page()
     MessageBox::setNextAnswer(QMessageBox::No);
     QAction *entry = child<QMenu>("miRecentFiles")->actions().constFirst();
     entry->trigger();
-    QCOMPARE(DocumentState().FeedFileName, recent);
+    QCOMPARE(m_main->document().filePath(), recent);
     QVERIFY(inFront());
 }
 
@@ -260,9 +260,9 @@ void MainWindowTest::new_feed_by_default_format()
     Settings().DefaultFormat = format;
     action("actNew")->trigger();
     QVERIFY(m_main->hasDocument());
-    QCOMPARE(int(DocumentState().FeedParser.Items(0).FeedInfos().FeedType), type);
-    QCOMPARE(DocumentState().FeedOrigin, foNew);
-    QVERIFY(DocumentState().FeedFileName.isEmpty());
+    QCOMPARE(int(m_main->document().parser().Items(0).FeedInfos().FeedType), type);
+    QCOMPARE(m_main->document().origin(), Document::Origin::New);
+    QVERIFY(m_main->document().filePath().isEmpty());
     QCOMPARE(action("actShowPodcastProperties")->isVisible(), type == int(TFeedType::xtPodcast));
 }
 
@@ -320,7 +320,7 @@ void MainWindowTest::ask_for_save_answers()
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Möchten Sie die Änderungen speichern?"));
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
     QCOMPARE(m_main->hasDocument(), !closed);
-    QCOMPARE(DocumentState().FeedParser.Count(), closed ? 0 : 1);
+    QCOMPARE(m_main->document().parser().Count(), closed ? 0 : 1);
     if (!target.isEmpty())
         QCOMPARE(QFile::exists(target), written);
 }
@@ -412,8 +412,8 @@ void MainWindowTest::failed_save_keeps_the_document_open()
     QCOMPARE(MessageBox::count(), 2);
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
     QVERIFY(m_main->hasDocument());
-    QCOMPARE(DocumentState().FeedOrigin, foNew); // the name was not taken over
-    QVERIFY(DocumentState().FeedFileName.isEmpty());
+    QCOMPARE(m_main->document().origin(), Document::Origin::New); // the name was not taken over
+    QVERIFY(m_main->document().filePath().isEmpty());
 }
 
 void MainWindowTest::caption_follows_save_as()
@@ -461,18 +461,18 @@ void MainWindowTest::unknown_files_leave_the_state_alone()
     QVERIFY(!m_main->OpenFeedFile(broken));
     QCOMPARE(MessageBox::lastText(), QStringLiteral("'7a' ist kein gültiger Integerwert"));
     QVERIFY(!m_main->hasDocument());
-    QCOMPARE(DocumentState().FeedParser.Count(), 0);
+    QCOMPARE(m_main->document().parser().Count(), 0);
 
     // The same in the archive beside a good feed: the feed opens, the archive is left alone.
     const QString feed =
         copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
-    const QString archive = TfrmEditor::ArchivePathFor(feed);
+    const QString archive = Document::archivePathBeside(feed);
     writeFile(archive, badHour);
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(m_main->OpenFeedFile(feed));
     QVERIFY(MessageBox::lastText().contains(QLatin1String("Archive_news.xml")));
-    QVERIFY(!DocumentState().HasArchive);
-    QCOMPARE(DocumentState().FeedParser.Count(), 1);
+    QVERIFY(!m_main->document().hasArchive());
+    QCOMPARE(m_main->document().parser().Count(), 1);
     MessageBox::setNextAnswer(QMessageBox::Yes);
     QVERIFY(m_main->AskForSave());
     QCOMPARE(readAll(archive), badHour);
@@ -523,7 +523,7 @@ void MainWindowTest::malformed_files_open_with_a_warning_and_are_not_overwritten
     QVERIFY(m_main->SaveDocument());
     QCOMPARE(readAll(feed), mistyped);
     QVERIFY(readAll(other).contains("<title>drei</title>"));
-    QCOMPARE(DocumentState().FeedFileName, other);
+    QCOMPARE(m_main->document().filePath(), other);
     QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("anders.xml"));
     const int asked = MessageBox::count();
     QVERIFY(m_main->SaveDocument()); // complete now: no more question
@@ -627,7 +627,7 @@ void MainWindowTest::dropping_files_opens_the_first()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_main.get(), &drop);
     QVERIFY(m_main->hasDocument());
-    QCOMPARE(DocumentState().FeedFileName, urls[0].toLocalFile());
+    QCOMPARE(m_main->document().filePath(), urls[0].toLocalFile());
     QCOMPARE(RecentFiles(), QStringList{urls[0].toLocalFile()});
 }
 
@@ -641,8 +641,8 @@ void MainWindowTest::archive_is_read_refreshed_and_follows_save_as()
         "<title>Altes Archiv</title><link>http://old/</link><description>d</description>"
         "<item><title>Alt 1</title></item><item><title>Alt 2</title></item></channel></rss>");
     QVERIFY(m_main->OpenFeedFile(feed));
-    QVERIFY(DocumentState().HasArchive);
-    QCOMPARE(DocumentState().FeedParser.Count(), 2);
+    QVERIFY(m_main->document().hasArchive());
+    QCOMPARE(m_main->document().parser().Count(), 2);
     QCOMPARE(m_main->statusText(2), QStringLiteral("Einträge: 1"));
     auto *link = m_main->editor()->findChild<QLineEdit *>(QStringLiteral("editFeedLink"));
     link->setText(QStringLiteral("https://neu.example/"));
@@ -669,7 +669,7 @@ void MainWindowTest::archive_is_read_refreshed_and_follows_save_as()
     check2.OpenFile(movedArchive.toStdString());
     QCOMPARE(check2.Items(0).FeedInfos().Title, std::string("Archiv"));
     QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("other.xml"));
-    QCOMPARE(DocumentState().FeedFileName, moved);
+    QCOMPARE(m_main->document().filePath(), moved);
 
     // The next feed without an archive reads and writes none.
     MessageBox::setNextAnswer(QMessageBox::No);
@@ -677,7 +677,7 @@ void MainWindowTest::archive_is_read_refreshed_and_follows_save_as()
     const QString plain =
         copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("other/plain.xml"));
     QVERIFY(m_main->OpenFeedFile(plain));
-    QVERIFY(!DocumentState().HasArchive);
+    QVERIFY(!m_main->document().hasArchive());
     action("actSave")->trigger();
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other/Archive_plain.xml"))));
 }
@@ -688,7 +688,7 @@ void MainWindowTest::empty_archive_is_ignored()
         copyFixture(*m_dir, QStringLiteral("sample-rss20.xml"), QStringLiteral("news.xml"));
     const QString archive = writeFeed(QStringLiteral("Archive_news.xml"), QByteArray());
     QVERIFY(m_main->OpenFeedFile(feed));
-    QVERIFY(!DocumentState().HasArchive);
+    QVERIFY(!m_main->document().hasArchive());
     action("actSave")->trigger();
     QCOMPARE(QFileInfo(archive).size(), 0);
 
@@ -698,7 +698,7 @@ void MainWindowTest::empty_archive_is_ignored()
     writeFile(archive, "kein Feed");
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(m_main->OpenFeedFile(feed));
-    QVERIFY(!DocumentState().HasArchive);
+    QVERIFY(!m_main->document().hasArchive());
     action("actSave")->trigger();
     QCOMPARE(readAll(archive), QByteArray("kein Feed"));
 }
@@ -733,7 +733,7 @@ void MainWindowTest::binding_round_trip()
     QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btnDateNow")),
                       Qt::LeftButton);
     editor->StoreFeedProperties();
-    castrel::TFeed &f = DocumentState().FeedParser.Items(0).FeedInfos();
+    castrel::TFeed &f = m_main->document().parser().Items(0).FeedInfos();
     QCOMPARE(f.Description, std::string("Text mit Rand"));
     QCOMPARE(f.Language, std::string("it"));
     QCOMPARE(f.pubDate, 0.0);
@@ -776,7 +776,7 @@ void MainWindowTest::podcast_fields_only_for_podcasts()
     auto *summary = editor->findChild<QPlainTextEdit *>(QStringLiteral("memoPodcastSummary"));
     summary->setPlainText(QStringLiteral("  mit Rand \n"));
     editor->StoreFeedProperties();
-    QCOMPARE(DocumentState().FeedParser.Items(0).FeedInfos().PodcastSummary,
+    QCOMPARE(m_main->document().parser().Items(0).FeedInfos().PodcastSummary,
              std::string("  mit Rand \n"));
 }
 

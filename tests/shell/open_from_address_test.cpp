@@ -100,9 +100,9 @@ void OpenFromAddressTest::a_feed_opens_unsaved_with_its_address()
     m_main->findChild<QAction *>(QStringLiteral("actOpenFromAddress"))->trigger();
     QVERIFY(m_main->hasDocument());
     QCOMPARE(MessageBox::count(), 0);
-    const TDocumentState &state = DocumentState();
-    QCOMPARE(state.FeedOrigin, foNew);
-    QVERIFY(state.FeedFileName.isEmpty());
+    const Document &state = m_main->document();
+    QCOMPARE(state.origin(), Document::Origin::New);
+    QVERIFY(state.filePath().isEmpty());
     QCOMPARE(m_main->editor()->FeedTitleText(), QStringLiteral("Werkstattfunk"));
     // The address it came from is its own address now; nothing is changed by the user yet.
     QCOMPARE(feedUrlField()->text(), address);
@@ -117,7 +117,7 @@ void OpenFromAddressTest::a_feed_opens_unsaved_with_its_address()
     };
     QVERIFY(m_main->SaveDocument());
     QCOMPARE(asked, 1);
-    QCOMPARE(DocumentState().FeedFileName, target);
+    QCOMPARE(m_main->document().filePath(), target);
     const QByteArray written = readAll(target);
     QVERIFY2(written.contains("<atom:link href=\"" + address.toUtf8() + "\" rel=\"self\""),
              written.constData());
@@ -219,7 +219,7 @@ void OpenFromAddressTest::the_open_dialog_takes_a_typed_address()
     QCOMPARE(MessageBox::count(), 0);
     QVERIFY(m_main->hasDocument());
     QCOMPARE(feedUrlField()->text(), address);
-    QVERIFY(DocumentState().FeedFileName.isEmpty());
+    QVERIFY(m_main->document().filePath().isEmpty());
 }
 
 void OpenFromAddressTest::an_address_on_the_command_line_opens_at_start()
@@ -230,7 +230,7 @@ void OpenFromAddressTest::an_address_on_the_command_line_opens_at_start()
     m_main->show();
     QTRY_VERIFY(m_main->hasDocument());
     QCOMPARE(m_main->editor()->FeedTitleText(), QStringLiteral("Werkstattfunk"));
-    QCOMPARE(DocumentState().FeedOrigin, foNew);
+    QCOMPARE(m_main->document().origin(), Document::Origin::New);
 }
 
 void OpenFromAddressTest::a_publish_tells_the_hub_and_podcast_index()

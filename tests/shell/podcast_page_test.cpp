@@ -48,7 +48,7 @@ private:
     {
         return m_main->findChild<QAction *>(QLatin1String(name));
     }
-    castrel::TFeed &feed() const { return DocumentState().FeedParser.Items(0).FeedInfos(); }
+    castrel::TFeed &feed() const { return m_main->document().parser().Items(0).FeedInfos(); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_main;
@@ -334,7 +334,7 @@ void PodcastPageTest::podcast_from_nothing_carries_apples_required_tags()
     entry->EnclosureURL = "https://neu.example/1.mp3";
     entry->EnclosureSize = "1234";
     entry->EnclosureType = "audio/mpeg";
-    DocumentState().FeedParser.Items(0).FeedItems().Add(std::move(entry));
+    m_main->document().parser().Items(0).FeedItems().Add(std::move(entry));
     action("actSave")->trigger();
     const QByteArray written = readAll(path);
     for (const char *tag :

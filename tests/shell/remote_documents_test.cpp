@@ -88,7 +88,7 @@ private:
     QString podcastWithSideFiles() const;
     const castrel::TFeedItem &firstEntry() const
     {
-        return DocumentState().FeedParser.Items(0).FeedItems().Items(0);
+        return m_main->document().parser().Items(0).FeedItems().Items(0);
     }
     fs::path feedFolder(TransferProtocol protocol) const;
 
@@ -221,7 +221,7 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
     QVERIFY(uploaded.find("Erste Fassung") != std::string::npos);
     QVERIFY(fs::file_size(folder / "Archive_news.xml") > 0);
     QCOMPARE(readAll(local), original); // the local file is not the document any more
-    QCOMPARE(DocumentState().FeedOrigin, foRemote);
+    QCOMPARE(m_main->document().origin(), Document::Origin::Remote);
     const QString remoteName = profile.FeedFolder + QStringLiteral("/news.xml");
     QCOMPARE(m_main->statusText(0), profile.Name + QStringLiteral(": ") + remoteName);
 
@@ -250,8 +250,8 @@ void RemoteDocumentsTest::save_edit_save_again_and_open_back()
     QVERIFY(m_main->hasDocument());
     QCOMPARE(titleField()->text(), QStringLiteral("Zweite Fassung"));
     QVERIFY(!m_main->editor()->IsModified());
-    QVERIFY(DocumentState().HasArchive);
-    QCOMPARE(DocumentState().FeedOrigin, foRemote);
+    QVERIFY(m_main->document().hasArchive());
+    QCOMPARE(m_main->document().origin(), Document::Origin::Remote);
     QCOMPARE(m_main->statusText(0), profile.Name + QStringLiteral(": ") + remoteName);
     QCOMPARE(MessageBox::count(), 0);
 }
@@ -279,7 +279,7 @@ void RemoteDocumentsTest::failed_upload_changes_nothing()
     QCOMPARE(MessageBox::count(), 1);
     QVERIFY2(MessageBox::lastText().contains(QStringLiteral("abgelehnt")),
              qPrintable(MessageBox::lastText()));
-    QCOMPARE(DocumentState().FeedOrigin, foNew);
+    QCOMPARE(m_main->document().origin(), Document::Origin::New);
     QVERIFY(m_main->editor()->IsModified()); // closing still asks
     QCOMPARE(m_main->statusText(0), QStringLiteral("Neu"));
     QCOMPARE(castrel_test::readText(feedFolder(TransferProtocol::Ftp) / "kept.xml"),
@@ -395,7 +395,7 @@ void RemoteDocumentsTest::failed_archive_keeps_both_old_files()
     QVERIFY2(said.contains(QStringLiteral("Archive_news.xml\" unverändert.")), qPrintable(said));
     QCOMPARE(castrel_test::readText(folder / "news.xml"), std::string("alter Feed"));
     QCOMPARE(castrel_test::readText(folder / "Archive_news.xml"), std::string("altes Archiv"));
-    QCOMPARE(DocumentState().FeedOrigin, foLocal);
+    QCOMPARE(m_main->document().origin(), Document::Origin::Local);
     QVERIFY(m_main->editor()->IsModified());
 }
 
@@ -551,7 +551,7 @@ void RemoteDocumentsTest::failed_side_file_leaves_the_feed_as_it_was()
     QCOMPARE(firstEntry().PodcastChaptersURL, std::string("folge1-kapitel.json"));
     QCOMPARE(firstEntry().PodcastTranscriptURL,
              std::string("https://alt.example/folge%201.de.vtt"));
-    QCOMPARE(DocumentState().FeedOrigin, foLocal);
+    QCOMPARE(m_main->document().origin(), Document::Origin::Local);
 }
 
 void RemoteDocumentsTest::a_publish_tells_the_hub_the_feed_names()

@@ -54,7 +54,7 @@ void SheetsScreenshotsTest::archive_list()
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QVERIFY(main.OpenFeedFile(feed));
     TfrmEditor *editor = main.editor();
-    const int count = DocumentState().FeedParser.Items(0).FeedItems().Count();
+    const int count = main.document().parser().Items(0).FeedItems().Count();
     QList<int> old;
     for (int row = 2; row < count; ++row)
         old << row;

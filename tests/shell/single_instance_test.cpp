@@ -222,14 +222,14 @@ void SingleInstanceTest::requests_open_the_first_file_when_no_dialog_is_up()
         requests.Request({second, first});
         // Not while a dialog is open: it may be working on the document.
         QTest::qWait(400);
-        QCOMPARE(DocumentState().FeedFileName, first);
+        QCOMPARE(main.document().filePath(), first);
         QVERIFY(requests.Pending());
         MessageBox::setNextAnswer(QMessageBox::No); // the save question for the open feed
         dialog.reject();
     });
     dialog.exec();
     QTRY_VERIFY(!requests.Pending());
-    QCOMPARE(DocumentState().FeedFileName, second);
+    QCOMPARE(main.document().filePath(), second);
     QCOMPARE(MessageBox::pendingAnswers(), 0);
 
     MessageBox::setNextAnswer(QMessageBox::No);

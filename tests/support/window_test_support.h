@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/app_info.h"
-#include "base/document_state.h"
+#include "base/document.h"
 #include "base/message_box.h"
 #include "settings/password_protection.h"
 #include "settings/settings_store.h"

@@ -73,9 +73,6 @@ TEST(TransferUrl, RemotePathsSplitAndJoin)
     EXPECT_EQ(JoinRemotePath("a/b/", "c.xml"), "a/b/c.xml");
     EXPECT_EQ(JoinRemotePath("/", "c.xml"), "/c.xml");
     EXPECT_EQ(JoinRemotePath("", "c.xml"), "c.xml");
-    EXPECT_EQ(ArchivePathBeside("htdocs/feed.xml"), "htdocs/Archive_feed.xml");
-    EXPECT_EQ(ArchivePathBeside("/feed.xml"), "/Archive_feed.xml");
-    EXPECT_EQ(ArchivePathBeside("feed.xml"), "Archive_feed.xml");
 }
 
 TEST(TransferUrl, TildeMeansTheHomeFolderOnlyAtTheStart)

@@ -1,7 +1,0 @@
-#include "document_state.h"
-
-TDocumentState &DocumentState()
-{
-    static TDocumentState state;
-    return state;
-}

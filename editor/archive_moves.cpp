@@ -35,7 +35,7 @@ void CreateArchive(Document &state)
     state.setHasArchive(true);
 }
 
-TEntryMove Move(Document &state, int fromSlot, int toSlot, const QList<int> &rows)
+EntryMove Move(Document &state, int fromSlot, int toSlot, const QList<int> &rows)
 {
     EntryMove move;
     move.fromSlot = fromSlot;
@@ -65,7 +65,7 @@ TEntryMove Move(Document &state, int fromSlot, int toSlot, const QList<int> &row
     return move;
 }
 
-bool Undo(Document &state, const TEntryMove &move)
+bool Undo(Document &state, const EntryMove &move)
 {
     if (state.parser().Count() <= std::max(move.fromSlot, move.toSlot))
         return false;

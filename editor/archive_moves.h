@@ -35,9 +35,9 @@ bool ArchiveUnreadable(const Document &document);
 void CreateArchive(Document &document);
 /// Moves the entries at rows (any order) from one slot to the end of the other, in their
 /// order, with everything they carry. Makes the archive first when it is missing.
-TEntryMove Move(Document &document, int fromSlot, int toSlot, const QList<int> &rows);
+EntryMove Move(Document &document, int fromSlot, int toSlot, const QList<int> &rows);
 /// Puts the entries of a move back where they were; false (nothing changed) when they
 /// are no longer where the move put them.
-bool Undo(Document &document, const TEntryMove &move);
+bool Undo(Document &document, const EntryMove &move);
 
 } // namespace ArchiveMoves

@@ -182,8 +182,8 @@ private:
     EntryListModel *m_model = nullptr;
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
-    TPodcastCategoryChooser *m_categories = nullptr;
-    std::vector<TEntryMove> m_moves;
+    PodcastCategoryChooser *m_categories = nullptr;
+    std::vector<EntryMove> m_moves;
     bool m_trackingChanges = false;
     // A new language gives list items and choices new texts: no change of the document.
     bool m_retranslating = false;

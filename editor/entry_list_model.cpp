@@ -14,7 +14,7 @@
 using castrel::TFeedItem;
 using castrel::TFeedItemClass;
 
-TEntryListModel::TEntryListModel(Document &document, QObject *parent)
+EntryListModel::EntryListModel(Document &document, QObject *parent)
     : QAbstractTableModel(parent), m_document(document),
       m_feedIcon(QStringLiteral(":/icons/feed.svg")),
       m_enclosureIcon(QStringLiteral(":/icons/enclosure.svg"))

@@ -17,7 +17,7 @@ public:
     enum Column { ColIcon, ColNumber, ColTitle, ColDate, ColumnCount };
 
     /// document: the open feed, which must outlive the model.
-    explicit TEntryListModel(Document &document, QObject *parent = nullptr);
+    explicit EntryListModel(Document &document, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -40,7 +40,7 @@ std::string localName(const QString &path)
 
 // The side files of the document: those its entries (and its archive's) name in the folder
 // of its file, which for a feed from a server is its working copy's.
-castrel::SideFilePlan sideFilePlan(Document &document, const TFtpProfile &profile)
+castrel::SideFilePlan sideFilePlan(Document &document, const FtpProfile &profile)
 {
     const QString folder =
         document.filePath().isEmpty() ? QString() : QFileInfo(document.filePath()).absolutePath();
@@ -142,7 +142,7 @@ bool SaveDocumentToFtp(TfrmMain &main)
         name = QString::fromStdString(castrel::RemoteNameOf(document.remotePath().toStdString()));
     else if (!document.filePath().isEmpty())
         name = QFileInfo(document.filePath()).fileName();
-    TfrmSaveToFtp dialog(name, remote ? document.remoteProfile() : LastFtpProfile(),
+    SaveToFtpDialog dialog(name, remote ? document.remoteProfile() : LastFtpProfile(),
                          document.hasArchive(), &main);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -155,7 +155,7 @@ bool SaveDocumentToFtp(TfrmMain &main)
 bool SaveRemoteDocument(TfrmMain &main)
 {
     const Document &document = main.document();
-    const std::optional<TFtpProfile> profile = FindFtpProfile(document.remoteProfile());
+    const std::optional<FtpProfile> profile = FindFtpProfile(document.remoteProfile());
     if (!profile) {
         MessageBox::showError(&main, QCoreApplication::translate(
                                          "RemoteDocuments",

@@ -184,7 +184,7 @@ void ArchiveAndSheetsTest::moves_go_both_ways_and_undo()
     QCOMPARE(titles(0), (QStringList{"B", "C", "D", "A"}));
     QCOMPARE(m_main->document().parser().Items(0).FeedItems().Items(3).GUID, std::string("g-A"));
     QCOMPARE(m_main->document().parser().Items(0).FeedItems().Items(3).Category,
-             castrel::TCategoryList{"Kat="});
+             castrel::CategoryList{"Kat="});
     QCOMPARE(titles(1), QStringList{"X"});
 
     // A move whose entries were deleted since cannot be taken back; nothing changes.

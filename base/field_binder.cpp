@@ -69,32 +69,42 @@ bool FieldBinder::addGeneric(const QString &field, castrel::FieldKind kind, QWid
     const bool trims = kind == castrel::FieldKind::Html;
     if (text) {
         if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-            add({field, {edit}, [edit, text] { edit->setText(fromModel(text())); },
+            add({field,
+                 {edit},
+                 [edit, text] { edit->setText(fromModel(text())); },
                  [edit, text] { text() = toModel(edit->text()); }});
             return true;
         }
         if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
             if (trims) {
-                add({field, {memo},
+                add({field,
+                     {memo},
                      [memo, text] {
                          memo->setPlainText(fromModel(std::string(castrel::TrimControl(text()))));
                      },
-                     [memo, text] { text() = trimmedToModel(memo->toPlainText()); }, false});
+                     [memo, text] { text() = trimmedToModel(memo->toPlainText()); },
+                     false});
             } else {
-                add({field, {memo}, [memo, text] { memo->setPlainText(fromModel(text())); },
+                add({field,
+                     {memo},
+                     [memo, text] { memo->setPlainText(fromModel(text())); },
                      [memo, text] { text() = toModel(memo->toPlainText()); }});
             }
             return true;
         }
         if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            add({field, {combo}, [combo, text] { combo->setCurrentText(fromModel(text())); },
+            add({field,
+                 {combo},
+                 [combo, text] { combo->setCurrentText(fromModel(text())); },
                  [combo, text] { text() = toModel(combo->currentText()); }});
             return true;
         }
     }
     if (flag) {
         if (auto *box = qobject_cast<QCheckBox *>(control)) {
-            add({field, {box}, [box, flag] { box->setChecked(flag()); },
+            add({field,
+                 {box},
+                 [box, flag] { box->setChecked(flag()); },
                  [box, flag] { flag() = box->isChecked(); }});
             return true;
         }

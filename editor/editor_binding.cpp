@@ -79,24 +79,25 @@ void TfrmEditor::bindFields()
                    },
                    [this] {
                        TFeed &f = feed();
-                       f.pubDate = m_ui->chbDate->checkState() == Qt::Checked
-                                       ? ModelDateFromPickers(m_ui->dtpDate->date(),
-                                                              m_ui->dtpTime->time())
-                                       : 0;
+                       f.pubDate =
+                           m_ui->chbDate->checkState() == Qt::Checked
+                               ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
+                               : 0;
                        ApplyUnreadDate(m_ui->chbDate, f.KeptParts, "channel/pubDate");
                    },
                    false});
-    m_binder->add({QStringLiteral("Language"),
-                   {m_ui->cbFeedLanguage},
-                   [this] {
-                       const QString language = QString::fromStdString(feed().Language);
-                       if (m_ui->cbFeedLanguage->findText(language, Qt::MatchFixedString |
-                                                                        Qt::MatchCaseSensitive) < 0)
-                           m_ui->cbFeedLanguage->addItem(language);
-                       m_ui->cbFeedLanguage->setCurrentText(language);
-                       cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
-                   },
-                   [this] { feed().Language = m_ui->cbFeedLanguage->currentText().toStdString(); }});
+    m_binder->add(
+        {QStringLiteral("Language"),
+         {m_ui->cbFeedLanguage},
+         [this] {
+             const QString language = QString::fromStdString(feed().Language);
+             if (m_ui->cbFeedLanguage->findText(language,
+                                                Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+                 m_ui->cbFeedLanguage->addItem(language);
+             m_ui->cbFeedLanguage->setCurrentText(language);
+             cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
+         },
+         [this] { feed().Language = m_ui->cbFeedLanguage->currentText().toStdString(); }});
     m_binder->add({QStringLiteral("Category"),
                    {m_ui->memoFeedCategories},
                    [this] {
@@ -108,10 +109,11 @@ void TfrmEditor::bindFields()
                    [this] {
                        TFeed &f = feed();
                        f.Category.clear();
-                       for (const QString &line : memoLines(m_ui->memoFeedCategories->toPlainText()))
-                           f.Category.push_back((line.contains(QLatin1Char('=')) ? line
-                                                                                 : line + QLatin1Char('='))
-                                                    .toStdString());
+                       for (const QString &line :
+                            memoLines(m_ui->memoFeedCategories->toPlainText()))
+                           f.Category.push_back(
+                               (line.contains(QLatin1Char('=')) ? line : line + QLatin1Char('='))
+                                   .toStdString());
                    },
                    false});
     m_binder->add({QStringLiteral("SkipDays"),
@@ -120,7 +122,7 @@ void TfrmEditor::bindFields()
                        for (int k = 0; k < 7; ++k)
                            m_ui->clbFeedSkipDays->item(k)->setCheckState(
                                feed().SkipDays.test(static_cast<std::size_t>(k)) ? Qt::Checked
-                                                                                  : Qt::Unchecked);
+                                                                                 : Qt::Unchecked);
                    },
                    [this] {
                        TFeed &f = feed();
@@ -135,7 +137,7 @@ void TfrmEditor::bindFields()
                        for (int k = 0; k < 24; ++k)
                            m_ui->clbFeedSkipHours->item(k)->setCheckState(
                                feed().SkipHours.test(static_cast<std::size_t>(k)) ? Qt::Checked
-                                                                                   : Qt::Unchecked);
+                                                                                  : Qt::Unchecked);
                    },
                    [this] {
                        TFeed &f = feed();
@@ -160,12 +162,11 @@ void TfrmEditor::bindFields()
                            feed().PodcastSubCategory = m_categories->SubCategory().toStdString();
                        }});
         // Shown together with the category, whose choice fills its list.
-        m_binder->add({QStringLiteral("PodcastSubCategory"),
-                       {m_ui->cbPodcastSubCategory},
-                       [] {},
-                       [this] {
-                           feed().PodcastSubCategory = m_categories->SubCategory().toStdString();
-                       }});
+        m_binder->add(
+            {QStringLiteral("PodcastSubCategory"),
+             {m_ui->cbPodcastSubCategory},
+             [] {},
+             [this] { feed().PodcastSubCategory = m_categories->SubCategory().toStdString(); }});
         m_binder->add({QStringLiteral("PodcastType"),
                        {m_ui->cbPodcastType},
                        [this] {
@@ -183,11 +184,10 @@ void TfrmEditor::bindFields()
                                m_ui->cbPodcastType->currentData().toString().toStdString();
                        }});
     }
-    m_binder->addTable<TFeed>(this, castrel::ChannelFields(), record,
-                              [podcast](const castrel::FeedField<TFeed> &row) {
-                                  return podcast ||
-                                         !std::string_view(row.name).starts_with("Podcast");
-                              });
+    m_binder->addTable<TFeed>(
+        this, castrel::ChannelFields(), record, [podcast](const castrel::FeedField<TFeed> &row) {
+            return podcast || !std::string_view(row.name).starts_with("Podcast");
+        });
     connect(m_binder, &FieldBinder::edited, this, &TfrmEditor::markModified);
 }
 

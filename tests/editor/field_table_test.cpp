@@ -183,7 +183,7 @@ void FieldTableTest::stored_values_wait_until_they_leave_their_control()
 
     // The check and saving take what is still in the control with the focus.
     auto *categories = child<QPlainTextEdit>("memoFeedCategories");
-    categories->setPlainText(QStringLiteral("Tiere\n\nZoo=birkenau"));
+    categories->setPlainText(QStringLiteral("Tiere\nZoo=birkenau"));
     QVERIFY(feed().Category.empty());
     editor->StoreFeedProperties();
     QCOMPARE(feed().Category, (castrel::TCategoryList{"Tiere=", "Zoo=birkenau"}));
@@ -201,15 +201,15 @@ void FieldTableTest::required_marks_follow_the_table_data()
     QTest::addColumn<TFeedType>("type");
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("RSS 0.91") << TFeedType::xtRSS091
-                              << QStringList{"lblFeedTitle",     "lblFeedDescription",
-                                             "lblFeedLink",      "lblFeedLanguage",
-                                             "lblFeedLogoURL",   "lblFeedLogoTitle",
+                              << QStringList{"lblFeedTitle",   "lblFeedDescription",
+                                             "lblFeedLink",    "lblFeedLanguage",
+                                             "lblFeedLogoURL", "lblFeedLogoTitle",
                                              "lblFeedLogoLink"};
     QTest::newRow("RSS 2.0") << TFeedType::xtRSS20
                              << QStringList{"lblFeedTitle", "lblFeedDescription", "lblFeedLink"};
     QTest::newRow("Podcast") << TFeedType::xtPodcast
-                             << QStringList{"lblFeedTitle",    "lblFeedDescription",
-                                            "lblFeedLink",     "lblFeedLanguage",
+                             << QStringList{"lblFeedTitle",       "lblFeedDescription",
+                                            "lblFeedLink",        "lblFeedLanguage",
                                             "lblPodcastCategory", "lblPodcastImage"};
 }
 

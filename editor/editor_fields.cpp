@@ -30,7 +30,9 @@ void TfrmEditor::ShowField(int item, const QString &field)
         return;
     }
     QTabWidget *tabs = m_ui->dxTabContainerDockSite1;
-    QWidget *control = findChild<QWidget *>(ControlOfChannelField(field));
+    // An empty name would match any widget: a field without a control has none.
+    const QString name = ControlOfChannelField(field);
+    QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && tabs->indexOf(page) < 0)
         page = page->parentWidget();

@@ -18,7 +18,9 @@ QString TfrmItemEditor::ControlOfField(const QString &field)
 
 bool TfrmItemEditor::ShowField(const QString &field)
 {
-    QWidget *control = findChild<QWidget *>(ControlOfField(field));
+    // An empty name would match any widget: a field without a control has none.
+    const QString name = ControlOfField(field);
+    QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && m_ui->PageControl->indexOf(page) < 0)
         page = page->parentWidget();

@@ -1,4 +1,4 @@
-// Copying between the channel's controls and the feed model.
+// The channel's controls bound to the feed model, and the commands that fill them.
 #include "editor.h"
 
 #include "ui_editor_document.h"

@@ -17,10 +17,13 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QtTest>
 
 using castrel::FeedField;
@@ -55,6 +58,7 @@ private slots:
     void init();
     void cleanup();
     void every_channel_field_is_bound_checked_and_helped();
+    void every_edited_channel_field_is_written_and_dumped();
     void stored_values_wait_until_they_leave_their_control();
     void required_marks_follow_the_table_data();
     void required_marks_follow_the_table();
@@ -163,6 +167,55 @@ void FieldTableTest::every_channel_field_is_bound_checked_and_helped()
             row.member);
         QVERIFY2(editor->IsModified(), name);
     }
+}
+
+void FieldTableTest::every_edited_channel_field_is_written_and_dumped()
+{
+    // What the user typed into each control goes through the file to the tool's dump under
+    // the field's name: the table's element, writer and reader agree.
+    QVERIFY(m_doc->newFeed(TFeedType::xtPodcast));
+    QHash<QString, QJsonValue> typed;
+    for (const FeedField<TFeed> &row : castrel::ChannelFields()) {
+        if (!*row.control)
+            continue;
+        auto *control = m_doc->editor()->findChild<QWidget *>(QLatin1String(row.control));
+        const QString name = QString::fromLatin1(row.name);
+        const QString text = QStringLiteral("Wert ") + name;
+        if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            edit->setText(text);
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control);
+                   memo && row.kind != castrel::FieldKind::Categories) {
+            memo->setPlainText(text);
+        } else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->isEditable()) {
+            combo->setCurrentText(text);
+        } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+            box->setChecked(true);
+            typed.insert(name, true);
+            continue;
+        } else {
+            // Dates, lists and fixed choices are shown by the test above.
+            QVERIFY2(row.kind == castrel::FieldKind::Date ||
+                         row.kind == castrel::FieldKind::Categories ||
+                         row.kind == castrel::FieldKind::Weekdays ||
+                         row.kind == castrel::FieldKind::Hours ||
+                         row.kind == castrel::FieldKind::Choice,
+                     row.name);
+            continue;
+        }
+        leave(control);
+        typed.insert(name, text);
+    }
+
+    const QString file = m_dir->filePath(QStringLiteral("alle.xml"));
+    m_doc->editor()->SaveFeedToFile(file);
+    QProcess tool;
+    tool.start(QStringLiteral(CASTREL_BIN_DIR "/castrel-feed"), {QStringLiteral("dump"), file});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QJsonObject channel =
+        QJsonDocument::fromJson(tool.readAllStandardOutput()).object().value(u"channel").toObject();
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        QVERIFY2(channel.value(it.key()) == it.value(), qPrintable(it.key()));
 }
 
 void FieldTableTest::stored_values_wait_until_they_leave_their_control()

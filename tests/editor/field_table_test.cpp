@@ -8,6 +8,7 @@
 #include "base/required_fields.h"
 #include "check/feed_check.h"
 #include "editor/editor.h"
+#include "entry/item_editor.h"
 #include "model/feed_fields.h"
 #include "model/feed_parser.h"
 #include "model/text_rules.h"
@@ -60,6 +61,8 @@ private slots:
     void every_channel_field_is_bound_checked_and_helped();
     void every_edited_channel_field_is_written_and_dumped();
     void stored_values_wait_until_they_leave_their_control();
+    void a_field_without_a_control_shows_its_page();
+    void every_entry_field_is_bound_to_the_copy_until_applied();
     void required_marks_follow_the_table_data();
     void required_marks_follow_the_table();
 
@@ -247,6 +250,67 @@ void FieldTableTest::stored_values_wait_until_they_leave_their_control()
     editor->ShowFeed();
     QCOMPARE(child<QLineEdit>("editFeedTitle")->text(), QStringLiteral("Neu gelesen"));
     QVERIFY(!editor->IsModified());
+}
+
+void FieldTableTest::a_field_without_a_control_shows_its_page()
+{
+    QVERIFY(m_doc->newFeed(TFeedType::xtPodcast));
+    TfrmEditor *editor = m_doc->editor();
+    for (const FeedField<TFeed> &row : castrel::ChannelFields()) {
+        if (*row.control)
+            continue;
+        editor->ShowPage(TEditorPage::dpFeedOptions);
+        editor->ShowField(-1, QLatin1String(row.name));
+        QCOMPARE(editor->currentPage(), TEditorPage::dpFeedProperties);
+    }
+}
+
+void FieldTableTest::every_entry_field_is_bound_to_the_copy_until_applied()
+{
+    QVERIFY(m_doc->newFeed(TFeedType::xtPodcast));
+    castrel::TFeedItemClass &items = m_doc->items();
+    items.Add(std::make_unique<castrel::TFeedItem>());
+    TfrmItemEditor dialog(items, TFeedType::xtPodcast);
+    dialog.LoadItem(0);
+    QVERIFY(!dialog.IsModified());
+    const castrel::TFeedItem before = items.Items(0);
+    QStringList edited;
+    for (const FeedField<castrel::TFeedItem> &row : castrel::ItemFields()) {
+        if (!*row.control || row.kind == castrel::FieldKind::Html)
+            continue; // the descriptions have editors of their own
+        auto *control = dialog.findChild<QWidget *>(QLatin1String(row.control));
+        QVERIFY2(control, row.name);
+        const QString text = QStringLiteral("Wert ") + QLatin1String(row.name);
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setText(text);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+            memo->setPlainText(text);
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            combo->setCurrentText(text);
+        else if (auto *box = qobject_cast<QCheckBox *>(control))
+            box->toggle();
+        else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {
+            dialog.findChild<QCheckBox *>(QStringLiteral("chbDate"))->setChecked(true);
+            date->setDate(QDate(2022, 5, 6));
+        }
+        leave(control);
+        edited << QLatin1String(row.name);
+    }
+    // The entry itself is untouched until "Übernehmen".
+    QVERIFY(dialog.IsModified());
+    for (const FeedField<castrel::TFeedItem> &row : castrel::ItemFields())
+        QVERIFY2(std::visit([&](auto member) { return items.Items(0).*member == before.*member; },
+                            row.member),
+                 row.name);
+    dialog.SaveItem(0);
+    const castrel::TFeedItem &after = items.Items(0);
+    for (const FeedField<castrel::TFeedItem> &row : castrel::ItemFields()) {
+        const bool changed =
+            std::visit([&](auto member) { return after.*member != before.*member; }, row.member);
+        QVERIFY2(changed == edited.contains(QLatin1String(row.name)), row.name);
+    }
+    QCOMPARE(after.EnclosureSize, std::string("Wert EnclosureSize"));
+    QCOMPARE(after.Category, castrel::TCategoryList{"Wert Category="});
 }
 
 void FieldTableTest::required_marks_follow_the_table_data()

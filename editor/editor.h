@@ -1,5 +1,5 @@
 // The feed document window: the open feed's five pages (entries, properties, logo,
-// podcast, options), the copying between controls and model, and saving. It works on the
+// podcast, options), their controls bound to the model, and saving. It works on the
 // document it is handed and reports status and help texts up by signals.
 #pragma once
 

@@ -1,46 +1,35 @@
 #include "required_fields.h"
 
+#include "model/feed_fields.h"
+
 #include <QLabel>
 #include <QWidget>
 
 using castrel::TFeedType;
 
+namespace {
+
+template <typename Record>
+QStringList requiredLabels(const std::vector<castrel::FeedField<Record>> &fields, TFeedType type)
+{
+    QStringList labels;
+    for (const castrel::FeedField<Record> &field : fields) {
+        if (field.RequiredBy(type) && *field.label)
+            labels << QString::fromLatin1(field.label);
+    }
+    return labels;
+}
+
+} // namespace
+
 QStringList RequiredChannelLabels(TFeedType type)
 {
-    switch (type) {
-    case TFeedType::xtRSS091:
-        return {QStringLiteral("lblFeedTitle"),     QStringLiteral("lblFeedDescription"),
-                QStringLiteral("lblFeedLink"),      QStringLiteral("lblFeedLogoURL"),
-                QStringLiteral("lblFeedLogoTitle"), QStringLiteral("lblFeedLogoLink"),
-                QStringLiteral("lblFeedLanguage")};
-    case TFeedType::xtRSS092:
-        return {QStringLiteral("lblFeedTitle"),     QStringLiteral("lblFeedDescription"),
-                QStringLiteral("lblFeedLink"),      QStringLiteral("lblFeedLogoURL"),
-                QStringLiteral("lblFeedLogoTitle"), QStringLiteral("lblFeedLogoLink")};
-    case TFeedType::xtRSS20:
-        return {QStringLiteral("lblFeedTitle"), QStringLiteral("lblFeedDescription"),
-                QStringLiteral("lblFeedLink")};
-    case TFeedType::xtPodcast:
-        // What Apple Podcasts requires of a show; the explicit flag is always written.
-        return {QStringLiteral("lblFeedTitle"),    QStringLiteral("lblFeedDescription"),
-                QStringLiteral("lblFeedLink"),     QStringLiteral("lblFeedLanguage"),
-                QStringLiteral("lblPodcastImage"), QStringLiteral("lblPodcastCategory")};
-    case TFeedType::xtAtom:
-        return {QStringLiteral("lblFeedTitle"), QStringLiteral("lblFeedLink")};
-    default:
-        return {};
-    }
+    return requiredLabels(castrel::ChannelFields(), type);
 }
 
 QStringList RequiredEntryLabels(TFeedType type)
 {
-    if (type == TFeedType::xtRSS091)
-        return {QStringLiteral("lblFeedItemTitle"), QStringLiteral("lblFeedItemLink")};
-    // What Apple Podcasts requires of an episode.
-    if (type == TFeedType::xtPodcast)
-        return {QStringLiteral("lblFeedItemTitle"), QStringLiteral("lblEnclosureURL"),
-                QStringLiteral("lblEnclosureSize"), QStringLiteral("lblEnclosureMIMEType")};
-    return {};
+    return requiredLabels(castrel::ItemFields(), type);
 }
 
 void ApplyRequiredFields(QWidget *window, const QStringList &labelNames, bool on)

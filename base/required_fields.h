@@ -1,4 +1,5 @@
-// The labels of required fields per feed type, and their marking in bold.
+// The labels of required fields per feed type (as the field table has them), and their
+// marking in bold.
 #pragma once
 
 #include "model/feed_model.h"

@@ -35,6 +35,8 @@ TfrmEditor::TfrmEditor(Document &document, int tag, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setupEntryPage();
     setupPropertyPages();
+    bindFields();
+    installFieldHelp();
     InstallStatusHints(this);
 
     m_firstShow = true;
@@ -114,50 +116,6 @@ void TfrmEditor::setupPropertyPages()
     connect(m_ui->btnGetFeedLogoSize, &QPushButton::clicked, this,
             &TfrmEditor::btnGetFeedLogoSizeClick);
     connect(m_ui->btnDateNow, &QPushButton::clicked, this, &TfrmEditor::btnDateNowClick);
-
-    const QList<QWidget *> helpFields = {m_ui->editFeedTitle,
-                                         m_ui->editFeedLink,
-                                         m_ui->memoFeedDescription,
-                                         m_ui->cbFeedLanguage,
-                                         m_ui->memoFeedCategories,
-                                         m_ui->editFeedCopyright,
-                                         m_ui->dtpDate,
-                                         m_ui->dtpTime,
-                                         m_ui->editFeedStyleSheet,
-                                         m_ui->editFeedLogoURL,
-                                         m_ui->editFeedLogoLink,
-                                         m_ui->editFeedLogoTitle,
-                                         m_ui->memoFeedLogoDescription,
-                                         m_ui->editFeedLogoWidth,
-                                         m_ui->editFeedLogoHeight,
-                                         m_ui->clbFeedSkipDays,
-                                         m_ui->clbFeedSkipHours,
-                                         m_ui->editFeedWebMaster,
-                                         m_ui->editFeedManagingEditor,
-                                         m_ui->editPodcastAuthor,
-                                         m_ui->editPodcastLogo,
-                                         m_ui->editPodcastSubtitle,
-                                         m_ui->memoPodcastSummary,
-                                         m_ui->editPodcastKeywords,
-                                         m_ui->cbPodcastCategory,
-                                         m_ui->editFeedURL,
-                                         m_ui->cbPodcastSubCategory,
-                                         m_ui->editPodcastOwnerName,
-                                         m_ui->editPodcastOwnerEmail,
-                                         m_ui->editPodcastTitle,
-                                         m_ui->cbPodcastType,
-                                         m_ui->editPodcastNewFeedURL,
-                                         m_ui->editPodcastFundingURL,
-                                         m_ui->editPodcastFundingText,
-                                         m_ui->editPodcastGUID,
-                                         m_ui->chbPodcastComplete,
-                                         m_ui->chbPodcastLocked,
-                                         m_ui->editPodcastLockedOwner};
-    for (QWidget *w : helpFields) {
-        w->installEventFilter(this);
-        if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
-            combo->lineEdit()->installEventFilter(this);
-    }
 }
 
 void TfrmEditor::changeEvent(QEvent *event)

@@ -1,5 +1,5 @@
 // The feed document window: the open feed's five pages (entries, properties, logo,
-// podcast, options), the copying between controls and model, and saving. It works on the
+// podcast, options), their controls bound to the model, and saving. It works on the
 // document it is handed and reports status and help texts up by signals.
 #pragma once
 
@@ -25,6 +25,7 @@ class EntryListModel;
 class QItemSelection;
 class QMenu;
 class PodcastCategoryChooser;
+class FieldBinder;
 
 /// The pages of the document window, in tab order.
 enum class TEditorPage {
@@ -47,9 +48,11 @@ public:
     int tag() const { return m_tag; }
     Document &document() const { return m_document; }
 
-    /// Model → controls: the entry list, then every property control.
+    /// Model → controls: the entry list, then every property control. From then on the
+    /// controls write each edit into the model themselves.
     void ShowFeed();
-    /// Controls → the TFeed of this window's slot, with the generator stamp.
+    /// Stores the value still in the control being edited (trimmed, split into lines) and
+    /// stamps the generator: the moment before the model is written or checked.
     void StoreFeedProperties();
     /// StoreFeedProperties, then writes the whole feed; throws castrel::EFeedError.
     void SaveFeedToFile(const QString &fileName);
@@ -70,6 +73,8 @@ public:
     void ShowField(int item, const QString &field);
     /// The object name of the control that edits a channel field, or empty.
     static QString ControlOfChannelField(const QString &field);
+    /// The help text shown while a channel field's control has the focus, or empty.
+    static QString HelpTextOfField(const QString &field);
 
     /// Whether the document changed since it was opened or last saved: a property edited,
     /// an entry added, edited, deleted or moved.
@@ -152,6 +157,10 @@ private:
     void retranslateCodeTexts();
     void alignPodcastLabels();
     QString helpTextForField(QObject *field) const;
+    /// Binds every property control to its field of the model (editor_binding.cpp).
+    void bindFields();
+    /// The help panel follows the focus through the bound controls.
+    void installFieldHelp();
     void updateCaption();
     void cbFeedLanguageChange(const QString &text);
     void btnGetFeedLogoClick();
@@ -183,6 +192,7 @@ private:
     QMenu *m_viewsMenu = nullptr;
     QWidget *m_hiddenLogoPage = nullptr;
     PodcastCategoryChooser *m_categories = nullptr;
+    FieldBinder *m_binder = nullptr;
     std::vector<EntryMove> m_moves;
     bool m_trackingChanges = false;
     // A new language gives list items and choices new texts: no change of the document.

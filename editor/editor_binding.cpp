@@ -1,12 +1,14 @@
-// Copying between the channel's controls and the feed model.
+// The channel's controls bound to the feed model, and the commands that fill them.
 #include "editor.h"
 
 #include "ui_editor_document.h"
 
 #include "base/app_info.h"
+#include "base/field_binder.h"
 #include "base/model_dates.h"
 #include "base/model_text.h"
 #include "entry_list_model.h"
+#include "model/feed_fields.h"
 #include "model/feed_parser.h"
 #include "podcast_category_chooser.h"
 
@@ -20,16 +22,6 @@ using castrel::TFeed;
 using castrel::TFeedType;
 
 namespace {
-
-QString trimmed(const std::string &text)
-{
-    return QString::fromStdString(std::string(castrel::TrimControl(text)));
-}
-
-std::string trimmedStd(const QString &text)
-{
-    return std::string(castrel::TrimControl(text.toStdString()));
-}
 
 struct LanguageEntry
 {
@@ -69,136 +61,148 @@ void TfrmEditor::cbFeedLanguageChange(const QString &text)
     m_ui->lblLanguageInfo->setText(LanguageName(text));
 }
 
+void TfrmEditor::bindFields()
+{
+    m_binder = new FieldBinder(this);
+    const auto record = [this]() -> TFeed & { return feed(); };
+
+    m_binder->add({QStringLiteral("pubDate"),
+                   {m_ui->dtpDate, m_ui->dtpTime, m_ui->chbDate},
+                   [this] {
+                       const TFeed &f = feed();
+                       const QDateTime date = f.pubDate != 0 ? ModelDateToQDateTime(f.pubDate)
+                                                             : QDateTime::currentDateTime();
+                       m_ui->chbDate->setChecked(f.pubDate != 0);
+                       ShowUnreadDate(m_ui->chbDate, f.KeptParts, "channel/pubDate");
+                       m_ui->dtpDate->setDate(date.date());
+                       m_ui->dtpTime->setTime(date.time());
+                   },
+                   [this] {
+                       TFeed &f = feed();
+                       f.pubDate =
+                           m_ui->chbDate->checkState() == Qt::Checked
+                               ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
+                               : 0;
+                       ApplyUnreadDate(m_ui->chbDate, f.KeptParts, "channel/pubDate");
+                   },
+                   false});
+    m_binder->add(
+        {QStringLiteral("Language"),
+         {m_ui->cbFeedLanguage},
+         [this] {
+             const QString language = QString::fromStdString(feed().Language);
+             if (m_ui->cbFeedLanguage->findText(language,
+                                                Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+                 m_ui->cbFeedLanguage->addItem(language);
+             m_ui->cbFeedLanguage->setCurrentText(language);
+             cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
+         },
+         [this] { feed().Language = m_ui->cbFeedLanguage->currentText().toStdString(); }});
+    m_binder->add({QStringLiteral("Category"),
+                   {m_ui->memoFeedCategories},
+                   [this] {
+                       QStringList categories;
+                       for (const std::string &c : feed().Category)
+                           categories << QString::fromStdString(c);
+                       m_ui->memoFeedCategories->setPlainText(categories.join(QLatin1Char('\n')));
+                   },
+                   [this] {
+                       TFeed &f = feed();
+                       f.Category.clear();
+                       for (const QString &line :
+                            memoLines(m_ui->memoFeedCategories->toPlainText()))
+                           f.Category.push_back(
+                               (line.contains(QLatin1Char('=')) ? line : line + QLatin1Char('='))
+                                   .toStdString());
+                   },
+                   false});
+    m_binder->add({QStringLiteral("SkipDays"),
+                   {m_ui->clbFeedSkipDays},
+                   [this] {
+                       for (int k = 0; k < 7; ++k)
+                           m_ui->clbFeedSkipDays->item(k)->setCheckState(
+                               feed().SkipDays.test(static_cast<std::size_t>(k)) ? Qt::Checked
+                                                                                 : Qt::Unchecked);
+                   },
+                   [this] {
+                       TFeed &f = feed();
+                       f.SkipDays.reset();
+                       for (int k = 0; k < 7; ++k)
+                           if (m_ui->clbFeedSkipDays->item(k)->checkState() == Qt::Checked)
+                               f.SkipDays.set(static_cast<std::size_t>(k));
+                   }});
+    m_binder->add({QStringLiteral("SkipHours"),
+                   {m_ui->clbFeedSkipHours},
+                   [this] {
+                       for (int k = 0; k < 24; ++k)
+                           m_ui->clbFeedSkipHours->item(k)->setCheckState(
+                               feed().SkipHours.test(static_cast<std::size_t>(k)) ? Qt::Checked
+                                                                                  : Qt::Unchecked);
+                   },
+                   [this] {
+                       TFeed &f = feed();
+                       f.SkipHours.reset();
+                       for (int k = 0; k < 24; ++k)
+                           if (m_ui->clbFeedSkipHours->item(k)->checkState() == Qt::Checked)
+                               f.SkipHours.set(static_cast<std::size_t>(k));
+                   }});
+    // The podcast's fields are the form's only in a podcast; a feed of another type keeps
+    // whatever the file brought.
+    const bool podcast = m_document.FeedParser.Count() > m_tag && isPodcast();
+    if (podcast) {
+        m_binder->add({QStringLiteral("PodcastCategory"),
+                       {m_ui->cbPodcastCategory},
+                       [this] {
+                           m_categories->SetCategories(
+                               QString::fromStdString(feed().PodcastCategory),
+                               QString::fromStdString(feed().PodcastSubCategory));
+                       },
+                       [this] {
+                           feed().PodcastCategory = m_categories->Category().toStdString();
+                           feed().PodcastSubCategory = m_categories->SubCategory().toStdString();
+                       }});
+        // Shown together with the category, whose choice fills its list.
+        m_binder->add(
+            {QStringLiteral("PodcastSubCategory"),
+             {m_ui->cbPodcastSubCategory},
+             [] {},
+             [this] { feed().PodcastSubCategory = m_categories->SubCategory().toStdString(); }});
+        m_binder->add({QStringLiteral("PodcastType"),
+                       {m_ui->cbPodcastType},
+                       [this] {
+                           // A value Apple does not define is shown as written and kept.
+                           const QString type = QString::fromStdString(feed().PodcastType);
+                           int typeIndex = m_ui->cbPodcastType->findData(type);
+                           if (typeIndex < 0) {
+                               m_ui->cbPodcastType->addItem(type, type);
+                               typeIndex = m_ui->cbPodcastType->count() - 1;
+                           }
+                           m_ui->cbPodcastType->setCurrentIndex(typeIndex);
+                       },
+                       [this] {
+                           feed().PodcastType =
+                               m_ui->cbPodcastType->currentData().toString().toStdString();
+                       }});
+    }
+    m_binder->addTable<TFeed>(
+        this, castrel::ChannelFields(), record, [podcast](const castrel::FeedField<TFeed> &row) {
+            return podcast || !std::string_view(row.name).starts_with("Podcast");
+        });
+    connect(m_binder, &FieldBinder::edited, this, &TfrmEditor::markModified);
+}
+
 void TfrmEditor::ShowFeed()
 {
     FillEntryList();
-    const TFeed &f = feed();
-    m_ui->editFeedTitle->setText(QString::fromStdString(f.Title));
-    m_ui->editFeedLink->setText(QString::fromStdString(f.Link));
-    m_ui->editFeedURL->setText(QString::fromStdString(f.FeedURL));
-    m_ui->memoFeedDescription->setPlainText(trimmed(f.Description));
-    const QDateTime date =
-        f.pubDate != 0 ? ModelDateToQDateTime(f.pubDate) : QDateTime::currentDateTime();
-    m_ui->chbDate->setChecked(f.pubDate != 0);
-    ShowUnreadDate(m_ui->chbDate, f.KeptParts, "channel/pubDate");
-    m_ui->dtpDate->setDate(date.date());
-    m_ui->dtpTime->setTime(date.time());
-    const QString language = QString::fromStdString(f.Language);
-    if (m_ui->cbFeedLanguage->findText(language, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
-        m_ui->cbFeedLanguage->addItem(language);
-    m_ui->cbFeedLanguage->setCurrentText(language);
-    cbFeedLanguageChange(m_ui->cbFeedLanguage->currentText());
-    QStringList categories;
-    for (const std::string &c : f.Category)
-        categories << QString::fromStdString(c);
-    m_ui->memoFeedCategories->setPlainText(categories.join(QLatin1Char('\n')));
-    m_ui->editFeedCopyright->setText(QString::fromStdString(f.Copyright));
-    m_ui->editFeedWebMaster->setText(QString::fromStdString(f.webMaster));
-    m_ui->editFeedManagingEditor->setText(QString::fromStdString(f.managingEditor));
-    m_ui->editFeedStyleSheet->setText(QString::fromStdString(f.StyleSheet));
-    for (int k = 0; k < 7; ++k)
-        m_ui->clbFeedSkipDays->item(k)->setCheckState(
-            f.SkipDays.test(static_cast<std::size_t>(k)) ? Qt::Checked : Qt::Unchecked);
-    for (int k = 0; k < 24; ++k)
-        m_ui->clbFeedSkipHours->item(k)->setCheckState(
-            f.SkipHours.test(static_cast<std::size_t>(k)) ? Qt::Checked : Qt::Unchecked);
-    m_ui->editFeedLogoURL->setText(QString::fromStdString(f.ImageURL));
-    m_ui->editFeedLogoLink->setText(QString::fromStdString(f.ImageLink));
-    m_ui->editFeedLogoTitle->setText(QString::fromStdString(f.ImageTitle));
-    m_ui->editFeedLogoWidth->setText(QString::fromStdString(f.ImageWidth));
-    m_ui->editFeedLogoHeight->setText(QString::fromStdString(f.ImageHeight));
-    m_ui->memoFeedLogoDescription->setPlainText(trimmed(f.ImageDescription));
-    if (f.FeedType == TFeedType::xtPodcast) {
-        m_ui->editPodcastAuthor->setText(QString::fromStdString(f.PodcastAuthor));
-        m_ui->editPodcastLogo->setText(QString::fromStdString(f.PodcastImage));
-        m_ui->editPodcastKeywords->setText(QString::fromStdString(f.PodcastKeywords));
-        m_ui->editPodcastSubtitle->setText(QString::fromStdString(f.PodcastSubtitle));
-        m_categories->SetCategories(QString::fromStdString(f.PodcastCategory),
-                                    QString::fromStdString(f.PodcastSubCategory));
-        m_ui->memoPodcastSummary->setPlainText(QString::fromStdString(f.PodcastSummary));
-        m_ui->chbPodcastExplicit->setChecked(f.PodcastExplicit);
-        m_ui->chbPodcastBlock->setChecked(f.PodcastBlock);
-        m_ui->editPodcastOwnerName->setText(QString::fromStdString(f.PodcastOwnerName));
-        m_ui->editPodcastOwnerEmail->setText(QString::fromStdString(f.PodcastOwnerEmail));
-        m_ui->editPodcastTitle->setText(QString::fromStdString(f.PodcastTitle));
-        // A value Apple does not define is shown as written and kept.
-        const QString type = QString::fromStdString(f.PodcastType);
-        int typeIndex = m_ui->cbPodcastType->findData(type);
-        if (typeIndex < 0) {
-            m_ui->cbPodcastType->addItem(type, type);
-            typeIndex = m_ui->cbPodcastType->count() - 1;
-        }
-        m_ui->cbPodcastType->setCurrentIndex(typeIndex);
-        m_ui->editPodcastNewFeedURL->setText(QString::fromStdString(f.PodcastNewFeedURL));
-        m_ui->chbPodcastComplete->setChecked(f.PodcastComplete);
-        m_ui->chbPodcastLocked->setChecked(f.PodcastLocked);
-        m_ui->editPodcastLockedOwner->setText(QString::fromStdString(f.PodcastLockedOwner));
-        m_ui->editPodcastFundingURL->setText(QString::fromStdString(f.PodcastFundingURL));
-        m_ui->editPodcastFundingText->setText(QString::fromStdString(f.PodcastFundingText));
-        m_ui->editPodcastGUID->setText(QString::fromStdString(f.PodcastGUID));
-    }
+    m_binder->show();
     startTrackingChanges();
 }
 
 void TfrmEditor::StoreFeedProperties()
 {
-    TFeed &f = feed();
-    f.StyleSheet = m_ui->editFeedStyleSheet->text().toStdString();
-    f.Title = m_ui->editFeedTitle->text().toStdString();
-    f.Description = trimmedStd(m_ui->memoFeedDescription->toPlainText());
-    f.Language = m_ui->cbFeedLanguage->currentText().toStdString();
-    f.Link = m_ui->editFeedLink->text().toStdString();
-    f.FeedURL = m_ui->editFeedURL->text().toStdString();
-    f.ImageURL = m_ui->editFeedLogoURL->text().toStdString();
-    f.ImageTitle = m_ui->editFeedLogoTitle->text().toStdString();
-    f.ImageDescription = trimmedStd(m_ui->memoFeedLogoDescription->toPlainText());
-    f.ImageLink = m_ui->editFeedLogoLink->text().toStdString();
-    f.ImageWidth = m_ui->editFeedLogoWidth->text().toStdString();
-    f.ImageHeight = m_ui->editFeedLogoHeight->text().toStdString();
-    f.Copyright = m_ui->editFeedCopyright->text().toStdString();
-    if (m_ui->chbDate->checkState() == Qt::Checked) {
-        f.pubDate = ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time());
-    } else {
-        f.pubDate = 0;
-    }
-    ApplyUnreadDate(m_ui->chbDate, f.KeptParts, "channel/pubDate");
-    f.webMaster = m_ui->editFeedWebMaster->text().toStdString();
-    f.managingEditor = m_ui->editFeedManagingEditor->text().toStdString();
-    f.Category.clear();
-    for (const QString &line : memoLines(m_ui->memoFeedCategories->toPlainText()))
-        f.Category.push_back(
-            (line.contains(QLatin1Char('=')) ? line : line + QLatin1Char('=')).toStdString());
-    f.Generator = AppInfo::generator().toStdString();
-    f.SkipHours.reset();
-    for (int k = 0; k < 24; ++k)
-        if (m_ui->clbFeedSkipHours->item(k)->checkState() == Qt::Checked)
-            f.SkipHours.set(static_cast<std::size_t>(k));
-    f.SkipDays.reset();
-    for (int k = 0; k < 7; ++k)
-        if (m_ui->clbFeedSkipDays->item(k)->checkState() == Qt::Checked)
-            f.SkipDays.set(static_cast<std::size_t>(k));
-    if (f.FeedType == TFeedType::xtPodcast) {
-        f.PodcastAuthor = m_ui->editPodcastAuthor->text().toStdString();
-        f.PodcastImage = m_ui->editPodcastLogo->text().toStdString();
-        f.PodcastKeywords = m_ui->editPodcastKeywords->text().toStdString();
-        f.PodcastSubtitle = m_ui->editPodcastSubtitle->text().toStdString();
-        f.PodcastCategory = m_categories->Category().toStdString();
-        f.PodcastSubCategory = m_categories->SubCategory().toStdString();
-        f.PodcastSummary = m_ui->memoPodcastSummary->toPlainText().toStdString();
-        f.PodcastExplicit = m_ui->chbPodcastExplicit->isChecked();
-        f.PodcastBlock = m_ui->chbPodcastBlock->isChecked();
-        f.PodcastOwnerName = m_ui->editPodcastOwnerName->text().toStdString();
-        f.PodcastOwnerEmail = m_ui->editPodcastOwnerEmail->text().toStdString();
-        f.PodcastTitle = m_ui->editPodcastTitle->text().toStdString();
-        f.PodcastType = m_ui->cbPodcastType->currentData().toString().toStdString();
-        f.PodcastNewFeedURL = m_ui->editPodcastNewFeedURL->text().toStdString();
-        f.PodcastComplete = m_ui->chbPodcastComplete->isChecked();
-        f.PodcastLocked = m_ui->chbPodcastLocked->isChecked();
-        f.PodcastLockedOwner = m_ui->editPodcastLockedOwner->text().toStdString();
-        f.PodcastFundingURL = m_ui->editPodcastFundingURL->text().toStdString();
-        f.PodcastFundingText = m_ui->editPodcastFundingText->text().toStdString();
-        f.PodcastGUID = m_ui->editPodcastGUID->text().toStdString();
-    }
+    if (m_binder)
+        m_binder->flush();
+    feed().Generator = AppInfo::generator().toStdString();
 }
 
 void TfrmEditor::btnDateNowClick()

@@ -1,73 +1,19 @@
-// The document window's controls by the channel fields they edit: the way from a finding of
-// the feed check to the place where the user mends it.
+// The way from a finding of the feed check to the control where the user mends it, found
+// through the field table.
 #include "editor.h"
 
 #include "ui_editor_document.h"
 
 #include "base/document.h"
+#include "model/feed_fields.h"
 
 #include <QTabWidget>
 #include <QTimer>
 
-namespace {
-
-struct FieldControl
-{
-    const char *field;
-    const char *control;
-};
-
-constexpr FieldControl kFieldControls[] = {
-    {"Title", "editFeedTitle"},
-    {"Link", "editFeedLink"},
-    {"Description", "memoFeedDescription"},
-    {"Language", "cbFeedLanguage"},
-    {"pubDate", "dtpDate"},
-    {"Category", "memoFeedCategories"},
-    {"Copyright", "editFeedCopyright"},
-    {"webMaster", "editFeedWebMaster"},
-    {"managingEditor", "editFeedManagingEditor"},
-    {"StyleSheet", "editFeedStyleSheet"},
-    {"SkipDays", "clbFeedSkipDays"},
-    {"SkipHours", "clbFeedSkipHours"},
-    {"ImageURL", "editFeedLogoURL"},
-    {"ImageLink", "editFeedLogoLink"},
-    {"ImageTitle", "editFeedLogoTitle"},
-    {"ImageWidth", "editFeedLogoWidth"},
-    {"ImageHeight", "editFeedLogoHeight"},
-    {"ImageDescription", "memoFeedLogoDescription"},
-    {"FeedURL", "editFeedURL"},
-    {"PodcastAuthor", "editPodcastAuthor"},
-    {"PodcastImage", "editPodcastLogo"},
-    {"PodcastKeywords", "editPodcastKeywords"},
-    {"PodcastSubtitle", "editPodcastSubtitle"},
-    {"PodcastCategory", "cbPodcastCategory"},
-    {"PodcastSubCategory", "cbPodcastSubCategory"},
-    {"PodcastSummary", "memoPodcastSummary"},
-    {"PodcastExplicit", "chbPodcastExplicit"},
-    {"PodcastBlock", "chbPodcastBlock"},
-    {"PodcastOwnerName", "editPodcastOwnerName"},
-    {"PodcastOwnerEmail", "editPodcastOwnerEmail"},
-    {"PodcastType", "cbPodcastType"},
-    {"PodcastTitle", "editPodcastTitle"},
-    {"PodcastNewFeedURL", "editPodcastNewFeedURL"},
-    {"PodcastComplete", "chbPodcastComplete"},
-    {"PodcastGUID", "editPodcastGUID"},
-    {"PodcastLocked", "chbPodcastLocked"},
-    {"PodcastLockedOwner", "editPodcastLockedOwner"},
-    {"PodcastFundingURL", "editPodcastFundingURL"},
-    {"PodcastFundingText", "editPodcastFundingText"},
-};
-
-} // namespace
-
 QString TfrmEditor::ControlOfChannelField(const QString &field)
 {
-    for (const FieldControl &fc : kFieldControls) {
-        if (field == QLatin1String(fc.field))
-            return QString::fromLatin1(fc.control);
-    }
-    return {};
+    const auto *row = castrel::FindChannelField(field.toStdString());
+    return row ? QString::fromLatin1(row->control) : QString();
 }
 
 void TfrmEditor::ShowField(int item, const QString &field)
@@ -84,7 +30,9 @@ void TfrmEditor::ShowField(int item, const QString &field)
         return;
     }
     QTabWidget *tabs = m_ui->dxTabContainerDockSite1;
-    QWidget *control = findChild<QWidget *>(ControlOfChannelField(field));
+    // An empty name would match any widget: a field without a control has none.
+    const QString name = ControlOfChannelField(field);
+    QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && tabs->indexOf(page) < 0)
         page = page->parentWidget();

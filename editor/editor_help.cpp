@@ -1,7 +1,11 @@
-// The help panel texts of the document window's fields, shown while a field has the focus.
+// The help panel texts of the document window's fields by the help keys of the field table,
+// shown while a field's control has the focus.
 #include "editor.h"
 
 #include "ui_editor_document.h"
+
+#include "base/field_binder.h"
+#include "model/feed_fields.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,164 +14,159 @@
 
 namespace {
 
-QString helpTextFor(const QString &name)
+QString helpTextFor(const QString &key)
 {
     static const QHash<QString, const char *> texts = {
-        {QStringLiteral("editFeedTitle"),
+        {QStringLiteral("Title"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier einen aussagekräftigen Namen für Ihren Feed ein. "
                            "Beispiel: \"Neuigkeiten aus dem Tierpark Birkenau\".")},
-        {QStringLiteral("editFeedLink"),
+        {QStringLiteral("Link"),
          QT_TRANSLATE_NOOP(
              "TfrmEditor",
              "Geben Sie bitte die Adresse Ihrer Website an, auf der auch der Feed "
              "veröffentlicht werden soll. Geben Sie NICHT die Adresse des Feeds ein!")},
-        {QStringLiteral("memoFeedDescription"),
+        {QStringLiteral("Description"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Beschreiben Sie mit wenigen Worten, worüber Ihr Feed handelt.")},
-        {QStringLiteral("cbFeedLanguage"),
+        {QStringLiteral("Language"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Bitte geben Sie die Sprache an, in der Ihre Einträge verfasst werden. "
                            "Beispiel: \"de-de\" für Deutsch (Deutschland)")},
-        {QStringLiteral("memoFeedCategories"),
+        {QStringLiteral("Category"),
          QT_TRANSLATE_NOOP(
              "TfrmEditor",
              "Damit Feed-Reader Ihren Feed einer oder mehreren Kategorien zuordnen "
              "kann, sollten Sie eine oder mehrere Kategorien angeben. Z.B.: \"Business\"")},
-        {QStringLiteral("editFeedCopyright"),
+        {QStringLiteral("Copyright"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "In diesem Feld können Sie urheberrechtliche Informationen angeben. "
                            "Beispiel: \"Copyright 2024 Muster Medien GmbH\"")},
-        {QStringLiteral("dtpDate"),
+        {QStringLiteral("pubDate"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier das Veröffentlichungsdatum Ihres Feeds an.")},
-        {QStringLiteral("editFeedStyleSheet"),
+        {QStringLiteral("StyleSheet"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Falls Sie ein Stylesheet verwenden, geben Sie hier die URL zum "
                            "Stylesheet an.")},
-        {QStringLiteral("editFeedLogoURL"),
+        {QStringLiteral("ImageURL"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie bitte die komplette URL zu Ihrem Logo an. z.B.: "
                            "https://www.example.com/bilder/logo.png")},
-        {QStringLiteral("editFeedLogoTitle"),
+        {QStringLiteral("ImageTitle"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier eine kurze Beschreibung des Logos an, falls das Logo "
                            "nicht angezeigt werden kann")},
-        {QStringLiteral("memoFeedLogoDescription"),
+        {QStringLiteral("ImageDescription"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Sofern der Feed als HTML angezeigt wird, würde dieser Text um das Bild "
                            "herum angezeigt werden")},
-        {QStringLiteral("editFeedLogoWidth"),
+        {QStringLiteral("ImageWidth"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Die Breite des Bildes in Pixel. z.B.: 144. Sollten Sie nicht wissen, "
                            "wie breit Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
-        {QStringLiteral("editFeedLogoHeight"),
+        {QStringLiteral("ImageHeight"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Die Höhe des Bildes in Pixel. z.B.: 200. Sollten Sie nicht wissen, "
                            "wie hoch Ihr Bild ist, nutzen Sie die Funktion \"Größe auslesen\"")},
-        {QStringLiteral("clbFeedSkipDays"),
+        {QStringLiteral("SkipDays"),
          QT_TRANSLATE_NOOP(
              "TfrmEditor",
              "Wenn Sie nicht möchten, dass Ihr Feed an bestimmten Tagen abgerufen "
              "werden kann, dann geben Sie hier bitte die entsprechenden Wochentage an")},
-        {QStringLiteral("clbFeedSkipHours"),
+        {QStringLiteral("SkipHours"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Wenn Sie nicht möchten, dass Ihr Feed zu bestimmten Uhrzeiten "
                            "abgerufen werden kann, dann geben Sie hier bitte die entsprechenden "
                            "Uhrzeiten an")},
-        {QStringLiteral("editFeedWebMaster"),
+        {QStringLiteral("webMaster"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Die Email-Adresse des Webmasters ermöglicht Ihren Lesern Kontakt mit "
                            "diesem aufzunehmen. Beispiel: \"webmaster@example.com (Erika "
                            "Mustermann)\"")},
-        {QStringLiteral("editFeedManagingEditor"),
+        {QStringLiteral("managingEditor"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Damit Ihre Leser Kontakt mit der Redaktion aufnehmen können, sollten "
                            "Sie hier eine dafür bestimmte Email-Adresse angeben")},
-        {QStringLiteral("editPodcastAuthor"),
+        {QStringLiteral("PodcastAuthor"),
          QT_TRANSLATE_NOOP("TfrmEditor", "Bitte geben Sie hier den Autor des Podcasts ein")},
-        {QStringLiteral("editPodcastSubtitle"),
+        {QStringLiteral("PodcastSubtitle"),
          QT_TRANSLATE_NOOP("TfrmEditor", "Ein kurzer Untertitel für Ihren Podcast")},
-        {QStringLiteral("memoPodcastSummary"),
+        {QStringLiteral("PodcastSummary"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Hier können Sie eine kurze Beschreibung Ihres Podcast angeben")},
-        {QStringLiteral("editPodcastKeywords"),
+        {QStringLiteral("PodcastKeywords"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier Suchwörter für iTunes an, damit man Einträge in "
                            "abonierten Podcasts leichter finden kann")},
-        {QStringLiteral("cbPodcastCategory"),
+        {QStringLiteral("PodcastCategory"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier bitte eine Kategorie an, die thematisch zu Ihrem "
                            "Podcast passt")},
-        {QStringLiteral("editFeedURL"),
+        {QStringLiteral("FeedURL"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier die Adresse an, unter der dieser Feed selbst im "
                            "Internet steht. z.B.: https://www.example.com/podcast.xml. "
                            "Feed-Reader und Podcast-Verzeichnisse erkennen den Feed daran")},
-        {QStringLiteral("cbPodcastSubCategory"),
+        {QStringLiteral("PodcastSubCategory"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier bitte eine Unterkategorie an, die zur gewählten "
                            "Kategorie gehört. Nicht jede Kategorie hat Unterkategorien")},
-        {QStringLiteral("editPodcastOwnerName"),
+        {QStringLiteral("PodcastOwnerName"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier den Namen der Person oder Firma an, der der Podcast "
                            "gehört. Die Verzeichnisse zeigen ihn nicht öffentlich an")},
-        {QStringLiteral("editPodcastOwnerEmail"),
+        {QStringLiteral("PodcastOwnerEmail"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Apple Podcasts und Spotify schicken an diese Email-Adresse die "
                            "Bestätigung, dass Ihnen der Podcast gehört. Beispiel: "
                            "\"podcast@example.com\"")},
-        {QStringLiteral("editPodcastTitle"),
+        {QStringLiteral("PodcastTitle"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Falls Ihr Podcast bei Apple Podcasts einen anderen Titel tragen soll "
                            "als der Feed, geben Sie ihn hier an")},
-        {QStringLiteral("cbPodcastType"),
+        {QStringLiteral("PodcastType"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "\"Episodisch\": die Folgen stehen für sich, die neueste wird "
                            "zuerst gezeigt. \"Seriell\": die Folgen bauen aufeinander auf, die "
                            "erste wird zuerst gezeigt")},
-        {QStringLiteral("editPodcastLogo"),
+        {QStringLiteral("PodcastImage"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Die Adresse des Covers, das Podcast-Verzeichnisse zum Podcast "
                            "zeigen: ein quadratisches Bild (JPEG oder PNG, RGB) von 1400 bis "
                            "3000 Pixel Kantenlänge. Das Logo des RSS-Feeds ist ein anderes Bild")},
-        {QStringLiteral("editPodcastNewFeedURL"),
+        {QStringLiteral("PodcastNewFeedURL"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des "
                            "Feeds an, damit die Abonnenten ihn dort weiter erhalten")},
-        {QStringLiteral("editPodcastFundingURL"),
+        {QStringLiteral("PodcastFundingURL"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Geben Sie hier die Adresse einer Seite an, auf der Hörer Ihren "
                            "Podcast unterstützen können. z.B.: "
                            "https://www.example.com/unterstuetzen")},
-        {QStringLiteral("editPodcastFundingText"),
+        {QStringLiteral("PodcastFundingText"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Ein kurzer Text zum Link für die Unterstützung. Beispiel: "
                            "\"Unterstützen Sie den Podcast\"")},
-        {QStringLiteral("editPodcastGUID"),
+        {QStringLiteral("PodcastGUID"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Die Podcast-GUID kennzeichnet Ihren Podcast dauerhaft, auch nach "
                            "einem Umzug des Feeds. \"Aus Feed-Adresse berechnen\" ermittelt sie "
                            "aus der Feed-Adresse; eine veröffentlichte GUID sollte sich nie "
                            "ändern")},
-        {QStringLiteral("chbPodcastComplete"),
+        {QStringLiteral("PodcastComplete"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Setzen Sie diesen Haken, wenn keine weiteren Folgen mehr erscheinen "
                            "werden")},
-        {QStringLiteral("chbPodcastLocked"),
+        {QStringLiteral("PodcastLocked"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Setzen Sie diesen Haken, damit kein anderer Anbieter den Podcast "
                            "ohne Ihre Bestätigung übernehmen kann")},
-        {QStringLiteral("editPodcastLockedOwner"),
+        {QStringLiteral("PodcastLockedOwner"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "An diese Email-Adresse schickt ein Anbieter die Bestätigung, wenn "
                            "der Podcast zu ihm umziehen soll")},
     };
-    QString key = name;
-    if (key == QLatin1String("dtpTime"))
-        key = QStringLiteral("dtpDate");
-    else if (key == QLatin1String("editFeedLogoLink"))
-        key = QStringLiteral("editFeedLink");
     const auto it = texts.constFind(key);
     return it == texts.constEnd() ? QString()
                                   : QCoreApplication::translate("TfrmEditor", it.value());
@@ -175,18 +174,43 @@ QString helpTextFor(const QString &name)
 
 } // namespace
 
+QString TfrmEditor::HelpTextOfField(const QString &field)
+{
+    const auto *row = castrel::FindChannelField(field.toStdString());
+    return row && *row->help ? helpTextFor(QString::fromLatin1(row->help)) : QString();
+}
+
+void TfrmEditor::installFieldHelp()
+{
+    // On each field's control and on the widgets of the same kind that edit the field with
+    // it (the time picker of a date), not on a field's switches.
+    for (const castrel::FeedField<castrel::TFeed> &row : castrel::ChannelFields()) {
+        if (!*row.help)
+            continue;
+        auto *control = findChild<QWidget *>(QString::fromLatin1(row.control));
+        if (!control)
+            continue;
+        QList<QWidget *> widgets = {control};
+        for (QWidget *part : m_binder->widgets())
+            if (part != control && part->metaObject() == control->metaObject() &&
+                m_binder->fieldOf(part) == QLatin1String(row.name))
+                widgets << part;
+        for (QWidget *w : widgets) {
+            w->installEventFilter(this);
+            if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+                combo->lineEdit()->installEventFilter(this);
+        }
+    }
+}
+
 bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        QObject *field = watched;
-        if (auto *edit = qobject_cast<QLineEdit *>(watched);
-            edit && qobject_cast<QComboBox *>(edit->parent()))
-            field = edit->parent();
-        if (field == m_ui->lvFeedItems || field == m_ui->lvFeedItemsList) {
+        if (watched == m_ui->lvFeedItems || watched == m_ui->lvFeedItemsList) {
             if (event->type() == QEvent::FocusIn)
                 HideHelpText();
         } else if (event->type() == QEvent::FocusIn) {
-            const QString text = helpTextFor(field->objectName());
+            const QString text = helpTextForField(watched);
             if (!text.isEmpty())
                 ShowHelpText(text);
         } else {
@@ -196,12 +220,19 @@ bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString TfrmEditor::helpTextForField(QObject *field) const
+QString TfrmEditor::helpTextForField(QObject *widget) const
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(field);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget);
         edit && qobject_cast<QComboBox *>(edit->parent()))
-        field = edit->parent();
-    return field ? helpTextFor(field->objectName()) : QString();
+        widget = edit->parent();
+    if (!widget)
+        return {};
+    QString field = m_binder ? m_binder->fieldOf(widget) : QString();
+    if (field.isEmpty()) {
+        const auto *row = castrel::ChannelFieldOfControl(widget->objectName().toStdString());
+        field = row ? QString::fromLatin1(row->name) : QString();
+    }
+    return HelpTextOfField(field);
 }
 
 void TfrmEditor::ShowHelpText(const QString &text)

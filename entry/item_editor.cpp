@@ -5,6 +5,7 @@
 #include "ui_entry_item_editor.h"
 
 #include "base/browser.h"
+#include "base/field_binder.h"
 #include "base/input_filters.h"
 #include "base/message_box.h"
 #include "base/model_text.h"
@@ -113,6 +114,7 @@ TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedTyp
     m_ui->PageControl->setCurrentWidget(m_ui->tsGeneral);
     m_ui->EditorPageControl->setCurrentWidget(m_ui->tsCode);
     connectHandlers();
+    bindFields();
 
     // Not resizable: the size the layout needs, at least the classic 532 x 400.
     setFixedSize(sizeHint().expandedTo(QSize(532, 400)));
@@ -390,57 +392,82 @@ QString TfrmItemEditor::CreateGUIDString()
     return uuid.toString(QUuid::WithBraces).toUpper();
 }
 
+void TfrmItemEditor::bindFields()
+{
+    m_binder = new FieldBinder(this);
+    const auto record = [this]() -> castrel::TFeedItem & { return m_edited; };
+    m_binder->add({QStringLiteral("pubDate"),
+                   {m_ui->dtpDate, m_ui->dtpTime, m_ui->chbDate},
+                   [this] {
+                       const QDateTime shown = m_edited.pubDate != 0
+                                                   ? ModelDateToQDateTime(m_edited.pubDate)
+                                                   : QDateTime::currentDateTime();
+                       m_ui->dtpDate->setDate(shown.date());
+                       m_ui->dtpTime->setTime(shown.time());
+                       m_ui->chbDate->setChecked(m_edited.pubDate != 0);
+                       ShowUnreadDate(m_ui->chbDate, m_edited.KeptParts, "item/pubDate");
+                   },
+                   [this] {
+                       m_edited.pubDate =
+                           m_ui->chbDate->checkState() == Qt::Checked
+                               ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
+                               : 0;
+                       ApplyUnreadDate(m_ui->chbDate, m_edited.KeptParts, "item/pubDate");
+                   },
+                   false});
+    m_binder->add({QStringLiteral("Category"),
+                   {m_ui->memoCategories},
+                   [this] {
+                       QStringList categories;
+                       for (const std::string &category : m_edited.Category)
+                           categories.append(categoryLine(fromModel(category)));
+                       m_ui->memoCategories->setPlainText(categories.join(u'\n'));
+                   },
+                   [this] {
+                       m_edited.Category.clear();
+                       for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))
+                           m_edited.Category.push_back(
+                               toModel(line.contains(u'=') ? line : line + u'='));
+                   },
+                   false});
+    const bool podcast = FeedType() == TFeedType::xtPodcast;
+    if (podcast) {
+        // Drop-down lists that show a value the file brought even when they do not offer it.
+        const std::pair<QComboBox *, std::string castrel::TFeedItem::*> choices[] = {
+            {m_ui->cbPodcastEpisodeType, &castrel::TFeedItem::PodcastEpisodeType},
+            {m_ui->cbPodcastTranscriptType, &castrel::TFeedItem::PodcastTranscriptType},
+        };
+        for (const auto &[combo, member] : choices) {
+            const auto *row = castrel::ItemFieldOfControl(combo->objectName().toStdString());
+            m_binder->add(
+                {QString::fromLatin1(row->name),
+                 {combo},
+                 [this, combo, member] { setComboText(combo, fromModel(m_edited.*member)); },
+                 [this, combo, member] { m_edited.*member = toModel(combo->currentText()); }});
+        }
+    }
+    // The description and the show notes share the code and formatted-text editors, which
+    // keep them apart themselves (m_descriptionTexts).
+    m_binder->addTable<castrel::TFeedItem>(
+        this, castrel::ItemFields(), record,
+        [podcast](const castrel::FeedField<castrel::TFeedItem> &row) {
+            return row.kind != castrel::FieldKind::Html &&
+                   (podcast || !std::string_view(row.name).starts_with("Podcast"));
+        });
+}
+
 void TfrmItemEditor::LoadItem(int index)
 {
-    const castrel::TFeedItem &entry = item(index);
-    setWindowTitle(fromModel(entry.Title));
-    m_ui->editFeedItemTitle->setText(fromModel(entry.Title));
-    m_ui->editFeedItemLink->setText(fromModel(entry.Link));
-    m_ui->editEnclosureURL->setText(fromModel(entry.EnclosureURL));
-    m_ui->editEnclosureSize->setText(fromModel(entry.EnclosureSize));
-    m_ui->editEnclosureMIMEType->setText(fromModel(entry.EnclosureType));
-    m_descriptionTexts[0] = TrimControls(fromModel(entry.Description));
-    m_descriptionTexts[1] = TrimControls(fromModel(entry.ContentEncoded));
+    m_edited = item(index);
+    setWindowTitle(fromModel(m_edited.Title));
+    m_descriptionTexts[0] = TrimControls(fromModel(m_edited.Description));
+    m_descriptionTexts[1] = TrimControls(fromModel(m_edited.ContentEncoded));
     m_ui->CodeEditor->setText(m_descriptionTexts[m_showNotesShown ? 1 : 0]);
     m_ui->CodeEditor->setModified(false);
-    m_ui->editGUID->setText(fromModel(entry.GUID));
-    m_ui->chbGUIDIsPermaLink->setChecked(entry.GUIDIsPermaLink);
-    m_ui->editComments->setText(fromModel(entry.Comments));
-    m_ui->editSourceName->setText(fromModel(entry.SourceName));
-    m_ui->editSourceURL->setText(fromModel(entry.SourceURL));
-    m_ui->editAuthor->setText(fromModel(entry.Author));
-    QStringList categories;
-    for (const std::string &category : entry.Category)
-        categories.append(categoryLine(fromModel(category)));
-    m_ui->memoCategories->setPlainText(categories.join(u'\n'));
-
-    const QDateTime shown =
-        entry.pubDate != 0 ? ModelDateToQDateTime(entry.pubDate) : QDateTime::currentDateTime();
-    m_ui->dtpDate->setDate(shown.date());
-    m_ui->dtpTime->setTime(shown.time());
-    m_ui->chbDate->setChecked(entry.pubDate != 0);
-    ShowUnreadDate(m_ui->chbDate, entry.KeptParts, "item/pubDate");
-
-    if (FeedType() == TFeedType::xtPodcast) {
-        m_ui->editPodcastAuthor->setText(fromModel(entry.PodcastAuthor));
-        m_ui->editPodcastKeywords->setText(fromModel(entry.PodcastKeywords));
-        m_ui->editPodcastSubtitle->setText(fromModel(entry.PodcastSubtitle));
-        m_ui->memoPodcastSummary->setPlainText(fromModel(entry.PodcastSummary));
-        m_ui->chbPodcastExplicit->setChecked(entry.PodcastExplicit);
-        m_ui->chbPodcastBlock->setChecked(entry.PodcastBlock);
-        m_ui->editPodcastDuration->setText(fromModel(entry.PodcastDuration));
-        m_ui->editPodcastTitle->setText(fromModel(entry.PodcastTitle));
-        setComboText(m_ui->cbPodcastEpisodeType, fromModel(entry.PodcastEpisodeType));
-        m_ui->editPodcastSeason->setText(fromModel(entry.PodcastSeason));
-        m_ui->editPodcastEpisode->setText(fromModel(entry.PodcastEpisode));
-        m_ui->editPodcastImage->setText(fromModel(entry.PodcastImage));
-        m_ui->editPodcastTranscriptURL->setText(fromModel(entry.PodcastTranscriptURL));
-        setComboText(m_ui->cbPodcastTranscriptType, fromModel(entry.PodcastTranscriptType));
-        m_ui->editPodcastChaptersURL->setText(fromModel(entry.PodcastChaptersURL));
-        m_transcriptLanguage = TranscriptDialog::LanguageOf(entry);
-    }
-    m_asLoaded = castrel::TFeedItem();
-    storeControls(m_asLoaded, m_descriptionTexts);
+    m_binder->show();
+    if (FeedType() == TFeedType::xtPodcast)
+        m_transcriptLanguage = TranscriptDialog::LanguageOf(m_edited);
+    m_asLoaded = editedWith(m_descriptionTexts);
 }
 
 void TfrmItemEditor::SaveItem(int index)
@@ -450,15 +477,14 @@ void TfrmItemEditor::SaveItem(int index)
     const QString description = DescriptionForSave();
 
     m_descriptionTexts[m_showNotesShown ? 1 : 0] = description;
-    storeControls(item(index), m_descriptionTexts);
+    item(index) = editedWith(m_descriptionTexts);
 }
 
 bool TfrmItemEditor::IsModified()
 {
     QString descriptions[2] = {m_descriptionTexts[0], m_descriptionTexts[1]};
     descriptions[m_showNotesShown ? 1 : 0] = descriptionAsEdited();
-    castrel::TFeedItem now;
-    storeControls(now, descriptions);
+    const castrel::TFeedItem now = editedWith(descriptions);
     for (const castrel::FeedField<castrel::TFeedItem> &field : castrel::ItemFields()) {
         const bool same = std::visit([&](auto member) { return now.*member == m_asLoaded.*member; },
                                      field.member);
@@ -468,49 +494,17 @@ bool TfrmItemEditor::IsModified()
     return false;
 }
 
-void TfrmItemEditor::storeControls(castrel::TFeedItem &entry,
-                                   const QString (&descriptions)[2]) const
+castrel::TFeedItem TfrmItemEditor::editedWith(const QString (&descriptions)[2])
 {
-    entry.Title = toModel(m_ui->editFeedItemTitle->text());
-    entry.Link = toModel(m_ui->editFeedItemLink->text());
-    entry.EnclosureURL = toModel(m_ui->editEnclosureURL->text());
-    entry.EnclosureSize = toModel(m_ui->editEnclosureSize->text());
-    entry.EnclosureType = toModel(m_ui->editEnclosureMIMEType->text());
-    entry.GUID = toModel(m_ui->editGUID->text());
-    entry.GUIDIsPermaLink = m_ui->chbGUIDIsPermaLink->isChecked();
-    entry.Author = toModel(m_ui->editAuthor->text());
-    entry.Comments = toModel(m_ui->editComments->text());
-    entry.SourceName = toModel(m_ui->editSourceName->text());
-    entry.SourceURL = toModel(m_ui->editSourceURL->text());
-    entry.pubDate = m_ui->chbDate->checkState() == Qt::Checked
-                        ? ModelDateFromPickers(m_ui->dtpDate->date(), m_ui->dtpTime->time())
-                        : 0;
-    ApplyUnreadDate(m_ui->chbDate, entry.KeptParts, "item/pubDate");
+    // What is still in the control being edited counts.
+    m_binder->flush();
+    castrel::TFeedItem entry = m_edited;
     entry.Description = toModel(descriptions[0]);
     entry.ContentEncoded = toModel(descriptions[1]);
-    entry.Category.clear();
-    for (const QString &line : memoLines(m_ui->memoCategories->toPlainText()))
-        entry.Category.push_back(toModel(line.contains(u'=') ? line : line + u'='));
-
-    if (FeedType() == TFeedType::xtPodcast) {
-        entry.PodcastAuthor = toModel(m_ui->editPodcastAuthor->text());
-        entry.PodcastBlock = m_ui->chbPodcastBlock->isChecked();
-        entry.PodcastDuration = toModel(m_ui->editPodcastDuration->text());
-        entry.PodcastExplicit = m_ui->chbPodcastExplicit->isChecked();
-        entry.PodcastKeywords = toModel(m_ui->editPodcastKeywords->text());
-        entry.PodcastSubtitle = toModel(m_ui->editPodcastSubtitle->text());
-        entry.PodcastSummary = toModel(m_ui->memoPodcastSummary->toPlainText());
-        entry.PodcastTitle = toModel(m_ui->editPodcastTitle->text());
-        entry.PodcastEpisodeType = toModel(m_ui->cbPodcastEpisodeType->currentText());
-        entry.PodcastSeason = toModel(m_ui->editPodcastSeason->text());
-        entry.PodcastEpisode = toModel(m_ui->editPodcastEpisode->text());
-        entry.PodcastImage = toModel(m_ui->editPodcastImage->text());
-        entry.PodcastTranscriptURL = toModel(m_ui->editPodcastTranscriptURL->text());
-        entry.PodcastTranscriptType = toModel(m_ui->cbPodcastTranscriptType->currentText());
-        entry.PodcastChaptersURL = toModel(m_ui->editPodcastChaptersURL->text());
-        if (m_transcriptLanguage != TranscriptDialog::LanguageOf(entry))
-            TranscriptDialog::SetLanguage(entry, m_transcriptLanguage);
-    }
+    if (FeedType() == TFeedType::xtPodcast &&
+        m_transcriptLanguage != TranscriptDialog::LanguageOf(entry))
+        TranscriptDialog::SetLanguage(entry, m_transcriptLanguage);
+    return entry;
 }
 
 void TfrmItemEditor::descriptionKindChanged()

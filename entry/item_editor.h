@@ -17,6 +17,7 @@ class TfrmItemEditor;
 class QMenu;
 class QLineEdit;
 class HtmlLexer;
+class FieldBinder;
 
 /// Edits entry `index` of the entries it is handed. It holds no copy of the entry: LoadItem
 /// fills the controls, SaveItem writes them back ("Übernehmen"); after "Abbrechen" the caller
@@ -85,8 +86,10 @@ protected:
 
 private:
     castrel::TFeedItem &item(int index) const;
-    /// Writes the controls into entry, with the description texts given (short, full).
-    void storeControls(castrel::TFeedItem &entry, const QString (&descriptions)[2]) const;
+    /// Binds the controls to the entry being edited through the field table.
+    void bindFields();
+    /// The entry as edited, with the description texts given (short, full).
+    castrel::TFeedItem editedWith(const QString (&descriptions)[2]);
     /// The description shown, as DescriptionForSave takes it, except that the formatted
     /// page untouched since it was loaded gives the source it was loaded from.
     QString descriptionAsEdited();
@@ -126,7 +129,10 @@ private:
     // here, as last taken from them.
     QString m_descriptionTexts[2];
     bool m_showNotesShown = false;
-    // The controls as LoadItem filled them, to tell whether anything was changed.
+    // The copy of the entry the controls edit until "Übernehmen" writes it back.
+    castrel::TFeedItem m_edited;
+    FieldBinder *m_binder = nullptr;
+    // The entry as LoadItem showed it, to tell whether anything was changed.
     castrel::TFeedItem m_asLoaded;
     // The formatted page's body right after it was loaded, and the source it came from.
     QString m_bodyAsLoaded;

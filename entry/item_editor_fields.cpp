@@ -1,69 +1,26 @@
-// The entry editor's controls by the model fields they edit: the way from a finding of the
-// feed check to the place where the user mends it.
+// The way from a finding of the feed check to the entry editor's control where the user
+// mends it, found through the field table. The description and the show notes share the
+// "Code/Text" editor.
 #include "item_editor.h"
 
 #include "ui_entry_item_editor.h"
 
+#include "model/feed_fields.h"
+
 #include <QRadioButton>
 #include <QTimer>
 
-namespace {
-
-struct FieldControl
-{
-    const char *field;
-    const char *control;
-};
-
-// The description's two forms share the "Code/Text" editor; the show notes are edited there
-// too when the entry has them.
-constexpr FieldControl kFieldControls[] = {
-    {"Title", "editFeedItemTitle"},
-    {"Link", "editFeedItemLink"},
-    {"Description", "CodeEditor"},
-    {"ContentEncoded", "CodeEditor"},
-    {"pubDate", "dtpDate"},
-    {"GUID", "editGUID"},
-    {"GUIDIsPermaLink", "chbGUIDIsPermaLink"},
-    {"Author", "editAuthor"},
-    {"Comments", "editComments"},
-    {"SourceName", "editSourceName"},
-    {"SourceURL", "editSourceURL"},
-    {"Category", "memoCategories"},
-    {"EnclosureURL", "editEnclosureURL"},
-    {"EnclosureSize", "editEnclosureSize"},
-    {"EnclosureType", "editEnclosureMIMEType"},
-    {"PodcastDuration", "editPodcastDuration"},
-    {"PodcastAuthor", "editPodcastAuthor"},
-    {"PodcastSubtitle", "editPodcastSubtitle"},
-    {"PodcastSummary", "memoPodcastSummary"},
-    {"PodcastKeywords", "editPodcastKeywords"},
-    {"PodcastExplicit", "chbPodcastExplicit"},
-    {"PodcastBlock", "chbPodcastBlock"},
-    {"PodcastTitle", "editPodcastTitle"},
-    {"PodcastEpisode", "editPodcastEpisode"},
-    {"PodcastSeason", "editPodcastSeason"},
-    {"PodcastEpisodeType", "cbPodcastEpisodeType"},
-    {"PodcastImage", "editPodcastImage"},
-    {"PodcastTranscriptURL", "editPodcastTranscriptURL"},
-    {"PodcastTranscriptType", "cbPodcastTranscriptType"},
-    {"PodcastChaptersURL", "editPodcastChaptersURL"},
-};
-
-} // namespace
-
 QString TfrmItemEditor::ControlOfField(const QString &field)
 {
-    for (const FieldControl &fc : kFieldControls) {
-        if (field == QLatin1String(fc.field))
-            return QString::fromLatin1(fc.control);
-    }
-    return {};
+    const auto *row = castrel::FindItemField(field.toStdString());
+    return row ? QString::fromLatin1(row->control) : QString();
 }
 
 bool TfrmItemEditor::ShowField(const QString &field)
 {
-    QWidget *control = findChild<QWidget *>(ControlOfField(field));
+    // An empty name would match any widget: a field without a control has none.
+    const QString name = ControlOfField(field);
+    QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && m_ui->PageControl->indexOf(page) < 0)
         page = page->parentWidget();

@@ -1,12 +1,15 @@
 #include "entry_columns.h"
 
 #include "model/feed_dates.h"
+#include "model/feed_fields.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
 namespace castrel {
 
@@ -15,6 +18,8 @@ namespace {
 struct FieldInfo
 {
     EntryField field;
+    /// The entry field of the model it holds, by its name in the field table.
+    const char *model;
     const char *key;
     const char *header;
     /// Header names that mean the field, written as NormalizedHeader makes them.
@@ -25,109 +30,144 @@ const std::vector<FieldInfo> &fieldTable()
 {
     static const std::vector<FieldInfo> table = {
         {EntryField::Title,
+         "Title",
          "title",
          "Titel",
          {"titel", "title", "name", "ueberschrift", "episodentitel", "episodetitle", "headline"}},
         {EntryField::Link,
+         "Link",
          "link",
          "Link",
          {"link", "url", "adresse", "webseite", "website", "weblink", "seite", "page", "address",
           "webadresse"}},
         {EntryField::Description,
+         "Description",
          "description",
          "Beschreibung",
          {"beschreibung", "description", "inhalt", "content", "text", "shownotes", "notizen",
           "notes", "body", "teaser", "nachricht"}},
         {EntryField::Date,
+         "pubDate",
          "date",
          "Datum",
          {"datum", "date", "pubdate", "veroeffentlicht", "veroeffentlichung",
           "veroeffentlichungsdatum", "published", "publishdate", "publisheddate", "publicationdate",
           "erscheinungsdatum", "datetime", "datumuhrzeit", "zeitpunkt"}},
-        {EntryField::GUID, "guid", "GUID", {"guid", "id", "uid", "uuid", "kennung"}},
+        {EntryField::GUID, "GUID", "guid", "GUID", {"guid", "id", "uid", "uuid", "kennung"}},
         {EntryField::PermaLink,
+         "GUIDIsPermaLink",
          "permalink",
          "GUID ist Permalink",
          {"guidistpermalink", "ispermalink", "permalink", "guidispermalink", "guidpermalink"}},
         {EntryField::EnclosureURL,
+         "EnclosureURL",
          "enclosure",
          "Enclosure-URL",
          {"enclosureurl", "enclosure", "enclosureadresse", "mediaurl", "medienurl", "audiourl",
           "videourl", "fileurl", "dateiurl", "mediendatei", "datei", "file", "audio", "audiodatei",
           "mp3", "anhang", "attachment", "medienadresse", "dateiadresse"}},
         {EntryField::EnclosureSize,
+         "EnclosureSize",
          "size",
          "Enclosure-Größe",
          {"enclosuregroesse", "enclosuresize", "enclosurelength", "groesse", "size", "dateigroesse",
           "filesize", "bytes", "laengeinbytes", "groesseinbytes", "sizeinbytes"}},
         {EntryField::EnclosureType,
+         "EnclosureType",
          "type",
          "Enclosure-Typ",
          {"enclosuretyp", "enclosuretype", "typ", "type", "mimetype", "mimetyp", "mime", "dateityp",
           "medientyp", "contenttype", "filetype", "mediatype"}},
         {EntryField::Duration,
+         "PodcastDuration",
          "duration",
          "Dauer",
          {"dauer", "duration", "laufzeit", "spielzeit", "spieldauer", "itunesduration", "laenge",
           "length"}},
         {EntryField::Categories,
+         "Category",
          "categories",
          "Kategorien",
          {"kategorien", "kategorie", "categories", "category", "rubrik", "rubriken", "tags"}},
         {EntryField::Author,
+         "Author",
          "author",
          "Autor",
          {"autor", "author", "verfasser", "autorin", "urheber", "creator"}},
         {EntryField::Comments,
+         "Comments",
          "comments",
          "Kommentare",
          {"kommentare", "comments", "kommentarseite", "kommentarlink", "commentsurl",
           "kommentarurl"}},
-        {EntryField::SourceName, "source", "Quelle", {"quelle", "source", "sourcename"}},
+        {EntryField::SourceName,
+         "SourceName",
+         "source",
+         "Quelle",
+         {"quelle", "source", "sourcename"}},
         {EntryField::SourceURL,
+         "SourceURL",
          "source-url",
          "Quellen-URL",
          {"quellenurl", "quelleurl", "sourceurl", "quellenadresse"}},
         {EntryField::PodcastAuthor,
+         "PodcastAuthor",
          "itunes-author",
          "iTunes-Autor",
          {"itunesautor", "itunesauthor", "podcastautor", "podcastauthor", "sprecher"}},
         {EntryField::Subtitle,
+         "PodcastSubtitle",
          "subtitle",
          "Untertitel",
          {"untertitel", "subtitle", "itunessubtitle"}},
         {EntryField::Summary,
+         "PodcastSummary",
          "summary",
          "Zusammenfassung",
          {"zusammenfassung", "summary", "itunessummary"}},
         {EntryField::Keywords,
+         "PodcastKeywords",
          "keywords",
          "Schlüsselwörter",
          {"schluesselwoerter", "stichwoerter", "schlagwoerter", "keywords", "ituneskeywords"}},
-        {EntryField::Explicit, "explicit", "Explizit", {"explizit", "explicit", "itunesexplicit"}},
-        {EntryField::Block, "block", "Gesperrt", {"gesperrt", "block", "blockiert", "itunesblock"}},
+        {EntryField::Explicit,
+         "PodcastExplicit",
+         "explicit",
+         "Explizit",
+         {"explizit", "explicit", "itunesexplicit"}},
+        {EntryField::Block,
+         "PodcastBlock",
+         "block",
+         "Gesperrt",
+         {"gesperrt", "block", "blockiert", "itunesblock"}},
         {EntryField::EpisodeTitle,
+         "PodcastTitle",
          "itunes-title",
          "Titel bei Apple",
          {"titelbeiapple", "appletitel", "appletitle", "itunestitel", "itunestitle"}},
         {EntryField::Episode,
+         "PodcastEpisode",
          "episode",
          "Folge Nr.",
          {"folgenr", "folge", "folgennummer", "episode", "episodenr", "episodennummer",
           "episodenumber", "itunesepisode"}},
         {EntryField::Season,
+         "PodcastSeason",
          "season",
          "Staffel",
          {"staffel", "staffelnr", "staffelnummer", "season", "seasonnumber", "itunesseason"}},
         {EntryField::EpisodeType,
+         "PodcastEpisodeType",
          "episode-type",
          "Folgentyp",
          {"folgentyp", "episodentyp", "episodetype", "itunesepisodetype"}},
         {EntryField::EpisodeImage,
+         "PodcastImage",
          "image",
          "Bild",
          {"bild", "image", "folgenbild", "episodenbild", "episodeimage", "cover", "itunesimage"}},
         {EntryField::ContentEncoded,
+         "ContentEncoded",
          "content-encoded",
          "Shownotes (HTML)",
          {"shownoteshtml", "contentencoded", "htmlbeschreibung", "beschreibunghtml",
@@ -143,6 +183,12 @@ const FieldInfo *infoOf(EntryField field)
             return &info;
     }
     return nullptr;
+}
+
+/// The member of the entry a column's field is, from the field table.
+FeedMember<TFeedItem> memberOf(EntryField field)
+{
+    return FindItemField(infoOf(field)->model)->member;
 }
 
 // Lower-case letters and digits only, German umlauts spelt out: "Größe" → "groesse".
@@ -688,6 +734,28 @@ FieldValue ConvertCell(const SheetCell &cell, EntryField field)
     }
 }
 
+namespace {
+
+void storeCell(TFeedItem &item, EntryField field, const FieldValue &value)
+{
+    std::visit(
+        [&](auto member) {
+            auto &target = item.*member;
+            using Value = std::decay_t<decltype(target)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                target = value.text;
+            else if constexpr (std::is_same_v<Value, bool>)
+                target = value.flag;
+            else if constexpr (std::is_same_v<Value, TDateTime>)
+                target = value.date;
+            else if constexpr (std::is_same_v<Value, CategoryList>)
+                target = splitCategories(value.text);
+        },
+        memberOf(field));
+}
+
+} // namespace
+
 RowConversion ConvertRows(const SheetData &sheet, const ColumnMapping &mapping)
 {
     RowConversion result;
@@ -707,91 +775,7 @@ RowConversion ConvertRows(const SheetData &sheet, const ColumnMapping &mapping)
                 problem = RowProblem{r + 1, *value.problem, field, row[c].text};
                 break;
             }
-            switch (field) {
-            case EntryField::None:
-                break;
-            case EntryField::Title:
-                item->Title = value.text;
-                break;
-            case EntryField::Link:
-                item->Link = value.text;
-                break;
-            case EntryField::Description:
-                item->Description = value.text;
-                break;
-            case EntryField::Date:
-                item->pubDate = value.date;
-                break;
-            case EntryField::GUID:
-                item->GUID = value.text;
-                break;
-            case EntryField::PermaLink:
-                item->GUIDIsPermaLink = value.flag;
-                break;
-            case EntryField::EnclosureURL:
-                item->EnclosureURL = value.text;
-                break;
-            case EntryField::EnclosureSize:
-                item->EnclosureSize = value.text;
-                break;
-            case EntryField::EnclosureType:
-                item->EnclosureType = value.text;
-                break;
-            case EntryField::Duration:
-                item->PodcastDuration = value.text;
-                break;
-            case EntryField::Categories:
-                item->Category = splitCategories(value.text);
-                break;
-            case EntryField::Author:
-                item->Author = value.text;
-                break;
-            case EntryField::Comments:
-                item->Comments = value.text;
-                break;
-            case EntryField::SourceName:
-                item->SourceName = value.text;
-                break;
-            case EntryField::SourceURL:
-                item->SourceURL = value.text;
-                break;
-            case EntryField::PodcastAuthor:
-                item->PodcastAuthor = value.text;
-                break;
-            case EntryField::Subtitle:
-                item->PodcastSubtitle = value.text;
-                break;
-            case EntryField::Summary:
-                item->PodcastSummary = value.text;
-                break;
-            case EntryField::Keywords:
-                item->PodcastKeywords = value.text;
-                break;
-            case EntryField::Explicit:
-                item->PodcastExplicit = value.flag;
-                break;
-            case EntryField::Block:
-                item->PodcastBlock = value.flag;
-                break;
-            case EntryField::EpisodeTitle:
-                item->PodcastTitle = value.text;
-                break;
-            case EntryField::Episode:
-                item->PodcastEpisode = value.text;
-                break;
-            case EntryField::Season:
-                item->PodcastSeason = value.text;
-                break;
-            case EntryField::EpisodeType:
-                item->PodcastEpisodeType = value.text;
-                break;
-            case EntryField::EpisodeImage:
-                item->PodcastImage = value.text;
-                break;
-            case EntryField::ContentEncoded:
-                item->ContentEncoded = value.text;
-                break;
-            }
+            storeCell(*item, field, value);
         }
         if (problem) {
             result.problems.push_back(*problem);
@@ -820,101 +804,27 @@ SheetRow HeaderRow()
 
 SheetRow EntryToRow(const TFeedItem &item)
 {
-    const auto text = [](const std::string &value) { return SheetCell{value, std::nullopt}; };
-    const auto flag = [](bool value) { return SheetCell{value ? "ja" : "nein", std::nullopt}; };
     SheetRow row;
     row.reserve(AllEntryFields().size());
     for (const EntryField field : AllEntryFields()) {
-        switch (field) {
-        case EntryField::None:
-            break;
-        case EntryField::Title:
-            row.push_back(text(item.Title));
-            break;
-        case EntryField::Link:
-            row.push_back(text(item.Link));
-            break;
-        case EntryField::Description:
-            row.push_back(text(item.Description));
-            break;
-        case EntryField::Date:
-            row.push_back(item.pubDate == 0 ? SheetCell{}
-                                            : SheetCell{dateText(item.pubDate), item.pubDate});
-            break;
-        case EntryField::GUID:
-            row.push_back(text(item.GUID));
-            break;
-        case EntryField::PermaLink:
-            row.push_back(flag(item.GUIDIsPermaLink));
-            break;
-        case EntryField::EnclosureURL:
-            row.push_back(text(item.EnclosureURL));
-            break;
-        case EntryField::EnclosureSize:
-            row.push_back(text(item.EnclosureSize));
-            break;
-        case EntryField::EnclosureType:
-            row.push_back(text(item.EnclosureType));
-            break;
-        case EntryField::Duration:
-            row.push_back(text(item.PodcastDuration));
-            break;
-        case EntryField::Categories: {
-            std::string joined;
-            for (const std::string &category : item.Category)
-                joined += (joined.empty() ? "" : "; ") + category;
-            row.push_back(text(joined));
-            break;
-        }
-        case EntryField::Author:
-            row.push_back(text(item.Author));
-            break;
-        case EntryField::Comments:
-            row.push_back(text(item.Comments));
-            break;
-        case EntryField::SourceName:
-            row.push_back(text(item.SourceName));
-            break;
-        case EntryField::SourceURL:
-            row.push_back(text(item.SourceURL));
-            break;
-        case EntryField::PodcastAuthor:
-            row.push_back(text(item.PodcastAuthor));
-            break;
-        case EntryField::Subtitle:
-            row.push_back(text(item.PodcastSubtitle));
-            break;
-        case EntryField::Summary:
-            row.push_back(text(item.PodcastSummary));
-            break;
-        case EntryField::Keywords:
-            row.push_back(text(item.PodcastKeywords));
-            break;
-        case EntryField::Explicit:
-            row.push_back(flag(item.PodcastExplicit));
-            break;
-        case EntryField::Block:
-            row.push_back(flag(item.PodcastBlock));
-            break;
-        case EntryField::EpisodeTitle:
-            row.push_back(text(item.PodcastTitle));
-            break;
-        case EntryField::Episode:
-            row.push_back(text(item.PodcastEpisode));
-            break;
-        case EntryField::Season:
-            row.push_back(text(item.PodcastSeason));
-            break;
-        case EntryField::EpisodeType:
-            row.push_back(text(item.PodcastEpisodeType));
-            break;
-        case EntryField::EpisodeImage:
-            row.push_back(text(item.PodcastImage));
-            break;
-        case EntryField::ContentEncoded:
-            row.push_back(text(item.ContentEncoded));
-            break;
-        }
+        std::visit(
+            [&](auto member) {
+                const auto &value = item.*member;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    row.push_back(SheetCell{value, std::nullopt});
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    row.push_back(SheetCell{value ? "ja" : "nein", std::nullopt});
+                } else if constexpr (std::is_same_v<Value, TDateTime>) {
+                    row.push_back(value == 0 ? SheetCell{} : SheetCell{dateText(value), value});
+                } else if constexpr (std::is_same_v<Value, CategoryList>) {
+                    std::string joined;
+                    for (const std::string &category : value)
+                        joined += (joined.empty() ? "" : "; ") + category;
+                    row.push_back(SheetCell{joined, std::nullopt});
+                }
+            },
+            memberOf(field));
     }
     return row;
 }

@@ -26,3 +26,6 @@ castrel_gui_tests(webinfo castrel_webinfo)
 castrel_gui_tests(entry castrel_entry)
 castrel_gui_tests(editor castrel_editor)
 castrel_gui_tests(shell castrel_shell)
+# The field table's test runs the check on what the window wrote into the model.
+target_link_libraries(field_table_test PRIVATE castrel_check)
+add_dependencies(field_table_test castrel-feed)

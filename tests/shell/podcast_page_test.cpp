@@ -169,7 +169,6 @@ void PodcastPageTest::every_directory_field_reaches_the_model()
     m.PodcastType = "Serial";
     m_main->editor()->ShowFeed();
     QCOMPARE(combo("cbPodcastType"), QStringLiteral("Serial"));
-    m.PodcastType = "";
     m_main->editor()->StoreFeedProperties();
     QCOMPARE(feed().PodcastType, std::string("Serial"));
 }

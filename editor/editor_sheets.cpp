@@ -5,7 +5,6 @@
 #include "ui_editor_document.h"
 
 #include "base/busy_cursor.h"
-#include "base/core_messages.h"
 #include "base/document_state.h"
 #include "base/message_box.h"
 #include "entry_list_model.h"
@@ -264,6 +263,6 @@ void TfrmEditor::ExportToSheet()
         const BusyCursor busy;
         castrel::ExportEntries(QFile::encodeName(fileName).toStdString(), entries);
     } catch (const std::exception &e) {
-        MessageBox::showError(this, TranslatedCoreMessage(QString::fromUtf8(e.what())));
+        MessageBox::showError(this, e);
     }
 }

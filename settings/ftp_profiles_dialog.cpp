@@ -355,7 +355,7 @@ void TfrmFtpProfiles::btnOKClick()
     try {
         SaveFtpProfiles(m_profiles);
     } catch (const std::exception &e) {
-        MessageBox::showError(this, QString::fromUtf8(e.what()));
+        MessageBox::showError(this, e);
         return;
     }
     accept();

@@ -47,8 +47,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
 
     TDocumentState &state = DocumentState();
     state.FeedParser.Clear();
-    state.FeedParser.OnStreamError = [this](const std::string &message) {
-        MessageBox::showError(this, QString::fromStdString(message));
+    state.FeedParser.OnStreamError = [this](const castrel::EFeedError &error) {
+        MessageBox::showError(this, error);
     };
     Settings().ExternalFeedValidation = false;
     TempDir() = GetTempDirectory();

@@ -1,7 +1,7 @@
 // castrel-feed as a user runs it: commands, output, exit status and files.
 
-#include "../model/xml_facts.h"
 #include "../support/files_server.h"
+#include "../support/xml_facts.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>

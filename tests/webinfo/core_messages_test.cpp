@@ -5,6 +5,7 @@
 #include "base/core_messages.h"
 #include "base/message_box.h"
 #include "base/transfer_job.h"
+#include "check/feed_check.h"
 #include "model/chapters.h"
 #include "model/feed_conversion.h"
 #include "model/feed_model.h"
@@ -171,6 +172,42 @@ private slots:
                 }
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A check rule or a chapters finding whose message is not marked where it stands
+    // would reach the English window in German.
+    void everyCheckMessageIsTranslated()
+    {
+        QVERIFY(loadEnglish());
+        QStringList faults;
+        const auto verify = [&faults](const char *context, const char *message,
+                                      const QString &where) {
+            const QString source = QString::fromUtf8(message);
+            const QString translation = QCoreApplication::translate(context, message);
+            if (translation == source)
+                faults << where + QStringLiteral(" not translated: ") + source;
+            else if (placeholders(translation) != placeholders(source))
+                faults << where + QStringLiteral(" placeholders differ: ") + source;
+        };
+        for (const CheckRule &rule : CheckRules())
+            verify("FeedCheck", rule.message, QString::fromUtf8(rule.id));
+        ChaptersDocument chapters;
+        chapters.version = "2.0";
+        Chapter chapter;
+        chapter.startTime = -1;
+        chapter.endTime = -2;
+        chapter.img = "ftp://host/a.jpg";
+        chapter.url = "mailto:a@b";
+        chapter.location = ChapterLocation{};
+        chapters.chapters = {chapter, chapter};
+        std::vector<ChaptersFinding> findings = CheckChapters(chapters);
+        for (const ChaptersFinding &none : CheckChapters(ChaptersDocument{}))
+            findings.push_back(none);
+        QVERIFY(findings.size() >= 8);
+        for (const ChaptersFinding &finding : findings)
+            verify(ErrorDomainContext(ErrorDomain::Chapters), finding.text,
+                   QStringLiteral("chapters"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

@@ -1,17 +1,21 @@
-// The feed core reports failures with a code and its arguments (EFeedError) beside its
-// German text, which has no translation of its own. Before a failure reaches a message
-// box, this puts it into the language of the user interface.
+// The core reports a failure as a code with its arguments and a German text. Before it
+// reaches a message box, this puts it into the language of the user interface by the
+// template its code names; the text the core made is never read.
 #pragma once
 
 #include <QString>
 
 #include <exception>
+#include <string>
+#include <vector>
 
-/// A failure of the core in the current language: an EFeedError by its code and
-/// arguments, a list index error by its index; any other exception by its text.
+/// A template of the core in the language of the interface: translated in its own context,
+/// "%1" … "%9" filled with the arguments in one pass (an argument holding "%2" stays as it
+/// is; a placeholder without an argument is left out, as the core leaves it out).
+QString TranslatedCoreMessage(const char *context, const char *messageTemplate,
+                              const std::vector<std::string> &arguments);
+
+/// A failure of the core in the current language: a castrel::CoreError by its code's
+/// template and arguments (a transfer failure with the certificate's reason and what each
+/// remote file now holds); any other exception by its text as it is.
 QString TranslatedCoreError(const std::exception &error);
-
-/// The same for a failure that arrives as text only: a text the core made from one of its
-/// messages is recognised by that message's German form and translated with the
-/// arguments it holds; any other text comes back unchanged.
-QString TranslatedCoreMessage(const QString &message);

@@ -111,9 +111,7 @@ MessageBox::Button MessageBox::question(QWidget *parent, const QString &text, Bu
 
 void MessageBox::showError(QWidget *parent, const QString &text)
 {
-    // Errors that reach the standard error box mostly come from the feed core, whose
-    // texts are German whatever the interface language.
-    critical(parent, TranslatedCoreMessage(text), QMessageBox::Ok);
+    critical(parent, text, QMessageBox::Ok);
 }
 
 void MessageBox::showError(QWidget *parent, const std::exception &error)

@@ -25,9 +25,10 @@ public:
     static Button question(QWidget *parent, const QString &text,
                            Buttons buttons = QMessageBox::Yes | QMessageBox::No,
                            Button defaultButton = QMessageBox::NoButton);
-    /// The standard error box for failures a command does not handle itself.
+    /// The standard error box for failures a command does not handle itself, with a text
+    /// already in the language of the interface.
     static void showError(QWidget *parent, const QString &text);
-    /// The standard error box for a failure of the feed core, translated by its code.
+    /// The standard error box for a failure of the core, translated by its code.
     static void showError(QWidget *parent, const std::exception &error);
 
     // Test hooks. Queued answers are taken one per box, first in first out; a box

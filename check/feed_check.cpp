@@ -9,6 +9,7 @@
 #include "model/podcast_categories.h"
 #include "model/podcast_guid.h"
 #include "model/text_rules.h"
+#include "xmlio/core_error.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,246 +23,398 @@ namespace {
 using S = FindingSeverity;
 using P = CheckProfile;
 
-// Every rule, by profile. The messages name the value where there is one and say what to do.
+// Every rule, by profile. The messages name the value where there is one and say what to do;
+// each is marked for the translation tool, which files it under "FeedCheck".
 const std::vector<CheckRule> kRules = {
     // RSS 2.0 specification, the RSS Advisory Board's best practices, RSS 0.91/0.92 limits
     {"rss-xml-malformed", S::Error, P::Rss,
-     "Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft wurde nur, was davor "
-     "steht (Einträge: %2), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie "
-     "die Datei an dieser Stelle."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft wurde nur, was davor "
+         "steht (Einträge: %2), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie "
+         "die Datei an dieser Stelle.")},
     {"rss-title-missing", S::Error, P::Rss,
-     "Der Feed hat keinen Titel: Geben Sie einen Titel ein."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Feed hat keinen Titel: Geben Sie einen Titel ein.")},
     {"rss-link-missing", S::Error, P::Rss,
-     "Der Feed hat keinen Link: Geben Sie die Adresse der zugehörigen Website ein."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed hat keinen Link: Geben Sie die Adresse der zugehörigen Website ein.")},
     {"rss-description-missing", S::Error, P::Rss,
-     "Der Feed hat keine Beschreibung: Beschreiben Sie in ein, zwei Sätzen, worum es geht."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed hat keine Beschreibung: Beschreiben Sie in ein, zwei Sätzen, worum es geht.")},
     {"rss-url-relative", S::Error, P::Rss,
-     "„%1“ ist keine vollständige Adresse: Geben Sie sie mit http:// oder https:// und dem "
-     "Servernamen an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine vollständige Adresse: Geben Sie sie mit http:// oder https:// und dem "
+         "Servernamen an.")},
     {"rss-url-blank", S::Error, P::Rss,
-     "Die Adresse „%1“ enthält Leer- oder Steuerzeichen: Entfernen Sie sie oder schreiben Sie "
-     "Leerzeichen als %20."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Adresse „%1“ enthält Leer- oder Steuerzeichen: Entfernen Sie sie oder schreiben Sie "
+         "Leerzeichen als %20.")},
     {"rss-url-scheme", S::Warning, P::Rss,
-     "„%1“ ist keine Web-Adresse (%2): Feedleser öffnen nur Adressen mit http:// oder https://."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Web-Adresse (%2): Feedleser öffnen nur "
+                                         "Adressen mit http:// oder https://.")},
     {"rss-email-missing", S::Error, P::Rss,
-     "„%1“ enthält keine E-Mail-Adresse: Geben Sie die Adresse an, gern mit dem Namen in "
-     "Klammern dahinter, etwa „redaktion@example.org (Redaktion)“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ enthält keine E-Mail-Adresse: Geben Sie die Adresse an, gern mit dem Namen in "
+         "Klammern dahinter, etwa „redaktion@example.org (Redaktion)“.")},
     {"rss-language-invalid", S::Error, P::Rss,
-     "„%1“ ist kein Sprachcode nach ISO 639: Geben Sie einen Code wie „de“ oder „de-at“ an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Sprachcode nach ISO 639: Geben Sie einen Code wie „de“ oder „de-at“ an.")},
     {"rss-language-three-letters", S::Warning, P::Rss,
-     "„%1“ ist kein zweibuchstabiger Sprachcode: Feedleser erwarten ISO 639-1, etwa „de“ "
-     "statt „deu“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein zweibuchstabiger Sprachcode: Feedleser erwarten ISO 639-1, etwa „de“ "
+         "statt „deu“.")},
     {"rss-language-missing", S::Error, P::Rss,
-     "RSS 0.91 verlangt eine Sprache: Geben Sie einen Sprachcode wie „de“ an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "RSS 0.91 verlangt eine Sprache: Geben Sie einen Sprachcode wie „de“ an.")},
     {"rss-date-unreadable", S::Error, P::Rss,
-     "Das Datum „%1“ ist nicht lesbar; es bleibt beim Speichern, wie es ist, aber Feedleser "
-     "verstehen es nicht: Geben Sie es neu ein (RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 "
-     "+0100“)."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Datum „%1“ ist nicht lesbar; es bleibt beim Speichern, wie es ist, aber Feedleser "
+         "verstehen es nicht: Geben Sie es neu ein (RFC 822, etwa „Tue, 5 Feb 2008 14:30:00 "
+         "+0100“).")},
     {"rss-date-nonstandard", S::Warning, P::Rss,
-     "Das Datum „%1“ folgt nicht RFC 822 und wurde als %2 gelesen; andere Feedleser lesen es "
-     "womöglich anders oder gar nicht: Prüfen Sie das Datum, beim Speichern wird es richtig "
-     "geschrieben."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Datum „%1“ folgt nicht RFC 822 und wurde als %2 gelesen; andere Feedleser lesen es "
+         "womöglich anders oder gar nicht: Prüfen Sie das Datum, beim Speichern wird es richtig "
+         "geschrieben.")},
     {"rss-date-empty", S::Warning, P::Rss,
-     "Das Datum war leer und wurde als jetzige Zeit gelesen: Prüfen Sie das Datum."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Datum war leer und wurde als jetzige Zeit gelesen: Prüfen Sie das Datum.")},
     {"rss-image-url-missing", S::Error, P::Rss,
-     "%1 schreibt immer ein Logo, aber es fehlt dessen Adresse: Geben Sie die Adresse eines "
-     "Logos an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "%1 schreibt immer ein Logo, aber es fehlt dessen Adresse: Geben Sie die Adresse eines "
+         "Logos an.")},
     {"rss-image-title-missing", S::Error, P::Rss,
-     "Das Logo hat keinen Titel: Geben Sie den Text ein, der anstelle des Bildes erscheint, "
-     "meist den Titel des Feeds."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Logo hat keinen Titel: Geben Sie den Text ein, der anstelle des Bildes erscheint, "
+         "meist den Titel des Feeds.")},
     {"rss-image-link-missing", S::Error, P::Rss,
-     "Das Logo hat keinen Link: Geben Sie die Adresse an, zu der ein Klick auf das Logo führt, "
-     "meist die der Website."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Logo hat keinen Link: Geben Sie die Adresse an, zu der ein Klick auf das Logo führt, "
+         "meist die der Website.")},
     {"rss-image-size-number", S::Error, P::Rss,
-     "„%1“ ist keine Pixelzahl: Geben Sie eine ganze Zahl an oder lassen Sie das Feld leer."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Pixelzahl: Geben Sie eine ganze Zahl an oder lassen Sie das Feld leer.")},
     {"rss-image-width", S::Error, P::Rss,
-     "Die Logobreite %1 ist größer als 144 Pixel: Geben Sie höchstens 144 an und verkleinern "
-     "Sie das Logo."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Logobreite %1 ist größer als 144 Pixel: Geben Sie höchstens 144 an und verkleinern "
+         "Sie das Logo.")},
     {"rss-image-height", S::Error, P::Rss,
-     "Die Logohöhe %1 ist größer als 400 Pixel: Geben Sie höchstens 400 an und verkleinern Sie "
-     "das Logo."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Logohöhe %1 ist größer als 400 Pixel: Geben Sie höchstens 400 an und verkleinern Sie "
+         "das Logo.")},
     {"rss-length-limit", S::Error, P::Rss,
-     "Der Text ist %1 Zeichen lang, %2 erlaubt höchstens %3: Kürzen Sie ihn oder speichern Sie "
-     "den Feed als RSS 2.0."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Text ist %1 Zeichen lang, %2 erlaubt höchstens %3: Kürzen Sie ihn oder speichern Sie "
+         "den Feed als RSS 2.0.")},
     {"rss-item-limit", S::Error, P::Rss,
-     "Der Feed hat %1 Einträge, RSS 0.91 erlaubt höchstens 15: Löschen Sie ältere Einträge "
-     "oder speichern Sie den Feed als RSS 2.0."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed hat %1 Einträge, RSS 0.91 erlaubt höchstens 15: Löschen Sie ältere Einträge "
+         "oder speichern Sie den Feed als RSS 2.0.")},
     {"rss-item-empty", S::Error, P::Rss,
-     "Der Eintrag hat weder Titel noch Beschreibung: Geben Sie mindestens eines von beiden an."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Eintrag hat weder Titel noch Beschreibung: Geben Sie "
+                                         "mindestens eines von beiden an.")},
     {"rss-guid-duplicate", S::Error, P::Rss,
-     "Die GUID „%1“ hat schon Eintrag %2: Jeder Eintrag braucht eine eigene GUID, sonst halten "
-     "Feedleser die Einträge für einen."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die GUID „%1“ hat schon Eintrag %2: Jeder Eintrag braucht eine eigene GUID, sonst halten "
+         "Feedleser die Einträge für einen.")},
     {"rss-guid-permalink", S::Error, P::Rss,
-     "Die GUID „%1“ ist als Permalink markiert, ist aber keine http(s)-Adresse: Nehmen Sie die "
-     "Markierung weg oder geben Sie die Adresse des Eintrags an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die GUID „%1“ ist als Permalink markiert, ist aber keine http(s)-Adresse: Nehmen Sie die "
+         "Markierung weg oder geben Sie die Adresse des Eintrags an.")},
     {"rss-guid-missing", S::Hint, P::Rss,
-     "Der Eintrag hat keine GUID: Feedleser erkennen ihn sonst nur an Titel oder Link wieder "
-     "und zeigen ihn nach einer Änderung doppelt."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Eintrag hat keine GUID: Feedleser erkennen ihn sonst nur an Titel oder Link wieder "
+         "und zeigen ihn nach einer Änderung doppelt.")},
     {"rss-source-url-missing", S::Error, P::Rss,
-     "Die Quelle „%1“ hat keine Adresse: Geben Sie die Adresse des Feeds an, aus dem der "
-     "Eintrag stammt."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Quelle „%1“ hat keine Adresse: Geben Sie die Adresse des Feeds an, aus dem der "
+         "Eintrag stammt.")},
     {"rss-enclosure-length-number", S::Error, P::Rss,
-     "Die Dateigröße „%1“ ist keine Zahl von Bytes: Geben Sie die Größe der Datei in Bytes an, "
-     "nur mit Ziffern."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Dateigröße „%1“ ist keine Zahl von Bytes: Geben Sie die Größe der Datei in Bytes an, "
+         "nur mit Ziffern.")},
     {"rss-enclosure-length-zero", S::Warning, P::Rss,
-     "Die Dateigröße ist 0: Geben Sie die Größe der Datei in Bytes an, damit Feedleser den "
-     "Download einschätzen können."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Dateigröße ist 0: Geben Sie die Größe der Datei in Bytes an, damit Feedleser den "
+         "Download einschätzen können.")},
     {"rss-enclosure-type", S::Error, P::Rss,
-     "„%1“ ist kein Medientyp: Geben Sie den Typ der Datei an, etwa „audio/mpeg“ für MP3."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Medientyp: Geben Sie den Typ der Datei an, etwa „audio/mpeg“ für MP3.")},
     {"rss-enclosure-type-mismatch", S::Warning, P::Rss,
-     "Der Typ „%1“ passt nicht zur Datei „%2“: Für .%3-Dateien ist „%4“ richtig."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Typ „%1“ passt nicht zur Datei „%2“: Für .%3-Dateien ist „%4“ richtig.")},
     {"rss-enclosure-duplicate", S::Warning, P::Rss,
-     "Die Mediendatei „%1“ hat schon Eintrag %2: Prüfen Sie, ob der Eintrag die richtige Datei "
-     "nennt."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Mediendatei „%1“ hat schon Eintrag %2: Prüfen Sie, ob der Eintrag die richtige Datei "
+         "nennt.")},
     {"rss-control-character", S::Warning, P::Rss,
-     "Der Text enthält das Steuerzeichen %1, das XML nicht erlaubt; beim Speichern fällt es "
-     "weg: Entfernen Sie es."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Text enthält das Steuerzeichen %1, das XML nicht erlaubt; beim Speichern fällt es "
+         "weg: Entfernen Sie es.")},
     {"rss-c1-character", S::Warning, P::Rss,
-     "Der Text enthält das Steuerzeichen %1, meist ein Zeichen aus einer falschen "
-     "Zeichenkodierung: Ersetzen Sie es durch das gemeinte Zeichen."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "Der Text enthält das Steuerzeichen %1, meist ein Zeichen aus einer falschen "
+                      "Zeichenkodierung: Ersetzen Sie es durch das gemeinte Zeichen.")},
     {"rss-self-link-missing", S::Hint, P::Rss,
-     "Der Feed nennt seine eigene Adresse nicht (atom:link rel=\"self\"): Tragen Sie die "
-     "Adresse ein, unter der der Feed veröffentlicht wird."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed nennt seine eigene Adresse nicht (atom:link rel=\"self\"): Tragen Sie die "
+         "Adresse ein, unter der der Feed veröffentlicht wird.")},
     {"rss-online-unreachable", S::Error, P::Rss,
-     "„%1“ ist nicht erreichbar (%2): Prüfen Sie die Adresse und ob der Server läuft."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist nicht erreichbar (%2): Prüfen Sie die Adresse und ob der Server läuft.")},
     {"rss-online-status", S::Error, P::Rss,
-     "„%1“ antwortet mit dem HTTP-Status %2: Prüfen Sie die Adresse und ob die Datei auf dem "
-     "Server liegt."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ antwortet mit dem HTTP-Status %2: Prüfen Sie die Adresse und ob die Datei auf dem "
+         "Server liegt.")},
     {"rss-online-length", S::Warning, P::Rss,
-     "Der Feed nennt %1 Bytes, der Server liefert %2: Tragen Sie %2 als Dateigröße ein."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed nennt %1 Bytes, der Server liefert %2: Tragen Sie %2 als Dateigröße ein.")},
     {"rss-online-type", S::Warning, P::Rss,
-     "Der Feed nennt den Typ „%1“, der Server liefert „%2“: Gleichen Sie den Typ im Feed oder "
-     "auf dem Server an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed nennt den Typ „%1“, der Server liefert „%2“: Gleichen Sie den Typ im Feed oder "
+         "auf dem Server an.")},
     {"rss-online-limit", S::Hint, P::Rss,
-     "Online geprüft wurden die ersten %1 Adressen, %2 weitere nicht: Prüfen Sie große Feeds "
-     "in Teilen."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Online geprüft wurden die ersten %1 Adressen, %2 weitere nicht: Prüfen Sie große Feeds "
+         "in Teilen.")},
 
     // Apple Podcasts
     {"apple-explicit-missing", S::Error, P::Apple,
-     "Apple Podcasts verlangt im Kanal die Angabe itunes:explicit, die Datei hat keine: Castrel "
-     "schreibt sie beim nächsten Speichern („%1“); prüfen Sie die Angabe „Explizit“ und "
-     "speichern Sie den Feed."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Apple Podcasts verlangt im Kanal die Angabe itunes:explicit, die Datei hat keine: "
+         "Castrel "
+         "schreibt sie beim nächsten Speichern („%1“); prüfen Sie die Angabe „Explizit“ und "
+         "speichern Sie den Feed.")},
     {"apple-feed-type", S::Error, P::Apple,
-     "Apple Podcasts liest nur Podcast-Feeds: Speichern Sie den Feed als Podcast (bisher %1)."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Apple Podcasts liest nur Podcast-Feeds: Speichern Sie "
+                                         "den Feed als Podcast (bisher %1).")},
     {"apple-title-missing", S::Error, P::Apple,
-     "Apple Podcasts verlangt einen Titel: Geben Sie den Namen der Sendung ein."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "Apple Podcasts verlangt einen Titel: Geben Sie den Namen der Sendung ein.")},
     {"apple-description-missing", S::Error, P::Apple,
-     "Apple Podcasts verlangt eine Beschreibung: Beschreiben Sie die Sendung."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "Apple Podcasts verlangt eine Beschreibung: Beschreiben Sie die Sendung.")},
     {"apple-language-missing", S::Error, P::Apple,
-     "Apple Podcasts verlangt eine Sprache: Geben Sie einen Sprachcode nach ISO 639 wie „de“ "
-     "an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Apple Podcasts verlangt eine Sprache: Geben Sie einen Sprachcode nach ISO 639 wie „de“ "
+         "an.")},
     {"apple-language-invalid", S::Error, P::Apple,
-     "„%1“ ist kein Sprachcode nach ISO 639-1, wie ihn Apple Podcasts verlangt: Geben Sie etwa "
-     "„de“ oder „en-us“ an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Sprachcode nach ISO 639-1, wie ihn Apple Podcasts verlangt: Geben Sie etwa "
+         "„de“ oder „en-us“ an.")},
     {"apple-image-missing", S::Error, P::Apple,
-     "Apple Podcasts verlangt ein Cover (itunes:image): Geben Sie die Adresse eines JPEG- oder "
-     "PNG-Bildes mit 1400 bis 3000 Pixeln im Quadrat an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Apple Podcasts verlangt ein Cover (itunes:image): Geben Sie die Adresse eines JPEG- oder "
+         "PNG-Bildes mit 1400 bis 3000 Pixeln im Quadrat an.")},
     {"apple-image-format", S::Warning, P::Apple,
-     "Das Cover „%1“ ist dem Namen nach kein JPEG- oder PNG-Bild: Apple Podcasts nimmt nur "
-     "diese beiden Formate."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Cover „%1“ ist dem Namen nach kein JPEG- oder PNG-Bild: Apple Podcasts nimmt nur "
+         "diese beiden Formate.")},
     {"apple-url-invalid", S::Error, P::Apple,
-     "„%1“ ist keine vollständige http(s)-Adresse: Apple Podcasts lädt nur solche; geben Sie sie "
-     "mit https:// an."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine vollständige http(s)-Adresse: Apple "
+                                         "Podcasts lädt nur solche; geben Sie sie "
+                                         "mit https:// an.")},
     {"apple-category-missing", S::Error, P::Apple,
-     "Apple Podcasts verlangt eine Kategorie: Wählen Sie eine aus der Liste."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "Apple Podcasts verlangt eine Kategorie: Wählen Sie eine aus der Liste.")},
     {"apple-category-unknown", S::Error, P::Apple,
-     "„%1“ steht nicht in der Kategorienliste von Apple Podcasts: Wählen Sie eine Kategorie aus "
-     "der Liste."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ steht nicht in der Kategorienliste von Apple "
+                                         "Podcasts: Wählen Sie eine Kategorie aus "
+                                         "der Liste.")},
     {"apple-category-renamed", S::Error, P::Apple,
-     "„%1“ ist ein alter Kategoriename, den Apple Podcasts nicht mehr annimmt: Wählen Sie "
-     "„%2“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist ein alter Kategoriename, den Apple Podcasts nicht mehr annimmt: Wählen Sie "
+         "„%2“.")},
     {"apple-author-missing", S::Warning, P::Apple,
-     "Es fehlt der Autor (itunes:author): Apple Podcasts zeigt ihn unter dem Namen der Sendung; "
-     "geben Sie ihn ein."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Es fehlt der Autor (itunes:author): Apple Podcasts zeigt "
+                                         "ihn unter dem Namen der Sendung; "
+                                         "geben Sie ihn ein.")},
     {"apple-text-length", S::Error, P::Apple,
-     "Der Text ist %1 Bytes lang, Apple Podcasts nimmt höchstens 4000: Kürzen Sie ihn."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Text ist %1 Bytes lang, Apple Podcasts nimmt höchstens 4000: Kürzen Sie ihn.")},
     {"apple-plain-text", S::Warning, P::Apple,
-     "„%1“ enthält HTML, Apple Podcasts zeigt dieses Feld aber als reinen Text: Entfernen Sie "
-     "Tags und Entitäten."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ enthält HTML, Apple Podcasts zeigt dieses Feld aber als reinen Text: Entfernen Sie "
+         "Tags und Entitäten.")},
     {"apple-item-title-missing", S::Error, P::Apple,
-     "Die Folge hat keinen Titel: Apple Podcasts verlangt für jede Folge einen."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "Die Folge hat keinen Titel: Apple Podcasts verlangt für jede Folge einen.")},
     {"apple-enclosure-missing", S::Error, P::Apple,
-     "Die Folge hat keine Mediendatei: Apple Podcasts listet nur Folgen mit einer Audio-, "
-     "Video- oder PDF-Datei; geben Sie deren Adresse an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Folge hat keine Mediendatei: Apple Podcasts listet nur Folgen mit einer Audio-, "
+         "Video- oder PDF-Datei; geben Sie deren Adresse an.")},
     {"apple-enclosure-length", S::Error, P::Apple,
-     "Die Dateigröße „%1“ ist keine Zahl von Bytes über 0: Apple Podcasts verlangt die Größe "
-     "der Datei in Bytes."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Dateigröße „%1“ ist keine Zahl von Bytes über 0: Apple Podcasts verlangt die Größe "
+         "der Datei in Bytes.")},
     {"apple-enclosure-type", S::Error, P::Apple,
-     "Den Dateityp „%1“ nimmt Apple Podcasts nicht an: Nehmen Sie audio/mpeg, audio/x-m4a, "
-     "video/mp4, video/quicktime, video/x-m4v oder application/pdf."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Den Dateityp „%1“ nimmt Apple Podcasts nicht an: Nehmen Sie audio/mpeg, audio/x-m4a, "
+         "video/mp4, video/quicktime, video/x-m4v oder application/pdf.")},
     {"apple-enclosure-duplicate", S::Error, P::Apple,
-     "Die Mediendatei „%1“ hat schon Folge %2: Apple Podcasts verlangt für jede Folge eine "
-     "eigene Datei."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Mediendatei „%1“ hat schon Folge %2: Apple Podcasts verlangt für jede Folge eine "
+         "eigene Datei.")},
     {"apple-guid-missing", S::Warning, P::Apple,
-     "Die Folge hat keine GUID: Apple Podcasts erkennt Folgen an ihr wieder, ohne sie "
-     "erscheint eine geänderte Folge doppelt."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Folge hat keine GUID: Apple Podcasts erkennt Folgen an ihr wieder, ohne sie "
+         "erscheint eine geänderte Folge doppelt.")},
     {"apple-pubdate-missing", S::Warning, P::Apple,
-     "Die Folge hat kein Datum: Apple Podcasts ordnet Folgen danach; geben Sie es ein."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Folge hat kein Datum: Apple Podcasts ordnet Folgen danach; geben Sie es ein.")},
     {"apple-duration", S::Error, P::Apple,
-     "Die Dauer „%1“ ist weder eine Zahl von Sekunden noch MM:SS oder HH:MM:SS: Geben Sie sie "
-     "so an, am besten in Sekunden."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Dauer „%1“ ist weder eine Zahl von Sekunden noch MM:SS oder HH:MM:SS: Geben Sie sie "
+         "so an, am besten in Sekunden.")},
     {"apple-owner-email-missing", S::Warning, P::Apple,
-     "Es fehlt die E-Mail-Adresse des Inhabers (itunes:owner): Apple Podcasts und Spotify "
-     "schicken die Bestätigung der Inhaberschaft dorthin; geben Sie sie ein."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Es fehlt die E-Mail-Adresse des Inhabers (itunes:owner): Apple Podcasts und Spotify "
+         "schicken die Bestätigung der Inhaberschaft dorthin; geben Sie sie ein.")},
     {"apple-owner-email-invalid", S::Error, P::Apple,
-     "„%1“ ist keine E-Mail-Adresse: Geben Sie nur die Adresse des Inhabers an, etwa "
-     "„podcast@example.org“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine E-Mail-Adresse: Geben Sie nur die Adresse des Inhabers an, etwa "
+         "„podcast@example.org“.")},
     {"apple-type-value", S::Error, P::Apple,
-     "„%1“ ist keine Art, die Apple Podcasts kennt: Wählen Sie „episodic“ oder „serial“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Art, die Apple Podcasts kennt: Wählen Sie „episodic“ oder „serial“.")},
     {"apple-subcategory-unknown", S::Error, P::Apple,
-     "„%1“ ist keine Unterkategorie von „%2“ auf der Liste von Apple Podcasts: Wählen Sie eine "
-     "aus der Liste oder lassen Sie das Feld leer."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Unterkategorie von „%2“ auf der Liste von Apple Podcasts: Wählen Sie eine "
+         "aus der Liste oder lassen Sie das Feld leer.")},
     {"apple-episode-number", S::Error, P::Apple,
-     "„%1“ ist keine ganze Zahl über 0: Geben Sie die Nummer nur mit Ziffern an, etwa „12“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine ganze Zahl über 0: Geben Sie die Nummer nur mit Ziffern an, etwa „12“.")},
     {"apple-episode-type", S::Error, P::Apple,
-     "„%1“ ist keine Folgenart, die Apple Podcasts kennt: Wählen Sie „full“, „trailer“ oder "
-     "„bonus“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Folgenart, die Apple Podcasts kennt: Wählen Sie „full“, „trailer“ oder "
+         "„bonus“.")},
     {"apple-serial-episode-missing", S::Error, P::Apple,
-     "Die Sendung ist als fortlaufend (serial) markiert, aber die Folge hat keine Nummer: "
-     "Geben Sie die Folgennummer an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Sendung ist als fortlaufend (serial) markiert, aber die Folge hat keine Nummer: "
+         "Geben Sie die Folgennummer an.")},
     {"apple-online-ranges", S::Error, P::Apple,
-     "Der Server von „%1“ liefert keine Teilbereiche (byte ranges): Apple Podcasts verlangt sie "
-     "zum Abspielen; schalten Sie sie beim Hoster ein."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Server von „%1“ liefert keine Teilbereiche (byte "
+                                         "ranges): Apple Podcasts verlangt sie "
+                                         "zum Abspielen; schalten Sie sie beim Hoster ein.")},
     {"apple-online-artwork-format", S::Error, P::Apple,
-     "Das Cover „%1“ ist weder JPEG noch PNG: Speichern Sie es in einem der beiden Formate."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Cover „%1“ ist weder JPEG noch PNG: Speichern Sie es in einem der beiden Formate.")},
     {"apple-online-artwork-rgb", S::Error, P::Apple,
-     "Das Cover „%1“ ist nicht im RGB-Farbraum (Graustufen oder CMYK): Speichern Sie es als "
-     "RGB."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Cover „%1“ ist nicht im RGB-Farbraum (Graustufen oder CMYK): Speichern Sie es als "
+         "RGB.")},
     {"apple-online-artwork-square", S::Error, P::Apple,
-     "Das Cover ist %1 × %2 Pixel groß und nicht quadratisch: Apple Podcasts verlangt ein "
-     "quadratisches Bild."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Cover ist %1 × %2 Pixel groß und nicht quadratisch: Apple Podcasts verlangt ein "
+         "quadratisches Bild.")},
     {"apple-online-artwork-size", S::Error, P::Apple,
-     "Das Cover ist %1 × %2 Pixel groß: Apple Podcasts verlangt 1400 bis 3000 Pixel im "
-     "Quadrat."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Das Cover ist %1 × %2 Pixel groß: Apple Podcasts verlangt 1400 bis 3000 Pixel im "
+         "Quadrat.")},
 
     // Podcast Index namespace
     {"podcastindex-guid-missing", S::Hint, P::PodcastIndex,
-     "Der Feed hat keine podcast:guid: Lassen Sie sie aus der Feed-Adresse berechnen, dann "
-     "behält die Sendung ihre Kennung, wenn sie umzieht."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed hat keine podcast:guid: Lassen Sie sie aus der Feed-Adresse berechnen, dann "
+         "behält die Sendung ihre Kennung, wenn sie umzieht.")},
     {"podcastindex-guid-format", S::Error, P::PodcastIndex,
-     "„%1“ ist keine UUID: Lassen Sie die podcast:guid aus der Feed-Adresse berechnen."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine UUID: Lassen Sie die podcast:guid aus der Feed-Adresse berechnen.")},
     {"podcastindex-guid-other", S::Hint, P::PodcastIndex,
-     "Die podcast:guid „%1“ ist nicht die der Feed-Adresse (%2): Das ist richtig, wenn der Feed "
-     "umgezogen ist; sonst lassen Sie sie neu berechnen."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die podcast:guid „%1“ ist nicht die der Feed-Adresse "
+                                         "(%2): Das ist richtig, wenn der Feed "
+                                         "umgezogen ist; sonst lassen Sie sie neu berechnen.")},
     {"podcastindex-locked-owner", S::Error, P::PodcastIndex,
-     "„%1“ ist keine E-Mail-Adresse: podcast:locked erwartet im Attribut owner die Adresse, die "
-     "einen Umzug des Feeds bestätigen darf."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine E-Mail-Adresse: podcast:locked erwartet "
+                                         "im Attribut owner die Adresse, die "
+                                         "einen Umzug des Feeds bestätigen darf.")},
     {"podcastindex-locked-owner-missing", S::Warning, P::PodcastIndex,
-     "Der Feed ist gesperrt (podcast:locked), nennt aber keinen Inhaber: Geben Sie die "
-     "E-Mail-Adresse an, die einen Umzug bestätigen darf."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Feed ist gesperrt (podcast:locked), nennt aber keinen Inhaber: Geben Sie die "
+         "E-Mail-Adresse an, die einen Umzug bestätigen darf.")},
     {"podcastindex-url-invalid", S::Error, P::PodcastIndex,
-     "„%1“ ist keine vollständige http(s)-Adresse: Geben Sie die Adresse mit https:// an."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine vollständige http(s)-Adresse: Geben Sie die Adresse mit https:// an.")},
     {"podcastindex-url-missing", S::Error, P::PodcastIndex,
-     "Es fehlt die Adresse: Ohne sie lesen Apps das Element nicht; geben Sie sie an oder leeren "
-     "Sie die übrigen Angaben dazu."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Es fehlt die Adresse: Ohne sie lesen Apps das Element "
+                                         "nicht; geben Sie sie an oder leeren "
+                                         "Sie die übrigen Angaben dazu.")},
     {"podcastindex-funding-text", S::Warning, P::PodcastIndex,
-     "Der Text der Unterstützung ist %1 Zeichen lang, Apps zeigen höchstens 128: Kürzen Sie ihn."},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Text der Unterstützung ist %1 Zeichen lang, Apps "
+                                         "zeigen höchstens 128: Kürzen Sie ihn.")},
     {"podcastindex-transcript-type", S::Error, P::PodcastIndex,
-     "„%1“ ist kein Medientyp: Geben Sie den Typ des Transkripts an, etwa „text/vtt“ oder "
-     "„application/x-subrip“."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Medientyp: Geben Sie den Typ des Transkripts an, etwa „text/vtt“ oder "
+         "„application/x-subrip“.")},
     {"podcastindex-transcript-type-unknown", S::Warning, P::PodcastIndex,
-     "Den Transkript-Typ „%1“ lesen die meisten Apps nicht: Nehmen Sie text/vtt, "
-     "application/x-subrip, application/json, text/html oder text/plain."},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "Den Transkript-Typ „%1“ lesen die meisten Apps nicht: Nehmen Sie text/vtt, "
+                      "application/x-subrip, application/json, text/html oder text/plain.")},
 };
 
 // Where each model field stands in the written file, below the channel or the "item".

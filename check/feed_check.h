@@ -42,7 +42,9 @@ inline CheckProfiles ProfileSet(std::initializer_list<CheckProfile> profiles)
 }
 
 /// One rule: its id, how grave a breach is, its profile, and the German message with
-/// "%1", "%2" ... for the values it names.
+/// "%1", "%2" ... for the values it names. The message is written where the rule stands,
+/// marked CASTREL_TRANSLATE_NOOP("FeedCheck", …), and the interface translates it by that
+/// context and text.
 struct CheckRule
 {
     const char *id;

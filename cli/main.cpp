@@ -13,12 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace castrel;
@@ -29,56 +31,6 @@ namespace {
 
 const char *const kUnknownType = "Unbekannter Feed-Typ";
 
-const char *const kUsage =
-    R"(Aufruf:
-  castrel-feed type DATEI
-      gibt den erkannten Feed-Typ aus ("RSS 0.91", "RSS 0.92", "RSS 2.0", "Podcast",
-      "Atom", "RDF" oder "Unbekannt")
-  castrel-feed dump DATEI
-      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]};
-      was das Modell nicht kennt, steht unter "KeptParts" (Element, Attribute, XML)
-  castrel-feed build MODELL.json AUSGABE
-      baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type";
-      bewahrte Teile, die nicht geschrieben würden, verweigert es
-  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--partial]
-      liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE;
-      eine fehlerhafte EINGABE nur mit --partial (dann das bis zum Fehler Gelesene)
-  castrel-feed new rss091|rss092|rss20|podcast AUSGABE
-      schreibt einen neuen, leeren Feed dieses Typs
-  castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]
-      prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
-      {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
-      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an,
-      mit podcastindex auch Kapiteldateien und Transkripte
-  castrel-feed check URL [dieselben Optionen] [--cacert DATEI]
-      prüft den veröffentlichten Feed unter einer Adresse mit http:// oder https://;
-      --cacert vertraut zusätzlich den Zertifikaten der Datei
-  castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
-                       [--media-folder PFAD] [--media-url URL]
-                       [--podcastindex] [--podcastindex-url URL] [--no-websub]
-      lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
-      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
-      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed;
-      Kapiteldateien und Transkripte, die Einträge neben dem Feed nennen, gehen vorher in den
-      Medienordner (--media-folder, sonst der Ordner des Feeds) und der Feed nennt sie unter
-      dessen Web-Adresse (--media-url); danach werden die WebSub-Hubs benachrichtigt, die der
-      Feed nennt (atom:link rel="hub", nicht mit --no-websub), mit --podcastindex auch Podcast
-      Index (Adresse änderbar mit --podcastindex-url); das Ergebnis steht auf der Fehlerausgabe
-  castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
-      lädt eine Datei vom Server nach AUSGABE; URL auch http:// oder https:// (Weiterleitungen
-      werden verfolgt, Proxy aus http_proxy/https_proxy)
-      Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
-      --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
-)" CASTREL_SHEET_COMMANDS_USAGE CASTREL_CHAPTERS_COMMAND_USAGE
-    R"(  castrel-feed --help
-      zeigt diese Hilfe
-
-Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
-Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
-5 die Prüfung fand mindestens einen Fehler im Feed, 6 die Datei ist kein wohlgeformtes
-XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip schreibt dann nichts).
-)";
-
 /// A failure the tool reports with its own exit status.
 struct ExitError : std::runtime_error
 {
@@ -88,10 +40,7 @@ struct ExitError : std::runtime_error
     int code;
 };
 
-[[noreturn]] void usageError()
-{
-    throw ExitError(kExitUsage, kUsage);
-}
+[[noreturn]] void usageError();
 [[noreturn]] void unknownType()
 {
     throw ExitError(kExitUnknownType, kUnknownType);
@@ -571,52 +520,191 @@ TFeedType switchType(const std::string &name)
     return *type;
 }
 
-int run(const std::vector<std::string> &args)
+// ---------------------------------------------------------------------------------------
+// The one dispatcher: every command is found in this table and called through it.
+
+/// The whole call, the command's name first.
+using Call = std::vector<std::string>;
+
+struct Command
 {
-    if (args.empty())
-        usageError();
-    const std::string &command = args[0];
-    const std::size_t count = args.size();
-    if ((command == "--help" || command == "-h" || command == "help") && count == 1) {
-        std::cout << kUsage;
-        return kExitOk;
-    }
-    if (command == "type" && count == 2)
-        return commandType(args[1]);
-    if (command == "dump" && count == 2)
-        return commandDump(args[1]);
-    if (command == "build" && count == 3)
-        return commandBuild(args[1], args[2]);
-    if (command == "roundtrip" && count >= 3) {
-        std::optional<TFeedType> as;
-        bool partial = false;
-        for (std::size_t i = 3; i < count; ++i) {
-            if (args[i] == "--as" && i + 1 < count && !as)
-                as = switchType(args[++i]);
-            else if (args[i] == "--partial" && !partial)
-                partial = true;
-            else
-                usageError();
+    /// The name and the other names the command answers to.
+    std::vector<std::string_view> names;
+    /// Runs the command and returns the exit status; a call it does not take raises the
+    /// usage error.
+    int (*run)(const Call &call);
+    /// The command's lines in the help, in the order of the table; null when another
+    /// command's lines tell about it.
+    const char *usage;
+};
+
+Call after(const Call &call, std::size_t first)
+{
+    return {call.begin() + static_cast<std::ptrdiff_t>(first), call.end()};
+}
+
+int helpCommand(const Call &call);
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> table = {
+        {{"type"},
+         [](const Call &call) {
+             if (call.size() != 2)
+                 usageError();
+             return commandType(call[1]);
+         },
+         R"(  castrel-feed type DATEI
+      gibt den erkannten Feed-Typ aus ("RSS 0.91", "RSS 0.92", "RSS 2.0", "Podcast",
+      "Atom", "RDF" oder "Unbekannt")
+)"},
+        {{"dump"},
+         [](const Call &call) {
+             if (call.size() != 2)
+                 usageError();
+             return commandDump(call[1]);
+         },
+         R"(  castrel-feed dump DATEI
+      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]};
+      was das Modell nicht kennt, steht unter "KeptParts" (Element, Attribute, XML)
+)"},
+        {{"build"},
+         [](const Call &call) {
+             if (call.size() != 3)
+                 usageError();
+             return commandBuild(call[1], call[2]);
+         },
+         R"(  castrel-feed build MODELL.json AUSGABE
+      baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type";
+      bewahrte Teile, die nicht geschrieben würden, verweigert es
+)"},
+        {{"roundtrip"},
+         [](const Call &call) {
+             const std::size_t count = call.size();
+             if (count < 3)
+                 usageError();
+             std::optional<TFeedType> as;
+             bool partial = false;
+             for (std::size_t i = 3; i < count; ++i) {
+                 if (call[i] == "--as" && i + 1 < count && !as)
+                     as = switchType(call[++i]);
+                 else if (call[i] == "--partial" && !partial)
+                     partial = true;
+                 else
+                     usageError();
+             }
+             return commandRoundtrip(call[1], call[2], as, partial);
+         },
+         R"(  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--partial]
+      liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE;
+      eine fehlerhafte EINGABE nur mit --partial (dann das bis zum Fehler Gelesene)
+)"},
+        {{"new"},
+         [](const Call &call) {
+             if (call.size() != 3)
+                 usageError();
+             return commandNew(switchType(call[1]), call[2]);
+         },
+         R"(  castrel-feed new rss091|rss092|rss20|podcast AUSGABE
+      schreibt einen neuen, leeren Feed dieses Typs
+)"},
+        {{"check"},
+         [](const Call &call) {
+             if (const auto status = tool::RunCheckCommand(after(call, 1)))
+                 return *status;
+             usageError();
+         },
+         R"(  castrel-feed check DATEI [--profile rss|apple|podcastindex]... [--online] [--json]
+      prüft den Feed und gibt je Befund eine Zeile aus (mit --json eine Liste von
+      {"severity", "rule", "message", "where"}); ohne --profile alle Profile bei einem
+      Podcast, sonst rss; --online fragt dazu Mediendateien und Bilder beim Server an,
+      mit podcastindex auch Kapiteldateien und Transkripte
+  castrel-feed check URL [dieselben Optionen] [--cacert DATEI]
+      prüft den veröffentlichten Feed unter einer Adresse mit http:// oder https://;
+      --cacert vertraut zusätzlich den Zertifikaten der Datei
+)"},
+        {{"publish"},
+         [](const Call &call) { return RunPublish(after(call, 1)); },
+         R"(  castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+                       [--media-folder PFAD] [--media-url URL]
+                       [--podcastindex] [--podcastindex-url URL] [--no-websub]
+      lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
+      die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
+      daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed;
+      Kapiteldateien und Transkripte, die Einträge neben dem Feed nennen, gehen vorher in den
+      Medienordner (--media-folder, sonst der Ordner des Feeds) und der Feed nennt sie unter
+      dessen Web-Adresse (--media-url); danach werden die WebSub-Hubs benachrichtigt, die der
+      Feed nennt (atom:link rel="hub", nicht mit --no-websub), mit --podcastindex auch Podcast
+      Index (Adresse änderbar mit --podcastindex-url); das Ergebnis steht auf der Fehlerausgabe
+)"},
+        {{"fetch"},
+         [](const Call &call) { return RunFetch(after(call, 1)); },
+         R"(  castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+      lädt eine Datei vom Server nach AUSGABE; URL auch http:// oder https:// (Weiterleitungen
+      werden verfolgt, Proxy aus http_proxy/https_proxy)
+      Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
+      --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
+)"},
+        {{"import"},
+         [](const Call &call) { return RunImportCommand(call); },
+         CASTREL_SHEET_COMMANDS_USAGE},
+        {{"export"}, [](const Call &call) { return RunExportCommand(call); }, nullptr},
+        {{"chapters"},
+         [](const Call &call) { return RunChaptersCommand(call); },
+         CASTREL_CHAPTERS_COMMAND_USAGE},
+        {{"--help", "-h", "help"},
+         helpCommand,
+         R"(  castrel-feed --help
+      zeigt diese Hilfe
+)"},
+    };
+    return table;
+}
+
+// The help: every command's lines in the order of the table, then the values and the exit
+// statuses all commands share.
+const std::string &usageText()
+{
+    static const std::string text = [] {
+        std::string usage = "Aufruf:\n";
+        for (const Command &command : commands()) {
+            if (command.usage)
+                usage += command.usage;
         }
-        return commandRoundtrip(args[1], args[2], as, partial);
-    }
-    if (command == "check") {
-        if (const auto status = tool::RunCheckCommand({args.begin() + 1, args.end()}))
-            return *status;
+        usage += R"(
+Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
+Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
+5 die Prüfung fand mindestens einen Fehler im Feed, 6 die Datei ist kein wohlgeformtes
+XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip schreibt dann nichts).
+)";
+        return usage;
+    }();
+    return text;
+}
+
+[[noreturn]] void usageError()
+{
+    throw ExitError(kExitUsage, usageText());
+}
+
+int helpCommand(const Call &call)
+{
+    if (call.size() != 1)
         usageError();
+    std::cout << usageText();
+    return kExitOk;
+}
+
+int run(const Call &call)
+{
+    if (call.empty())
+        usageError();
+    for (const Command &command : commands()) {
+        for (const std::string_view name : command.names) {
+            if (call[0] == name)
+                return command.run(call);
+        }
     }
-    if (command == "new" && count == 3)
-        return commandNew(switchType(args[1]), args[2]);
-    if (command == "publish")
-        return RunPublish({args.begin() + 1, args.end()});
-    if (command == "fetch")
-        return RunFetch({args.begin() + 1, args.end()});
-    if (command == "import")
-        return RunImportCommand(args);
-    if (command == "export")
-        return RunExportCommand(args);
-    if (command == "chapters")
-        return RunChaptersCommand(args);
     usageError();
 }
 

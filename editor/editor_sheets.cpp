@@ -263,6 +263,6 @@ void TfrmEditor::ExportToSheet()
         const BusyCursor busy;
         castrel::ExportEntries(QFile::encodeName(fileName).toStdString(), entries);
     } catch (const std::exception &e) {
-        MessageBox::showError(this, TranslatedCoreMessage(QString::fromUtf8(e.what())));
+        MessageBox::showError(this, e);
     }
 }

@@ -163,7 +163,7 @@ bool SheetImportDialog::readSheet(QString &error)
             return false;
         m_sheet = std::move(*read);
     } catch (const castrel::ESheetError &e) {
-        error = TranslatedCoreMessage(QString::fromUtf8(e.what()));
+        error = TranslatedCoreError(e);
         return false;
     }
     m_mapping = castrel::GuessColumnMapping(m_sheet.data);

@@ -2,6 +2,7 @@
 
 #include "ui_entry_chapters.h"
 
+#include "base/core_messages.h"
 #include "base/message_box.h"
 #include "base/model_text.h"
 #include "base/network.h"
@@ -30,49 +31,11 @@ enum Column { colStart, colTitle, colImage, colLink, colToc, columnCount };
 // The role that holds which loaded chapter a row shows (-1: a new one).
 constexpr int LoadedRole = Qt::UserRole + 1;
 
-// The chapters core's messages, in the form the core writes them, for the language module.
-const char *const ChaptersMessages[] = {
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Die Kapiteldatei ist kein gültiges JSON (Zeile %1, Spalte %2)."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei enthält kein JSON-Objekt."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Der Kapiteldatei fehlt die Versionsangabe \"version\"."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Der Kapiteldatei fehlt die Kapitelliste \"chapters\"."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 der Kapiteldatei ist kein JSON-Objekt."),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Kapitel %1 der Kapiteldatei hat keine Startzeit \"startTime\" in Sekunden."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 der Kapiteldatei: \"%2\" hat den falschen Typ."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Die Angabe \"%1\" der Kapiteldatei hat den falschen Typ."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Die Kapitel enthalten Text, der kein gültiges UTF-8 ist."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Die Datei \"%1\" ist keine lesbare MP3-Datei."),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Die Mediendatei \"%1\" enthält keine Kapitel (ID3-Kapitelrahmen)."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Die Version \"%1\" ist keine Version 1 des Kapitelformats."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei enthält keine Kapitel."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 beginnt vor dem Anfang."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 beginnt vor dem Kapitel, das davor steht."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 endet nicht nach seinem Beginn."),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Das Bild von Kapitel %1 ist keine http- oder https-Adresse."),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Der Link von Kapitel %1 ist keine http- oder https-Adresse."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Der Ort von Kapitel %1 hat keinen Namen."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Der Ort von Kapitel %1 hat keine geo-URI (\"geo:…\")."),
-};
-
-/// A message of the chapters core in the interface language.
-QString translatedMessage(const char *german, const std::vector<std::string> &arguments)
+/// A finding of the chapters check in the interface language.
+QString translatedFinding(const castrel::ChaptersFinding &finding)
 {
-    (void)ChaptersMessages;
-    QString text = QCoreApplication::translate("CoreMessages", german);
-    for (const std::string &argument : arguments)
-        text = text.arg(fromModel(argument));
-    return text;
-}
-
-QString translatedError(const castrel::EChaptersError &error)
-{
-    return translatedMessage(castrel::ChaptersErrorTemplate(error.Code()), error.Arguments());
+    return TranslatedCoreMessage(castrel::ErrorDomainContext(castrel::ErrorDomain::Chapters),
+                                 finding.text, {finding.argument});
 }
 
 std::string fileNameForCore(const QString &fileName)
@@ -276,7 +239,7 @@ bool ChaptersDialog::LoadFile(const QString &fileName)
         m_loadedFile = QFileInfo(fileName).absoluteFilePath();
         return true;
     } catch (const castrel::EChaptersError &error) {
-        MessageBox::critical(this, translatedError(error));
+        MessageBox::critical(this, TranslatedCoreError(error));
     } catch (const std::exception &error) {
         MessageBox::showError(this, error);
     }
@@ -302,7 +265,7 @@ bool ChaptersDialog::LoadAddress(const QString &url)
             result.body.constData(), static_cast<std::size_t>(result.body.size()))));
         return true;
     } catch (const castrel::EChaptersError &error) {
-        MessageBox::critical(this, translatedError(error));
+        MessageBox::critical(this, TranslatedCoreError(error));
     }
     return false;
 }
@@ -495,7 +458,7 @@ bool ChaptersDialog::save()
     }
     QStringList findings;
     for (const castrel::ChaptersFinding &finding : castrel::CheckChapters(*document))
-        findings.append(translatedMessage(finding.text, {finding.argument}));
+        findings.append(translatedFinding(finding));
     if (!findings.isEmpty() &&
         MessageBox::question(this, tr("Podcast-Apps könnten mit diesen Kapiteln stolpern:\n\n%1\n\n"
                                       "Trotzdem speichern?")
@@ -519,7 +482,7 @@ bool ChaptersDialog::save()
     try {
         castrel::WriteFileAtomically(fileNameForCore(file), castrel::WriteChaptersJson(*document));
     } catch (const castrel::EChaptersError &error) {
-        MessageBox::critical(this, translatedError(error));
+        MessageBox::critical(this, TranslatedCoreError(error));
         return false;
     } catch (const std::exception &error) {
         MessageBox::showError(this, error);

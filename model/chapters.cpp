@@ -215,36 +215,48 @@ const char *ChaptersErrorTemplate(ChaptersErrorCode code)
 {
     switch (code) {
     case ChaptersErrorCode::JsonSyntax:
-        return "Die Kapiteldatei ist kein gültiges JSON (Zeile %1, Spalte %2).";
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages", "Die Kapiteldatei ist kein gültiges JSON (Zeile %1, Spalte %2).");
     case ChaptersErrorCode::NotAnObject:
-        return "Die Kapiteldatei enthält kein JSON-Objekt.";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei enthält kein JSON-Objekt.");
     case ChaptersErrorCode::NoVersion:
-        return "Der Kapiteldatei fehlt die Versionsangabe \"version\".";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Der Kapiteldatei fehlt die Versionsangabe \"version\".");
     case ChaptersErrorCode::NoChapterList:
-        return "Der Kapiteldatei fehlt die Kapitelliste \"chapters\".";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Der Kapiteldatei fehlt die Kapitelliste \"chapters\".");
     case ChaptersErrorCode::NotAChapter:
-        return "Kapitel %1 der Kapiteldatei ist kein JSON-Objekt.";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Kapitel %1 der Kapiteldatei ist kein JSON-Objekt.");
     case ChaptersErrorCode::NoStartTime:
-        return "Kapitel %1 der Kapiteldatei hat keine Startzeit \"startTime\" in Sekunden.";
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Kapitel %1 der Kapiteldatei hat keine Startzeit \"startTime\" in Sekunden.");
     case ChaptersErrorCode::WrongType:
-        return "Kapitel %1 der Kapiteldatei: \"%2\" hat den falschen Typ.";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Kapitel %1 der Kapiteldatei: \"%2\" hat den falschen Typ.");
     case ChaptersErrorCode::WrongTopType:
-        return "Die Angabe \"%1\" der Kapiteldatei hat den falschen Typ.";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Angabe \"%1\" der Kapiteldatei hat den falschen Typ.");
     case ChaptersErrorCode::InvalidText:
-        return "Die Kapitel enthalten Text, der kein gültiges UTF-8 ist.";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Kapitel enthalten Text, der kein gültiges UTF-8 ist.");
     case ChaptersErrorCode::MediaUnreadable:
-        return "Die Datei \"%1\" ist keine lesbare MP3-Datei.";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Datei \"%1\" ist keine lesbare MP3-Datei.");
     case ChaptersErrorCode::NoMediaChapters:
-        return "Die Mediendatei \"%1\" enthält keine Kapitel (ID3-Kapitelrahmen).";
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages", "Die Mediendatei \"%1\" enthält keine Kapitel (ID3-Kapitelrahmen).");
     case ChaptersErrorCode::TooDeep:
-        return "Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt.";
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt.");
     }
     return "%1";
 }
 
 EChaptersError::EChaptersError(ChaptersErrorCode code, std::vector<std::string> arguments)
-    : std::runtime_error(FillArguments(ChaptersErrorTemplate(code), arguments)), m_code(code),
-      m_arguments(std::move(arguments))
+    : CoreError(ErrorDomain::Chapters, static_cast<int>(code), ChaptersErrorTemplate(code),
+                std::move(arguments))
 {}
 
 ChaptersDocument ReadChaptersJson(std::string_view text)
@@ -322,30 +334,53 @@ std::vector<ChaptersFinding> CheckChapters(const ChaptersDocument &document)
         findings.push_back({chapter, text, argument, FillArguments(text, {argument})});
     };
     if (document.version.rfind("1.", 0) != 0)
-        add(-1, "Die Version \"%1\" ist keine Version 1 des Kapitelformats.", document.version);
+        add(-1,
+            CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                   "Die Version \"%1\" ist keine Version 1 des Kapitelformats."),
+            document.version);
     if (document.chapters.empty())
-        add(-1, "Die Kapiteldatei enthält keine Kapitel.", std::string());
+        add(-1, CASTREL_TRANSLATE_NOOP("CoreMessages", "Die Kapiteldatei enthält keine Kapitel."),
+            std::string());
     double previous = -1;
     for (std::size_t i = 0; i < document.chapters.size(); ++i) {
         const Chapter &chapter = document.chapters[i];
         const int index = static_cast<int>(i);
         const std::string number = std::to_string(i + 1);
         if (chapter.startTime < 0)
-            add(index, "Kapitel %1 beginnt vor dem Anfang.", number);
+            add(index, CASTREL_TRANSLATE_NOOP("CoreMessages", "Kapitel %1 beginnt vor dem Anfang."),
+                number);
         else if (chapter.startTime < previous)
-            add(index, "Kapitel %1 beginnt vor dem Kapitel, das davor steht.", number);
+            add(index,
+                CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                       "Kapitel %1 beginnt vor dem Kapitel, das davor steht."),
+                number);
         previous = std::max(previous, chapter.startTime);
         if (chapter.endTime && *chapter.endTime <= chapter.startTime)
-            add(index, "Kapitel %1 endet nicht nach seinem Beginn.", number);
+            add(index,
+                CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                       "Kapitel %1 endet nicht nach seinem Beginn."),
+                number);
         if (chapter.img && !isWebAddress(*chapter.img))
-            add(index, "Das Bild von Kapitel %1 ist keine http- oder https-Adresse.", number);
+            add(index,
+                CASTREL_TRANSLATE_NOOP(
+                    "CoreMessages", "Das Bild von Kapitel %1 ist keine http- oder https-Adresse."),
+                number);
         if (chapter.url && !isWebAddress(*chapter.url))
-            add(index, "Der Link von Kapitel %1 ist keine http- oder https-Adresse.", number);
+            add(index,
+                CASTREL_TRANSLATE_NOOP(
+                    "CoreMessages", "Der Link von Kapitel %1 ist keine http- oder https-Adresse."),
+                number);
         if (chapter.location) {
             if (chapter.location->name.empty())
-                add(index, "Der Ort von Kapitel %1 hat keinen Namen.", number);
+                add(index,
+                    CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                           "Der Ort von Kapitel %1 hat keinen Namen."),
+                    number);
             if (chapter.location->geo.rfind("geo:", 0) != 0)
-                add(index, "Der Ort von Kapitel %1 hat keine geo-URI (\"geo:…\").", number);
+                add(index,
+                    CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                           "Der Ort von Kapitel %1 hat keine geo-URI (\"geo:…\")."),
+                    number);
         }
     }
     return findings;

@@ -2,9 +2,10 @@
 // reading, writing and checking a chapters file, and the chapter times as people type them.
 #pragma once
 
+#include "xmlio/core_error.h"
+
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,17 +67,14 @@ enum class ChaptersErrorCode : std::uint8_t {
     TooDeep,         ///< {the deepest nesting read}
 };
 
+inline constexpr ChaptersErrorCode kLastChaptersErrorCode = ChaptersErrorCode::TooDeep;
+
 /// A chapters file or a media file that cannot be read. what() is the German text.
-class EChaptersError : public std::runtime_error
+class EChaptersError : public CoreError
 {
 public:
     EChaptersError(ChaptersErrorCode code, std::vector<std::string> arguments);
-    ChaptersErrorCode Code() const { return m_code; }
-    const std::vector<std::string> &Arguments() const { return m_arguments; }
-
-private:
-    ChaptersErrorCode m_code;
-    std::vector<std::string> m_arguments;
+    ChaptersErrorCode code() const { return static_cast<ChaptersErrorCode>(CoreError::code()); }
 };
 
 /// The German text of a code with "%1", "%2" for its arguments.

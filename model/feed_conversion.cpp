@@ -2,10 +2,10 @@
 
 #include "feed_detection.h"
 #include "feed_parser.h"
+#include "xmlio/feed_error.h"
 #include "xmlio/xml_reader.h"
 
 #include <map>
-#include <stdexcept>
 
 namespace castrel {
 
@@ -62,11 +62,13 @@ PlaceCounter countPlaces(std::string_view text)
 
 FeedConversion ConvertFeed(TParser &parser, TFeedType target)
 {
+    if (!IsRssFeedType(target))
+        throw EFeedError(FeedErrorCode::UnknownFeedType, {});
     const std::string own = parser.SaveToString();
     TFeedParser copy;
     const int slot = copy.OpenData(own);
     if (slot < 0)
-        throw std::invalid_argument(kUnknownFeedType);
+        throw EFeedError(FeedErrorCode::UnknownFeedType, {});
     copy.Convert(slot, target);
     FeedConversion conversion;
     conversion.text = copy.Items(slot).SaveToString();

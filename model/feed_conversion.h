@@ -30,7 +30,8 @@ struct FeedConversion
 };
 
 /// Converts a copy of the parser's feed (the parser is left as it is) by the rule of saving
-/// in another format. Raises what saving raises.
+/// in another format. Raises what saving raises, and EFeedError for a target that is no RSS
+/// type.
 FeedConversion ConvertFeed(TParser &parser, TFeedType target);
 
 } // namespace castrel

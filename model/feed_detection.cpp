@@ -2,8 +2,6 @@
 
 namespace castrel {
 
-const char *const kUnknownFeedType = "Unbekannter Feed-Typ";
-
 namespace {
 // Stops at the root element's start tag: the type needs nothing else.
 class RootDetector final : public XmlEventHandler

@@ -9,9 +9,6 @@
 
 namespace castrel {
 
-/// The text of the failure to take a file or a type that is not one of the four RSS types.
-extern const char *const kUnknownFeedType;
-
 /// Names the feed type of an XML text from its root element alone.
 TFeedType DetectFeedType(std::string_view xml);
 

@@ -81,10 +81,18 @@ std::string JoinCategory(const CategoryEntry &category)
     return entry;
 }
 
-const char *const kListIndexError = "Listenindex überschreitet das Maximum (%1)";
+const char *ListErrorTemplate(ListErrorCode code)
+{
+    switch (code) {
+    case ListErrorCode::IndexOutOfRange:
+        break;
+    }
+    return CASTREL_TRANSLATE_NOOP("CoreMessages", "Listenindex überschreitet das Maximum (%1)");
+}
 
 EListError::EListError(long long index)
-    : std::out_of_range("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")"),
+    : CoreError(ErrorDomain::List, static_cast<int>(ListErrorCode::IndexOutOfRange),
+                ListErrorTemplate(ListErrorCode::IndexOutOfRange), {std::to_string(index)}),
       m_index(index)
 {}
 

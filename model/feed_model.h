@@ -3,6 +3,7 @@
 
 #include "kept_parts.h"
 #include "podcast_index.h"
+#include "xmlio/core_error.h"
 
 #include <bitset>
 #include <cstdint>
@@ -178,14 +179,21 @@ struct TFeedItem
     KeptPartList KeptParts;
 };
 
-/// The German text of EListError, "%1" for the index.
-extern const char *const kListIndexError;
+/// What EListError reports; its one code names the index: {index}.
+enum class ListErrorCode : std::uint8_t {
+    IndexOutOfRange,
+};
+inline constexpr ListErrorCode kLastListErrorCode = ListErrorCode::IndexOutOfRange;
+
+/// The German text of a code, "%1" for the index.
+const char *ListErrorTemplate(ListErrorCode code);
 
 /// Raised for an index outside the entry list; the text names the index.
-class EListError : public std::out_of_range
+class EListError : public CoreError
 {
 public:
     explicit EListError(long long index);
+    ListErrorCode code() const { return static_cast<ListErrorCode>(CoreError::code()); }
     long long Index() const { return m_index; }
 
 private:

@@ -277,7 +277,7 @@ void TFeedParser::Convert(int slot, TFeedType type)
 {
     std::unique_ptr<TParser> &parser = m_parsers.at(static_cast<std::size_t>(slot));
     if (!IsRssFeedType(type))
-        throw std::invalid_argument(kUnknownFeedType);
+        throw std::invalid_argument(FeedErrorTemplate(FeedErrorCode::UnknownFeedType));
     parser = ConvertParser(std::move(parser), type);
 }
 
@@ -287,7 +287,7 @@ int TFeedParser::OpenStream(std::istream &stream)
     if (readWholeStream(stream, data))
         return OpenData(data);
     if (OnStreamError)
-        OnStreamError(FeedErrorText(FeedErrorCode::StreamLoad, {}));
+        OnStreamError(EFeedError(FeedErrorCode::StreamLoad, {}));
     if (!IsRssFeedType(DetectFeedType(data)))
         return -1;
     throw EFeedError(FeedErrorCode::StreamLoad, {});

@@ -168,9 +168,9 @@ public:
     int Count() const { return static_cast<int>(m_parsers.size()); }
     void Clear() { m_parsers.clear(); }
 
-    /// Told when a stream cannot be read completely ("Fehler beim Laden des Streams!");
-    /// reading then goes on with what was read.
-    std::function<void(const std::string &message)> OnStreamError;
+    /// Told when a stream cannot be read completely (code StreamLoad); reading then goes
+    /// on with what was read.
+    std::function<void(const EFeedError &error)> OnStreamError;
 
 private:
     std::vector<std::unique_ptr<TParser>> m_parsers;

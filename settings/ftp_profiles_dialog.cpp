@@ -357,7 +357,7 @@ void FtpProfilesDialog::btnOKClick()
     try {
         SaveFtpProfiles(m_profiles);
     } catch (const std::exception &e) {
-        MessageBox::showError(this, QString::fromUtf8(e.what()));
+        MessageBox::showError(this, e);
         return;
     }
     accept();

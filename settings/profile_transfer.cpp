@@ -10,17 +10,18 @@ using castrel::TransferErrorCode;
 
 bool AskToTrust(QWidget *parent, const FtpProfile &profile, const castrel::ETransferError &error)
 {
-    const QString server = QString::fromStdString(error.arg(0));
+    const QString server = QString::fromStdString(error.argument(0));
     const QString fingerprint = QString::fromStdString(error.fingerprint());
     QString text;
     if (error.code() == TransferErrorCode::HostKeyUnknown) {
-        text = QCoreApplication::translate(
-                   "ProfileTransfer",
-                   "Der Server %1 (Profil \"%2\") weist sich mit einem Schlüssel aus, den dieses "
-                   "Programm noch nicht kennt.\n\n%3-Schlüssel, Fingerabdruck:\n%4\n\n"
-                   "Vertrauen Sie ihm nur, wenn der Fingerabdruck mit dem übereinstimmt, den Ihr "
-                   "Anbieter nennt. Soll der Schlüssel für dieses Profil gemerkt werden?")
-                   .arg(server, profile.Name, QString::fromStdString(error.arg(2)), fingerprint);
+        text =
+            QCoreApplication::translate(
+                "ProfileTransfer",
+                "Der Server %1 (Profil \"%2\") weist sich mit einem Schlüssel aus, den dieses "
+                "Programm noch nicht kennt.\n\n%3-Schlüssel, Fingerabdruck:\n%4\n\n"
+                "Vertrauen Sie ihm nur, wenn der Fingerabdruck mit dem übereinstimmt, den Ihr "
+                "Anbieter nennt. Soll der Schlüssel für dieses Profil gemerkt werden?")
+                .arg(server, profile.Name, QString::fromStdString(error.argument(2)), fingerprint);
     } else {
         text = QCoreApplication::translate(
                    "ProfileTransfer",
@@ -55,7 +56,7 @@ TransferOutcome RunProfileTransfer(QWidget *parent, FtpProfile &profile, const Q
                 try {
                     UpdateFtpProfile(profile);
                 } catch (const std::exception &e) {
-                    MessageBox::showError(parent, QString::fromUtf8(e.what()));
+                    MessageBox::showError(parent, e);
                 }
             }
             continue;

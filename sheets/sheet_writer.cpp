@@ -1,6 +1,7 @@
 #include "sheet_writer.h"
 
 #include "entry_columns.h"
+#include "xmlio/feed_error.h"
 #include "xmlio/save_file.h"
 
 #include <xlsxwriter.h>
@@ -42,7 +43,7 @@ public:
             (std::filesystem::temp_directory_path() / "castrel-export-XXXXXX").string();
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0)
-            throw ESheetError("Es kann keine temporäre Datei angelegt werden.");
+            throw ESheetError(SheetErrorCode::NoTemporaryFile, {});
         ::close(fd);
         m_path = pattern;
     }
@@ -93,8 +94,24 @@ struct WorkbookCloser
 
 [[noreturn]] void xlsxFailed(const std::string &fileName, lxw_error error)
 {
-    throw ESheetError("Die Datei \"" + fileName +
-                      "\" kann nicht gespeichert werden: " + lxw_strerror(error));
+    throw ESheetError(SheetErrorCode::FileSaveReason, {fileName, lxw_strerror(error)});
+}
+
+// Saves the bytes in place of the file; a failure of the file layer becomes the sheet's
+// error with the same message.
+void writeFile(const std::string &fileName, const std::string &bytes)
+{
+    try {
+        WriteFileAtomically(fileName, bytes);
+    } catch (const EFeedError &e) {
+        if (e.code() == FeedErrorCode::FileWrite)
+            throw ESheetError(SheetErrorCode::FileWrite, {fileName});
+        if (e.code() == FeedErrorCode::FileSave)
+            throw ESheetError(SheetErrorCode::FileSaveReason, e.arguments());
+        throw ESheetError(SheetErrorCode::Other, {e.what()});
+    } catch (const std::exception &e) {
+        throw ESheetError(SheetErrorCode::Other, {e.what()});
+    }
 }
 
 constexpr std::size_t kXlsxMaxRows = 1048576;
@@ -140,8 +157,7 @@ void WriteXlsxFile(const std::string &fileName, const SheetData &sheet,
                    const std::vector<bool> &dateColumns)
 {
     if (sheet.rows.size() > kXlsxMaxRows)
-        throw ESheetError("Eine Excel-Tabelle fasst höchstens 1.048.576 Zeilen; bitte als CSV "
-                          "exportieren.");
+        throw ESheetError(SheetErrorCode::XlsxTooManyRows, {});
     const TempFile temp;
     {
         const CNumericFormat numbers;
@@ -150,14 +166,14 @@ void WriteXlsxFile(const std::string &fileName, const SheetData &sheet,
         std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
             workbook_new_opt(temp.Path().c_str(), &options));
         if (!workbook)
-            throw ESheetError("Die Datei \"" + fileName + "\" kann nicht angelegt werden.");
+            throw ESheetError(SheetErrorCode::FileCreate, {fileName});
         lxw_worksheet *worksheet = workbook_add_worksheet(workbook.get(), "Einträge");
         lxw_format *bold = workbook_add_format(workbook.get());
         format_set_bold(bold);
         lxw_format *date = workbook_add_format(workbook.get());
         format_set_num_format(date, "dd.mm.yyyy hh:mm:ss");
         if (!worksheet)
-            throw ESheetError("Die Datei \"" + fileName + "\" kann nicht angelegt werden.");
+            throw ESheetError(SheetErrorCode::FileCreate, {fileName});
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
             const SheetRow &row = sheet.rows[r];
             for (std::size_t c = 0; c < row.size(); ++c) {
@@ -173,10 +189,7 @@ void WriteXlsxFile(const std::string &fileName, const SheetData &sheet,
                                                    isDate ? date : nullptr);
                 } else {
                     if (utf8Length(cell.text) > kXlsxMaxCellChars)
-                        throw ESheetError(
-                            "Zeile " + std::to_string(r + 1) +
-                            ": Ein Text ist länger als die 32.767 Zeichen, die eine Excel-Zelle "
-                            "fasst; bitte als CSV exportieren.");
+                        throw ESheetError(SheetErrorCode::XlsxTextTooLong, {std::to_string(r + 1)});
                     // Always as text: a title beginning with "=" is never a formula here.
                     error = worksheet_write_string(worksheet, rowIndex, columnIndex,
                                                    cell.text.c_str(), r == 0 ? bold : nullptr);
@@ -194,14 +207,8 @@ void WriteXlsxFile(const std::string &fileName, const SheetData &sheet,
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in.good() && !in.eof())
-        throw ESheetError("Die Datei \"" + fileName + "\" kann nicht gespeichert werden.");
-    try {
-        WriteFileAtomically(fileName, bytes.str());
-    } catch (const ESheetError &) {
-        throw;
-    } catch (const std::exception &e) {
-        throw ESheetError(e.what());
-    }
+        throw ESheetError(SheetErrorCode::FileSave, {fileName});
+    writeFile(fileName, bytes.str());
 }
 
 SheetData EntriesToSheet(const std::vector<const TFeedItem *> &items)
@@ -227,11 +234,7 @@ void ExportEntries(const std::string &fileName, const std::vector<const TFeedIte
         WriteXlsxFile(fileName, sheet, dateColumns);
         return;
     }
-    try {
-        WriteFileAtomically(fileName, CsvText(sheet));
-    } catch (const std::exception &e) {
-        throw ESheetError(e.what());
-    }
+    writeFile(fileName, CsvText(sheet));
 }
 
 } // namespace castrel

@@ -13,6 +13,100 @@
 
 namespace castrel {
 
+const char *SheetErrorTemplate(SheetErrorCode code)
+{
+    switch (code) {
+    case SheetErrorCode::Other:
+        break;
+    case SheetErrorCode::TooManyRows:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Tabelle hat mehr als %1 Zeilen; so viele können nicht eingelesen werden.");
+    case SheetErrorCode::TooManyColumns:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Tabelle hat mehr als %1 Spalten; so viele können nicht eingelesen werden.");
+    case SheetErrorCode::CellTooLarge:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Eine Zelle der Tabelle ist größer als %1; die Datei wird nicht eingelesen.");
+    case SheetErrorCode::TooMuchText:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Tabelle enthält mehr als %1 Text; die Datei wird nicht eingelesen.");
+    case SheetErrorCode::FileTooLarge:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Datei ist größer als %1; so große Tabellen können nicht eingelesen werden.");
+    case SheetErrorCode::MissingSharedText:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Tabelle ist beschädigt: Eine Zelle verweist auf einen "
+                                      "Text, den es in der Datei nicht gibt.");
+    case SheetErrorCode::InvalidXml:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Tabelle ist beschädigt: %1 ist kein gültiges XML.");
+    case SheetErrorCode::UnpackedTooLarge:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Tabelle ist beschädigt oder zu groß: %1 wäre entpackt größer als %2.");
+    case SheetErrorCode::CannotUnpack:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Tabelle ist beschädigt: %1 kann nicht entpackt werden.");
+    case SheetErrorCode::BrokenXlsx:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Datei ist keine gültige Excel-Arbeitsmappe (.xlsx) oder ist beschädigt.");
+    case SheetErrorCode::BrokenOds:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Datei ist keine gültige OpenDocument-Tabelle (.ods) oder ist beschädigt.");
+    case SheetErrorCode::NoWorksheet:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Excel-Arbeitsmappe enthält keine Tabelle (%1 fehlt).");
+    case SheetErrorCode::NoOdsContent:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages", "Die OpenDocument-Tabelle enthält keinen Inhalt (content.xml fehlt).");
+    case SheetErrorCode::TooManyTexts:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages", "Die Tabelle enthält mehr Texte, als eingelesen werden können.");
+    case SheetErrorCode::FileOpen:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Datei \"%1\" kann nicht geöffnet werden.");
+    case SheetErrorCode::FileRead:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Datei \"%1\" kann nicht gelesen werden.");
+    case SheetErrorCode::FileCreate:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Datei \"%1\" kann nicht angelegt werden.");
+    case SheetErrorCode::FileSave:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Datei \"%1\" kann nicht gespeichert werden.");
+    case SheetErrorCode::FileSaveReason:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Datei \"%1\" kann nicht gespeichert werden: %2");
+    case SheetErrorCode::FileWrite:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages", "Die Datei \"%1\" kann nicht gespeichert werden: Schreibfehler");
+    case SheetErrorCode::XlsxTextTooLong:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Zeile %1: Ein Text ist länger als die 32.767 Zeichen, die "
+                                      "eine Excel-Zelle fasst; bitte als CSV exportieren.");
+    case SheetErrorCode::XlsxTooManyRows:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Eine Excel-Tabelle fasst höchstens 1.048.576 Zeilen; bitte als CSV exportieren.");
+    case SheetErrorCode::NoTemporaryFile:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Es kann keine temporäre Datei angelegt werden.");
+    }
+    return "%1";
+}
+
+ESheetError::ESheetError(SheetErrorCode code, std::vector<std::string> arguments)
+    : CoreError(ErrorDomain::Sheet, static_cast<int>(code), SheetErrorTemplate(code),
+                std::move(arguments))
+{}
+
 namespace {
 
 std::string megabytes(std::uint64_t bytes)
@@ -40,8 +134,7 @@ std::size_t SheetData::ColumnCount() const
 
 void SheetBuilder::TooManyRows() const
 {
-    throw ESheetError("Die Tabelle hat mehr als " + std::to_string(m_limits.maxRows) +
-                      " Zeilen; so viele können nicht eingelesen werden.");
+    throw ESheetError(SheetErrorCode::TooManyRows, {std::to_string(m_limits.maxRows)});
 }
 
 void SheetBuilder::StartRow(std::size_t index)
@@ -60,8 +153,7 @@ void SheetBuilder::StartRow(std::size_t index)
 void SheetBuilder::CheckCellSize(std::size_t bytes) const
 {
     if (bytes > m_limits.maxCellBytes)
-        throw ESheetError("Eine Zelle der Tabelle ist größer als " +
-                          megabytes(m_limits.maxCellBytes) + "; die Datei wird nicht eingelesen.");
+        throw ESheetError(SheetErrorCode::CellTooLarge, {megabytes(m_limits.maxCellBytes)});
 }
 
 void SheetBuilder::SetCell(std::size_t column, SheetCell cell)
@@ -69,13 +161,11 @@ void SheetBuilder::SetCell(std::size_t column, SheetCell cell)
     if (cell.IsEmpty())
         return;
     if (column >= m_limits.maxColumns)
-        throw ESheetError("Die Tabelle hat mehr als " + std::to_string(m_limits.maxColumns) +
-                          " Spalten; so viele können nicht eingelesen werden.");
+        throw ESheetError(SheetErrorCode::TooManyColumns, {std::to_string(m_limits.maxColumns)});
     CheckCellSize(cell.text.size());
     m_textBytes += cell.text.size();
     if (m_textBytes > m_limits.maxTotalTextBytes)
-        throw ESheetError("Die Tabelle enthält mehr als " + megabytes(m_limits.maxTotalTextBytes) +
-                          " Text; die Datei wird nicht eingelesen.");
+        throw ESheetError(SheetErrorCode::TooMuchText, {megabytes(m_limits.maxTotalTextBytes)});
     if (m_data.rows.size() <= m_currentRow)
         m_data.rows.resize(m_currentRow + 1);
     SheetRow &row = m_data.rows[m_currentRow];
@@ -139,8 +229,7 @@ SheetFormat DetectSheetFormat(std::string_view bytes)
 SheetReadResult ReadSpreadsheet(std::string_view bytes, const SheetReadOptions &options)
 {
     if (bytes.size() > options.limits.maxPartBytes)
-        throw ESheetError("Die Datei ist größer als " + megabytes(options.limits.maxPartBytes) +
-                          "; so große Tabellen können nicht eingelesen werden.");
+        throw ESheetError(SheetErrorCode::FileTooLarge, {megabytes(options.limits.maxPartBytes)});
     SheetReadResult result;
     result.format =
         options.format == SheetFormat::Detect ? DetectSheetFormat(bytes) : options.format;
@@ -172,13 +261,12 @@ SheetReadResult ReadSpreadsheetFile(const std::string &fileName, const SheetRead
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error || !fs::is_regular_file(path, error))
-        throw ESheetError("Die Datei \"" + fileName + "\" kann nicht geöffnet werden.");
+        throw ESheetError(SheetErrorCode::FileOpen, {fileName});
     if (size > options.limits.maxPartBytes)
-        throw ESheetError("Die Datei ist größer als " + megabytes(options.limits.maxPartBytes) +
-                          "; so große Tabellen können nicht eingelesen werden.");
+        throw ESheetError(SheetErrorCode::FileTooLarge, {megabytes(options.limits.maxPartBytes)});
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw ESheetError("Die Datei \"" + fileName + "\" kann nicht geöffnet werden.");
+        throw ESheetError(SheetErrorCode::FileOpen, {fileName});
     // An XML spreadsheet is read as a stream: it is by far the largest of the formats.
     std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)), '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -195,7 +283,7 @@ SheetReadResult ReadSpreadsheetFile(const std::string &fileName, const SheetRead
     std::string bytes(static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (static_cast<std::uint64_t>(in.gcount()) != size)
-        throw ESheetError("Die Datei \"" + fileName + "\" kann nicht gelesen werden.");
+        throw ESheetError(SheetErrorCode::FileRead, {fileName});
     return ReadSpreadsheet(bytes, options);
 }
 

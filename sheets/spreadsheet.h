@@ -2,23 +2,57 @@
 // (SpreadsheetML), Office Open XML (.xlsx), OpenDocument (.ods) and CSV.
 #pragma once
 
+#include "xmlio/core_error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace castrel {
 
-/// A spreadsheet that cannot be read. what() is the German text shown to the user.
-class ESheetError : public std::runtime_error
+/// Why a spreadsheet cannot be read or written; the arguments are named beside.
+enum class SheetErrorCode : std::uint8_t {
+    Other,             ///< a text of its own: {text}
+    TooManyRows,       ///< {the most rows read}
+    TooManyColumns,    ///< {the most columns read}
+    CellTooLarge,      ///< {the largest cell, "N MB"}
+    TooMuchText,       ///< {the most text, "N MB"}
+    FileTooLarge,      ///< {the largest file, "N MB"}
+    MissingSharedText, ///< {}: a cell names a shared text the file does not hold
+    InvalidXml,        ///< {part of the archive}
+    UnpackedTooLarge,  ///< {part of the archive, the most it may unpack to, "N MB"}
+    CannotUnpack,      ///< {part of the archive}
+    BrokenXlsx,        ///< {}
+    BrokenOds,         ///< {}
+    NoWorksheet,       ///< {part of the archive the workbook names}
+    NoOdsContent,      ///< {}
+    TooManyTexts,      ///< {}
+    FileOpen,          ///< {file name}
+    FileRead,          ///< {file name}
+    FileCreate,        ///< {file name}
+    FileSave,          ///< {file name}
+    FileSaveReason,    ///< {file name, reason of the library or the system}
+    FileWrite,         ///< {file name}: a write failed without a reason of the system
+    XlsxTextTooLong,   ///< {row number}
+    XlsxTooManyRows,   ///< {}
+    NoTemporaryFile,   ///< {}
+};
+inline constexpr SheetErrorCode kLastSheetErrorCode = SheetErrorCode::NoTemporaryFile;
+
+/// A spreadsheet that cannot be read or written. what() is the German text shown to the user.
+class ESheetError : public CoreError
 {
 public:
-    using std::runtime_error::runtime_error;
+    ESheetError(SheetErrorCode code, std::vector<std::string> arguments);
+    SheetErrorCode code() const { return static_cast<SheetErrorCode>(CoreError::code()); }
 };
+
+/// The German text of a code with "%1", "%2" for its arguments.
+const char *SheetErrorTemplate(SheetErrorCode code);
 
 /// One cell: its text as the sheet shows it, and its number when the sheet stored one.
 /// Dates and times are numbers as spreadsheets keep them: days since 30 December 1899.

@@ -125,8 +125,7 @@ std::string formatNumber(double value)
 void checkRead(XmlReadResult result, std::string_view part)
 {
     if (result == XmlReadResult::Malformed)
-        throw ESheetError("Die Tabelle ist beschädigt: " + std::string(part) +
-                          " ist kein gültiges XML.");
+        throw ESheetError(SheetErrorCode::InvalidXml, {std::string(part)});
 }
 
 // Collects character data into one cell's text with the size limit checked as it grows.
@@ -272,22 +271,20 @@ struct ZipFileDeleter
     void operator()(zip_file_t *file) const { zip_fclose(file); }
 };
 
-ZipPtr openZip(std::string_view bytes, const char *kind)
+ZipPtr openZip(std::string_view bytes, SheetErrorCode broken)
 {
-    const std::string broken =
-        std::string("Die Datei ist keine gültige ") + kind + " oder ist beschädigt.";
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) {
         zip_error_fini(&error);
-        throw ESheetError(broken);
+        throw ESheetError(broken, {});
     }
     zip_t *archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) {
         zip_source_free(source);
         zip_error_fini(&error);
-        throw ESheetError(broken);
+        throw ESheetError(broken, {});
     }
     zip_error_fini(&error);
     return ZipPtr(archive);
@@ -326,13 +323,10 @@ public:
 private:
     [[noreturn]] void tooLarge() const
     {
-        throw ESheetError("Die Tabelle ist beschädigt oder zu groß: " + m_name +
-                          " wäre entpackt größer als " + std::to_string(m_limit >> 20) + " MB.");
+        throw ESheetError(SheetErrorCode::UnpackedTooLarge,
+                          {m_name, std::to_string(m_limit >> 20) + " MB"});
     }
-    [[noreturn]] void broken() const
-    {
-        throw ESheetError("Die Tabelle ist beschädigt: " + m_name + " kann nicht entpackt werden.");
-    }
+    [[noreturn]] void broken() const { throw ESheetError(SheetErrorCode::CannotUnpack, {m_name}); }
 
     std::unique_ptr<zip_file_t, ZipFileDeleter> m_file;
     std::string m_name;
@@ -432,13 +426,12 @@ public:
         // Each entry costs memory even when it is empty: a packed file of a few kilobytes
         // could otherwise ask for gigabytes.
         if (strings.size() >= m_limits.maxRows * 16)
-            throw ESheetError("Die Tabelle enthält mehr Texte, als eingelesen werden können.");
+            throw ESheetError(SheetErrorCode::TooManyTexts, {});
         std::string text = m_text.Take();
         m_bytes += text.size();
         if (m_bytes > m_limits.maxTotalTextBytes)
-            throw ESheetError("Die Tabelle enthält mehr als " +
-                              std::to_string(m_limits.maxTotalTextBytes >> 20) +
-                              " MB Text; die Datei wird nicht eingelesen.");
+            throw ESheetError(SheetErrorCode::TooMuchText,
+                              {std::to_string(m_limits.maxTotalTextBytes >> 20) + " MB"});
         strings.push_back(std::move(text));
     }
     void Characters(std::string_view text) override
@@ -519,8 +512,7 @@ public:
         } else if (m_type == "s") {
             const auto index = positiveNumberOrZero(m_value);
             if (!index || *index >= m_strings.size())
-                throw ESheetError("Die Tabelle ist beschädigt: Eine Zelle verweist auf einen "
-                                  "Text, den es in der Datei nicht gibt.");
+                throw ESheetError(SheetErrorCode::MissingSharedText, {});
             cell.text = m_strings[*index];
         } else if (m_type == "inlineStr") {
             cell.text = m_text.Take();
@@ -693,8 +685,7 @@ private:
 
     [[noreturn]] void tooManyColumns() const
     {
-        throw ESheetError("Die Tabelle hat mehr als " + std::to_string(m_limits.maxColumns) +
-                          " Spalten; so viele können nicht eingelesen werden.");
+        throw ESheetError(SheetErrorCode::TooManyColumns, {std::to_string(m_limits.maxColumns)});
     }
 
     const SheetLimits &m_limits;
@@ -733,7 +724,7 @@ SheetData ReadSpreadsheetML(std::istream &in, const std::string &fileName,
         {
             m_in.read(buffer, static_cast<std::streamsize>(size));
             if (m_in.bad())
-                throw ESheetError("Die Datei \"" + m_fileName + "\" kann nicht gelesen werden.");
+                throw ESheetError(SheetErrorCode::FileRead, {m_fileName});
             return static_cast<std::size_t>(m_in.gcount());
         }
 
@@ -749,23 +740,23 @@ SheetData ReadSpreadsheetML(std::istream &in, const std::string &fileName,
 
 SheetData ReadXlsx(std::string_view zipBytes, const SheetLimits &limits)
 {
-    const ZipPtr archive = openZip(zipBytes, "Excel-Arbeitsmappe (.xlsx)");
+    const ZipPtr archive = openZip(zipBytes, SheetErrorCode::BrokenXlsx);
     SheetBuilder budget(limits);
     SharedStringsHandler shared(limits, budget);
     readPart(archive.get(), "xl/sharedStrings.xml", shared, limits);
     const std::string sheet = firstWorksheetPart(archive.get(), limits);
     WorksheetHandler handler(limits, shared.strings);
     if (!readPart(archive.get(), sheet, handler, limits))
-        throw ESheetError("Die Excel-Arbeitsmappe enthält keine Tabelle (" + sheet + " fehlt).");
+        throw ESheetError(SheetErrorCode::NoWorksheet, {sheet});
     return handler.Finish();
 }
 
 SheetData ReadOds(std::string_view zipBytes, const SheetLimits &limits)
 {
-    const ZipPtr archive = openZip(zipBytes, "OpenDocument-Tabelle (.ods)");
+    const ZipPtr archive = openZip(zipBytes, SheetErrorCode::BrokenOds);
     OdsContentHandler handler(limits);
     if (!readPart(archive.get(), "content.xml", handler, limits))
-        throw ESheetError("Die OpenDocument-Tabelle enthält keinen Inhalt (content.xml fehlt).");
+        throw ESheetError(SheetErrorCode::NoOdsContent, {});
     return handler.Finish();
 }
 

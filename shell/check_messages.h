@@ -5,8 +5,8 @@
 
 #include <QString>
 
-/// The finding's message, translated by its German text (context "FeedCheck"), with its
-/// values filled in.
+/// The finding's message: its rule's template translated (context "FeedCheck") with the
+/// finding's values filled in.
 QString FindingMessage(const castrel::FeedFinding &finding);
 /// "Fehler", "Warnung", "Hinweis".
 QString SeverityText(castrel::FindingSeverity severity);

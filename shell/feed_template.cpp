@@ -23,7 +23,7 @@ std::unique_ptr<castrel::TFeed> LoadFeedTemplate(const QString &fileName, QStrin
     } catch (const std::exception &e) {
         error = QCoreApplication::translate("FeedTemplate",
                                             "Die Feed-Vorlage „%1“ kann nicht gelesen werden: %2")
-                    .arg(fileName, TranslatedCoreMessage(QString::fromUtf8(e.what())));
+                    .arg(fileName, TranslatedCoreError(e));
         return nullptr;
     }
     if (slot < 0) {

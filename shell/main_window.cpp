@@ -48,8 +48,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     m_document = new Document(this);
     connect(m_document, &Document::modifiedChanged, this, [this] { setDocumentCaption(); });
     connect(m_document, &Document::locationChanged, this, [this] { setDocumentCaption(); });
-    m_document->parser().OnStreamError = [this](const std::string &message) {
-        MessageBox::showError(this, QString::fromStdString(message));
+    m_document->parser().OnStreamError = [this](const castrel::EFeedError &error) {
+        MessageBox::showError(this, error);
     };
     Settings().ExternalFeedValidation = false;
     TempDir() = GetTempDirectory();

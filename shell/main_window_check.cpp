@@ -180,7 +180,7 @@ void TfrmMain::openExternalValidator()
         const BusyCursor busy;
         text = parser.SaveToString();
     } catch (const std::exception &error) {
-        MessageBox::showError(this, QString::fromUtf8(error.what()));
+        MessageBox::showError(this, error);
         return;
     }
     const QString page =

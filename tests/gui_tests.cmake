@@ -23,6 +23,9 @@ castrel_gui_tests(base castrel_base)
 castrel_gui_tests(settings castrel_settings)
 castrel_gui_tests(preview castrel_preview)
 castrel_gui_tests(webinfo castrel_webinfo)
+# The translation of the core's failures raises one of every core library, and reads the
+# check's messages.
+target_link_libraries(core_messages_test PRIVATE castrel_sheets castrel_check)
 castrel_gui_tests(entry castrel_entry)
 castrel_gui_tests(editor castrel_editor)
 castrel_gui_tests(shell castrel_shell)

@@ -362,8 +362,7 @@ struct LocalFileSource
     {
         in.open(fileName, std::ios::binary);
         if (!in)
-            throw EFeedError("Die Datei \"" + fileName +
-                             "\" kann nicht geöffnet werden: " + std::strerror(errno));
+            throw EFeedError(FeedErrorCode::FileOpen, {fileName, std::strerror(errno)});
         in.seekg(0, std::ios::end);
         const std::streamoff size = in.tellg();
         in.seekg(0, std::ios::beg);
@@ -371,8 +370,7 @@ struct LocalFileSource
         source.read = [this](char *buffer, std::size_t count) {
             in.read(buffer, static_cast<std::streamsize>(count));
             if (in.bad())
-                throw EFeedError("Die Datei \"" + name +
-                                 "\" kann nicht gelesen werden: " + std::strerror(errno));
+                throw EFeedError(FeedErrorCode::FileRead, {name, std::strerror(errno)});
             return static_cast<std::size_t>(in.gcount());
         };
     }

@@ -1,7 +1,8 @@
 // Failures of transfers to and from a server, with a cause the user can act on.
 #pragma once
 
-#include <stdexcept>
+#include "xmlio/core_error.h"
+
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ enum class TransferErrorCode {
     WriteAborted,         ///< server, path, the transfer library's own description
     Failed,               ///< server, the transfer library's own description
 };
+inline constexpr TransferErrorCode kLastTransferErrorCode = TransferErrorCode::Failed;
 
 /// What a remote file holds after an upload that failed.
 enum class RemoteFileState {
@@ -58,23 +60,18 @@ enum class CertificateProblem {
 };
 
 /// The German reason text of a certificate problem, as it appears in the message.
-std::string CertificateProblemText(CertificateProblem problem);
+const char *CertificateProblemText(CertificateProblem problem);
 
 /// A failed transfer. what() is the German message; the code and arguments let a window
 /// show the same message in its own language. A failed upload also tells what each remote
 /// file it touched now holds.
-class ETransferError : public std::runtime_error
+class ETransferError : public CoreError
 {
 public:
     ETransferError(TransferErrorCode code, std::vector<std::string> args,
                    CertificateProblem problem = CertificateProblem::None);
 
-    const char *what() const noexcept override { return m_message.c_str(); }
-
-    TransferErrorCode code() const { return m_code; }
-    const std::vector<std::string> &args() const { return m_args; }
-    /// The argument at index, or an empty text.
-    std::string arg(std::size_t index) const;
+    TransferErrorCode code() const { return static_cast<TransferErrorCode>(CoreError::code()); }
     CertificateProblem certificateProblem() const { return m_problem; }
     /// The fingerprint of the key or certificate the user may be asked to accept; empty
     /// for every other failure.
@@ -83,20 +80,25 @@ public:
     /// The remote files an upload was to replace and what they hold now; empty for
     /// failures that change nothing on a server (downloads, listings).
     const std::vector<RemoteFileOutcome> &serverFiles() const { return m_serverFiles; }
+    /// Sets the files and adds a line for each below the German message.
     void setServerFiles(std::vector<RemoteFileOutcome> files);
 
 private:
-    TransferErrorCode m_code;
-    std::vector<std::string> m_args;
     CertificateProblem m_problem;
     std::vector<RemoteFileOutcome> m_serverFiles;
-    std::string m_message;
 };
 
+/// The German text of a code with "%1", "%2" for its arguments. The certificate's reason
+/// (argument 3 of CertificateUntrusted) is CertificateProblemText, itself a template of
+/// the same context.
+const char *TransferErrorTemplate(TransferErrorCode code);
 /// The German message of a code with its arguments. Text of the transfer library stands on
 /// a line of its own below the German sentence.
 std::string TransferErrorText(TransferErrorCode code, const std::vector<std::string> &args);
-/// The German sentence saying what one remote file holds after a failed upload.
+/// The German sentence saying what one remote file holds after a failed upload, "%1" for
+/// its path and "%2" for where the old content lies.
+const char *RemoteFileOutcomeTemplate(const RemoteFileOutcome &file);
+/// The sentence with the file's path and the place of the old content filled in.
 std::string RemoteFileOutcomeText(const RemoteFileOutcome &file);
 
 } // namespace castrel

@@ -22,35 +22,6 @@ void ensureGlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-const char *pattern(WebFetchErrorCode code)
-{
-    switch (code) {
-    case WebFetchErrorCode::InvalidAddress:
-        return "\"%1\" ist keine gültige Web-Adresse (http:// oder https://).";
-    case WebFetchErrorCode::HostNotFound:
-        return "Der Server %1 wurde nicht gefunden. Stimmt die Adresse?";
-    case WebFetchErrorCode::Refused:
-        return "Der Server %1 hat die Verbindung abgelehnt.";
-    case WebFetchErrorCode::TimedOut:
-        return "Der Server %1 antwortet nicht (Zeitüberschreitung).";
-    case WebFetchErrorCode::Certificate:
-        return "Das Zertifikat des Servers %1 ist nicht vertrauenswürdig: %2";
-    case WebFetchErrorCode::NotFound:
-        return "Unter der Adresse %1 gibt es nichts (HTTP-Status %2). Stimmt die Adresse?";
-    case WebFetchErrorCode::HttpStatus:
-        return "Der Server antwortet auf %1 mit dem HTTP-Status %2.";
-    case WebFetchErrorCode::TooManyRedirects:
-        return "Die Adresse %1 leitet zu oft weiter.";
-    case WebFetchErrorCode::TooLarge:
-        return "Die Datei unter %1 ist größer als %2 MB und wird nicht gelesen.";
-    case WebFetchErrorCode::Cancelled:
-        return "Das Lesen wurde abgebrochen.";
-    case WebFetchErrorCode::Failed:
-        return "Die Adresse %1 kann nicht gelesen werden: %2";
-    }
-    return "%1";
-}
-
 std::string hostOf(const std::string &address)
 {
     std::string host;
@@ -192,8 +163,48 @@ bool IsWebAddress(std::string_view text)
     return startsWith("http://") || startsWith("https://");
 }
 
+const char *WebFetchErrorTemplate(WebFetchErrorCode code)
+{
+    switch (code) {
+    case WebFetchErrorCode::InvalidAddress:
+        return CASTREL_TRANSLATE_NOOP(
+            "TransferMessages", "\"%1\" ist keine gültige Web-Adresse (http:// oder https://).");
+    case WebFetchErrorCode::HostNotFound:
+        return CASTREL_TRANSLATE_NOOP("TransferMessages",
+                                      "Der Server %1 wurde nicht gefunden. Stimmt die Adresse?");
+    case WebFetchErrorCode::Refused:
+        return CASTREL_TRANSLATE_NOOP("TransferMessages",
+                                      "Der Server %1 hat die Verbindung abgelehnt.");
+    case WebFetchErrorCode::TimedOut:
+        return CASTREL_TRANSLATE_NOOP("TransferMessages",
+                                      "Der Server %1 antwortet nicht (Zeitüberschreitung).");
+    case WebFetchErrorCode::Certificate:
+        return CASTREL_TRANSLATE_NOOP(
+            "TransferMessages", "Das Zertifikat des Servers %1 ist nicht vertrauenswürdig: %2");
+    case WebFetchErrorCode::NotFound:
+        return CASTREL_TRANSLATE_NOOP(
+            "TransferMessages",
+            "Unter der Adresse %1 gibt es nichts (HTTP-Status %2). Stimmt die Adresse?");
+    case WebFetchErrorCode::HttpStatus:
+        return CASTREL_TRANSLATE_NOOP("TransferMessages",
+                                      "Der Server antwortet auf %1 mit dem HTTP-Status %2.");
+    case WebFetchErrorCode::TooManyRedirects:
+        return CASTREL_TRANSLATE_NOOP("TransferMessages", "Die Adresse %1 leitet zu oft weiter.");
+    case WebFetchErrorCode::TooLarge:
+        return CASTREL_TRANSLATE_NOOP(
+            "TransferMessages", "Die Datei unter %1 ist größer als %2 MB und wird nicht gelesen.");
+    case WebFetchErrorCode::Cancelled:
+        return CASTREL_TRANSLATE_NOOP("TransferMessages", "Das Lesen wurde abgebrochen.");
+    case WebFetchErrorCode::Failed:
+        return CASTREL_TRANSLATE_NOOP("TransferMessages",
+                                      "Die Adresse %1 kann nicht gelesen werden: %2");
+    }
+    return "%1";
+}
+
 EWebFetchError::EWebFetchError(WebFetchErrorCode code, std::vector<std::string> args)
-    : std::runtime_error(FillArguments(pattern(code), args)), m_code(code), m_args(std::move(args))
+    : CoreError(ErrorDomain::WebFetch, static_cast<int>(code), WebFetchErrorTemplate(code),
+                std::move(args))
 {}
 
 WebFetchResult FetchWebAddress(const std::string &address, const WebFetchOptions &options)

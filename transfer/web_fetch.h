@@ -4,10 +4,11 @@
 // and shares the rules stated here.
 #pragma once
 
+#include "xmlio/core_error.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,19 +39,18 @@ enum class WebFetchErrorCode {
     Cancelled,        ///< (none)
     Failed,           ///< address, the transfer library's own description
 };
+inline constexpr WebFetchErrorCode kLastWebFetchErrorCode = WebFetchErrorCode::Failed;
 
 /// A failed read of a web address; what() is the German message.
-class EWebFetchError : public std::runtime_error
+class EWebFetchError : public CoreError
 {
 public:
     EWebFetchError(WebFetchErrorCode code, std::vector<std::string> args);
-    WebFetchErrorCode code() const { return m_code; }
-    const std::vector<std::string> &args() const { return m_args; }
-
-private:
-    WebFetchErrorCode m_code;
-    std::vector<std::string> m_args;
+    WebFetchErrorCode code() const { return static_cast<WebFetchErrorCode>(CoreError::code()); }
 };
+
+/// The German text of a code with "%1", "%2" for its arguments.
+const char *WebFetchErrorTemplate(WebFetchErrorCode code);
 
 struct WebFetchOptions
 {

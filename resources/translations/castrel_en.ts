@@ -340,10 +340,6 @@ Save anyway?</translation>
         <translation>The spreadsheet is damaged: %1 cannot be unpacked.</translation>
     </message>
     <message>
-        <source>Die Datei ist keine gültige %1 oder ist beschädigt.</source>
-        <translation>The file is not a valid %1 or is damaged.</translation>
-    </message>
-    <message>
         <source>Die Excel-Arbeitsmappe enthält keine Tabelle (%1 fehlt).</source>
         <translation>The Excel workbook holds no worksheet (%1 is missing).</translation>
     </message>
@@ -466,6 +462,14 @@ Save anyway?</translation>
     <message>
         <source>Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt.</source>
         <translation>The chapters file is nested more than %1 levels deep.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige Excel-Arbeitsmappe (.xlsx) oder ist beschädigt.</source>
+        <translation>The file is not a valid Excel workbook (.xlsx) or is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige OpenDocument-Tabelle (.ods) oder ist beschädigt.</source>
+        <translation>The file is not a valid OpenDocument spreadsheet (.ods) or is damaged.</translation>
     </message>
 </context>
 <context>
@@ -4485,6 +4489,46 @@ Details: %2</translation>
     <message>
         <source>Auf dem Server fehlt &quot;%1&quot;; die bisherige Fassung liegt daneben als &quot;%2&quot;.</source>
         <translation>On the server, &quot;%1&quot; is missing; the previous version lies beside it as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Web-Adresse (http:// oder https://).</source>
+        <translation>&quot;%1&quot; is not a valid web address (http:// or https://).</translation>
+    </message>
+    <message>
+        <source>Der Server %1 wurde nicht gefunden. Stimmt die Adresse?</source>
+        <translation>The server %1 was not found. Is the address right?</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat die Verbindung abgelehnt.</source>
+        <translation>The server %1 refused the connection.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers %1 ist nicht vertrauenswürdig: %2</source>
+        <translation>The certificate of the server %1 is not trusted: %2</translation>
+    </message>
+    <message>
+        <source>Unter der Adresse %1 gibt es nichts (HTTP-Status %2). Stimmt die Adresse?</source>
+        <translation>There is nothing at the address %1 (HTTP status %2). Is the address right?</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet auf %1 mit dem HTTP-Status %2.</source>
+        <translation>The server answers %1 with HTTP status %2.</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 leitet zu oft weiter.</source>
+        <translation>The address %1 redirects too often.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter %1 ist größer als %2 MB und wird nicht gelesen.</source>
+        <translation>The file at %1 is larger than %2 MB and is not read.</translation>
+    </message>
+    <message>
+        <source>Das Lesen wurde abgebrochen.</source>
+        <translation>Reading was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 kann nicht gelesen werden: %2</source>
+        <translation>The address %1 cannot be read: %2</translation>
     </message>
 </context>
 <context>

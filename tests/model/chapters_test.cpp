@@ -188,7 +188,7 @@ TEST(ChaptersJson, RefusesBrokenFilesWithTheirReason)
         ReadChaptersJson(deep);
         ADD_FAILURE() << "read a file nested 200000 deep";
     } catch (const EChaptersError &error) {
-        EXPECT_EQ(error.Code(), ChaptersErrorCode::TooDeep);
+        EXPECT_EQ(error.code(), ChaptersErrorCode::TooDeep);
         EXPECT_STREQ(error.what(), "Die Kapiteldatei ist tiefer als 64 Ebenen verschachtelt.");
     }
     for (const auto &c : cases) {
@@ -196,7 +196,7 @@ TEST(ChaptersJson, RefusesBrokenFilesWithTheirReason)
             ReadChaptersJson(c.text);
             ADD_FAILURE() << "read: " << c.text;
         } catch (const EChaptersError &error) {
-            EXPECT_EQ(error.Code(), c.code) << c.text;
+            EXPECT_EQ(error.code(), c.code) << c.text;
             EXPECT_STREQ(error.what(), c.message) << c.text;
         }
     }
@@ -308,7 +308,7 @@ TEST(MediaChapters, TellsWhatIsMissing)
         ReadChaptersFromFile(silent);
         ADD_FAILURE() << "chapters in a file without tag";
     } catch (const EChaptersError &error) {
-        EXPECT_EQ(error.Code(), ChaptersErrorCode::NoMediaChapters);
+        EXPECT_EQ(error.code(), ChaptersErrorCode::NoMediaChapters);
         EXPECT_EQ(error.what(),
                   "Die Mediendatei \"" + silent + "\" enthält keine Kapitel (ID3-Kapitelrahmen).");
     }
@@ -316,7 +316,7 @@ TEST(MediaChapters, TellsWhatIsMissing)
         ReadChaptersFromFile(text);
         ADD_FAILURE() << "chapters in a text";
     } catch (const EChaptersError &error) {
-        EXPECT_EQ(error.Code(), ChaptersErrorCode::MediaUnreadable);
+        EXPECT_EQ(error.code(), ChaptersErrorCode::MediaUnreadable);
     }
     EXPECT_TRUE(ReadChaptersFromFile(json).chapters.empty());
     EXPECT_THROW(ReadChaptersFromFile(missing), EFeedError);

@@ -110,7 +110,7 @@ TEST(FeedParser, AStreamThatFailsReportsTheStreamError)
     std::istream stream(&buffer);
     TFeedParser parser;
     std::string told;
-    parser.OnStreamError = [&](const std::string &message) { told = message; };
+    parser.OnStreamError = [&](const EFeedError &error) { told = error.what(); };
     EXPECT_EQ(parser.OpenStream(stream), -1);
     EXPECT_EQ(told, "Fehler beim Laden des Streams!");
     EXPECT_EQ(parser.Count(), 0);

@@ -237,7 +237,7 @@ TEST_P(TransferTest, MissingFoldersAndFilesAreNamed)
     TransferClient client(server(), quick());
     ETransferError error = failureOf([&] { client.List(remote("nowhere")); });
     EXPECT_EQ(error.code(), TransferErrorCode::FolderMissing);
-    EXPECT_EQ(error.arg(1), remote("nowhere"));
+    EXPECT_EQ(error.argument(1), remote("nowhere"));
 
     error = failureOf([&] { client.Upload("x", remote("nowhere/feed.xml")); });
     EXPECT_EQ(error.code(), TransferErrorCode::FolderMissing);
@@ -245,7 +245,7 @@ TEST_P(TransferTest, MissingFoldersAndFilesAreNamed)
 
     error = failureOf([&] { client.DownloadToString(remote("none.xml"), 0); });
     EXPECT_EQ(error.code(), TransferErrorCode::FileMissing);
-    EXPECT_EQ(error.arg(1), remote("none.xml"));
+    EXPECT_EQ(error.argument(1), remote("none.xml"));
 }
 
 TEST_P(TransferTest, WrongPasswordIsRefusedWithoutShowingIt)
@@ -331,7 +331,7 @@ TEST_P(TransferTest, FolderUnderTheTargetNameIsNeverReplaced)
 
     ETransferError error = failureOf([&] { client.Upload("Feed", remote("feed.xml")); });
     EXPECT_EQ(error.code(), TransferErrorCode::TargetIsFolder);
-    EXPECT_EQ(error.arg(1), remote("feed.xml"));
+    EXPECT_EQ(error.argument(1), remote("feed.xml"));
     error = failureOf([&] {
         client.UploadTogether(
             {{local.string(), remote("feed.xml")}, {local.string(), remote("Archive_feed.xml")}});
@@ -454,7 +454,7 @@ TEST_F(SftpTrustTest, HostKeysAreCheckedAgainstKnownHostsAndTheAcceptedKey)
         const ETransferError error = failureOf([&] { client.List(m_server->root().string()); });
         EXPECT_EQ(error.code(), *c.failure);
         EXPECT_EQ(error.fingerprint(), m_server->fingerprint());
-        EXPECT_EQ(error.arg(2), "ED25519");
+        EXPECT_EQ(error.argument(2), "ED25519");
     }
 }
 
@@ -464,7 +464,7 @@ TEST_F(SftpTrustTest, MissingKeyFileIsNamed)
     s.keyFile = (m_folder.path() / "no-such-key").string();
     const ETransferError error = failureOf([&] { TransferClient(s, quick()).List("/"); });
     EXPECT_EQ(error.code(), TransferErrorCode::KeyFileUnreadable);
-    EXPECT_EQ(error.arg(0), s.keyFile);
+    EXPECT_EQ(error.argument(0), s.keyFile);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -619,7 +619,7 @@ TEST(TransferRefusals, KeyFileInTheHomeFolder)
     s.keyFile = "~/.ssh/missing";
     const ETransferError error = failureOf([&] { TransferClient(s, quick()).List("/"); });
     EXPECT_EQ(error.code(), TransferErrorCode::KeyFileUnreadable);
-    EXPECT_EQ(error.arg(0), (home / ".ssh" / "missing").string());
+    EXPECT_EQ(error.argument(0), (home / ".ssh" / "missing").string());
     ::setenv("HOME", oldHome.c_str(), 1);
     EXPECT_EQ(readText(sftp.root() / "feed.xml"), "Feed");
 }
@@ -646,7 +646,7 @@ TEST(TransferRefusals, UnreachableAndSilentServers)
     s.port = freePort();
     ETransferError error = failureOf([&] { TransferClient(s, quick()).List(""); });
     EXPECT_EQ(error.code(), TransferErrorCode::Unreachable);
-    EXPECT_EQ(error.arg(0), "127.0.0.1:" + std::to_string(s.port));
+    EXPECT_EQ(error.argument(0), "127.0.0.1:" + std::to_string(s.port));
 
     SilentServer silent;
     s.port = silent.port();

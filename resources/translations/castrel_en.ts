@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Über...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Orvanta Castrel</source>
+        <translation>Orvanta Castrel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Editor für RSS-Feeds und Podcasts</source>
+        <translation>Editor for RSS feeds and podcasts</translation>
+    </message>
+    <message>
+        <source>Castrel Homepage</source>
+        <translation>Castrel Homepage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+</context>
+<context>
     <name>AddressDocumentTexts</name>
     <message>
         <source>Von Adresse öffnen</source>
@@ -243,6 +274,69 @@ Save anyway?</translation>
     </message>
 </context>
 <context>
+    <name>CheckResultsDock</name>
+    <message>
+        <source>Prüfergebnis</source>
+        <translation>Check result</translation>
+    </message>
+    <message>
+        <source>Online prüfen</source>
+        <translation>Check online</translation>
+    </message>
+    <message>
+        <source>Fragt jede Mediendatei, das Logo und das Cover beim Server an: erreichbar, Dateigröße, Typ, Teilbereiche (byte ranges), Format und Größe des Covers.</source>
+        <translation>Asks the server for each media file, the logo and the cover: reachable, file size, type, byte ranges, format and size of the cover.</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>Prüft den Feed mit allen Änderungen noch einmal (F7)</source>
+        <translation>Checks the feed again with all changes (F7)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bricht die Online-Prüfung ab</source>
+        <translation>Cancels the online check</translation>
+    </message>
+    <message>
+        <source>Doppelklick oder Eingabetaste führt zum Feld</source>
+        <translation>Double-click or Enter takes you to the field</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Noch nicht geprüft.</source>
+        <translation>Not checked yet.</translation>
+    </message>
+    <message>
+        <source>Keine Befunde: Der Feed erfüllt die gewählten Regeln.</source>
+        <translation>No findings: the feed meets the chosen rules.</translation>
+    </message>
+    <message>
+        <source>Online-Prüfung läuft …</source>
+        <translation>Online check running …</translation>
+    </message>
+    <message>
+        <source>Fehler: %1, Warnungen: %2, Hinweise: %3</source>
+        <translation>Errors: %1, warnings: %2, hints: %3</translation>
+    </message>
+</context>
+<context>
     <name>CodeView</name>
     <message>
         <source>Rückgängig</source>
@@ -267,6 +361,133 @@ Save anyway?</translation>
     <message>
         <source>Alles markieren</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>ColorBox</name>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose Colour</translation>
+    </message>
+    <message>
+        <source>Benutzerdefiniert...</source>
+        <translation>Custom...</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Kastanienbraun</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Olivgrün</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Marineblau</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Purpur</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Blaugrün</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Fuchsie</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aquamarin</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Dollargrün</source>
+        <translation>Money Green</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky Blue</translation>
+    </message>
+    <message>
+        <source>Creme</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>Mittelgrau</source>
+        <translation>Medium Grey</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Fenstertext</source>
+        <translation>Window Text</translation>
+    </message>
+    <message>
+        <source>Schaltfläche</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Schaltflächentext</source>
+        <translation>Button Text</translation>
+    </message>
+    <message>
+        <source>Markierung</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Markierter Text</source>
+        <translation>Highlighted Text</translation>
+    </message>
+    <message>
+        <source>Deaktivierter Text</source>
+        <translation>Disabled Text</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Tooltip</translation>
     </message>
 </context>
 <context>
@@ -470,6 +691,21 @@ Save anyway?</translation>
     <message>
         <source>Die Datei ist keine gültige OpenDocument-Tabelle (.ods) oder ist beschädigt.</source>
         <translation>The file is not a valid OpenDocument spreadsheet (.ods) or is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryListModel</name>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation>New Entry</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1380,224 @@ Save anyway?</translation>
     </message>
 </context>
 <context>
+    <name>FtpProfilesDialog</name>
+    <message>
+        <source>FTP-Profile verwalten</source>
+        <translation>Manage FTP Profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Neues Profil anlegen</source>
+        <translation>Create a new profile</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Das gewählte Profil kopieren</source>
+        <translation>Copy the selected profile</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Das gewählte Profil löschen</source>
+        <translation>Delete the selected profile</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>N&amp;ame:</source>
+        <translation>N&amp;ame:</translation>
+    </message>
+    <message>
+        <source>P&amp;rotokoll:</source>
+        <translation>P&amp;rotocol:</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTPS (FTP mit TLS)</source>
+        <translation>FTPS (FTP with TLS)</translation>
+    </message>
+    <message>
+        <source>SFTP (SSH)</source>
+        <translation>SFTP (SSH)</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Benutzername:</source>
+        <translation>&amp;User name:</translation>
+    </message>
+    <message>
+        <source>Kenn&amp;wort:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>Schl&amp;üsseldatei:</source>
+        <translation>&amp;Key file:</translation>
+    </message>
+    <message>
+        <source>nur SFTP; leer: Anmeldung mit Kennwort</source>
+        <translation>SFTP only; empty: log in with the password</translation>
+    </message>
+    <message>
+        <source>Schlüsseldatei auswählen</source>
+        <translation>Choose key file</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner für Feeds:</source>
+        <translation>Fo&amp;lder for feeds:</translation>
+    </message>
+    <message>
+        <source>Ordner für Me&amp;diendateien:</source>
+        <translation>Folder for &amp;media files:</translation>
+    </message>
+    <message>
+        <source>Web-Adr&amp;esse dieses Ordners:</source>
+        <translation>W&amp;eb address of that folder:</translation>
+    </message>
+    <message>
+        <source>https://www.example.org/media/</source>
+        <translation>https://www.example.org/media/</translation>
+    </message>
+    <message>
+        <source>Passiver Mod&amp;us (FTP)</source>
+        <translation>Passive mo&amp;de (FTP)</translation>
+    </message>
+    <message>
+        <source>Vertrauen:</source>
+        <translation>Trust:</translation>
+    </message>
+    <message>
+        <source>&amp;Verbindung testen</source>
+        <translation>&amp;Test connection</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>unverschlüsselt: Kennwort und Dateien gehen im Klartext</source>
+        <translation>unencrypted: password and files travel in clear text</translation>
+    </message>
+    <message>
+        <source>Schlüssel aus ~/.ssh/known_hosts</source>
+        <translation>keys from ~/.ssh/known_hosts</translation>
+    </message>
+    <message>
+        <source>Zertifikat vom System geprüft</source>
+        <translation>certificate checked by the system</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Kopie von %1</source>
+        <translation>Copy of %1</translation>
+    </message>
+    <message>
+        <source>Das Profil &quot;%1&quot; löschen?</source>
+        <translation>Delete the profile &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Verbindung mit %1 wird geprüft …</source>
+        <translation>Checking the connection to %1 …</translation>
+    </message>
+    <message>
+        <source>Die Verbindung mit %1 ist in Ordnung.</source>
+        <translation>The connection to %1 works.</translation>
+    </message>
+    <message>
+        <source>Jedes Profil braucht einen Namen.</source>
+        <translation>Every profile needs a name.</translation>
+    </message>
+    <message>
+        <source>Der Name &quot;%1&quot; ist mehrfach vergeben.</source>
+        <translation>The name &quot;%1&quot; is used more than once.</translation>
+    </message>
+    <message>
+        <source>Das Profil &quot;%1&quot; braucht einen Server.</source>
+        <translation>The profile &quot;%1&quot; needs a server.</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Profile:</source>
+        <translation>&amp;All profiles:</translation>
+    </message>
+    <message>
+        <source>Vertrauen &amp;zurücksetzen</source>
+        <translation>&amp;Reset trust</translation>
+    </message>
+    <message>
+        <source>Vergisst den angenommenen Schlüssel oder das angenommene Zertifikat. Bei der nächsten Verbindung wird wieder gefragt.</source>
+        <translation>Forgets the accepted key or certificate. The next connection asks again.</translation>
+    </message>
+    <message>
+        <source>Der angenommene Fingerabdruck; vergleichen Sie ihn mit dem, den Ihr Anbieter nennt.</source>
+        <translation>The accepted fingerprint; compare it with the one your provider gives.</translation>
+    </message>
+    <message>
+        <source>vom Benutzer angenommen, Fingerabdruck:</source>
+        <translation>accepted by the user, fingerprint:</translation>
+    </message>
+    <message>
+        <source>&amp;Podcast Index benachrichtigen</source>
+        <translation>Notify &amp;Podcast Index</translation>
+    </message>
+    <message>
+        <source>Sagt Podcast Index nach jedem Hochladen des Feeds, dass er sich geändert hat; Podcast-Apps zeigen neue Folgen dann in Sekunden.</source>
+        <translation>Tells Podcast Index after each upload of the feed that it changed; podcast apps then show new episodes within seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>HyperlinkDialog</name>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperlink</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <source>Adresse, auf die der markierte Text verweisen soll</source>
+        <translation>Address the selected text should link to</translation>
+    </message>
+    <message>
+        <source>Link &amp;entfernen</source>
+        <translation>&amp;Remove Link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
@@ -1217,6 +1671,69 @@ Save anyway?</translation>
     </message>
 </context>
 <context>
+    <name>OpenFromFtpDialog</name>
+    <message>
+        <source>Vom FTP-Server öffnen</source>
+        <translation>Open from FTP Server</translation>
+    </message>
+    <message>
+        <source>&amp;Profil:</source>
+        <translation>&amp;Profile:</translation>
+    </message>
+    <message>
+        <source>Profile &amp;verwalten</source>
+        <translation>&amp;Manage Profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>Übergeordneter Ordner</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>&amp;Aktualisieren</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Geändert</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Ordner wird gelesen …</source>
+        <translation>Reading the folder …</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Dateien zeigen</source>
+        <translation>Show all &amp;files</translation>
+    </message>
+    <message>
+        <source>Ohne Haken zeigt die Liste nur Ordner und Feed-Dateien (.xml, .rss, .atom, .rdf).</source>
+        <translation>Unticked, the list shows only folders and feed files (.xml, .rss, .atom, .rdf).</translation>
+    </message>
+</context>
+<context>
     <name>ProfileTransfer</name>
     <message>
         <source>Der Server %1 (Profil &quot;%2&quot;) weist sich mit einem Schlüssel aus, den dieses Programm noch nicht kennt.
@@ -1245,6 +1762,112 @@ Fingerprint (SHA-256):
 %4
 
 Trust it only if the fingerprint matches the one your provider gives. Remember this certificate for the profile?</translation>
+    </message>
+</context>
+<context>
+    <name>PublishFeedDialog</name>
+    <message>
+        <source>Feed veröffentlichen</source>
+        <translation>Publish Feed</translation>
+    </message>
+    <message>
+        <source>In eine Webseite einbinden</source>
+        <translation>Embed in a Web Page</translation>
+    </message>
+    <message>
+        <source>Damit Browser und Feed-Leser den Feed auf Ihrer Webseite finden, fügen Sie diesen &amp;Tag in den HEAD-Bereich Ihrer HTML-Datei ein:</source>
+        <translation>So that browsers and feed readers find the feed on your web page, insert this &amp;tag into the HEAD section of your HTML file:</translation>
+    </message>
+    <message>
+        <source>Hinweis: Der Feed nennt seine Adresse (Feed-URL) nicht, daher steht hier nur der Dateiname. Wenn sich die XML-Datei nicht im gleichen Verzeichnis wie Ihre HTML-Datei befindet, müssen Sie die URL entsprechend anpassen!</source>
+        <translation>Note: the feed does not name its address (feed URL), so only the file name stands here. If the XML file is not in the same folder as your HTML file, you must adjust the URL accordingly!</translation>
+    </message>
+    <message>
+        <source>Tag &amp;kopieren</source>
+        <translation>&amp;Copy Tag</translation>
+    </message>
+    <message>
+        <source>Kopiert den Tag in die Zwischenablage</source>
+        <translation>Copies the tag to the clipboard</translation>
+    </message>
+    <message>
+        <source>Bei Podcast-Verzeichnissen anmelden</source>
+        <translation>Submit to Podcast Directories</translation>
+    </message>
+    <message>
+        <source>Die Verzeichnisse nehmen einen Podcast über die Adresse seines Feeds auf. Jede Schaltfläche öffnet die Anmeldeseite im Browser und legt die &amp;Adresse in die Zwischenablage, zum Einfügen dort:</source>
+        <translation>The directories take a podcast by the address of its feed. Each button opens the submission page in the browser and puts the &amp;address on the clipboard, to paste it there:</translation>
+    </message>
+    <message>
+        <source>Tragen Sie zuerst die Feed-URL in den Feed-Eigenschaften ein: Ohne die Adresse des Feeds kann ihn kein Verzeichnis aufnehmen.</source>
+        <translation>First enter the feed URL in the feed properties: without the feed&apos;s address no directory can take it.</translation>
+    </message>
+    <message>
+        <source>A&amp;pple Podcasts Connect</source>
+        <translation>A&amp;pple Podcasts Connect</translation>
+    </message>
+    <message>
+        <source>Öffnet Apple Podcasts Connect; die Feed-Adresse liegt in der Zwischenablage</source>
+        <translation>Opens Apple Podcasts Connect; the feed address is on the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Spotify for Creators</source>
+        <translation>&amp;Spotify for Creators</translation>
+    </message>
+    <message>
+        <source>Öffnet Spotify for Creators; die Feed-Adresse liegt in der Zwischenablage</source>
+        <translation>Opens Spotify for Creators; the feed address is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Podcast &amp;Index</source>
+        <translation>Podcast &amp;Index</translation>
+    </message>
+    <message>
+        <source>Öffnet das Formular von Podcast Index; die Feed-Adresse liegt in der Zwischenablage</source>
+        <translation>Opens the form of Podcast Index; the feed address is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Der Tag liegt in der Zwischenablage.</source>
+        <translation>The tag is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Die Feed-Adresse liegt in der Zwischenablage.</source>
+        <translation>The feed address is on the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>PublishNotifier</name>
+    <message>
+        <source>WebSub-Hub %1 benachrichtigt.</source>
+        <translation>WebSub hub %1 notified.</translation>
+    </message>
+    <message>
+        <source>Podcast Index benachrichtigt.</source>
+        <translation>Podcast Index notified.</translation>
+    </message>
+    <message>
+        <source>HTTP-Status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+    <message>
+        <source>WebSub-Hub %1 nicht benachrichtigt: %2</source>
+        <translation>WebSub hub %1 not notified: %2</translation>
+    </message>
+    <message>
+        <source>Podcast Index nicht benachrichtigt: %1</source>
+        <translation>Podcast Index not notified: %1</translation>
+    </message>
+    <message>
+        <source>Keine Benachrichtigung: Der Feed nennt seine eigene Adresse (Feed-URL) nicht.</source>
+        <translation>No notification: the feed does not name its own address (feed URL).</translation>
+    </message>
+    <message>
+        <source>keine Antwort (Zeitüberschreitung)</source>
+        <translation>no answer (timeout)</translation>
     </message>
 </context>
 <context>
@@ -1279,10 +1902,293 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
+    <name>SaveToFtpDialog</name>
+    <message>
+        <source>Auf FTP-Server speichern</source>
+        <translation>Save to FTP Server</translation>
+    </message>
+    <message>
+        <source>&amp;Profil:</source>
+        <translation>&amp;Profile:</translation>
+    </message>
+    <message>
+        <source>Profile &amp;verwalten</source>
+        <translation>&amp;Manage Profiles</translation>
+    </message>
+    <message>
+        <source>Ordner:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Dateiname:</source>
+        <translation>File &amp;name:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>(noch kein Profil: legen Sie eines mit &quot;Profile verwalten&quot; an)</source>
+        <translation>(no profile yet: create one with &quot;Manage Profiles&quot;)</translation>
+    </message>
+    <message>
+        <source>(Anmeldeordner)</source>
+        <translation>(login folder)</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird als &quot;Archive_%1&quot; daneben gespeichert.</source>
+        <translation>The archive is saved beside it as &quot;Archive_%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Dateiname: der Ordner steht im Profil.</source>
+        <translation>&quot;%1&quot; is not a file name: the folder is part of the profile.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Die Einstellungen konnten nicht in &quot;%1&quot; geschrieben werden.</source>
         <translation>The settings could not be written to &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetImportDialog</name>
+    <message>
+        <source>Tabelle importieren</source>
+        <translation>Import Spreadsheet</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichenkodierung:</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>&amp;Trennzeichen:</source>
+        <translation>&amp;Separator:</translation>
+    </message>
+    <message>
+        <source>&amp;Erste Zeile enthält die Spaltennamen</source>
+        <translation>The &amp;first row holds the column names</translation>
+    </message>
+    <message>
+        <source>Wählen Sie über jeder Spalte das Feld, in das sie übernommen wird:</source>
+        <translation>Choose above each column the field it is imported into:</translation>
+    </message>
+    <message>
+        <source>Diese Zeilen werden nicht übernommen:</source>
+        <translation>These rows are not imported:</translation>
+    </message>
+    <message>
+        <source>– nicht übernehmen –</source>
+        <translation>– do not import –</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>GUID</source>
+        <translation>GUID</translation>
+    </message>
+    <message>
+        <source>GUID ist Permalink</source>
+        <translation>GUID is permalink</translation>
+    </message>
+    <message>
+        <source>Enclosure-URL</source>
+        <translation>Enclosure URL</translation>
+    </message>
+    <message>
+        <source>Enclosure-Größe (Bytes)</source>
+        <translation>Enclosure size (bytes)</translation>
+    </message>
+    <message>
+        <source>Enclosure-Typ</source>
+        <translation>Enclosure type</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Kategorien</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Kommentare</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellen-URL</source>
+        <translation>Source URL</translation>
+    </message>
+    <message>
+        <source>iTunes-Autor</source>
+        <translation>iTunes author</translation>
+    </message>
+    <message>
+        <source>Untertitel</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Schlüsselwörter</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Explizit</source>
+        <translation>Explicit</translation>
+    </message>
+    <message>
+        <source>Gesperrt</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Zeile %1: weder Titel noch Beschreibung.</source>
+        <translation>Row %1: neither title nor description.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist kein Datum.</source>
+        <translation>Row %1: “%2” is not a date.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine Größe in Bytes.</source>
+        <translation>Row %1: “%2” is not a size in bytes.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist weder Ja noch Nein.</source>
+        <translation>Row %1: “%2” is neither yes nor no.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine Dauer.</source>
+        <translation>Row %1: “%2” is not a duration.</translation>
+    </message>
+    <message>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen</source>
+        <translation>… and %1 more rows</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-16 (Little Endian)</source>
+        <translation>UTF-16 (little endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (Big Endian)</source>
+        <translation>UTF-16 (big endian)</translation>
+    </message>
+    <message>
+        <source>Windows-1252 (Westeuropäisch)</source>
+        <translation>Windows-1252 (Western European)</translation>
+    </message>
+    <message>
+        <source>ISO-8859-1 (Latin-1)</source>
+        <translation>ISO-8859-1 (Latin-1)</translation>
+    </message>
+    <message>
+        <source>Semikolon (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Komma (,)</source>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>Tabulator</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Senkrechter Strich (|)</source>
+        <translation>Vertical bar (|)</translation>
+    </message>
+    <message>
+        <source>Titel bei Apple</source>
+        <translation>Title at Apple</translation>
+    </message>
+    <message>
+        <source>Folge Nr.</source>
+        <translation>Episode no.</translation>
+    </message>
+    <message>
+        <source>Staffel</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Folgentyp</source>
+        <translation>Episode type</translation>
+    </message>
+    <message>
+        <source>Bild der Folge</source>
+        <translation>Episode image</translation>
+    </message>
+    <message>
+        <source>Shownotes (HTML)</source>
+        <translation>Show notes (HTML)</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist keine ganze Zahl.</source>
+        <translation>Row %1: “%2” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>… und 1 weitere Zeile</source>
+        <translation>… and 1 more row</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>what the import adds, what it leaves out</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>1 Eintrag wird am Ende der Liste angefügt</source>
+        <translation>1 entry will be appended to the end of the list</translation>
+    </message>
+    <message>
+        <source>%1 Einträge werden am Ende der Liste angefügt</source>
+        <translation>%1 entries will be appended to the end of the list</translation>
+    </message>
+    <message>
+        <source>1 Zeile ausgelassen</source>
+        <translation>1 row left out</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen ausgelassen</source>
+        <translation>%1 rows left out</translation>
     </message>
 </context>
 <context>
@@ -1320,211 +2226,6 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>CheckResultsDock</name>
-    <message>
-        <source>Prüfergebnis</source>
-        <translation>Check result</translation>
-    </message>
-    <message>
-        <source>Online prüfen</source>
-        <translation>Check online</translation>
-    </message>
-    <message>
-        <source>Fragt jede Mediendatei, das Logo und das Cover beim Server an: erreichbar, Dateigröße, Typ, Teilbereiche (byte ranges), Format und Größe des Covers.</source>
-        <translation>Asks the server for each media file, the logo and the cover: reachable, file size, type, byte ranges, format and size of the cover.</translation>
-    </message>
-    <message>
-        <source>Erneut prüfen</source>
-        <translation>Check again</translation>
-    </message>
-    <message>
-        <source>Prüft den Feed mit allen Änderungen noch einmal (F7)</source>
-        <translation>Checks the feed again with all changes (F7)</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Bricht die Online-Prüfung ab</source>
-        <translation>Cancels the online check</translation>
-    </message>
-    <message>
-        <source>Doppelklick oder Eingabetaste führt zum Feld</source>
-        <translation>Double-click or Enter takes you to the field</translation>
-    </message>
-    <message>
-        <source>Meldung</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Ort</source>
-        <translation>Place</translation>
-    </message>
-    <message>
-        <source>%1 von %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>Noch nicht geprüft.</source>
-        <translation>Not checked yet.</translation>
-    </message>
-    <message>
-        <source>Keine Befunde: Der Feed erfüllt die gewählten Regeln.</source>
-        <translation>No findings: the feed meets the chosen rules.</translation>
-    </message>
-    <message>
-        <source>Online-Prüfung läuft …</source>
-        <translation>Online check running …</translation>
-    </message>
-    <message>
-        <source>Fehler: %1, Warnungen: %2, Hinweise: %3</source>
-        <translation>Errors: %1, warnings: %2, hints: %3</translation>
-    </message>
-</context>
-<context>
-    <name>ColorBox</name>
-    <message>
-        <source>Farbe wählen</source>
-        <translation>Choose Colour</translation>
-    </message>
-    <message>
-        <source>Benutzerdefiniert...</source>
-        <translation>Custom...</translation>
-    </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Black</translation>
-    </message>
-    <message>
-        <source>Kastanienbraun</source>
-        <translation>Maroon</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>Olivgrün</source>
-        <translation>Olive</translation>
-    </message>
-    <message>
-        <source>Marineblau</source>
-        <translation>Navy</translation>
-    </message>
-    <message>
-        <source>Purpur</source>
-        <translation>Purple</translation>
-    </message>
-    <message>
-        <source>Blaugrün</source>
-        <translation>Teal</translation>
-    </message>
-    <message>
-        <source>Grau</source>
-        <translation>Grey</translation>
-    </message>
-    <message>
-        <source>Silber</source>
-        <translation>Silver</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Hellgrün</source>
-        <translation>Lime</translation>
-    </message>
-    <message>
-        <source>Gelb</source>
-        <translation>Yellow</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>Fuchsie</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Aquamarin</source>
-        <translation>Aqua</translation>
-    </message>
-    <message>
-        <source>Weiß</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <source>Dollargrün</source>
-        <translation>Money Green</translation>
-    </message>
-    <message>
-        <source>Himmelblau</source>
-        <translation>Sky Blue</translation>
-    </message>
-    <message>
-        <source>Creme</source>
-        <translation>Cream</translation>
-    </message>
-    <message>
-        <source>Mittelgrau</source>
-        <translation>Medium Grey</translation>
-    </message>
-    <message>
-        <source>Fenster</source>
-        <translation>Window</translation>
-    </message>
-    <message>
-        <source>Fenstertext</source>
-        <translation>Window Text</translation>
-    </message>
-    <message>
-        <source>Schaltfläche</source>
-        <translation>Button</translation>
-    </message>
-    <message>
-        <source>Schaltflächentext</source>
-        <translation>Button Text</translation>
-    </message>
-    <message>
-        <source>Markierung</source>
-        <translation>Highlight</translation>
-    </message>
-    <message>
-        <source>Markierter Text</source>
-        <translation>Highlighted Text</translation>
-    </message>
-    <message>
-        <source>Deaktivierter Text</source>
-        <translation>Disabled Text</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Tooltip</source>
-        <translation>Tooltip</translation>
-    </message>
-</context>
-<context>
-    <name>EntryListModel</name>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Neuer Eintrag</source>
-        <translation>New Entry</translation>
-    </message>
-</context>
-<context>
     <name>TIamSystem</name>
     <message>
         <source>de</source>
@@ -1537,37 +2238,6 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>PublishNotifier</name>
-    <message>
-        <source>WebSub-Hub %1 benachrichtigt.</source>
-        <translation>WebSub hub %1 notified.</translation>
-    </message>
-    <message>
-        <source>Podcast Index benachrichtigt.</source>
-        <translation>Podcast Index notified.</translation>
-    </message>
-    <message>
-        <source>HTTP-Status %1</source>
-        <translation>HTTP status %1</translation>
-    </message>
-    <message>
-        <source>WebSub-Hub %1 nicht benachrichtigt: %2</source>
-        <translation>WebSub hub %1 not notified: %2</translation>
-    </message>
-    <message>
-        <source>Podcast Index nicht benachrichtigt: %1</source>
-        <translation>Podcast Index not notified: %1</translation>
-    </message>
-    <message>
-        <source>Keine Benachrichtigung: Der Feed nennt seine eigene Adresse (Feed-URL) nicht.</source>
-        <translation>No notification: the feed does not name its own address (feed URL).</translation>
-    </message>
-    <message>
-        <source>keine Antwort (Zeitüberschreitung)</source>
-        <translation>no answer (timeout)</translation>
-    </message>
-</context>
-<context>
     <name>TSplashScreen</name>
     <message>
         <source>Orvanta Castrel</source>
@@ -1576,37 +2246,6 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Feed-Editor 1.2</source>
         <translation>Feed Editor 1.2</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>Über...</source>
-        <translation>About...</translation>
-    </message>
-    <message>
-        <source>Orvanta Castrel</source>
-        <translation>Orvanta Castrel</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Editor für RSS-Feeds und Podcasts</source>
-        <translation>Editor for RSS feeds and podcasts</translation>
-    </message>
-    <message>
-        <source>Castrel Homepage</source>
-        <translation>Castrel Homepage</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</source>
-        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
     </message>
 </context>
 <context>
@@ -2492,224 +3131,6 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>FtpProfilesDialog</name>
-    <message>
-        <source>FTP-Profile verwalten</source>
-        <translation>Manage FTP Profiles</translation>
-    </message>
-    <message>
-        <source>&amp;Neu</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Neues Profil anlegen</source>
-        <translation>Create a new profile</translation>
-    </message>
-    <message>
-        <source>&amp;Kopieren</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Das gewählte Profil kopieren</source>
-        <translation>Copy the selected profile</translation>
-    </message>
-    <message>
-        <source>&amp;Löschen</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Das gewählte Profil löschen</source>
-        <translation>Delete the selected profile</translation>
-    </message>
-    <message>
-        <source>Profil</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>N&amp;ame:</source>
-        <translation>N&amp;ame:</translation>
-    </message>
-    <message>
-        <source>P&amp;rotokoll:</source>
-        <translation>P&amp;rotocol:</translation>
-    </message>
-    <message>
-        <source>FTP</source>
-        <translation>FTP</translation>
-    </message>
-    <message>
-        <source>FTPS (FTP mit TLS)</source>
-        <translation>FTPS (FTP with TLS)</translation>
-    </message>
-    <message>
-        <source>SFTP (SSH)</source>
-        <translation>SFTP (SSH)</translation>
-    </message>
-    <message>
-        <source>&amp;Server:</source>
-        <translation>&amp;Server:</translation>
-    </message>
-    <message>
-        <source>P&amp;ort:</source>
-        <translation>P&amp;ort:</translation>
-    </message>
-    <message>
-        <source>&amp;Benutzername:</source>
-        <translation>&amp;User name:</translation>
-    </message>
-    <message>
-        <source>Kenn&amp;wort:</source>
-        <translation>Pass&amp;word:</translation>
-    </message>
-    <message>
-        <source>Schl&amp;üsseldatei:</source>
-        <translation>&amp;Key file:</translation>
-    </message>
-    <message>
-        <source>nur SFTP; leer: Anmeldung mit Kennwort</source>
-        <translation>SFTP only; empty: log in with the password</translation>
-    </message>
-    <message>
-        <source>Schlüsseldatei auswählen</source>
-        <translation>Choose key file</translation>
-    </message>
-    <message>
-        <source>&amp;Ordner für Feeds:</source>
-        <translation>Fo&amp;lder for feeds:</translation>
-    </message>
-    <message>
-        <source>Ordner für Me&amp;diendateien:</source>
-        <translation>Folder for &amp;media files:</translation>
-    </message>
-    <message>
-        <source>Web-Adr&amp;esse dieses Ordners:</source>
-        <translation>W&amp;eb address of that folder:</translation>
-    </message>
-    <message>
-        <source>https://www.example.org/media/</source>
-        <translation>https://www.example.org/media/</translation>
-    </message>
-    <message>
-        <source>Passiver Mod&amp;us (FTP)</source>
-        <translation>Passive mo&amp;de (FTP)</translation>
-    </message>
-    <message>
-        <source>Vertrauen:</source>
-        <translation>Trust:</translation>
-    </message>
-    <message>
-        <source>&amp;Verbindung testen</source>
-        <translation>&amp;Test connection</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>unverschlüsselt: Kennwort und Dateien gehen im Klartext</source>
-        <translation>unencrypted: password and files travel in clear text</translation>
-    </message>
-    <message>
-        <source>Schlüssel aus ~/.ssh/known_hosts</source>
-        <translation>keys from ~/.ssh/known_hosts</translation>
-    </message>
-    <message>
-        <source>Zertifikat vom System geprüft</source>
-        <translation>certificate checked by the system</translation>
-    </message>
-    <message>
-        <source>Neues Profil</source>
-        <translation>New profile</translation>
-    </message>
-    <message>
-        <source>Kopie von %1</source>
-        <translation>Copy of %1</translation>
-    </message>
-    <message>
-        <source>Das Profil &quot;%1&quot; löschen?</source>
-        <translation>Delete the profile &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>Verbindung mit %1 wird geprüft …</source>
-        <translation>Checking the connection to %1 …</translation>
-    </message>
-    <message>
-        <source>Die Verbindung mit %1 ist in Ordnung.</source>
-        <translation>The connection to %1 works.</translation>
-    </message>
-    <message>
-        <source>Jedes Profil braucht einen Namen.</source>
-        <translation>Every profile needs a name.</translation>
-    </message>
-    <message>
-        <source>Der Name &quot;%1&quot; ist mehrfach vergeben.</source>
-        <translation>The name &quot;%1&quot; is used more than once.</translation>
-    </message>
-    <message>
-        <source>Das Profil &quot;%1&quot; braucht einen Server.</source>
-        <translation>The profile &quot;%1&quot; needs a server.</translation>
-    </message>
-    <message>
-        <source>&amp;Alle Profile:</source>
-        <translation>&amp;All profiles:</translation>
-    </message>
-    <message>
-        <source>Vertrauen &amp;zurücksetzen</source>
-        <translation>&amp;Reset trust</translation>
-    </message>
-    <message>
-        <source>Vergisst den angenommenen Schlüssel oder das angenommene Zertifikat. Bei der nächsten Verbindung wird wieder gefragt.</source>
-        <translation>Forgets the accepted key or certificate. The next connection asks again.</translation>
-    </message>
-    <message>
-        <source>Der angenommene Fingerabdruck; vergleichen Sie ihn mit dem, den Ihr Anbieter nennt.</source>
-        <translation>The accepted fingerprint; compare it with the one your provider gives.</translation>
-    </message>
-    <message>
-        <source>vom Benutzer angenommen, Fingerabdruck:</source>
-        <translation>accepted by the user, fingerprint:</translation>
-    </message>
-    <message>
-        <source>&amp;Podcast Index benachrichtigen</source>
-        <translation>Notify &amp;Podcast Index</translation>
-    </message>
-    <message>
-        <source>Sagt Podcast Index nach jedem Hochladen des Feeds, dass er sich geändert hat; Podcast-Apps zeigen neue Folgen dann in Sekunden.</source>
-        <translation>Tells Podcast Index after each upload of the feed that it changed; podcast apps then show new episodes within seconds.</translation>
-    </message>
-</context>
-<context>
-    <name>HyperlinkDialog</name>
-    <message>
-        <source>Hyperlink</source>
-        <translation>Hyperlink</translation>
-    </message>
-    <message>
-        <source>&amp;Adresse:</source>
-        <translation>&amp;Address:</translation>
-    </message>
-    <message>
-        <source>Adresse, auf die der markierte Text verweisen soll</source>
-        <translation>Address the selected text should link to</translation>
-    </message>
-    <message>
-        <source>Link &amp;entfernen</source>
-        <translation>&amp;Remove Link</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>TfrmItemEditor</name>
     <message>
         <source>Eintrag bearbeiten</source>
@@ -3492,191 +3913,6 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>OpenFromFtpDialog</name>
-    <message>
-        <source>Vom FTP-Server öffnen</source>
-        <translation>Open from FTP Server</translation>
-    </message>
-    <message>
-        <source>&amp;Profil:</source>
-        <translation>&amp;Profile:</translation>
-    </message>
-    <message>
-        <source>Profile &amp;verwalten</source>
-        <translation>&amp;Manage Profiles</translation>
-    </message>
-    <message>
-        <source>&amp;Ordner:</source>
-        <translation>&amp;Folder:</translation>
-    </message>
-    <message>
-        <source>Übergeordneter Ordner</source>
-        <translation>Parent folder</translation>
-    </message>
-    <message>
-        <source>&amp;Aktualisieren</source>
-        <translation>&amp;Refresh</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Geändert</source>
-        <translation>Modified</translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Der Ordner wird gelesen …</source>
-        <translation>Reading the folder …</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Alle &amp;Dateien zeigen</source>
-        <translation>Show all &amp;files</translation>
-    </message>
-    <message>
-        <source>Ohne Haken zeigt die Liste nur Ordner und Feed-Dateien (.xml, .rss, .atom, .rdf).</source>
-        <translation>Unticked, the list shows only folders and feed files (.xml, .rss, .atom, .rdf).</translation>
-    </message>
-</context>
-<context>
-    <name>PublishFeedDialog</name>
-    <message>
-        <source>Feed veröffentlichen</source>
-        <translation>Publish Feed</translation>
-    </message>
-    <message>
-        <source>In eine Webseite einbinden</source>
-        <translation>Embed in a Web Page</translation>
-    </message>
-    <message>
-        <source>Damit Browser und Feed-Leser den Feed auf Ihrer Webseite finden, fügen Sie diesen &amp;Tag in den HEAD-Bereich Ihrer HTML-Datei ein:</source>
-        <translation>So that browsers and feed readers find the feed on your web page, insert this &amp;tag into the HEAD section of your HTML file:</translation>
-    </message>
-    <message>
-        <source>Hinweis: Der Feed nennt seine Adresse (Feed-URL) nicht, daher steht hier nur der Dateiname. Wenn sich die XML-Datei nicht im gleichen Verzeichnis wie Ihre HTML-Datei befindet, müssen Sie die URL entsprechend anpassen!</source>
-        <translation>Note: the feed does not name its address (feed URL), so only the file name stands here. If the XML file is not in the same folder as your HTML file, you must adjust the URL accordingly!</translation>
-    </message>
-    <message>
-        <source>Tag &amp;kopieren</source>
-        <translation>&amp;Copy Tag</translation>
-    </message>
-    <message>
-        <source>Kopiert den Tag in die Zwischenablage</source>
-        <translation>Copies the tag to the clipboard</translation>
-    </message>
-    <message>
-        <source>Bei Podcast-Verzeichnissen anmelden</source>
-        <translation>Submit to Podcast Directories</translation>
-    </message>
-    <message>
-        <source>Die Verzeichnisse nehmen einen Podcast über die Adresse seines Feeds auf. Jede Schaltfläche öffnet die Anmeldeseite im Browser und legt die &amp;Adresse in die Zwischenablage, zum Einfügen dort:</source>
-        <translation>The directories take a podcast by the address of its feed. Each button opens the submission page in the browser and puts the &amp;address on the clipboard, to paste it there:</translation>
-    </message>
-    <message>
-        <source>Tragen Sie zuerst die Feed-URL in den Feed-Eigenschaften ein: Ohne die Adresse des Feeds kann ihn kein Verzeichnis aufnehmen.</source>
-        <translation>First enter the feed URL in the feed properties: without the feed&apos;s address no directory can take it.</translation>
-    </message>
-    <message>
-        <source>A&amp;pple Podcasts Connect</source>
-        <translation>A&amp;pple Podcasts Connect</translation>
-    </message>
-    <message>
-        <source>Öffnet Apple Podcasts Connect; die Feed-Adresse liegt in der Zwischenablage</source>
-        <translation>Opens Apple Podcasts Connect; the feed address is on the clipboard</translation>
-    </message>
-    <message>
-        <source>&amp;Spotify for Creators</source>
-        <translation>&amp;Spotify for Creators</translation>
-    </message>
-    <message>
-        <source>Öffnet Spotify for Creators; die Feed-Adresse liegt in der Zwischenablage</source>
-        <translation>Opens Spotify for Creators; the feed address is on the clipboard</translation>
-    </message>
-    <message>
-        <source>Podcast &amp;Index</source>
-        <translation>Podcast &amp;Index</translation>
-    </message>
-    <message>
-        <source>Öffnet das Formular von Podcast Index; die Feed-Adresse liegt in der Zwischenablage</source>
-        <translation>Opens the form of Podcast Index; the feed address is on the clipboard</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Der Tag liegt in der Zwischenablage.</source>
-        <translation>The tag is on the clipboard.</translation>
-    </message>
-    <message>
-        <source>Die Feed-Adresse liegt in der Zwischenablage.</source>
-        <translation>The feed address is on the clipboard.</translation>
-    </message>
-</context>
-<context>
-    <name>SaveToFtpDialog</name>
-    <message>
-        <source>Auf FTP-Server speichern</source>
-        <translation>Save to FTP Server</translation>
-    </message>
-    <message>
-        <source>&amp;Profil:</source>
-        <translation>&amp;Profile:</translation>
-    </message>
-    <message>
-        <source>Profile &amp;verwalten</source>
-        <translation>&amp;Manage Profiles</translation>
-    </message>
-    <message>
-        <source>Ordner:</source>
-        <translation>Folder:</translation>
-    </message>
-    <message>
-        <source>&amp;Dateiname:</source>
-        <translation>File &amp;name:</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>(noch kein Profil: legen Sie eines mit &quot;Profile verwalten&quot; an)</source>
-        <translation>(no profile yet: create one with &quot;Manage Profiles&quot;)</translation>
-    </message>
-    <message>
-        <source>(Anmeldeordner)</source>
-        <translation>(login folder)</translation>
-    </message>
-    <message>
-        <source>Das Archiv wird als &quot;Archive_%1&quot; daneben gespeichert.</source>
-        <translation>The archive is saved beside it as &quot;Archive_%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ist kein Dateiname: der Ordner steht im Profil.</source>
-        <translation>&quot;%1&quot; is not a file name: the folder is part of the profile.</translation>
-    </message>
-</context>
-<context>
     <name>TfrmSettings</name>
     <message>
         <source>Einstellungen</source>
@@ -3908,370 +4144,11 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
-    <name>SheetImportDialog</name>
-    <message>
-        <source>Tabelle importieren</source>
-        <translation>Import Spreadsheet</translation>
-    </message>
-    <message>
-        <source>&amp;Zeichenkodierung:</source>
-        <translation>&amp;Encoding:</translation>
-    </message>
-    <message>
-        <source>&amp;Trennzeichen:</source>
-        <translation>&amp;Separator:</translation>
-    </message>
-    <message>
-        <source>&amp;Erste Zeile enthält die Spaltennamen</source>
-        <translation>The &amp;first row holds the column names</translation>
-    </message>
-    <message>
-        <source>Wählen Sie über jeder Spalte das Feld, in das sie übernommen wird:</source>
-        <translation>Choose above each column the field it is imported into:</translation>
-    </message>
-    <message>
-        <source>Diese Zeilen werden nicht übernommen:</source>
-        <translation>These rows are not imported:</translation>
-    </message>
-    <message>
-        <source>– nicht übernehmen –</source>
-        <translation>– do not import –</translation>
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>GUID</source>
-        <translation>GUID</translation>
-    </message>
-    <message>
-        <source>GUID ist Permalink</source>
-        <translation>GUID is permalink</translation>
-    </message>
-    <message>
-        <source>Enclosure-URL</source>
-        <translation>Enclosure URL</translation>
-    </message>
-    <message>
-        <source>Enclosure-Größe (Bytes)</source>
-        <translation>Enclosure size (bytes)</translation>
-    </message>
-    <message>
-        <source>Enclosure-Typ</source>
-        <translation>Enclosure type</translation>
-    </message>
-    <message>
-        <source>Dauer</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
-        <source>Kategorien</source>
-        <translation>Categories</translation>
-    </message>
-    <message>
-        <source>Autor</source>
-        <translation>Author</translation>
-    </message>
-    <message>
-        <source>Kommentare</source>
-        <translation>Comments</translation>
-    </message>
-    <message>
-        <source>Quelle</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Quellen-URL</source>
-        <translation>Source URL</translation>
-    </message>
-    <message>
-        <source>iTunes-Autor</source>
-        <translation>iTunes author</translation>
-    </message>
-    <message>
-        <source>Untertitel</source>
-        <translation>Subtitle</translation>
-    </message>
-    <message>
-        <source>Zusammenfassung</source>
-        <translation>Summary</translation>
-    </message>
-    <message>
-        <source>Schlüsselwörter</source>
-        <translation>Keywords</translation>
-    </message>
-    <message>
-        <source>Explizit</source>
-        <translation>Explicit</translation>
-    </message>
-    <message>
-        <source>Gesperrt</source>
-        <translation>Blocked</translation>
-    </message>
-    <message>
-        <source>Zeile %1: weder Titel noch Beschreibung.</source>
-        <translation>Row %1: neither title nor description.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: „%2“ ist kein Datum.</source>
-        <translation>Row %1: “%2” is not a date.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: „%2“ ist keine Größe in Bytes.</source>
-        <translation>Row %1: “%2” is not a size in bytes.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: „%2“ ist weder Ja noch Nein.</source>
-        <translation>Row %1: “%2” is neither yes nor no.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: „%2“ ist keine Dauer.</source>
-        <translation>Row %1: “%2” is not a duration.</translation>
-    </message>
-    <message>
-        <source>Datei: %1</source>
-        <translation>File: %1</translation>
-    </message>
-    <message>
-        <source>Feld</source>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>… und %1 weitere Zeilen</source>
-        <translation>… and %1 more rows</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-16 (Little Endian)</source>
-        <translation>UTF-16 (little endian)</translation>
-    </message>
-    <message>
-        <source>UTF-16 (Big Endian)</source>
-        <translation>UTF-16 (big endian)</translation>
-    </message>
-    <message>
-        <source>Windows-1252 (Westeuropäisch)</source>
-        <translation>Windows-1252 (Western European)</translation>
-    </message>
-    <message>
-        <source>ISO-8859-1 (Latin-1)</source>
-        <translation>ISO-8859-1 (Latin-1)</translation>
-    </message>
-    <message>
-        <source>Semikolon (;)</source>
-        <translation>Semicolon (;)</translation>
-    </message>
-    <message>
-        <source>Komma (,)</source>
-        <translation>Comma (,)</translation>
-    </message>
-    <message>
-        <source>Tabulator</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Senkrechter Strich (|)</source>
-        <translation>Vertical bar (|)</translation>
-    </message>
-    <message>
-        <source>Titel bei Apple</source>
-        <translation>Title at Apple</translation>
-    </message>
-    <message>
-        <source>Folge Nr.</source>
-        <translation>Episode no.</translation>
-    </message>
-    <message>
-        <source>Staffel</source>
-        <translation>Season</translation>
-    </message>
-    <message>
-        <source>Folgentyp</source>
-        <translation>Episode type</translation>
-    </message>
-    <message>
-        <source>Bild der Folge</source>
-        <translation>Episode image</translation>
-    </message>
-    <message>
-        <source>Shownotes (HTML)</source>
-        <translation>Show notes (HTML)</translation>
-    </message>
-    <message>
-        <source>Zeile %1: „%2“ ist keine ganze Zahl.</source>
-        <translation>Row %1: “%2” is not a whole number.</translation>
-    </message>
-    <message>
-        <source>… und 1 weitere Zeile</source>
-        <translation>… and 1 more row</translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>what the import adds, what it leaves out</extracomment>
-        <translation>%1, %2.</translation>
-    </message>
-    <message>
-        <source>1 Eintrag wird am Ende der Liste angefügt</source>
-        <translation>1 entry will be appended to the end of the list</translation>
-    </message>
-    <message>
-        <source>%1 Einträge werden am Ende der Liste angefügt</source>
-        <translation>%1 entries will be appended to the end of the list</translation>
-    </message>
-    <message>
-        <source>1 Zeile ausgelassen</source>
-        <translation>1 row left out</translation>
-    </message>
-    <message>
-        <source>%1 Zeilen ausgelassen</source>
-        <translation>%1 rows left out</translation>
-    </message>
-</context>
-<context>
     <name>TfrmStartpage</name>
     <message>
         <source>Iam/Welcome.html</source>
         <extracomment>The welcome page beside the program; a language module names its own copy of the page.</extracomment>
         <translation>Iam/Welcome_en.html</translation>
-    </message>
-</context>
-<context>
-    <name>UploadAssistant</name>
-    <message>
-        <source>Upload-Assistent</source>
-        <translation>Upload Assistant</translation>
-    </message>
-    <message>
-        <source>Wählen Sie die Mediendatei, die Sie hochladen und auf die der Anhang verweisen soll. Der Assistent liest Dateigröße, MIME-Type und Länge aus der Datei und setzt die URL aus der Ordner-Adresse und dem Dateinamen zusammen.</source>
-        <translation>Choose the media file that you will upload and that the enclosure should point to. The assistant reads the file size, MIME type and length from the file and builds the URL from the folder address and the file name.</translation>
-    </message>
-    <message>
-        <source>&amp;Mediendatei:</source>
-        <translation>&amp;Media file:</translation>
-    </message>
-    <message>
-        <source>&amp;Durchsuchen...</source>
-        <translation>&amp;Browse...</translation>
-    </message>
-    <message>
-        <source>&amp;Ordner-Adresse:</source>
-        <translation>&amp;Folder address:</translation>
-    </message>
-    <message>
-        <source>Adresse des Ordners auf dem Server, in den die Datei hochgeladen wird, z.B. https://www.example.com/podcast/</source>
-        <translation>Address of the folder on the server the file is uploaded to, e.g. https://www.example.com/podcast/</translation>
-    </message>
-    <message>
-        <source>https://www.example.com/podcast/</source>
-        <translation>https://www.example.com/podcast/</translation>
-    </message>
-    <message>
-        <source>Wird übernommen</source>
-        <translation>Will be applied</translation>
-    </message>
-    <message>
-        <source>URL:</source>
-        <translation>URL:</translation>
-    </message>
-    <message>
-        <source>Dateigröße:</source>
-        <translation>File size:</translation>
-    </message>
-    <message>
-        <source>MIME-Type:</source>
-        <translation>MIME type:</translation>
-    </message>
-    <message>
-        <source>Länge:</source>
-        <translation>Length:</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
-        <translation>The file &quot;%1&quot; cannot be read.</translation>
-    </message>
-    <message>
-        <source>Mediendatei wählen</source>
-        <translation>Choose Media File</translation>
-    </message>
-    <message>
-        <source>Audio- und Videodateien (*.mp3 *.m4a *.m4b *.aac *.ogg *.oga *.opus *.flac *.wav *.mp4 *.m4v *.mov);;Alle Dateien (*)</source>
-        <translation>Audio and video files (*.mp3 *.m4a *.m4b *.aac *.ogg *.oga *.opus *.flac *.wav *.mp4 *.m4v *.mov);;All files (*)</translation>
-    </message>
-    <message>
-        <source>%1 Bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>unbekannt (die Datei nennt keine Spieldauer)</source>
-        <translation>unknown (the file states no playing time)</translation>
-    </message>
-    <message>
-        <source>(keine Ordner-Adresse angegeben: die URL bleibt unverändert)</source>
-        <translation>(no folder address given: the URL stays unchanged)</translation>
-    </message>
-    <message>
-        <source>&amp;Profil:</source>
-        <translation>&amp;Profile:</translation>
-    </message>
-    <message>
-        <source>Server, auf den die Datei hochgeladen wird: in den Ordner für Mediendateien des Profils</source>
-        <translation>Server the file is uploaded to: into the profile&apos;s folder for media files</translation>
-    </message>
-    <message>
-        <source>&amp;Hochladen</source>
-        <translation>&amp;Upload</translation>
-    </message>
-    <message>
-        <source>Legen Sie zuerst unter Extras &gt; Einstellungen &gt; Verbindungen ein FTP-Profil an.</source>
-        <translation>First create an FTP profile under Tools &gt; Settings &gt; Connections.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; wird auf %2 hochgeladen …</source>
-        <translation>Uploading &quot;%1&quot; to %2 …</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ist auf %2 hochgeladen.</source>
-        <translation>&quot;%1&quot; has been uploaded to %2.</translation>
-    </message>
-    <message>
-        <source>Pfad der Datei eingeben oder „Durchsuchen...“</source>
-        <translation>Enter the file&apos;s path or use “Browse...”</translation>
-    </message>
-    <message>
-        <source>(noch keine Mediendatei gewählt)</source>
-        <translation>(no media file chosen yet)</translation>
-    </message>
-    <message>
-        <source>Das Hochladen wurde abgebrochen: &quot;%1&quot; ist nicht auf %2.</source>
-        <translation>The upload was cancelled: &quot;%1&quot; is not on %2.</translation>
-    </message>
-    <message>
-        <source>Das Hochladen ist fehlgeschlagen: &quot;%1&quot; ist nicht auf %2.</source>
-        <translation>The upload failed: &quot;%1&quot; is not on %2.</translation>
     </message>
 </context>
 <context>
@@ -4529,6 +4406,129 @@ Details: %2</translation>
     <message>
         <source>Die Adresse %1 kann nicht gelesen werden: %2</source>
         <translation>The address %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UploadAssistant</name>
+    <message>
+        <source>Upload-Assistent</source>
+        <translation>Upload Assistant</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Mediendatei, die Sie hochladen und auf die der Anhang verweisen soll. Der Assistent liest Dateigröße, MIME-Type und Länge aus der Datei und setzt die URL aus der Ordner-Adresse und dem Dateinamen zusammen.</source>
+        <translation>Choose the media file that you will upload and that the enclosure should point to. The assistant reads the file size, MIME type and length from the file and builds the URL from the folder address and the file name.</translation>
+    </message>
+    <message>
+        <source>&amp;Mediendatei:</source>
+        <translation>&amp;Media file:</translation>
+    </message>
+    <message>
+        <source>&amp;Durchsuchen...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner-Adresse:</source>
+        <translation>&amp;Folder address:</translation>
+    </message>
+    <message>
+        <source>Adresse des Ordners auf dem Server, in den die Datei hochgeladen wird, z.B. https://www.example.com/podcast/</source>
+        <translation>Address of the folder on the server the file is uploaded to, e.g. https://www.example.com/podcast/</translation>
+    </message>
+    <message>
+        <source>https://www.example.com/podcast/</source>
+        <translation>https://www.example.com/podcast/</translation>
+    </message>
+    <message>
+        <source>Wird übernommen</source>
+        <translation>Will be applied</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Dateigröße:</source>
+        <translation>File size:</translation>
+    </message>
+    <message>
+        <source>MIME-Type:</source>
+        <translation>MIME type:</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>The file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Mediendatei wählen</source>
+        <translation>Choose Media File</translation>
+    </message>
+    <message>
+        <source>Audio- und Videodateien (*.mp3 *.m4a *.m4b *.aac *.ogg *.oga *.opus *.flac *.wav *.mp4 *.m4v *.mov);;Alle Dateien (*)</source>
+        <translation>Audio and video files (*.mp3 *.m4a *.m4b *.aac *.ogg *.oga *.opus *.flac *.wav *.mp4 *.m4v *.mov);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>unbekannt (die Datei nennt keine Spieldauer)</source>
+        <translation>unknown (the file states no playing time)</translation>
+    </message>
+    <message>
+        <source>(keine Ordner-Adresse angegeben: die URL bleibt unverändert)</source>
+        <translation>(no folder address given: the URL stays unchanged)</translation>
+    </message>
+    <message>
+        <source>&amp;Profil:</source>
+        <translation>&amp;Profile:</translation>
+    </message>
+    <message>
+        <source>Server, auf den die Datei hochgeladen wird: in den Ordner für Mediendateien des Profils</source>
+        <translation>Server the file is uploaded to: into the profile&apos;s folder for media files</translation>
+    </message>
+    <message>
+        <source>&amp;Hochladen</source>
+        <translation>&amp;Upload</translation>
+    </message>
+    <message>
+        <source>Legen Sie zuerst unter Extras &gt; Einstellungen &gt; Verbindungen ein FTP-Profil an.</source>
+        <translation>First create an FTP profile under Tools &gt; Settings &gt; Connections.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird auf %2 hochgeladen …</source>
+        <translation>Uploading &quot;%1&quot; to %2 …</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist auf %2 hochgeladen.</source>
+        <translation>&quot;%1&quot; has been uploaded to %2.</translation>
+    </message>
+    <message>
+        <source>Pfad der Datei eingeben oder „Durchsuchen...“</source>
+        <translation>Enter the file&apos;s path or use “Browse...”</translation>
+    </message>
+    <message>
+        <source>(noch keine Mediendatei gewählt)</source>
+        <translation>(no media file chosen yet)</translation>
+    </message>
+    <message>
+        <source>Das Hochladen wurde abgebrochen: &quot;%1&quot; ist nicht auf %2.</source>
+        <translation>The upload was cancelled: &quot;%1&quot; is not on %2.</translation>
+    </message>
+    <message>
+        <source>Das Hochladen ist fehlgeschlagen: &quot;%1&quot; ist nicht auf %2.</source>
+        <translation>The upload failed: &quot;%1&quot; is not on %2.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
 #include "podcast_category_chooser.h"
+#include "podcast_index_page.h"
 #include "settings/settings_store.h"
 
 #include <QApplication>
@@ -153,7 +154,9 @@ void TfrmEditor::setupPropertyPages()
                                          m_ui->chbPodcastComplete,
                                          m_ui->chbPodcastLocked,
                                          m_ui->editPodcastLockedOwner};
-    for (QWidget *w : helpFields) {
+    connect(m_ui->PodcastIndexPage, &TPodcastIndexPage::edited, this, &TfrmEditor::markModified);
+    const QList<QWidget *> podcastIndexFields = m_ui->PodcastIndexPage->helpFields();
+    for (QWidget *w : helpFields + podcastIndexFields) {
         w->installEventFilter(this);
         if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
             combo->lineEdit()->installEventFilter(this);

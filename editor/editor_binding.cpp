@@ -136,6 +136,7 @@ void TfrmEditor::ShowFeed()
         m_ui->editPodcastFundingURL->setText(QString::fromStdString(f.PodcastFundingURL));
         m_ui->editPodcastFundingText->setText(QString::fromStdString(f.PodcastFundingText));
         m_ui->editPodcastGUID->setText(QString::fromStdString(f.PodcastGUID));
+        m_ui->PodcastIndexPage->ShowFeed(feed());
     }
     startTrackingChanges();
 }

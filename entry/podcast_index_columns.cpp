@@ -1,0 +1,118 @@
+#include "podcast_index_columns.h"
+
+using namespace castrel::podcastindex;
+
+QList<TRecordColumn> TPodcastIndexColumns::persons()
+{
+    return {
+        {tr("Name"), TRecordColumnKind::Text, {}},
+        {tr("Rolle"), TRecordColumnKind::Choice, personRoles()},
+        {tr("Gruppe"), TRecordColumnKind::Choice, personGroups()},
+        {tr("Bild-Adresse"), TRecordColumnKind::Text, {}},
+        {tr("Link"), TRecordColumnKind::Text, {}},
+    };
+}
+
+std::vector<std::string Person::*> TPodcastIndexColumns::personMembers()
+{
+    return {&Person::Name, &Person::Role, &Person::Group, &Person::Img, &Person::Href};
+}
+
+QList<TRecordColumn> TPodcastIndexColumns::txts()
+{
+    return {
+        {tr("Text"), TRecordColumnKind::Text, {}},
+        {tr("Zweck"),
+         TRecordColumnKind::Choice,
+         {QString(), QStringLiteral("verify"), QStringLiteral("applepodcastsverify"),
+          QStringLiteral("release")}},
+    };
+}
+
+std::vector<std::string Txt::*> TPodcastIndexColumns::txtMembers()
+{
+    return {&Txt::Text, &Txt::Purpose};
+}
+
+QList<TRecordColumn> TPodcastIndexColumns::recipients()
+{
+    return {
+        {tr("Name"), TRecordColumnKind::Text, {}},
+        {tr("Typ"),
+         TRecordColumnKind::Choice,
+         {QStringLiteral("node"), QStringLiteral("lnaddress")}},
+        {tr("Adresse"), TRecordColumnKind::Text, {}},
+        {tr("Anteil"), TRecordColumnKind::Percent, {}},
+        {tr("Gebühr"), TRecordColumnKind::Flag, {}},
+        {tr("Eigener Schlüssel"), TRecordColumnKind::Text, {}},
+        {tr("Eigener Wert"), TRecordColumnKind::Text, {}},
+    };
+}
+
+std::vector<std::string ValueRecipient::*> TPodcastIndexColumns::recipientMembers()
+{
+    return {&ValueRecipient::Name,       &ValueRecipient::Type, &ValueRecipient::Address,
+            &ValueRecipient::Split,      &ValueRecipient::Fee,  &ValueRecipient::CustomKey,
+            &ValueRecipient::CustomValue};
+}
+
+QStringList TPodcastIndexColumns::captions(const QList<TRecordColumn> &columns)
+{
+    QStringList result;
+    for (const TRecordColumn &column : columns)
+        result << column.caption;
+    return result;
+}
+
+QStringList TPodcastIndexColumns::personRoles()
+{
+    // The most used roles of the Podcast Index taxonomy.
+    return {QStringLiteral("host"),
+            QStringLiteral("co-host"),
+            QStringLiteral("guest"),
+            QStringLiteral("guest host"),
+            QStringLiteral("announcer"),
+            QStringLiteral("narrator"),
+            QStringLiteral("voice actor"),
+            QStringLiteral("producer"),
+            QStringLiteral("executive producer"),
+            QStringLiteral("editor"),
+            QStringLiteral("writer"),
+            QStringLiteral("director"),
+            QStringLiteral("composer"),
+            QStringLiteral("audio engineer"),
+            QStringLiteral("sound designer"),
+            QStringLiteral("cover art designer"),
+            QStringLiteral("social media manager")};
+}
+
+QStringList TPodcastIndexColumns::personGroups()
+{
+    return {QStringLiteral("cast"),
+            QStringLiteral("creative direction"),
+            QStringLiteral("writing"),
+            QStringLiteral("audio production"),
+            QStringLiteral("audio post-production"),
+            QStringLiteral("administration"),
+            QStringLiteral("visuals"),
+            QStringLiteral("community"),
+            QStringLiteral("misc."),
+            QStringLiteral("video production"),
+            QStringLiteral("video post-production")};
+}
+
+QStringList TPodcastIndexColumns::valueTypes()
+{
+    return {QString(), QStringLiteral("lightning"), QStringLiteral("hive"),
+            QStringLiteral("webmonetization")};
+}
+
+QStringList TPodcastIndexColumns::valueMethods()
+{
+    return {QString(), QStringLiteral("keysend"), QStringLiteral("amp")};
+}
+
+QStringList TPodcastIndexColumns::locationRels()
+{
+    return {QString(), QStringLiteral("subject"), QStringLiteral("creator")};
+}

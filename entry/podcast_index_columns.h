@@ -1,0 +1,38 @@
+// The columns and suggested values of the Podcast Index tables that the channel's page and
+// the entry editor share: who takes part, free texts, value recipients.
+#pragma once
+
+#include "base/record_table.h"
+#include "model/podcast_index.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class TPodcastIndexColumns
+{
+    Q_DECLARE_TR_FUNCTIONS(TPodcastIndexColumns)
+
+public:
+    static QList<TRecordColumn> persons();
+    static std::vector<std::string castrel::podcastindex::Person::*> personMembers();
+    static QList<TRecordColumn> txts();
+    static std::vector<std::string castrel::podcastindex::Txt::*> txtMembers();
+    /// The split column is the fourth, the fee flag the fifth.
+    static QList<TRecordColumn> recipients();
+    static std::vector<std::string castrel::podcastindex::ValueRecipient::*> recipientMembers();
+    static constexpr int RecipientSplit = 3;
+    static constexpr int RecipientFee = 4;
+
+    /// Column captions in order, to retranslate a table.
+    static QStringList captions(const QList<TRecordColumn> &columns);
+
+    // Values the documentation names; the fields take others too.
+    static QStringList personRoles();
+    static QStringList personGroups();
+    static QStringList valueTypes();
+    static QStringList valueMethods();
+    static QStringList locationRels();
+};

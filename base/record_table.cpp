@@ -152,7 +152,12 @@ TRecordTable::TRecordTable(QWidget *parent) : QWidget(parent)
     setRows(nullptr);
 }
 
-TRecordTable::~TRecordTable() = default;
+TRecordTable::~TRecordTable()
+{
+    // An editor still open would write back into a table half torn down.
+    m_table->disconnect(this);
+    delete m_table;
+}
 
 void TRecordTable::setColumns(const QList<TRecordColumn> &columns)
 {
@@ -355,10 +360,10 @@ void TRecordTable::updateSum()
     QString text = percent ? tr("Summe der Anteile: %1 %").arg(number)
                            : tr("Summe der Anteile: %1").arg(number);
     if (unreadable) {
-        text += QLatin1String(" – ") + tr("nicht jeder Anteil ist eine Zahl");
+        text += QStringLiteral(" – ") + tr("nicht jeder Anteil ist eine Zahl");
         m_sumFlagged = true;
     } else if (percent && std::abs(sum - 100) > 1e-9) {
-        text += QLatin1String(" – ") + tr("Prozentanteile sollten zusammen 100 % ergeben");
+        text += QStringLiteral(" – ") + tr("Prozentanteile sollten zusammen 100 % ergeben");
         m_sumFlagged = true;
     }
     m_sum->setText(text);

@@ -106,6 +106,7 @@ TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedTyp
     m_ui->rbDescriptionFull->setVisible(showNotes);
     retranslateCodeTexts();
     m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->tsPodcast), podcast);
+    m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->tsPodcastIndex), podcast);
     m_ui->lblPodcastDuration->setVisible(podcast);
     m_ui->lblPodcastDurationFormat->setVisible(podcast);
     m_ui->editPodcastDuration->setVisible(podcast);
@@ -438,6 +439,7 @@ void TfrmItemEditor::LoadItem(int index)
         setComboText(m_ui->cbPodcastTranscriptType, fromModel(entry.PodcastTranscriptType));
         m_ui->editPodcastChaptersURL->setText(fromModel(entry.PodcastChaptersURL));
         m_transcriptLanguage = TranscriptDialog::LanguageOf(entry);
+        m_ui->PodcastIndexEntryPage->Load(entry);
     }
     m_asLoaded = castrel::TFeedItem();
     storeControls(m_asLoaded, m_descriptionTexts);
@@ -457,6 +459,8 @@ bool TfrmItemEditor::IsModified()
 {
     QString descriptions[2] = {m_descriptionTexts[0], m_descriptionTexts[1]};
     descriptions[m_showNotesShown ? 1 : 0] = descriptionAsEdited();
+    if (FeedType() == TFeedType::xtPodcast && m_ui->PodcastIndexEntryPage->IsModified())
+        return true;
     castrel::TFeedItem now;
     storeControls(now, descriptions);
     for (const castrel::FeedField<castrel::TFeedItem> &field : castrel::ItemFields()) {
@@ -510,6 +514,7 @@ void TfrmItemEditor::storeControls(castrel::TFeedItem &entry,
         entry.PodcastChaptersURL = toModel(m_ui->editPodcastChaptersURL->text());
         if (m_transcriptLanguage != TranscriptDialog::LanguageOf(entry))
             TranscriptDialog::SetLanguage(entry, m_transcriptLanguage);
+        m_ui->PodcastIndexEntryPage->Store(entry);
     }
 }
 
@@ -741,18 +746,20 @@ void TfrmItemEditor::btnEditChaptersClick()
 
 void TfrmItemEditor::btnAttachTranscriptClick()
 {
+    // An episode often has transcripts in several languages or forms: each attached file
+    // is one more row of the transcripts on the "Podcasting 2.0" page.
     TranscriptEpisode episode;
-    episode.transcriptUrl = m_ui->editPodcastTranscriptURL->text();
-    episode.type = m_ui->cbPodcastTranscriptType->currentText();
-    episode.language = m_transcriptLanguage;
     episode.enclosureUrl = m_ui->editEnclosureURL->text();
     episode.feedFileName = m_feedFileName;
     TranscriptDialog dialog(episode, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_ui->editPodcastTranscriptURL->setText(dialog.Url());
-    setComboText(m_ui->cbPodcastTranscriptType, dialog.Type());
-    m_transcriptLanguage = dialog.Language();
+    castrel::podcastindex::Transcript transcript;
+    transcript.Url = toModel(dialog.Url());
+    transcript.Type = toModel(dialog.Type());
+    transcript.Language = toModel(dialog.Language());
+    m_ui->PodcastIndexEntryPage->AddTranscript(transcript);
+    m_ui->PageControl->setCurrentWidget(m_ui->tsPodcastIndex);
 }
 
 void TfrmItemEditor::checkUrlOf(QLineEdit *edit)

@@ -51,12 +51,14 @@ QList<TRecordColumn> transcriptColumns()
 {
     return {
         {TPodcastIndexEntryPage::tr("Adresse"), TRecordColumnKind::Text, {}},
-        {TPodcastIndexEntryPage::tr("MIME-Typ"), TRecordColumnKind::Choice,
+        {TPodcastIndexEntryPage::tr("MIME-Typ"),
+         TRecordColumnKind::Choice,
          {QStringLiteral("text/vtt"), QStringLiteral("application/x-subrip"),
           QStringLiteral("application/json"), QStringLiteral("text/html"),
           QStringLiteral("text/plain")}},
         {TPodcastIndexEntryPage::tr("Sprache"), TRecordColumnKind::Text, {}},
-        {TPodcastIndexEntryPage::tr("Bezug"), TRecordColumnKind::Choice,
+        {TPodcastIndexEntryPage::tr("Bezug"),
+         TRecordColumnKind::Choice,
          {QString(), QStringLiteral("captions")}},
     };
 }
@@ -64,7 +66,8 @@ QList<TRecordColumn> transcriptColumns()
 QList<TRecordColumn> enclosureColumns()
 {
     return {
-        {TPodcastIndexEntryPage::tr("MIME-Typ"), TRecordColumnKind::Choice,
+        {TPodcastIndexEntryPage::tr("MIME-Typ"),
+         TRecordColumnKind::Choice,
          {QStringLiteral("audio/mpeg"), QStringLiteral("audio/opus"), QStringLiteral("audio/aac"),
           QStringLiteral("video/mp4"), QStringLiteral("application/x-mpegURL")}},
         {TPodcastIndexEntryPage::tr("Größe (Bytes)"), TRecordColumnKind::Number, {}},
@@ -132,7 +135,8 @@ void TPodcastIndexEntryPage::setupBindings()
 {
     m_bindings = new TTextBindings(this);
     TTextBindings &b = *m_bindings;
-    b.addLine(m_ui->editPodcastLocationName, itemText(&TFeedItem::PodcastLocation, &Location::Name));
+    b.addLine(m_ui->editPodcastLocationName,
+              itemText(&TFeedItem::PodcastLocation, &Location::Name));
     b.addLine(m_ui->editPodcastLocationGeo, itemText(&TFeedItem::PodcastLocation, &Location::Geo));
     b.addLine(m_ui->editPodcastLocationOsm, itemText(&TFeedItem::PodcastLocation, &Location::Osm));
     b.addLine(m_ui->editPodcastLocationCountry,
@@ -168,8 +172,7 @@ void TPodcastIndexEntryPage::Load(const TFeedItem &item)
     m_bindings->show();
     m_ui->tblPodcastPersons->bind(m_item.PodcastPersons, TPodcastIndexColumns::personMembers());
     m_ui->tblPodcastSoundbites->bind(
-        m_item.PodcastSoundbites,
-        {&Soundbite::StartTime, &Soundbite::Duration, &Soundbite::Title});
+        m_item.PodcastSoundbites, {&Soundbite::StartTime, &Soundbite::Duration, &Soundbite::Title});
     m_ui->tblPodcastTranscripts->bind(
         m_item.PodcastTranscripts,
         {&Transcript::Url, &Transcript::Type, &Transcript::Language, &Transcript::Rel});
@@ -200,8 +203,8 @@ void TPodcastIndexEntryPage::AddTranscript(const Transcript &transcript)
 {
     m_item.PodcastTranscripts.push_back(transcript);
     m_ui->tblPodcastTranscripts->reload();
-    m_ui->tblPodcastTranscripts->setCurrentRow(
-        static_cast<int>(m_item.PodcastTranscripts.size()) - 1);
+    m_ui->tblPodcastTranscripts->setCurrentRow(static_cast<int>(m_item.PodcastTranscripts.size()) -
+                                               1);
     emit changed();
 }
 

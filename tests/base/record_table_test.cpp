@@ -156,15 +156,14 @@ private slots:
             << QStringList{"3", "1"} << QStringList{"", ""} << "Summe der Anteile: 4" << false;
         QTest::newRow("fee not counted") << QStringList{"95", "5"} << QStringList{"", "true"}
                                          << "Summe der Anteile: 95" << false;
-        QTest::newRow("percentages make 100")
-            << QStringList{"60%", "40 %"} << QStringList{"", ""} << "Summe der Anteile: 100 %"
-            << false;
+        QTest::newRow("percentages make 100") << QStringList{"60%", "40 %"} << QStringList{"", ""}
+                                              << "Summe der Anteile: 100 %" << false;
         QTest::newRow("percentages short of 100")
             << QStringList{"60%", "30%"} << QStringList{"", ""}
             << "Summe der Anteile: 90 % – Prozentanteile sollten zusammen 100 % ergeben" << true;
-        QTest::newRow("no number") << QStringList{"50", "viel"} << QStringList{"", ""}
-                                   << "Summe der Anteile: 50 – nicht jeder Anteil ist eine Zahl"
-                                   << true;
+        QTest::newRow("no number")
+            << QStringList{"50", "viel"} << QStringList{"", ""}
+            << "Summe der Anteile: 50 – nicht jeder Anteil ist eine Zahl" << true;
     }
 
     void sumLineAddsTheShares()
@@ -175,8 +174,8 @@ private slots:
         QFETCH(bool, flagged);
         m_shares.clear();
         for (int i = 0; i < splits.size(); ++i)
-            m_shares.push_back({"R" + std::to_string(i), splits[i].toStdString(),
-                                fees[i].toStdString()});
+            m_shares.push_back(
+                {"R" + std::to_string(i), splits[i].toStdString(), fees[i].toStdString()});
         m_table->setSumColumn(1, 2);
         m_table->reload();
         QCOMPARE(m_table->sumText(), sum);

@@ -256,6 +256,19 @@ void TRecordTable::setCurrentRow(int row)
     m_table->setCurrentCell(row, 0);
 }
 
+void TRecordTable::commitEdit()
+{
+    // The open cell editor is the current cell's index widget.
+    QWidget *editor = m_table->indexWidget(m_table->currentIndex());
+    if (!editor)
+        return;
+    // commitData and closeEditor are the view's protected slots.
+    QMetaObject::invokeMethod(m_table, "commitData", Q_ARG(QWidget *, editor));
+    QMetaObject::invokeMethod(
+        m_table, "closeEditor", Q_ARG(QWidget *, editor),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
 void TRecordTable::addRow()
 {
     if (!m_rows)

@@ -117,6 +117,10 @@ public:
     int currentRow() const;
     void setCurrentRow(int row);
 
+    /// Writes a cell still being edited into the model (before the model is saved or
+    /// taken over, which the user can start without leaving the cell).
+    void commitEdit();
+
     void addRow();
     void removeRow();
     void moveUp();

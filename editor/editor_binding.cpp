@@ -143,6 +143,7 @@ void TfrmEditor::ShowFeed()
 
 void TfrmEditor::StoreFeedProperties()
 {
+    m_ui->PodcastIndexPage->CommitEdits();
     TFeed &f = feed();
     f.StyleSheet = m_ui->editFeedStyleSheet->text().toStdString();
     f.Title = m_ui->editFeedTitle->text().toStdString();

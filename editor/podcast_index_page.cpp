@@ -147,6 +147,12 @@ void TPodcastIndexPage::ShowFeed(castrel::TFeed &feed)
     m_ui->tblPodcastTxts->bind(feed.PodcastTxts, TPodcastIndexColumns::txtMembers());
 }
 
+void TPodcastIndexPage::CommitEdits()
+{
+    for (TRecordTable *table : findChildren<TRecordTable *>())
+        table->commitEdit();
+}
+
 QList<QWidget *> TPodcastIndexPage::helpFields() const
 {
     QList<QWidget *> fields;

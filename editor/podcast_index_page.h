@@ -27,6 +27,8 @@ public:
     /// Model → controls; edits go into feed from now on (it must outlive the page or the
     /// next ShowFeed).
     void ShowFeed(castrel::TFeed &feed);
+    /// Writes table cells still being edited into the model.
+    void CommitEdits();
     /// The controls that show a help text while they have the focus.
     QList<QWidget *> helpFields() const;
 

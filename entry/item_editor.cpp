@@ -450,6 +450,7 @@ void TfrmItemEditor::SaveItem(int index)
     // The description first: taking it from the formatted-text page may wait for the
     // engine, and the entry must not be half written while it does.
     const QString description = DescriptionForSave();
+    m_ui->PodcastIndexEntryPage->CommitEdits();
 
     m_descriptionTexts[m_showNotesShown ? 1 : 0] = description;
     storeControls(item(index), m_descriptionTexts);
@@ -459,6 +460,7 @@ bool TfrmItemEditor::IsModified()
 {
     QString descriptions[2] = {m_descriptionTexts[0], m_descriptionTexts[1]};
     descriptions[m_showNotesShown ? 1 : 0] = descriptionAsEdited();
+    m_ui->PodcastIndexEntryPage->CommitEdits();
     if (FeedType() == TFeedType::xtPodcast && m_ui->PodcastIndexEntryPage->IsModified())
         return true;
     castrel::TFeedItem now;

@@ -194,6 +194,12 @@ void TPodcastIndexEntryPage::Store(TFeedItem &item) const
     copyFields(m_item, item);
 }
 
+void TPodcastIndexEntryPage::CommitEdits()
+{
+    for (TRecordTable *table : findChildren<TRecordTable *>())
+        table->commitEdit();
+}
+
 bool TPodcastIndexEntryPage::IsModified() const
 {
     return !sameFields(m_item, m_loaded);

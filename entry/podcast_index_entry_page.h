@@ -26,6 +26,8 @@ public:
 
     void Load(const castrel::TFeedItem &item);
     void Store(castrel::TFeedItem &item) const;
+    /// Writes table cells still being edited into the page's copy.
+    void CommitEdits();
     /// Whether anything differs from what Load put there.
     bool IsModified() const;
     /// Appends a transcript (an attached file) and shows its row.

@@ -144,6 +144,23 @@ private slots:
         QCOMPARE(names(m_shares), QStringList({"Anna", "Ben", "Emil"}));
     }
 
+    void cellBeingEditedIsCommittedOnRequest()
+    {
+        // Saving from the menu leaves the cell open: its text must reach the model.
+        m_table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_table.get()));
+        m_table->setCurrentRow(0);
+        view()->editItem(view()->item(0, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-Lena"));
+        QCOMPARE(m_shares[0].Name, "Anna");
+        m_table->commitEdit();
+        QCOMPARE(m_shares[0].Name, "Anna-Lena");
+        QVERIFY(!view()->indexWidget(view()->currentIndex()));
+        m_table->commitEdit(); // nothing open: nothing happens
+        QCOMPARE(m_shares[0].Name, "Anna-Lena");
+    }
+
     void sumLineAddsTheShares_data()
     {
         QTest::addColumn<QStringList>("splits");

@@ -267,6 +267,17 @@ private slots:
         }
     }
 
+    void cell_still_being_edited_is_saved()
+    {
+        editor()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor()));
+        field<TRecordTable>("tblPodcastTxts")->addRow(); // opens the first cell for typing
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc123"));
+        QCOMPARE(feed().PodcastTxts.front().Text, "");
+        editor()->StoreFeedProperties();
+        QCOMPARE(feed().PodcastTxts.front().Text, "abc123");
+    }
+
     void value_recipients_show_their_split_sum()
     {
         feed().PodcastValue.Recipients = {{"Anna", "node", "03ae", "60%", "", "", ""},

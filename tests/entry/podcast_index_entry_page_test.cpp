@@ -251,6 +251,19 @@ private slots:
         }
     }
 
+    void cell_still_being_edited_is_taken_over()
+    {
+        auto *table = control<TRecordTable>(dialog(), "tblPodcastSoundbites");
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        table->addRow(); // opens the first cell for typing
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
+        QVERIFY(m_editor->IsModified());
+        m_editor->SaveItem(m_index);
+        QCOMPARE(entry().PodcastSoundbites.size(), std::size_t(1));
+        QCOMPARE(entry().PodcastSoundbites[0].StartTime, "12.5");
+    }
+
     void alternate_file_shows_its_sources_and_integrity()
     {
         AlternateEnclosure opus;

@@ -78,6 +78,7 @@ TPodcastIndexPage::TPodcastIndexPage(QWidget *parent)
     m_ui->cbPodcastValueMethod->addItems(TPodcastIndexColumns::valueMethods());
     setupTables();
     setupBindings();
+    TPodcastIndexColumns::alignLabels(this);
     setEnabled(false);
 }
 
@@ -172,6 +173,7 @@ void TPodcastIndexPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         retranslateTables();
+        TPodcastIndexColumns::alignLabels(this);
     }
     QWidget::changeEvent(event);
 }

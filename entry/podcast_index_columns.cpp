@@ -1,5 +1,10 @@
 #include "podcast_index_columns.h"
 
+#include <QGridLayout>
+#include <QWidget>
+
+#include <algorithm>
+
 using namespace castrel::podcastindex;
 
 QList<TRecordColumn> TPodcastIndexColumns::persons()
@@ -54,6 +59,21 @@ std::vector<std::string ValueRecipient::*> TPodcastIndexColumns::recipientMember
     return {&ValueRecipient::Name,       &ValueRecipient::Type, &ValueRecipient::Address,
             &ValueRecipient::Split,      &ValueRecipient::Fee,  &ValueRecipient::CustomKey,
             &ValueRecipient::CustomValue};
+}
+
+void TPodcastIndexColumns::alignLabels(QWidget *page)
+{
+    const QList<QGridLayout *> grids = page->findChildren<QGridLayout *>();
+    int width = 0;
+    for (QGridLayout *grid : grids) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLayoutItem *item = grid->itemAtPosition(row, 0);
+            if (item && item->widget() && grid->itemAtPosition(row, 1) != item)
+                width = std::max(width, item->widget()->sizeHint().width());
+        }
+    }
+    for (QGridLayout *grid : grids)
+        grid->setColumnMinimumWidth(0, width);
 }
 
 QStringList TPodcastIndexColumns::captions(const QList<TRecordColumn> &columns)

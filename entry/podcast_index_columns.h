@@ -26,6 +26,10 @@ public:
     static constexpr int RecipientSplit = 3;
     static constexpr int RecipientFee = 4;
 
+    /// Starts the fields of every section of a page at one left edge, whatever the language
+    /// makes of the longest label.
+    static void alignLabels(QWidget *page);
+
     /// Column captions in order, to retranslate a table.
     static QStringList captions(const QList<TRecordColumn> &columns);
 

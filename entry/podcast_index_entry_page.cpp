@@ -108,6 +108,7 @@ TPodcastIndexEntryPage::TPodcastIndexEntryPage(QWidget *parent)
         {QString(), QStringLiteral("sri"), QStringLiteral("pgp-signature")});
     setupTables();
     setupBindings();
+    TPodcastIndexColumns::alignLabels(this);
     Load(TFeedItem());
 }
 
@@ -238,6 +239,7 @@ void TPodcastIndexEntryPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         retranslateTables();
+        TPodcastIndexColumns::alignLabels(this);
     }
     QWidget::changeEvent(event);
 }

@@ -13,11 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 using castrel::TFeed;
@@ -291,6 +293,24 @@ private slots:
         QCOMPARE(feed().PodcastValue.Recipients[1].Split, "40%");
         QCOMPARE(table->sumText(), QStringLiteral("Summe der Anteile: 100 %"));
         QVERIFY(!table->sumFlagged());
+    }
+
+    void page_and_tables_switch_language()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(CASTREL_BIN_DIR "/castrel.EN")));
+        QCoreApplication::installTranslator(&english);
+        QApplication::processEvents(); // the language change is posted
+        auto *persons = field<TRecordTable>("tblPodcastPersons");
+        QCOMPARE(persons->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Role"));
+        QCOMPARE(persons->findChild<QPushButton *>(QStringLiteral("btnAddRecord"))->text(),
+                 QStringLiteral("Add"));
+        QCOMPARE(field<QLabel>("lblSectionPodcastPersons")->text(), QStringLiteral("People"));
+        QCOMPARE(field<TRecordTable>("tblPodcastValueRecipients")->sumText(),
+                 QStringLiteral("Sum of the splits: 0"));
+        QCoreApplication::removeTranslator(&english);
+        QApplication::processEvents();
+        QCOMPARE(persons->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Rolle"));
     }
 
     void every_field_has_a_help_text()

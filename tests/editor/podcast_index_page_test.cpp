@@ -313,6 +313,17 @@ private slots:
         QCOMPARE(persons->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Rolle"));
     }
 
+    void jump_to_a_field_shows_its_inner_tab()
+    {
+        // The check takes the user to the podcast GUID while the Podcasting 2.0 tab is open.
+        auto *tabs = field<QTabWidget>("tabsPodcastProperties");
+        QCOMPARE(tabs->currentWidget(), field<QWidget>("tsPodcastIndex"));
+        editor()->ShowPage(TEditorPage::dpCurrentNews);
+        editor()->ShowField(-1, QStringLiteral("PodcastGUID"));
+        QCOMPARE(editor()->currentPage(), TEditorPage::dpPodcastProperties);
+        QCOMPARE(tabs->currentWidget(), field<QWidget>("tsPodcastGeneral"));
+    }
+
     void every_field_has_a_help_text()
     {
         editor()->activateWindow();

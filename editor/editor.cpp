@@ -14,6 +14,7 @@
 #include "entry_list_model.h"
 #include "model/feed_parser.h"
 #include "podcast_category_chooser.h"
+#include "podcast_index_page.h"
 #include "settings/settings_store.h"
 
 #include <QApplication>
@@ -116,6 +117,14 @@ void TfrmEditor::setupPropertyPages()
     connect(m_ui->btnGetFeedLogoSize, &QPushButton::clicked, this,
             &TfrmEditor::btnGetFeedLogoSizeClick);
     connect(m_ui->btnDateNow, &QPushButton::clicked, this, &TfrmEditor::btnDateNowClick);
+    connect(m_ui->PodcastIndexPage, &PodcastIndexChannelPage::edited, this, &TfrmEditor::markModified);
+    // The Podcast Index page's fields have no row in the field table: their help goes by
+    // their object names.
+    for (QWidget *w : m_ui->PodcastIndexPage->helpFields()) {
+        w->installEventFilter(this);
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+    }
 }
 
 void TfrmEditor::changeEvent(QEvent *event)

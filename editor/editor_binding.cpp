@@ -195,11 +195,15 @@ void TfrmEditor::ShowFeed()
 {
     FillEntryList();
     m_binder->show();
+    if (feed().FeedType == TFeedType::xtPodcast)
+        m_ui->PodcastIndexPage->ShowFeed(feed());
     startTrackingChanges();
 }
 
 void TfrmEditor::StoreFeedProperties()
 {
+    // An open cell of a record table holds its value until it is committed.
+    m_ui->PodcastIndexPage->CommitEdits();
     if (m_binder)
         m_binder->flush();
     feed().Generator = AppInfo::generator().toStdString();

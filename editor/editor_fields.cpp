@@ -44,6 +44,13 @@ void TfrmEditor::ShowField(int item, const QString &field)
                                                  : TEditorPage::dpFeedProperties));
     }
     ShowPage(static_cast<TEditorPage>(tabs->indexOf(page)));
+    // A control on an inner tab (the podcast page's "Podcasting 2.0") needs its tab shown.
+    for (QWidget *w = control; w && w != page; w = w->parentWidget()) {
+        QWidget *stack = w->parentWidget();
+        if (auto *inner = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
+            inner && inner->indexOf(w) >= 0)
+            inner->setCurrentWidget(w);
+    }
     if (control && control->isEnabled()) {
         control->setFocus(Qt::OtherFocusReason);
         QTimer::singleShot(0, control, [control] { control->setFocus(Qt::OtherFocusReason); });

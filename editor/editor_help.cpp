@@ -5,6 +5,7 @@
 #include "ui_editor_document.h"
 
 #include "base/field_binder.h"
+#include "base/record_table.h"
 #include "model/feed_fields.h"
 
 #include <QComboBox>
@@ -166,10 +167,112 @@ QString helpTextFor(const QString &key)
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "An diese Email-Adresse schickt ein Anbieter die Bestätigung, wenn "
                            "der Podcast zu ihm umziehen soll")},
+        {QStringLiteral("tblPodcastPersons"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Personen, die am Podcast mitwirken, mit Rolle und Gruppe aus der "
+                           "Liste des Podcast Index (z.B. Rolle \"host\" oder \"guest\", Gruppe "
+                           "\"cast\"), der Adresse eines Bildes und einem Link auf ihre Seite. "
+                           "Ohne Angabe gilt die Rolle \"host\" in der Gruppe \"cast\"")},
+        {QStringLiteral("editPodcastLocationName"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Der Ort, an dem der Podcast spielt oder von dem er "
+                                         "handelt, in Worten. Beispiel: \"Hamburger Hafen\"")},
+        {QStringLiteral("editPodcastLocationGeo"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Die Lage des Ortes als geo-URI: Breite, Länge mit Punkt "
+                                         "als Dezimalzeichen. Beispiel: \"geo:53.5446,9.9665\"")},
+        {QStringLiteral("editPodcastLocationOsm"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Der Ort in OpenStreetMap: N (Knoten), W (Weg) oder R (Relation), "
+                           "gefolgt von der Nummer. Beispiel: \"R62782\"")},
+        {QStringLiteral("editPodcastLocationCountry"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Das Land des Ortes als Kürzel aus zwei Buchstaben (ISO 3166-1). Beispiel: \"DE\"")},
+        {QStringLiteral("cbPodcastLocationRel"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Wofür der Ort steht: \"subject\", wenn der Podcast von "
+                                         "dem Ort handelt, \"creator\", wenn er dort entsteht")},
+        {QStringLiteral("tblPodcastTrailers"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Trailer des Podcasts mit Titel, Adresse der Mediendatei, Datum (z.B. \"Thu, 01 Apr "
+             "2021 08:00:00 EST\"), Größe in Bytes, MIME-Typ und der Staffel, zu der er gehört")},
+        {QStringLiteral("editPodcastLicenseName"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Die Lizenz der Inhalte als SPDX-Kürzel oder Name. Beispiel: \"CC-BY-4.0\"")},
+        {QStringLiteral("editPodcastLicenseURL"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Die Adresse des Lizenztextes; nötig, wenn die Lizenz kein SPDX-Kürzel ist")},
+        {QStringLiteral("cbPodcastMedium"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Was der Feed enthält: \"podcast\", \"music\", \"video\", \"film\", \"audiobook\", "
+             "\"newsletter\", \"blog\" … Ohne Angabe gilt \"podcast\"")},
+        {QStringLiteral("tblPodcastFundings"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Seiten, auf denen Hörer den Podcast unterstützen können, mit einem kurzen Text zum "
+             "Link. Beispiel: \"https://www.example.com/unterstuetzen\", \"Unterstützen Sie den "
+             "Podcast\"")},
+        {QStringLiteral("cbPodcastValueType"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Wie Apps Ihren Hörern das Senden von Beträgen anbieten "
+                                         "(Value for Value), meist \"lightning\"")},
+        {QStringLiteral("cbPodcastValueMethod"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Das Verfahren der Zahlung, für \"lightning\" meist \"keysend\"")},
+        {QStringLiteral("editPodcastValueSuggested"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Ein vorgeschlagener Betrag je Minute Hören, mit Punkt "
+                                         "als Dezimalzeichen. Beispiel: \"0.00000005000\"")},
+        {QStringLiteral("tblPodcastValueRecipients"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Die Empfänger der Beträge mit Typ (\"node\" oder \"lnaddress\"), Adresse und ihrem "
+             "Anteil. Die Anteile werden zusammengezählt; Anteile in Prozent sollen 100 % ergeben. "
+             "Eine Gebühr wird vor der Aufteilung abgezogen")},
+        {QStringLiteral("editPodcastUpdateFrequencyText"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Wie oft neue Folgen erscheinen, in Worten. Beispiel: \"Jeden zweiten Montag\"")},
+        {QStringLiteral("editPodcastUpdateFrequencyDtStart"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Ab wann die Erscheinungsweise gilt, als Datum nach ISO "
+                                         "8601. Beispiel: \"2024-01-08T06:00:00+01:00\"")},
+        {QStringLiteral("editPodcastUpdateFrequencyRrule"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Die Erscheinungsweise als Regel nach RFC 5545. Beispiel: "
+                                         "\"FREQ=WEEKLY;INTERVAL=2;BYDAY=MO\"")},
+        {QStringLiteral("chbPodcastUpdateFrequencyComplete"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Setzen Sie diesen Haken, wenn nach Plan keine weiteren Folgen mehr erscheinen")},
+        {QStringLiteral("tblPodcastPodroll"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Podcasts, die Sie Ihren Hörern empfehlen, mit ihrer "
+                                         "Podcast-GUID und der Adresse ihres Feeds")},
+        {QStringLiteral("editPodcastPublisherFeedGuid"),
+         QT_TRANSLATE_NOOP("TfrmEditor",
+                           "Die Podcast-GUID des Feeds Ihres Herausgebers (Medium \"publisher\")")},
+        {QStringLiteral("editPodcastPublisherFeedURL"),
+         QT_TRANSLATE_NOOP("TfrmEditor", "Die Adresse des Feeds Ihres Herausgebers")},
+        {QStringLiteral("tblPodcastTxts"),
+         QT_TRANSLATE_NOOP(
+             "TfrmEditor",
+             "Freie Texte für andere Dienste, z.B. ein Bestätigungscode mit dem Zweck \"verify\"")},
     };
     const auto it = texts.constFind(key);
     return it == texts.constEnd() ? QString()
                                   : QCoreApplication::translate("TfrmEditor", it.value());
+}
+
+/// The field a focused widget belongs to: a combo box's line edit reports for the combo
+/// box, a record table's view for the table.
+QObject *fieldOf(QObject *widget)
+{
+    if (!widget)
+        return nullptr;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget);
+        edit && qobject_cast<QComboBox *>(edit->parent()))
+        return edit->parent();
+    if (qobject_cast<RecordTable *>(widget->parent()))
+        return widget->parent();
+    return widget;
 }
 
 } // namespace
@@ -206,7 +309,8 @@ void TfrmEditor::installFieldHelp()
 bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        if (watched == m_ui->lvFeedItems || watched == m_ui->lvFeedItemsList) {
+        QObject *field = fieldOf(watched);
+        if (field == m_ui->lvFeedItems || field == m_ui->lvFeedItemsList) {
             if (event->type() == QEvent::FocusIn)
                 HideHelpText();
         } else if (event->type() == QEvent::FocusIn) {
@@ -222,6 +326,9 @@ bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
 
 QString TfrmEditor::helpTextForField(QObject *widget) const
 {
+    // A cell editor of a record table stands for its table, whose object name is the key.
+    if (widget && qobject_cast<RecordTable *>(widget->parent()))
+        widget = widget->parent();
     if (auto *edit = qobject_cast<QLineEdit *>(widget);
         edit && qobject_cast<QComboBox *>(edit->parent()))
         widget = edit->parent();
@@ -232,7 +339,8 @@ QString TfrmEditor::helpTextForField(QObject *widget) const
         const auto *row = castrel::ChannelFieldOfControl(widget->objectName().toStdString());
         field = row ? QString::fromLatin1(row->name) : QString();
     }
-    return HelpTextOfField(field);
+    const QString text = HelpTextOfField(field);
+    return text.isEmpty() ? helpTextFor(widget->objectName()) : text;
 }
 
 void TfrmEditor::ShowHelpText(const QString &text)

@@ -107,6 +107,7 @@ TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedTyp
     m_ui->rbDescriptionFull->setVisible(showNotes);
     retranslateCodeTexts();
     m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->tsPodcast), podcast);
+    m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->tsPodcastIndex), podcast);
     m_ui->lblPodcastDuration->setVisible(podcast);
     m_ui->lblPodcastDurationFormat->setVisible(podcast);
     m_ui->editPodcastDuration->setVisible(podcast);
@@ -467,6 +468,8 @@ void TfrmItemEditor::LoadItem(int index)
     m_binder->show();
     if (FeedType() == TFeedType::xtPodcast)
         m_transcriptLanguage = TranscriptDialog::LanguageOf(m_edited);
+    if (FeedType() == TFeedType::xtPodcast)
+        m_ui->PodcastIndexEntryPage->Load(m_edited);
     m_asLoaded = editedWith(m_descriptionTexts);
 }
 
@@ -475,6 +478,7 @@ void TfrmItemEditor::SaveItem(int index)
     // The description first: taking it from the formatted-text page may wait for the
     // engine, and the entry must not be half written while it does.
     const QString description = DescriptionForSave();
+    m_ui->PodcastIndexEntryPage->CommitEdits();
 
     m_descriptionTexts[m_showNotesShown ? 1 : 0] = description;
     item(index) = editedWith(m_descriptionTexts);
@@ -484,6 +488,9 @@ bool TfrmItemEditor::IsModified()
 {
     QString descriptions[2] = {m_descriptionTexts[0], m_descriptionTexts[1]};
     descriptions[m_showNotesShown ? 1 : 0] = descriptionAsEdited();
+    m_ui->PodcastIndexEntryPage->CommitEdits();
+    if (FeedType() == TFeedType::xtPodcast && m_ui->PodcastIndexEntryPage->IsModified())
+        return true;
     const castrel::TFeedItem now = editedWith(descriptions);
     for (const castrel::FeedField<castrel::TFeedItem> &field : castrel::ItemFields()) {
         const bool same = std::visit([&](auto member) { return now.*member == m_asLoaded.*member; },
@@ -504,6 +511,8 @@ castrel::TFeedItem TfrmItemEditor::editedWith(const QString (&descriptions)[2])
     if (FeedType() == TFeedType::xtPodcast &&
         m_transcriptLanguage != TranscriptDialog::LanguageOf(entry))
         TranscriptDialog::SetLanguage(entry, m_transcriptLanguage);
+    if (FeedType() == TFeedType::xtPodcast)
+        m_ui->PodcastIndexEntryPage->Store(entry);
     return entry;
 }
 
@@ -735,18 +744,20 @@ void TfrmItemEditor::btnEditChaptersClick()
 
 void TfrmItemEditor::btnAttachTranscriptClick()
 {
+    // An episode often has transcripts in several languages or forms: each attached file
+    // is one more row of the transcripts on the "Podcasting 2.0" page.
     TranscriptEpisode episode;
-    episode.transcriptUrl = m_ui->editPodcastTranscriptURL->text();
-    episode.type = m_ui->cbPodcastTranscriptType->currentText();
-    episode.language = m_transcriptLanguage;
     episode.enclosureUrl = m_ui->editEnclosureURL->text();
     episode.feedFileName = m_feedFileName;
     TranscriptDialog dialog(episode, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_ui->editPodcastTranscriptURL->setText(dialog.Url());
-    setComboText(m_ui->cbPodcastTranscriptType, dialog.Type());
-    m_transcriptLanguage = dialog.Language();
+    castrel::podcastindex::Transcript transcript;
+    transcript.Url = toModel(dialog.Url());
+    transcript.Type = toModel(dialog.Type());
+    transcript.Language = toModel(dialog.Language());
+    m_ui->PodcastIndexEntryPage->AddTranscript(transcript);
+    m_ui->PageControl->setCurrentWidget(m_ui->tsPodcastIndex);
 }
 
 void TfrmItemEditor::checkUrlOf(QLineEdit *edit)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -82,6 +83,49 @@ private slots:
         // The fields the directories read, with the focus in them.
         dialog->findChild<QWidget *>(QStringLiteral("editPodcastEpisode"))->setFocus();
         save(*dialog, QStringLiteral("entry-podcast-directories.png"));
+        // The Podcasting 2.0 page, filled as a current podcast fills it, at the top and
+        // scrolled to the alternate files.
+        {
+            TFeedItem &episode = items().Items(0);
+            episode.PodcastPersons = {
+                {"Anna Berg", "host", "cast", "https://example.com/anna.jpg", ""},
+                {"Dr. Jens Möller", "guest", "cast", "", "https://example.com/jens"}};
+            episode.PodcastLocation = {"Hamburger Hafen", "geo:53.5446,9.9665", "R62782", "DE", ""};
+            episode.PodcastSeasonName = "Hafenrundfahrt";
+            episode.PodcastSoundbites = {{"73.0", "60.0", "Warum Bytes nicht gleich Bytes sind"}};
+            episode.PodcastTranscripts = {
+                {"https://example.com/media/folge12.vtt", "text/vtt", "de", "captions"}};
+            castrel::podcastindex::AlternateEnclosure opus;
+            opus.Type = "audio/opus";
+            opus.Length = "12034112";
+            opus.Bitrate = "64000";
+            opus.Title = "Opus";
+            opus.Default = "";
+            opus.Sources = {{"https://example.com/media/folge12.opus", ""},
+                            {"ipfs://QmYwAPJzv5CZsnA625s3Xf2nemtYgPpHdWEz79ojWnPbdG", ""}};
+            opus.Hash = {"sri",
+                         "sha384-ExVqijgYHm15PqQqdXfW95x+Rs6C+d6E/ICxyQOeFevnxNLR/wtJNrNYTjIysUBo"};
+            episode.PodcastAlternateEnclosures = {opus};
+            episode.PodcastValue.Type = "lightning";
+            episode.PodcastValue.Method = "keysend";
+            episode.PodcastValue.Recipients = {
+                {"Anna Berg", "node",
+                 "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25cfc425ac605e61a4a", "90", "", "",
+                 ""},
+                {"Podcast-App", "node",
+                 "02d5c1bf8b940dc9cadca86d1b0a3c37fbe39cee4c7e839e33bef9174531d27f52", "10", "true",
+                 "", ""}};
+            episode.PodcastLicense = {"CC-BY-4.0", ""};
+            dialog->LoadItem(0);
+            showPage(*dialog, "tsPodcastIndex");
+            save(*dialog, QStringLiteral("entry-podcast-index.png"));
+            auto *scroll =
+                dialog->findChild<QScrollArea *>(QStringLiteral("scrollPodcastIndexEntry"));
+            QVERIFY(scroll);
+            scroll->ensureWidgetVisible(
+                dialog->findChild<QWidget *>(QStringLiteral("editPodcastIntegrityValue")));
+            save(*dialog, QStringLiteral("entry-podcast-index-files.png"));
+        }
         // The full show notes in the description editors.
         showPage(*dialog, "tsGeneral");
         dialog->findChild<QRadioButton *>(QStringLiteral("rbDescriptionFull"))->setChecked(true);

@@ -1,8 +1,9 @@
 // Attaching a transcript: type and language told from the file, the file copied beside the
-// feed, and the entry's transcript filled through the entry editor.
+// feed, and each attached file one more transcript of the entry in the entry editor.
 #include "entry_test_support.h"
 
 #include "base/message_box.h"
+#include "base/record_table.h"
 #include "entry/item_editor.h"
 #include "entry/transcript_dialog.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using castrel::TFeedType;
@@ -103,53 +105,51 @@ private slots:
         QVERIFY(MessageBox::lastText().contains("Bitte speichern Sie zuerst den Feed"));
     }
 
-    void entryEditorKeepsTheLanguageWithTheTranscript()
+    void entryEditorAddsATranscriptWithItsLanguage()
     {
-        const QString source = m_feedDir.filePath(QStringLiteral("folge12.de-AT.vtt"));
-        writeText(source, "WEBVTT\n");
+        const QString german = m_feedDir.filePath(QStringLiteral("folge12.de-AT.vtt"));
+        writeText(german, "WEBVTT\n");
+        const QString english = m_feedDir.filePath(QStringLiteral("folge12.en.srt"));
+        writeText(english, "1\r\n00:00:00,000 --> 00:00:02,000\r\nHello\r\n");
         openFeed(TFeedType::xtPodcast);
         const int index = addItem(fullItem());
+        const castrel::TFeedItem before = items().Items(index);
         TfrmItemEditor editor(items(), feedType());
         editor.SetFeedFileName(feed());
         editor.LoadItem(index);
-        QTimer::singleShot(0, [source] {
-            auto *dialog = qobject_cast<TranscriptDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->SetFile(source);
-            control<QPushButton>(*dialog, "btnOK")->click();
-        });
-        control<QPushButton>(editor, "btnAttachTranscript")->click();
-        QCOMPARE(control<QLineEdit>(editor, "editPodcastTranscriptURL")->text(),
-                 "https://example.com/media/folge12.de-AT.vtt");
-        QCOMPARE(control<QComboBox>(editor, "cbPodcastTranscriptType")->currentText(), "text/vtt");
-        const castrel::TFeedItem before = items().Items(index);
+        auto attach = [&editor](const QString &file) {
+            QTimer::singleShot(0, [file] {
+                auto *dialog = qobject_cast<TranscriptDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                // Each attached file starts afresh, not from the transcript before it.
+                QCOMPARE(control<QLineEdit>(*dialog, "editTranscriptLanguage")->text(), "");
+                dialog->SetFile(file);
+                control<QPushButton>(*dialog, "btnOK")->click();
+            });
+            control<QPushButton>(editor, "btnAttachTranscript")->click();
+        };
+        attach(german);
+        attach(english);
+        auto *rows = editor.findChild<RecordTable *>(QStringLiteral("tblPodcastTranscripts"));
+        QVERIFY(rows);
+        QCOMPARE(rows->table()->rowCount(), 2);
+        QCOMPARE(rows->table()->item(0, 2)->text(), "de-AT");
+        QCOMPARE(rows->currentRow(), 1);
+        QVERIFY(editor.IsModified());
+        // Until "Übernehmen" the entry is as it was.
+        QVERIFY(items().Items(index).PodcastTranscripts.empty());
+
         editor.SaveItem(index);
         const castrel::TFeedItem &after = items().Items(index);
-        QCOMPARE(after.PodcastTranscriptURL, "https://example.com/media/folge12.de-AT.vtt");
-        QCOMPARE(TranscriptDialog::LanguageOf(after), "de-AT");
-        QCOMPARE(TranscriptDialog::LanguageOf(before), "");
-        const std::string written = document().feed().SaveToString();
-        QVERIFY2(
-            written.find("<podcast:transcript url=\"https://example.com/media/folge12.de-AT.vtt\" "
-                         "type=\"text/vtt\" language=\"de-AT\" />") != std::string::npos,
-            written.c_str());
-
-        // Read back by a new editor, and removed again when emptied.
-        TfrmItemEditor second(items(), feedType());
-        second.LoadItem(index);
-        QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<TranscriptDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            QCOMPARE(control<QLineEdit>(*dialog, "editTranscriptLanguage")->text(), "de-AT");
-            control<QLineEdit>(*dialog, "editTranscriptLanguage")->clear();
-            control<QPushButton>(*dialog, "btnOK")->click();
-        });
-        control<QPushButton>(second, "btnAttachTranscript")->click();
-        second.SaveItem(index);
-        QCOMPARE(TranscriptDialog::LanguageOf(items().Items(index)), "");
-        QVERIFY(items().Items(index).KeptParts.Empty());
+        using castrel::podcastindex::Transcript;
+        const std::vector<Transcript> expected = {
+            {"https://example.com/media/folge12.de-AT.vtt", "text/vtt", "de-AT", ""},
+            {"https://example.com/media/folge12.en.srt", "application/x-subrip", "en", ""},
+        };
+        QVERIFY(after.PodcastTranscripts == expected);
+        // The transcript of the podcast page stays as it was.
+        QCOMPARE(after.PodcastTranscriptURL, before.PodcastTranscriptURL);
     }
 };
 

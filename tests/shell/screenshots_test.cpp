@@ -87,6 +87,48 @@ void ScreenshotsTest::screenshots()
         editor->findChild<QWidget *>(QStringLiteral("editPodcastLockedOwner")));
     save(&main, QStringLiteral("main-podcast-directories.png"));
 
+    // The Podcasting 2.0 page of a show that uses it, at the top and at its value split.
+    {
+        castrel::TFeed &show = DocumentState().FeedParser.Items(0).FeedInfos();
+        show.PodcastPersons = {{"Mara Holm", "host", "cast",
+                                "https://werkstattfunk.example/mara.jpg",
+                                "https://werkstattfunk.example/mara"},
+                               {"Tom Ritter", "producer", "audio production", "", ""}};
+        show.PodcastLocation = {"Werkstatt Altona", "geo:53.5503,9.9356", "W27244162", "DE", ""};
+        show.PodcastTrailers = {{"Der Werkstattfunk in zwei Minuten",
+                                 "https://werkstattfunk.example/trailer.mp3",
+                                 "Mon, 08 Jan 2024 06:00:00 +0100", "2490000", "audio/mpeg", ""}};
+        show.PodcastLicense = {"CC-BY-SA-4.0", ""};
+        show.PodcastMedium = "podcast";
+        show.PodcastFundings = {{"https://werkstattfunk.example/unterstuetzen", "Unterstützen"}};
+        show.PodcastValue.Type = "lightning";
+        show.PodcastValue.Method = "keysend";
+        show.PodcastValue.Suggested = "0.00000005000";
+        show.PodcastValue.Recipients = {
+            {"Mara Holm", "node",
+             "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25cfc425ac605e61a4a", "60%", "", "",
+             ""},
+            {"Tom Ritter", "lnaddress", "tom@getalby.com", "30%", "", "", ""},
+            {"Podcast Index", "node",
+             "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25cfc425ac605e61a4a", "1", "true", "",
+             ""}};
+        show.PodcastUpdateFrequency = {"Jeden zweiten Montag", "", "2024-01-08T06:00:00+01:00",
+                                       "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO"};
+        show.PodcastTxts = {{"werkstattfunk-2024", "verify"}};
+        editor->ShowFeed();
+        editor->ShowPage(TEditorPage::dpPodcastProperties);
+        editor->findChild<QTabWidget *>(QStringLiteral("tabsPodcastProperties"))
+            ->setCurrentWidget(editor->findChild<QWidget *>(QStringLiteral("tsPodcastIndex")));
+        save(&main, QStringLiteral("main-podcast-index.png"));
+        auto *indexScroll = editor->findChild<QScrollArea *>(QStringLiteral("scrollPodcastIndex"));
+        QVERIFY(indexScroll);
+        indexScroll->ensureWidgetVisible(
+            editor->findChild<QWidget *>(QStringLiteral("tblPodcastValueRecipients")));
+        save(&main, QStringLiteral("main-podcast-index-value.png"));
+        editor->findChild<QTabWidget *>(QStringLiteral("tabsPodcastProperties"))
+            ->setCurrentIndex(0);
+    }
+
     // The help panel as a user sees it while typing the title.
     editor->ShowPage(TEditorPage::dpFeedProperties);
     editor->editFeedTitle()->setFocus();

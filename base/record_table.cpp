@@ -1,0 +1,406 @@
+#include "record_table.h"
+
+#include "model_text.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString FlagTrue = QStringLiteral("true");
+
+/// Cell editors by column kind: numbers take only what a file may hold, choices offer
+/// their values and take any other.
+class RecordCellDelegate : public QStyledItemDelegate
+{
+public:
+    RecordCellDelegate(const QList<RecordColumn> &columns, QObject *parent)
+        : QStyledItemDelegate(parent), m_columns(columns)
+    {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        const TRecordColumnKind kind = kindOf(index.column());
+        if (kind == TRecordColumnKind::Choice) {
+            auto *combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->addItems(m_columns.at(index.column()).items);
+            return combo;
+        }
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+            if (kind == TRecordColumnKind::Number || kind == TRecordColumnKind::Percent) {
+                const QString pattern = kind == TRecordColumnKind::Number
+                                            ? QStringLiteral("[0-9]*(\\.[0-9]*)?")
+                                            : QStringLiteral("[0-9]*(\\.[0-9]*)?%?");
+                edit->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+            }
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            combo->setCurrentText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    TRecordColumnKind kindOf(int column) const
+    {
+        return column >= 0 && column < m_columns.size() ? m_columns.at(column).kind
+                                                        : TRecordColumnKind::Text;
+    }
+    const QList<RecordColumn> &m_columns;
+};
+
+} // namespace
+
+RecordTable::RecordTable(QWidget *parent) : QWidget(parent)
+{
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("tblRecords"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->setItemDelegate(new RecordCellDelegate(m_columns, m_table));
+    m_table->setMinimumHeight(110);
+    setFocusProxy(m_table);
+
+    m_add = new QPushButton(this);
+    m_add->setObjectName(QStringLiteral("btnAddRecord"));
+    m_remove = new QPushButton(this);
+    m_remove->setObjectName(QStringLiteral("btnRemoveRecord"));
+    m_up = new QPushButton(this);
+    m_up->setObjectName(QStringLiteral("btnRecordUp"));
+    m_down = new QPushButton(this);
+    m_down->setObjectName(QStringLiteral("btnRecordDown"));
+    m_sum = new QLabel(this);
+    m_sum->setObjectName(QStringLiteral("lblRecordSum"));
+    m_sum->setVisible(false);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *button : {m_add, m_remove, m_up, m_down})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto *tableAndButtons = new QHBoxLayout;
+    tableAndButtons->setContentsMargins(0, 0, 0, 0);
+    tableAndButtons->addWidget(m_table, 1);
+    tableAndButtons->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(tableAndButtons);
+    layout->addWidget(m_sum);
+
+    connect(m_add, &QPushButton::clicked, this, &RecordTable::addRow);
+    connect(m_remove, &QPushButton::clicked, this, &RecordTable::removeRow);
+    connect(m_up, &QPushButton::clicked, this, &RecordTable::moveUp);
+    connect(m_down, &QPushButton::clicked, this, &RecordTable::moveDown);
+    // The keys work while the table has the focus, not in a cell being edited.
+    const std::pair<QKeySequence, void (RecordTable::*)()> keys[] = {
+        {QKeySequence(Qt::Key_Insert), &RecordTable::addRow},
+        {QKeySequence(Qt::Key_Delete), &RecordTable::removeRow},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), &RecordTable::moveUp},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), &RecordTable::moveDown},
+    };
+    for (const auto &[key, slot] : keys) {
+        auto *shortcut = new QShortcut(key, m_table);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    }
+    connect(m_table, &QTableWidget::itemChanged, this, &RecordTable::cellChanged);
+    connect(m_table, &QTableWidget::currentCellChanged, this,
+            [this](int current, int, int previous, int) {
+                updateButtons();
+                if (current != previous && !m_filling)
+                    emit currentRowChanged(current);
+            });
+    retranslate();
+    setRows(nullptr);
+}
+
+RecordTable::~RecordTable()
+{
+    // An editor still open would write back into a table half torn down.
+    m_table->disconnect(this);
+    delete m_table;
+}
+
+void RecordTable::setColumns(const QList<RecordColumn> &columns)
+{
+    m_columns = columns;
+    m_table->setColumnCount(static_cast<int>(columns.size()));
+    QStringList captions;
+    for (const RecordColumn &column : columns)
+        captions << column.caption;
+    m_table->setHorizontalHeaderLabels(captions);
+    fill();
+}
+
+void RecordTable::setCaptions(const QStringList &captions)
+{
+    for (int i = 0; i < captions.size() && i < m_columns.size(); ++i)
+        m_columns[i].caption = captions.at(i);
+    m_table->setHorizontalHeaderLabels(captions);
+}
+
+void RecordTable::setRows(std::unique_ptr<RecordRows> rows)
+{
+    m_rows = std::move(rows);
+    fill();
+    emit currentRowChanged(currentRow());
+}
+
+void RecordTable::reload()
+{
+    const int row = currentRow();
+    fill();
+    if (row >= 0 && row < m_table->rowCount())
+        setCurrentRow(row);
+}
+
+void RecordTable::fill()
+{
+    m_filling = true;
+    const int count = m_rows ? m_rows->count() : 0;
+    m_table->setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < m_columns.size(); ++column) {
+            const QString text = fromModel(m_rows->text(row, column));
+            auto *cell = new QTableWidgetItem;
+            if (m_columns.at(column).kind == TRecordColumnKind::Flag) {
+                cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+                cell->setCheckState(text == FlagTrue ? Qt::Checked : Qt::Unchecked);
+                // A value other than "true" stays as read until the box is clicked.
+                cell->setData(Qt::UserRole, text);
+            } else {
+                cell->setText(text);
+            }
+            m_table->setItem(row, column, cell);
+        }
+    }
+    m_filling = false;
+    setEnabled(m_rows != nullptr);
+    updateButtons();
+    updateSum();
+}
+
+std::string RecordTable::cellText(const QTableWidgetItem *cell) const
+{
+    if (m_columns.at(cell->column()).kind == TRecordColumnKind::Flag) {
+        if (cell->checkState() == Qt::Checked)
+            return FlagTrue.toStdString();
+        const QString read = cell->data(Qt::UserRole).toString();
+        return read == FlagTrue ? std::string() : toModel(read);
+    }
+    return toModel(cell->text());
+}
+
+void RecordTable::cellChanged(QTableWidgetItem *cell)
+{
+    if (m_filling || !m_rows || cell->column() >= m_columns.size())
+        return;
+    const std::string text = cellText(cell);
+    if (text == m_rows->text(cell->row(), cell->column()))
+        return;
+    m_rows->setText(cell->row(), cell->column(), text);
+    if (m_columns.at(cell->column()).kind == TRecordColumnKind::Flag) {
+        m_filling = true;
+        cell->setData(Qt::UserRole, fromModel(text));
+        m_filling = false;
+    }
+    updateSum();
+    emit edited();
+}
+
+int RecordTable::currentRow() const
+{
+    return m_table->currentRow();
+}
+
+void RecordTable::setCurrentRow(int row)
+{
+    m_table->setCurrentCell(row, 0);
+}
+
+void RecordTable::commitEdit()
+{
+    // The open cell editor is the current cell's index widget.
+    QWidget *editor = m_table->indexWidget(m_table->currentIndex());
+    if (!editor)
+        return;
+    // commitData and closeEditor are the view's protected slots.
+    QMetaObject::invokeMethod(m_table, "commitData", Q_ARG(QWidget *, editor));
+    QMetaObject::invokeMethod(
+        m_table, "closeEditor", Q_ARG(QWidget *, editor),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+void RecordTable::addRow()
+{
+    if (!m_rows)
+        return;
+    const int row = currentRow() >= 0 ? currentRow() + 1 : m_rows->count();
+    m_rows->insert(row);
+    fill();
+    setCurrentRow(row);
+    emit edited();
+    emit currentRowChanged(row);
+    m_table->setFocus();
+    if (!m_columns.isEmpty() && m_columns.first().kind != TRecordColumnKind::Flag)
+        m_table->editItem(m_table->item(row, 0));
+}
+
+void RecordTable::removeRow()
+{
+    const int row = currentRow();
+    if (!m_rows || row < 0 || row >= m_rows->count())
+        return;
+    m_rows->remove(row);
+    fill();
+    const int next = std::min(row, m_rows->count() - 1);
+    if (next >= 0)
+        setCurrentRow(next);
+    emit edited();
+    emit currentRowChanged(next);
+}
+
+void RecordTable::moveUp()
+{
+    move(-1);
+}
+
+void RecordTable::moveDown()
+{
+    move(1);
+}
+
+void RecordTable::move(int by)
+{
+    const int row = currentRow();
+    const int other = row + by;
+    if (!m_rows || row < 0 || other < 0 || other >= m_rows->count())
+        return;
+    m_rows->swap(row, other);
+    const int column = std::max(0, m_table->currentColumn());
+    fill();
+    m_table->setCurrentCell(other, column);
+    emit edited();
+    emit currentRowChanged(other);
+}
+
+void RecordTable::updateButtons()
+{
+    const int row = currentRow();
+    const int count = m_table->rowCount();
+    m_remove->setEnabled(row >= 0);
+    m_up->setEnabled(row > 0);
+    m_down->setEnabled(row >= 0 && row + 1 < count);
+}
+
+void RecordTable::setSumColumn(int column, int excludeFlag)
+{
+    m_sumColumn = column;
+    m_sumExclude = excludeFlag;
+    m_sum->setVisible(column >= 0);
+    updateSum();
+}
+
+QString RecordTable::sumText() const
+{
+    return m_sumColumn >= 0 ? m_sum->text() : QString();
+}
+
+void RecordTable::updateSum()
+{
+    m_sumFlagged = false;
+    if (m_sumColumn < 0 || !m_rows)
+        return;
+    double sum = 0;
+    bool percent = false;
+    bool unreadable = false;
+    for (int row = 0; row < m_rows->count(); ++row) {
+        if (m_sumExclude >= 0 && m_rows->text(row, m_sumExclude) == "true")
+            continue;
+        QString share = fromModel(m_rows->text(row, m_sumColumn)).trimmed();
+        if (share.isEmpty())
+            continue;
+        if (share.endsWith(QLatin1Char('%'))) {
+            percent = true;
+            share.chop(1);
+        }
+        bool ok = false;
+        const double value = QLocale::c().toDouble(share.trimmed(), &ok);
+        if (ok)
+            sum += value;
+        else
+            unreadable = true;
+    }
+    const QString number = QLocale().toString(sum, 'g', 12);
+    QString text = percent ? tr("Summe der Anteile: %1 %").arg(number)
+                           : tr("Summe der Anteile: %1").arg(number);
+    if (unreadable) {
+        text += QStringLiteral(" – ") + tr("nicht jeder Anteil ist eine Zahl");
+        m_sumFlagged = true;
+    } else if (percent && std::abs(sum - 100) > 1e-9) {
+        text += QStringLiteral(" – ") + tr("Prozentanteile sollten zusammen 100 % ergeben");
+        m_sumFlagged = true;
+    }
+    m_sum->setText(text);
+    m_sum->setStyleSheet(m_sumFlagged ? QStringLiteral("color: #b00000; font-weight: bold;")
+                                      : QString());
+}
+
+void RecordTable::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        updateSum();
+    }
+    QWidget::changeEvent(event);
+}
+
+void RecordTable::retranslate()
+{
+    m_add->setText(tr("Hinzufügen"));
+    m_add->setToolTip(tr("Eine Zeile hinzufügen (Einfg)"));
+    m_remove->setText(tr("Entfernen"));
+    m_remove->setToolTip(tr("Die gewählte Zeile entfernen (Entf)"));
+    m_up->setText(tr("Nach oben"));
+    m_up->setToolTip(tr("Die gewählte Zeile nach oben schieben (Strg+Pfeil nach oben)"));
+    m_down->setText(tr("Nach unten"));
+    m_down->setToolTip(tr("Die gewählte Zeile nach unten schieben (Strg+Pfeil nach unten)"));
+}

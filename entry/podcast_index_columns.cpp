@@ -1,0 +1,138 @@
+#include "podcast_index_columns.h"
+
+#include <QGridLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace castrel::podcastindex;
+
+QList<RecordColumn> PodcastIndexColumns::persons()
+{
+    return {
+        {tr("Name"), TRecordColumnKind::Text, {}},
+        {tr("Rolle"), TRecordColumnKind::Choice, personRoles()},
+        {tr("Gruppe"), TRecordColumnKind::Choice, personGroups()},
+        {tr("Bild-Adresse"), TRecordColumnKind::Text, {}},
+        {tr("Link"), TRecordColumnKind::Text, {}},
+    };
+}
+
+std::vector<std::string Person::*> PodcastIndexColumns::personMembers()
+{
+    return {&Person::Name, &Person::Role, &Person::Group, &Person::Img, &Person::Href};
+}
+
+QList<RecordColumn> PodcastIndexColumns::txts()
+{
+    return {
+        {tr("Text"), TRecordColumnKind::Text, {}},
+        {tr("Zweck"),
+         TRecordColumnKind::Choice,
+         {QString(), QStringLiteral("verify"), QStringLiteral("applepodcastsverify"),
+          QStringLiteral("release")}},
+    };
+}
+
+std::vector<std::string Txt::*> PodcastIndexColumns::txtMembers()
+{
+    return {&Txt::Text, &Txt::Purpose};
+}
+
+QList<RecordColumn> PodcastIndexColumns::recipients()
+{
+    return {
+        {tr("Name"), TRecordColumnKind::Text, {}},
+        {tr("Typ"),
+         TRecordColumnKind::Choice,
+         {QStringLiteral("node"), QStringLiteral("lnaddress")}},
+        {tr("Adresse"), TRecordColumnKind::Text, {}},
+        {tr("Anteil"), TRecordColumnKind::Percent, {}},
+        {tr("Gebühr"), TRecordColumnKind::Flag, {}},
+        {tr("Eigener Schlüssel"), TRecordColumnKind::Text, {}},
+        {tr("Eigener Wert"), TRecordColumnKind::Text, {}},
+    };
+}
+
+std::vector<std::string ValueRecipient::*> PodcastIndexColumns::recipientMembers()
+{
+    return {&ValueRecipient::Name,       &ValueRecipient::Type, &ValueRecipient::Address,
+            &ValueRecipient::Split,      &ValueRecipient::Fee,  &ValueRecipient::CustomKey,
+            &ValueRecipient::CustomValue};
+}
+
+void PodcastIndexColumns::alignLabels(QWidget *page)
+{
+    const QList<QGridLayout *> grids = page->findChildren<QGridLayout *>();
+    int width = 0;
+    for (QGridLayout *grid : grids) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLayoutItem *item = grid->itemAtPosition(row, 0);
+            if (item && item->widget() && grid->itemAtPosition(row, 1) != item)
+                width = std::max(width, item->widget()->sizeHint().width());
+        }
+    }
+    for (QGridLayout *grid : grids)
+        grid->setColumnMinimumWidth(0, width);
+}
+
+QStringList PodcastIndexColumns::captions(const QList<RecordColumn> &columns)
+{
+    QStringList result;
+    for (const RecordColumn &column : columns)
+        result << column.caption;
+    return result;
+}
+
+QStringList PodcastIndexColumns::personRoles()
+{
+    // The most used roles of the Podcast Index taxonomy.
+    return {QStringLiteral("host"),
+            QStringLiteral("co-host"),
+            QStringLiteral("guest"),
+            QStringLiteral("guest host"),
+            QStringLiteral("announcer"),
+            QStringLiteral("narrator"),
+            QStringLiteral("voice actor"),
+            QStringLiteral("producer"),
+            QStringLiteral("executive producer"),
+            QStringLiteral("editor"),
+            QStringLiteral("writer"),
+            QStringLiteral("director"),
+            QStringLiteral("composer"),
+            QStringLiteral("audio engineer"),
+            QStringLiteral("sound designer"),
+            QStringLiteral("cover art designer"),
+            QStringLiteral("social media manager")};
+}
+
+QStringList PodcastIndexColumns::personGroups()
+{
+    return {QStringLiteral("cast"),
+            QStringLiteral("creative direction"),
+            QStringLiteral("writing"),
+            QStringLiteral("audio production"),
+            QStringLiteral("audio post-production"),
+            QStringLiteral("administration"),
+            QStringLiteral("visuals"),
+            QStringLiteral("community"),
+            QStringLiteral("misc."),
+            QStringLiteral("video production"),
+            QStringLiteral("video post-production")};
+}
+
+QStringList PodcastIndexColumns::valueTypes()
+{
+    return {QString(), QStringLiteral("lightning"), QStringLiteral("hive"),
+            QStringLiteral("webmonetization")};
+}
+
+QStringList PodcastIndexColumns::valueMethods()
+{
+    return {QString(), QStringLiteral("keysend"), QStringLiteral("amp")};
+}
+
+QStringList PodcastIndexColumns::locationRels()
+{
+    return {QString(), QStringLiteral("subject"), QStringLiteral("creator")};
+}

@@ -1,0 +1,42 @@
+// The columns and suggested values of the Podcast Index tables that the channel's page and
+// the entry editor share: who takes part, free texts, value recipients.
+#pragma once
+
+#include "base/record_table.h"
+#include "model/podcast_index.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class PodcastIndexColumns
+{
+    Q_DECLARE_TR_FUNCTIONS(PodcastIndexColumns)
+
+public:
+    static QList<RecordColumn> persons();
+    static std::vector<std::string castrel::podcastindex::Person::*> personMembers();
+    static QList<RecordColumn> txts();
+    static std::vector<std::string castrel::podcastindex::Txt::*> txtMembers();
+    /// The split column is the fourth, the fee flag the fifth.
+    static QList<RecordColumn> recipients();
+    static std::vector<std::string castrel::podcastindex::ValueRecipient::*> recipientMembers();
+    static constexpr int RecipientSplit = 3;
+    static constexpr int RecipientFee = 4;
+
+    /// Starts the fields of every section of a page at one left edge, whatever the language
+    /// makes of the longest label.
+    static void alignLabels(QWidget *page);
+
+    /// Column captions in order, to retranslate a table.
+    static QStringList captions(const QList<RecordColumn> &columns);
+
+    // Values the documentation names; the fields take others too.
+    static QStringList personRoles();
+    static QStringList personGroups();
+    static QStringList valueTypes();
+    static QStringList valueMethods();
+    static QStringList locationRels();
+};

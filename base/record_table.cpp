@@ -34,8 +34,8 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
-        const TRecordColumnKind kind = kindOf(index.column());
-        if (kind == TRecordColumnKind::Choice) {
+        const RecordColumnKind kind = kindOf(index.column());
+        if (kind == RecordColumnKind::Choice) {
             auto *combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->addItems(m_columns.at(index.column()).items);
@@ -43,8 +43,8 @@ public:
         }
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-            if (kind == TRecordColumnKind::Number || kind == TRecordColumnKind::Percent) {
-                const QString pattern = kind == TRecordColumnKind::Number
+            if (kind == RecordColumnKind::Number || kind == RecordColumnKind::Percent) {
+                const QString pattern = kind == RecordColumnKind::Number
                                             ? QStringLiteral("[0-9]*(\\.[0-9]*)?")
                                             : QStringLiteral("[0-9]*(\\.[0-9]*)?%?");
                 edit->setValidator(
@@ -74,10 +74,10 @@ public:
     }
 
 private:
-    TRecordColumnKind kindOf(int column) const
+    RecordColumnKind kindOf(int column) const
     {
         return column >= 0 && column < m_columns.size() ? m_columns.at(column).kind
-                                                        : TRecordColumnKind::Text;
+                                                        : RecordColumnKind::Text;
     }
     const QList<RecordColumn> &m_columns;
 };
@@ -201,7 +201,7 @@ void RecordTable::fill()
         for (int column = 0; column < m_columns.size(); ++column) {
             const QString text = fromModel(m_rows->text(row, column));
             auto *cell = new QTableWidgetItem;
-            if (m_columns.at(column).kind == TRecordColumnKind::Flag) {
+            if (m_columns.at(column).kind == RecordColumnKind::Flag) {
                 cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
                 cell->setCheckState(text == FlagTrue ? Qt::Checked : Qt::Unchecked);
                 // A value other than "true" stays as read until the box is clicked.
@@ -220,7 +220,7 @@ void RecordTable::fill()
 
 std::string RecordTable::cellText(const QTableWidgetItem *cell) const
 {
-    if (m_columns.at(cell->column()).kind == TRecordColumnKind::Flag) {
+    if (m_columns.at(cell->column()).kind == RecordColumnKind::Flag) {
         if (cell->checkState() == Qt::Checked)
             return FlagTrue.toStdString();
         const QString read = cell->data(Qt::UserRole).toString();
@@ -237,7 +237,7 @@ void RecordTable::cellChanged(QTableWidgetItem *cell)
     if (text == m_rows->text(cell->row(), cell->column()))
         return;
     m_rows->setText(cell->row(), cell->column(), text);
-    if (m_columns.at(cell->column()).kind == TRecordColumnKind::Flag) {
+    if (m_columns.at(cell->column()).kind == RecordColumnKind::Flag) {
         m_filling = true;
         cell->setData(Qt::UserRole, fromModel(text));
         m_filling = false;
@@ -280,7 +280,7 @@ void RecordTable::addRow()
     emit edited();
     emit currentRowChanged(row);
     m_table->setFocus();
-    if (!m_columns.isEmpty() && m_columns.first().kind != TRecordColumnKind::Flag)
+    if (!m_columns.isEmpty() && m_columns.first().kind != RecordColumnKind::Flag)
         m_table->editItem(m_table->item(row, 0));
 }
 

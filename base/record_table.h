@@ -17,7 +17,7 @@ class QTableWidget;
 class QTableWidgetItem;
 
 /// How a column's cells are edited.
-enum class TRecordColumnKind {
+enum class RecordColumnKind {
     Text,
     /// A decimal number with "." (what files hold); Percent also takes a final "%".
     Number,
@@ -32,7 +32,7 @@ enum class TRecordColumnKind {
 struct RecordColumn
 {
     QString caption;
-    TRecordColumnKind kind = TRecordColumnKind::Text;
+    RecordColumnKind kind = RecordColumnKind::Text;
     QStringList items;
 };
 
@@ -51,10 +51,10 @@ public:
 };
 
 /// A std::vector of records whose columns are string members.
-template <class Record> class TRecordVector : public RecordRows
+template <class Record> class RecordVector : public RecordRows
 {
 public:
-    TRecordVector(std::vector<Record> &records, std::vector<std::string Record::*> members)
+    RecordVector(std::vector<Record> &records, std::vector<std::string Record::*> members)
         : m_records(records), m_members(std::move(members))
     {}
     int count() const override { return static_cast<int>(m_records.size()); }
@@ -99,7 +99,7 @@ public:
     template <class Record>
     void bind(std::vector<Record> &records, std::vector<std::string Record::*> members)
     {
-        setRows(std::make_unique<TRecordVector<Record>>(records, std::move(members)));
+        setRows(std::make_unique<RecordVector<Record>>(records, std::move(members)));
     }
     /// Model → cells again, keeping the current row where it still exists.
     void reload();

@@ -12,30 +12,30 @@ const std::string FlagTrue = "true";
 
 } // namespace
 
-TTextBindings::TTextBindings(QObject *parent) : QObject(parent) {}
+TextBindings::TextBindings(QObject *parent) : QObject(parent) {}
 
-void TTextBindings::addLine(QLineEdit *edit, TTextMember member)
+void TextBindings::addLine(QLineEdit *edit, TextMember member)
 {
     m_bindings.append({edit, std::move(member)});
     connect(edit, &QLineEdit::textEdited, this,
             [this, edit](const QString &text) { store(edit, toModel(text)); });
 }
 
-void TTextBindings::addCombo(QComboBox *combo, TTextMember member)
+void TextBindings::addCombo(QComboBox *combo, TextMember member)
 {
     m_bindings.append({combo, std::move(member)});
     connect(combo, &QComboBox::currentTextChanged, this,
             [this, combo](const QString &text) { store(combo, toModel(text)); });
 }
 
-void TTextBindings::addFlag(QCheckBox *box, TTextMember member)
+void TextBindings::addFlag(QCheckBox *box, TextMember member)
 {
     m_bindings.append({box, std::move(member)});
     connect(box, &QCheckBox::toggled, this,
             [this, box](bool on) { store(box, on ? FlagTrue : std::string()); });
 }
 
-void TTextBindings::show()
+void TextBindings::show()
 {
     m_showing = true;
     for (const Binding &binding : std::as_const(m_bindings))
@@ -43,7 +43,7 @@ void TTextBindings::show()
     m_showing = false;
 }
 
-void TTextBindings::showOne(const Binding &binding)
+void TextBindings::showOne(const Binding &binding)
 {
     const std::string *text = binding.member();
     binding.control->setEnabled(text != nullptr);
@@ -57,7 +57,7 @@ void TTextBindings::showOne(const Binding &binding)
     }
 }
 
-void TTextBindings::store(QWidget *control, const std::string &text)
+void TextBindings::store(QWidget *control, const std::string &text)
 {
     if (m_showing)
         return;

@@ -15,20 +15,20 @@ class QWidget;
 
 /// Where a control's text lives in the model now; null when there is nothing to edit (the
 /// control is then cleared and disabled).
-using TTextMember = std::function<std::string *()>;
+using TextMember = std::function<std::string *()>;
 
 /// Binds line edits, editable combo boxes and check boxes ("true" or absent) to model texts.
 /// A text is written back only when the user changes it, so a value is kept as it was read.
-class TTextBindings : public QObject
+class TextBindings : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TTextBindings(QObject *parent = nullptr);
+    explicit TextBindings(QObject *parent = nullptr);
 
-    void addLine(QLineEdit *edit, TTextMember member);
-    void addCombo(QComboBox *combo, TTextMember member);
-    void addFlag(QCheckBox *box, TTextMember member);
+    void addLine(QLineEdit *edit, TextMember member);
+    void addCombo(QComboBox *combo, TextMember member);
+    void addFlag(QCheckBox *box, TextMember member);
 
     /// Model → every bound control.
     void show();
@@ -41,7 +41,7 @@ private:
     struct Binding
     {
         QWidget *control;
-        TTextMember member;
+        TextMember member;
     };
     void showOne(const Binding &binding);
     void store(QWidget *control, const std::string &text);

@@ -15,31 +15,31 @@ namespace {
 QList<RecordColumn> trailerColumns()
 {
     return {
-        {PodcastIndexChannelPage::tr("Titel"), TRecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Adresse"), TRecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Datum"), TRecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Größe (Bytes)"), TRecordColumnKind::Number, {}},
+        {PodcastIndexChannelPage::tr("Titel"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Adresse"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Datum"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Größe (Bytes)"), RecordColumnKind::Number, {}},
         {PodcastIndexChannelPage::tr("MIME-Typ"),
-         TRecordColumnKind::Choice,
+         RecordColumnKind::Choice,
          {QStringLiteral("audio/mpeg"), QStringLiteral("audio/mp4"), QStringLiteral("video/mp4")}},
-        {PodcastIndexChannelPage::tr("Staffel"), TRecordColumnKind::Number, {}},
+        {PodcastIndexChannelPage::tr("Staffel"), RecordColumnKind::Number, {}},
     };
 }
 
 QList<RecordColumn> fundingColumns()
 {
     return {
-        {PodcastIndexChannelPage::tr("Adresse"), TRecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Text"), TRecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Adresse"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Text"), RecordColumnKind::Text, {}},
     };
 }
 
 QList<RecordColumn> podrollColumns()
 {
     return {
-        {PodcastIndexChannelPage::tr("Podcast-GUID"), TRecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Feed-Adresse"), TRecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Titel"), TRecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Podcast-GUID"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Feed-Adresse"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Titel"), RecordColumnKind::Text, {}},
     };
 }
 
@@ -61,7 +61,7 @@ QStringList mediums()
 } // namespace
 
 template <class Part>
-TTextMember PodcastIndexChannelPage::feedText(Part castrel::TFeed::*part, std::string Part::*field)
+TextMember PodcastIndexChannelPage::feedText(Part castrel::TFeed::*part, std::string Part::*field)
 {
     return [this, part, field]() -> std::string * {
         return m_feed ? &((m_feed->*part).*field) : nullptr;
@@ -100,8 +100,8 @@ void PodcastIndexChannelPage::setupTables()
 
 void PodcastIndexChannelPage::setupBindings()
 {
-    m_bindings = new TTextBindings(this);
-    TTextBindings &b = *m_bindings;
+    m_bindings = new TextBindings(this);
+    TextBindings &b = *m_bindings;
     using castrel::TFeed;
     b.addLine(m_ui->editPodcastLocationName, feedText(&TFeed::PodcastLocation, &Location::Name));
     b.addLine(m_ui->editPodcastLocationGeo, feedText(&TFeed::PodcastLocation, &Location::Geo));
@@ -128,7 +128,7 @@ void PodcastIndexChannelPage::setupBindings()
               feedText(&TFeed::PodcastPublisher, &RemoteItem::FeedGuid));
     b.addLine(m_ui->editPodcastPublisherFeedURL,
               feedText(&TFeed::PodcastPublisher, &RemoteItem::FeedUrl));
-    connect(m_bindings, &TTextBindings::edited, this, &PodcastIndexChannelPage::edited);
+    connect(m_bindings, &TextBindings::edited, this, &PodcastIndexChannelPage::edited);
 }
 
 void PodcastIndexChannelPage::ShowFeed(castrel::TFeed &feed)

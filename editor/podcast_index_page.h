@@ -44,9 +44,9 @@ private:
     void retranslateTables();
     /// A text of a part of the channel (its location, licence …), as long as one is shown.
     template <class Part>
-    TTextMember feedText(Part castrel::TFeed::*part, std::string Part::*field);
+    TextMember feedText(Part castrel::TFeed::*part, std::string Part::*field);
 
     std::unique_ptr<Ui::PodcastIndexChannelPage> m_ui;
-    TTextBindings *m_bindings = nullptr;
+    TextBindings *m_bindings = nullptr;
     castrel::TFeed *m_feed = nullptr;
 };

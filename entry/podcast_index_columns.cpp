@@ -10,11 +10,11 @@ using namespace castrel::podcastindex;
 QList<RecordColumn> PodcastIndexColumns::persons()
 {
     return {
-        {tr("Name"), TRecordColumnKind::Text, {}},
-        {tr("Rolle"), TRecordColumnKind::Choice, personRoles()},
-        {tr("Gruppe"), TRecordColumnKind::Choice, personGroups()},
-        {tr("Bild-Adresse"), TRecordColumnKind::Text, {}},
-        {tr("Link"), TRecordColumnKind::Text, {}},
+        {tr("Name"), RecordColumnKind::Text, {}},
+        {tr("Rolle"), RecordColumnKind::Choice, personRoles()},
+        {tr("Gruppe"), RecordColumnKind::Choice, personGroups()},
+        {tr("Bild-Adresse"), RecordColumnKind::Text, {}},
+        {tr("Link"), RecordColumnKind::Text, {}},
     };
 }
 
@@ -26,9 +26,9 @@ std::vector<std::string Person::*> PodcastIndexColumns::personMembers()
 QList<RecordColumn> PodcastIndexColumns::txts()
 {
     return {
-        {tr("Text"), TRecordColumnKind::Text, {}},
+        {tr("Text"), RecordColumnKind::Text, {}},
         {tr("Zweck"),
-         TRecordColumnKind::Choice,
+         RecordColumnKind::Choice,
          {QString(), QStringLiteral("verify"), QStringLiteral("applepodcastsverify"),
           QStringLiteral("release")}},
     };
@@ -42,15 +42,15 @@ std::vector<std::string Txt::*> PodcastIndexColumns::txtMembers()
 QList<RecordColumn> PodcastIndexColumns::recipients()
 {
     return {
-        {tr("Name"), TRecordColumnKind::Text, {}},
+        {tr("Name"), RecordColumnKind::Text, {}},
         {tr("Typ"),
-         TRecordColumnKind::Choice,
+         RecordColumnKind::Choice,
          {QStringLiteral("node"), QStringLiteral("lnaddress")}},
-        {tr("Adresse"), TRecordColumnKind::Text, {}},
-        {tr("Anteil"), TRecordColumnKind::Percent, {}},
-        {tr("Gebühr"), TRecordColumnKind::Flag, {}},
-        {tr("Eigener Schlüssel"), TRecordColumnKind::Text, {}},
-        {tr("Eigener Wert"), TRecordColumnKind::Text, {}},
+        {tr("Adresse"), RecordColumnKind::Text, {}},
+        {tr("Anteil"), RecordColumnKind::Percent, {}},
+        {tr("Gebühr"), RecordColumnKind::Flag, {}},
+        {tr("Eigener Schlüssel"), RecordColumnKind::Text, {}},
+        {tr("Eigener Wert"), RecordColumnKind::Text, {}},
     };
 }
 

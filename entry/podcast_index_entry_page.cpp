@@ -41,24 +41,24 @@ bool sameFields(const TFeedItem &a, const TFeedItem &b)
 QList<RecordColumn> soundbiteColumns()
 {
     return {
-        {PodcastIndexEpisodePage::tr("Beginn (Sekunden)"), TRecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Dauer (Sekunden)"), TRecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Titel"), TRecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Beginn (Sekunden)"), RecordColumnKind::Number, {}},
+        {PodcastIndexEpisodePage::tr("Dauer (Sekunden)"), RecordColumnKind::Number, {}},
+        {PodcastIndexEpisodePage::tr("Titel"), RecordColumnKind::Text, {}},
     };
 }
 
 QList<RecordColumn> transcriptColumns()
 {
     return {
-        {PodcastIndexEpisodePage::tr("Adresse"), TRecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Adresse"), RecordColumnKind::Text, {}},
         {PodcastIndexEpisodePage::tr("MIME-Typ"),
-         TRecordColumnKind::Choice,
+         RecordColumnKind::Choice,
          {QStringLiteral("text/vtt"), QStringLiteral("application/x-subrip"),
           QStringLiteral("application/json"), QStringLiteral("text/html"),
           QStringLiteral("text/plain")}},
-        {PodcastIndexEpisodePage::tr("Sprache"), TRecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Sprache"), RecordColumnKind::Text, {}},
         {PodcastIndexEpisodePage::tr("Bezug"),
-         TRecordColumnKind::Choice,
+         RecordColumnKind::Choice,
          {QString(), QStringLiteral("captions")}},
     };
 }
@@ -67,32 +67,32 @@ QList<RecordColumn> enclosureColumns()
 {
     return {
         {PodcastIndexEpisodePage::tr("MIME-Typ"),
-         TRecordColumnKind::Choice,
+         RecordColumnKind::Choice,
          {QStringLiteral("audio/mpeg"), QStringLiteral("audio/opus"), QStringLiteral("audio/aac"),
           QStringLiteral("video/mp4"), QStringLiteral("application/x-mpegURL")}},
-        {PodcastIndexEpisodePage::tr("Größe (Bytes)"), TRecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Bitrate"), TRecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Höhe"), TRecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Sprache"), TRecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Titel"), TRecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Bezug"), TRecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Codecs"), TRecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Standard"), TRecordColumnKind::Flag, {}},
+        {PodcastIndexEpisodePage::tr("Größe (Bytes)"), RecordColumnKind::Number, {}},
+        {PodcastIndexEpisodePage::tr("Bitrate"), RecordColumnKind::Number, {}},
+        {PodcastIndexEpisodePage::tr("Höhe"), RecordColumnKind::Number, {}},
+        {PodcastIndexEpisodePage::tr("Sprache"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Titel"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Bezug"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Codecs"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Standard"), RecordColumnKind::Flag, {}},
     };
 }
 
 QList<RecordColumn> sourceColumns()
 {
     return {
-        {PodcastIndexEpisodePage::tr("Adresse"), TRecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("MIME-Typ"), TRecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Adresse"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("MIME-Typ"), RecordColumnKind::Text, {}},
     };
 }
 
 } // namespace
 
 template <class Part>
-TTextMember PodcastIndexEpisodePage::itemText(Part TFeedItem::*part, std::string Part::*field)
+TextMember PodcastIndexEpisodePage::itemText(Part TFeedItem::*part, std::string Part::*field)
 {
     return [this, part, field]() -> std::string * { return &((m_item.*part).*field); };
 }
@@ -134,8 +134,8 @@ void PodcastIndexEpisodePage::setupTables()
 
 void PodcastIndexEpisodePage::setupBindings()
 {
-    m_bindings = new TTextBindings(this);
-    TTextBindings &b = *m_bindings;
+    m_bindings = new TextBindings(this);
+    TextBindings &b = *m_bindings;
     b.addLine(m_ui->editPodcastLocationName,
               itemText(&TFeedItem::PodcastLocation, &Location::Name));
     b.addLine(m_ui->editPodcastLocationGeo, itemText(&TFeedItem::PodcastLocation, &Location::Geo));
@@ -151,9 +151,9 @@ void PodcastIndexEpisodePage::setupBindings()
               itemText(&TFeedItem::PodcastValue, &Value::Suggested));
     b.addLine(m_ui->editPodcastLicenseName, itemText(&TFeedItem::PodcastLicense, &License::Name));
     b.addLine(m_ui->editPodcastLicenseURL, itemText(&TFeedItem::PodcastLicense, &License::Url));
-    connect(m_bindings, &TTextBindings::edited, this, &PodcastIndexEpisodePage::changed);
+    connect(m_bindings, &TextBindings::edited, this, &PodcastIndexEpisodePage::changed);
 
-    m_enclosureBindings = new TTextBindings(this);
+    m_enclosureBindings = new TextBindings(this);
     m_enclosureBindings->addCombo(m_ui->cbPodcastIntegrityType, [this]() -> std::string * {
         AlternateEnclosure *enclosure = currentEnclosure();
         return enclosure ? &enclosure->Hash.Type : nullptr;
@@ -162,7 +162,7 @@ void PodcastIndexEpisodePage::setupBindings()
         AlternateEnclosure *enclosure = currentEnclosure();
         return enclosure ? &enclosure->Hash.Value : nullptr;
     });
-    connect(m_enclosureBindings, &TTextBindings::edited, this, &PodcastIndexEpisodePage::changed);
+    connect(m_enclosureBindings, &TextBindings::edited, this, &PodcastIndexEpisodePage::changed);
 }
 
 void PodcastIndexEpisodePage::Load(const TFeedItem &item)

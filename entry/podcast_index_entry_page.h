@@ -48,11 +48,11 @@ private:
     void showEnclosure(int row);
     castrel::podcastindex::AlternateEnclosure *currentEnclosure();
     template <class Part>
-    TTextMember itemText(Part castrel::TFeedItem::*part, std::string Part::*field);
+    TextMember itemText(Part castrel::TFeedItem::*part, std::string Part::*field);
 
     std::unique_ptr<Ui::PodcastIndexEpisodePage> m_ui;
-    TTextBindings *m_bindings = nullptr;
-    TTextBindings *m_enclosureBindings = nullptr;
+    TextBindings *m_bindings = nullptr;
+    TextBindings *m_enclosureBindings = nullptr;
     castrel::TFeedItem m_item;
     castrel::TFeedItem m_loaded;
 };

@@ -57,9 +57,9 @@ private slots:
     {
         m_shares = {{"Anna", "50", ""}, {"Ben", "40", "false"}, {"Café", "10", "true"}};
         m_table = std::make_unique<RecordTable>();
-        m_table->setColumns({{QStringLiteral("Name"), TRecordColumnKind::Text, {}},
-                             {QStringLiteral("Anteil"), TRecordColumnKind::Percent, {}},
-                             {QStringLiteral("Gebühr"), TRecordColumnKind::Flag, {}}});
+        m_table->setColumns({{QStringLiteral("Name"), RecordColumnKind::Text, {}},
+                             {QStringLiteral("Anteil"), RecordColumnKind::Percent, {}},
+                             {QStringLiteral("Gebühr"), RecordColumnKind::Flag, {}}});
         m_table->bind(m_shares, members());
         m_table->show();
     }

@@ -133,8 +133,11 @@ void TfrmEditor::ShowFeed()
         m_ui->chbPodcastComplete->setChecked(f.PodcastComplete);
         m_ui->chbPodcastLocked->setChecked(f.PodcastLocked);
         m_ui->editPodcastLockedOwner->setText(QString::fromStdString(f.PodcastLockedOwner));
-        m_ui->editPodcastFundingURL->setText(QString::fromStdString(f.PodcastFundingURL));
-        m_ui->editPodcastFundingText->setText(QString::fromStdString(f.PodcastFundingText));
+        // The page edits the first funding link; the others stay as they are.
+        const castrel::podcastindex::Funding funding =
+            f.PodcastFundings.empty() ? castrel::podcastindex::Funding{} : f.PodcastFundings[0];
+        m_ui->editPodcastFundingURL->setText(QString::fromStdString(funding.Url));
+        m_ui->editPodcastFundingText->setText(QString::fromStdString(funding.Text));
         m_ui->editPodcastGUID->setText(QString::fromStdString(f.PodcastGUID));
     }
     startTrackingChanges();
@@ -195,8 +198,19 @@ void TfrmEditor::StoreFeedProperties()
         f.PodcastComplete = m_ui->chbPodcastComplete->isChecked();
         f.PodcastLocked = m_ui->chbPodcastLocked->isChecked();
         f.PodcastLockedOwner = m_ui->editPodcastLockedOwner->text().toStdString();
-        f.PodcastFundingURL = m_ui->editPodcastFundingURL->text().toStdString();
-        f.PodcastFundingText = m_ui->editPodcastFundingText->text().toStdString();
+        const castrel::podcastindex::Funding funding{
+            m_ui->editPodcastFundingURL->text().toStdString(),
+            m_ui->editPodcastFundingText->text().toStdString()};
+        // Emptied, the first link goes.
+        const bool empty = funding == castrel::podcastindex::Funding{};
+        if (f.PodcastFundings.empty()) {
+            if (!empty)
+                f.PodcastFundings.push_back(funding);
+        } else if (empty) {
+            f.PodcastFundings.erase(f.PodcastFundings.begin());
+        } else {
+            f.PodcastFundings[0] = funding;
+        }
         f.PodcastGUID = m_ui->editPodcastGUID->text().toStdString();
     }
 }

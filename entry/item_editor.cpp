@@ -434,8 +434,12 @@ void TfrmItemEditor::LoadItem(int index)
         m_ui->editPodcastSeason->setText(fromModel(entry.PodcastSeason));
         m_ui->editPodcastEpisode->setText(fromModel(entry.PodcastEpisode));
         m_ui->editPodcastImage->setText(fromModel(entry.PodcastImage));
-        m_ui->editPodcastTranscriptURL->setText(fromModel(entry.PodcastTranscriptURL));
-        setComboText(m_ui->cbPodcastTranscriptType, fromModel(entry.PodcastTranscriptType));
+        // The page edits the first transcript; the others stay as they are.
+        const castrel::podcastindex::Transcript transcript =
+            entry.PodcastTranscripts.empty() ? castrel::podcastindex::Transcript{}
+                                             : entry.PodcastTranscripts[0];
+        m_ui->editPodcastTranscriptURL->setText(fromModel(transcript.Url));
+        setComboText(m_ui->cbPodcastTranscriptType, fromModel(transcript.Type));
         m_ui->editPodcastChaptersURL->setText(fromModel(entry.PodcastChaptersURL));
         m_transcriptLanguage = TranscriptDialog::LanguageOf(entry);
     }
@@ -466,6 +470,24 @@ bool TfrmItemEditor::IsModified()
             return true;
     }
     return false;
+}
+
+void TfrmItemEditor::storeFirstTranscript(castrel::TFeedItem &entry) const
+{
+    const std::string url = toModel(m_ui->editPodcastTranscriptURL->text());
+    const std::string type = toModel(m_ui->cbPodcastTranscriptType->currentText());
+    const std::string language = toModel(m_transcriptLanguage);
+    auto &transcripts = entry.PodcastTranscripts;
+    if (url.empty() && type.empty() && language.empty()) {
+        if (!transcripts.empty())
+            transcripts.erase(transcripts.begin());
+        return;
+    }
+    if (transcripts.empty())
+        transcripts.emplace_back();
+    transcripts[0].Url = url;
+    transcripts[0].Type = type;
+    transcripts[0].Language = language;
 }
 
 void TfrmItemEditor::storeControls(castrel::TFeedItem &entry,
@@ -505,11 +527,8 @@ void TfrmItemEditor::storeControls(castrel::TFeedItem &entry,
         entry.PodcastSeason = toModel(m_ui->editPodcastSeason->text());
         entry.PodcastEpisode = toModel(m_ui->editPodcastEpisode->text());
         entry.PodcastImage = toModel(m_ui->editPodcastImage->text());
-        entry.PodcastTranscriptURL = toModel(m_ui->editPodcastTranscriptURL->text());
-        entry.PodcastTranscriptType = toModel(m_ui->cbPodcastTranscriptType->currentText());
+        storeFirstTranscript(entry);
         entry.PodcastChaptersURL = toModel(m_ui->editPodcastChaptersURL->text());
-        if (m_transcriptLanguage != TranscriptDialog::LanguageOf(entry))
-            TranscriptDialog::SetLanguage(entry, m_transcriptLanguage);
     }
 }
 

@@ -87,6 +87,8 @@ private:
     castrel::TFeedItem &item(int index) const;
     /// Writes the controls into entry, with the description texts given (short, full).
     void storeControls(castrel::TFeedItem &entry, const QString (&descriptions)[2]) const;
+    /// The transcript controls into the entry's first transcript; emptied, it goes.
+    void storeFirstTranscript(castrel::TFeedItem &entry) const;
     /// The description shown, as DescriptionForSave takes it, except that the formatted
     /// page untouched since it was loaded gives the source it was loaded from.
     QString descriptionAsEdited();
@@ -132,5 +134,5 @@ private:
     QString m_bodyAsLoaded;
     QString m_sourceOfBody;
     QString m_feedFileName;
-    QString m_transcriptLanguage; // kept by the entry, not a field of the model
+    QString m_transcriptLanguage; // of the first transcript, set by the transcript dialog
 };

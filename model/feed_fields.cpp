@@ -44,8 +44,17 @@ const std::vector<FeedField<TFeed>> &ChannelFields()
         {"PodcastGUID", &TFeed::PodcastGUID},
         {"PodcastLocked", &TFeed::PodcastLocked},
         {"PodcastLockedOwner", &TFeed::PodcastLockedOwner},
-        {"PodcastFundingURL", &TFeed::PodcastFundingURL},
-        {"PodcastFundingText", &TFeed::PodcastFundingText},
+        {"PodcastFundings", &TFeed::PodcastFundings},
+        {"PodcastPersons", &TFeed::PodcastPersons},
+        {"PodcastLocation", &TFeed::PodcastLocation},
+        {"PodcastTrailers", &TFeed::PodcastTrailers},
+        {"PodcastLicense", &TFeed::PodcastLicense},
+        {"PodcastMedium", &TFeed::PodcastMedium},
+        {"PodcastTxts", &TFeed::PodcastTxts},
+        {"PodcastValue", &TFeed::PodcastValue},
+        {"PodcastUpdateFrequency", &TFeed::PodcastUpdateFrequency},
+        {"PodcastPodroll", &TFeed::PodcastPodroll},
+        {"PodcastPublisher", &TFeed::PodcastPublisher},
     };
     return fields;
 }
@@ -80,9 +89,17 @@ const std::vector<FeedField<TFeedItem>> &ItemFields()
         {"PodcastSeason", &TFeedItem::PodcastSeason},
         {"PodcastEpisodeType", &TFeedItem::PodcastEpisodeType},
         {"PodcastImage", &TFeedItem::PodcastImage},
-        {"PodcastTranscriptURL", &TFeedItem::PodcastTranscriptURL},
-        {"PodcastTranscriptType", &TFeedItem::PodcastTranscriptType},
+        {"PodcastTranscripts", &TFeedItem::PodcastTranscripts},
         {"PodcastChaptersURL", &TFeedItem::PodcastChaptersURL},
+        {"PodcastPersons", &TFeedItem::PodcastPersons},
+        {"PodcastLocation", &TFeedItem::PodcastLocation},
+        {"PodcastSeasonName", &TFeedItem::PodcastSeasonName},
+        {"PodcastEpisodeDisplay", &TFeedItem::PodcastEpisodeDisplay},
+        {"PodcastSoundbites", &TFeedItem::PodcastSoundbites},
+        {"PodcastAlternateEnclosures", &TFeedItem::PodcastAlternateEnclosures},
+        {"PodcastValue", &TFeedItem::PodcastValue},
+        {"PodcastLicense", &TFeedItem::PodcastLicense},
+        {"PodcastTxts", &TFeedItem::PodcastTxts},
     };
     return fields;
 }

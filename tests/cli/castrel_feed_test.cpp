@@ -1,6 +1,6 @@
 // castrel-feed as a user runs it: commands, output, exit status and files.
 
-#include "../model/xml_facts.h"
+#include "../support/xml_facts.h"
 #include "../support/files_server.h"
 #include "tool_runner.h"
 
@@ -259,7 +259,7 @@ TEST_F(Tool, KeptPartsSurviveRoundtripDumpAndBuild)
     // The directory tags are fields of their own; what no field holds stays a kept part.
     EXPECT_EQ(xml, "<!-- erzeugt vom Hoster, bitte nicht von Hand ändern -->\n<ttl>60</ttl>");
     EXPECT_EQ(model["channel"]["FeedURL"], "https://kuestenfunk.example.de/feed.xml");
-    EXPECT_EQ(model["channel"]["PodcastFundingText"], "Unterstütze den Küstenfunk!");
+    EXPECT_EQ(model["channel"]["PodcastFundings"][0]["text"], "Unterstütze den Küstenfunk!");
     EXPECT_EQ(model["items"][1]["PodcastEpisodeType"], "trailer");
     EXPECT_EQ(model["items"][1]["KeptParts"][0],
               Json::parse(R"({"Element": "item", "Attributes": {"xml:lang": "en"},

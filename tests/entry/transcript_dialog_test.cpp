@@ -126,7 +126,8 @@ private slots:
         const castrel::TFeedItem before = items().Items(index);
         editor.SaveItem(index);
         const castrel::TFeedItem &after = items().Items(index);
-        QCOMPARE(after.PodcastTranscriptURL, "https://example.com/media/folge12.de-AT.vtt");
+        QCOMPARE(after.PodcastTranscripts.size(), std::size_t(1));
+        QCOMPARE(after.PodcastTranscripts[0].Url, "https://example.com/media/folge12.de-AT.vtt");
         QCOMPARE(TranscriptDialog::LanguageOf(after), "de-AT");
         QCOMPARE(TranscriptDialog::LanguageOf(before), "");
         const std::string written = DocumentState().FeedParser.Items(0).SaveToString();

@@ -82,8 +82,9 @@ TEST_F(PodcastIndexTags, EveryTagOfTheChannelIsAField)
     EXPECT_EQ(f.PodcastPodroll[1].FeedUrl, "https://hof.example.org/feed.xml");
     EXPECT_EQ(f.PodcastPublisher.Medium, "publisher");
     EXPECT_EQ(f.PodcastPublisher.FeedGuid, "003af0a0-6a45-55cf-b765-68e3d349551a");
-    // Nothing of them is kept beside the fields.
-    EXPECT_TRUE(f.KeptParts.Empty()) << f.KeptParts.Places().front().Element;
+    // Nothing of them is kept beside the fields: only the root's namespace declaration.
+    ASSERT_EQ(f.KeptParts.Places().size(), 1u);
+    EXPECT_EQ(f.KeptParts.Places()[0].Element, "rss");
 }
 
 TEST_F(PodcastIndexTags, EveryTagOfAnEntryIsAField)

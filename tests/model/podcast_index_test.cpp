@@ -238,6 +238,14 @@ TEST_F(PodcastIndexTags, WhatAFieldCannotHoldStaysKept)
          "<podcast:value type=\"lightning\" method=\"keysend\">\r\n"
          "      <podcast:valueTimeSplit startTime=\"1\" duration=\"2\" />\r\n"
          "    </podcast:value>"},
+        {"an attribute the second person alone has",
+         "<podcast:person>A</podcast:person><podcast:person x-a=\"1\">B</podcast:person>",
+         "<podcast:person>A</podcast:person>\r\n    <podcast:person x-a=\"1\">B</podcast:person>"},
+        {"one inside a tag inside a tag",
+         "<podcast:podroll><podcast:remoteItem feedGuid=\"a\"/><podcast:remoteItem "
+         "feedGuid=\"b\" feedUrl=\"\" x-b=\"2\"/></podcast:podroll>",
+         "<podcast:remoteItem feedGuid=\"a\" />\r\n      <podcast:remoteItem feedGuid=\"b\" "
+         "feedUrl=\"\" x-b=\"2\" />"},
         {"a second publisher item",
          "<podcast:publisher><podcast:remoteItem feedGuid=\"a\"/><podcast:remoteItem "
          "feedGuid=\"b\"/></podcast:publisher>",

@@ -855,42 +855,57 @@ private:
         } else if (f.PodcastLocked) {
             addAt("podcastindex-locked-owner-missing", -1, "PodcastLockedOwner");
         }
-        if (!f.PodcastFundingURL.empty() || !f.PodcastFundingText.empty()) {
-            checkIndexUrl(-1, "PodcastFundingURL", f.PodcastFundingURL);
-            const std::size_t length = Utf8Length(f.PodcastFundingText);
+        for (std::size_t n = 0; n < f.PodcastFundings.size(); ++n) {
+            const podcastindex::Funding &funding = f.PodcastFundings[n];
+            const std::string tag = indexedTag(-1, "podcast:funding", n);
+            checkIndexUrl(-1, "PodcastFundingURL", funding.Url, tag + "/@url");
+            const std::size_t length = Utf8Length(funding.Text);
             if (length > 128)
-                addAt("podcastindex-funding-text", -1, "PodcastFundingText",
-                      {std::to_string(length)});
+                add("podcastindex-funding-text", -1, "PodcastFundingText", tag,
+                    {std::to_string(length)});
         }
     }
 
-    void checkIndexUrl(int item, std::string_view field, std::string_view url)
+    // The place of the n-th (from 0) of a repeated tag of the channel or an entry.
+    std::string indexedTag(int item, std::string_view tag, std::size_t n) const
+    {
+        std::string place = itemPrefix(item);
+        place.append("/").append(tag);
+        if (n > 0)
+            place.append("[").append(std::to_string(n + 1)).append("]");
+        return place;
+    }
+
+    void checkIndexUrl(int item, std::string_view field, std::string_view url, std::string where)
     {
         if (url.empty())
-            addAt("podcastindex-url-missing", item, field);
+            add("podcastindex-url-missing", item, field, std::move(where));
         else if (JudgeUrl(url) != UrlVerdict::Ok)
-            addAt("podcastindex-url-invalid", item, field, {shortened(url)});
+            add("podcastindex-url-invalid", item, field, std::move(where), {shortened(url)});
     }
 
     void checkPodcastIndexItem(int i, const TFeedItem &item)
     {
-        if (!item.PodcastTranscriptURL.empty() || !item.PodcastTranscriptType.empty()) {
-            checkIndexUrl(i, "PodcastTranscriptURL", item.PodcastTranscriptURL);
-            if (!IsMediaType(item.PodcastTranscriptType)) {
-                addAt("podcastindex-transcript-type", i, "PodcastTranscriptType",
-                      {shortened(item.PodcastTranscriptType)});
+        for (std::size_t n = 0; n < item.PodcastTranscripts.size(); ++n) {
+            const podcastindex::Transcript &transcript = item.PodcastTranscripts[n];
+            const std::string tag = indexedTag(i, "podcast:transcript", n);
+            checkIndexUrl(i, "PodcastTranscriptURL", transcript.Url, tag + "/@url");
+            if (!IsMediaType(transcript.Type)) {
+                add("podcastindex-transcript-type", i, "PodcastTranscriptType", tag + "/@type",
+                    {shortened(transcript.Type)});
             } else {
                 static constexpr std::string_view kKnown[] = {
                     "text/vtt",  "application/x-subrip", "application/srt",
                     "text/html", "application/json",     "text/plain"};
-                const std::string type = BareMediaType(item.PodcastTranscriptType);
+                const std::string type = BareMediaType(transcript.Type);
                 if (std::find(std::begin(kKnown), std::end(kKnown), type) == std::end(kKnown))
-                    addAt("podcastindex-transcript-type-unknown", i, "PodcastTranscriptType",
-                          {shortened(item.PodcastTranscriptType)});
+                    add("podcastindex-transcript-type-unknown", i, "PodcastTranscriptType",
+                        tag + "/@type", {shortened(transcript.Type)});
             }
         }
         if (!item.PodcastChaptersURL.empty())
-            checkIndexUrl(i, "PodcastChaptersURL", item.PodcastChaptersURL);
+            checkIndexUrl(i, "PodcastChaptersURL", item.PodcastChaptersURL,
+                          placeOfField(i, "PodcastChaptersURL"));
     }
 
     void checkLanguage(std::string_view language)

@@ -207,15 +207,22 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                        {},
                        {},
                        {}});
-            if (!item.PodcastTranscriptURL.empty())
+            for (std::size_t n = 0; n < item.PodcastTranscripts.size(); ++n) {
+                const std::string &url = item.PodcastTranscripts[n].Url;
+                if (url.empty())
+                    continue;
+                std::string tag = "podcast:transcript";
+                if (n > 0)
+                    tag.append("[").append(std::to_string(n + 1)).append("]");
                 plan1({OnlineProbe::Kind::Companion,
                        i,
                        "PodcastTranscriptURL",
-                       itemPlace(i, "podcast:transcript/@url"),
-                       item.PodcastTranscriptURL,
+                       itemPlace(i, tag + "/@url"),
+                       url,
                        {},
                        {},
                        {}});
+            }
         }
         if (!enclosures)
             continue;

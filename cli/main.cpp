@@ -118,6 +118,61 @@ TDateTime dateFromJson(const Json &value, const std::string &field)
 // ---------------------------------------------------------------------------------------
 // The model's fields as JSON
 
+// A Podcast Index tag as an object: its text and attributes by the names of the tag,
+// only those that hold something; the tags inside by their element's local name.
+template <typename Tag> Json tagToJson(const Tag &tag)
+{
+    using Form = podcastindex::TagForm<Tag>;
+    Json object = Json::object();
+    if constexpr (Form::text != nullptr) {
+        if (!(tag.*Form::text).empty())
+            object[std::string(Form::textName)] = tag.*Form::text;
+    }
+    for (const auto &a : Form::attributes) {
+        if (!(tag.*a.member).empty())
+            object[std::string(a.name)] = tag.*a.member;
+    }
+    return object;
+}
+
+template <typename Tag> Json tagsToJson(const std::vector<Tag> &tags);
+
+template <> Json tagToJson(const podcastindex::Value &tag)
+{
+    using Form = podcastindex::TagForm<podcastindex::Value>;
+    Json object = Json::object();
+    for (const auto &a : Form::attributes) {
+        if (!(tag.*a.member).empty())
+            object[std::string(a.name)] = tag.*a.member;
+    }
+    if (!tag.Recipients.empty())
+        object["valueRecipient"] = tagsToJson(tag.Recipients);
+    return object;
+}
+
+template <> Json tagToJson(const podcastindex::AlternateEnclosure &tag)
+{
+    using Form = podcastindex::TagForm<podcastindex::AlternateEnclosure>;
+    Json object = Json::object();
+    for (const auto &a : Form::attributes) {
+        if (!(tag.*a.member).empty())
+            object[std::string(a.name)] = tag.*a.member;
+    }
+    if (!tag.Sources.empty())
+        object["source"] = tagsToJson(tag.Sources);
+    if (!tag.Hash.IsEmpty())
+        object["integrity"] = tagToJson(tag.Hash);
+    return object;
+}
+
+template <typename Tag> Json tagsToJson(const std::vector<Tag> &tags)
+{
+    Json array = Json::array();
+    for (const Tag &tag : tags)
+        array.push_back(tagToJson(tag));
+    return array;
+}
+
 // Conversions of one value, chosen by the member's type.
 struct ToJson
 {
@@ -143,7 +198,88 @@ struct ToJson
         }
         return hours;
     }
+    template <typename Tag> Json operator()(const Tag &v) const { return tagToJson(v); }
+    template <typename Tag> Json operator()(const std::vector<Tag> &v) const
+    {
+        return tagsToJson(v);
+    }
 };
+
+template <typename Tag>
+void tagsFromJson(std::vector<Tag> &tags, const Json &value, const std::string &field);
+
+// The members of a tag's object; tagsInside reads the tags inside it and says whether the
+// key was one of them.
+template <typename Tag, typename Inside>
+void tagFromJson(Tag &tag, const Json &value, const std::string &field, Inside tagsInside)
+{
+    using Form = podcastindex::TagForm<Tag>;
+    if (!value.is_object())
+        fail("Feld \"" + field + "\": ein Objekt erwartet");
+    tag = Tag{};
+    for (const auto &[key, member] : value.items()) {
+        std::string *target = nullptr;
+        if constexpr (Form::text != nullptr) {
+            if (key == Form::textName)
+                target = &(tag.*Form::text);
+        }
+        for (const auto &a : Form::attributes) {
+            if (key == a.name)
+                target = &(tag.*a.member);
+        }
+        if (target) {
+            if (!member.is_string())
+                fail("Feld \"" + field + "." + key + "\": Text erwartet");
+            *target = member.template get<std::string>();
+        } else if (!tagsInside(key, member, field + "." + key)) {
+            fail("Unbekanntes Feld \"" + key + "\" in \"" + field + "\"");
+        }
+    }
+}
+
+template <typename Tag> void tagFromJson(Tag &tag, const Json &value, const std::string &field)
+{
+    tagFromJson(tag, value, field,
+                [](const std::string &, const Json &, const std::string &) { return false; });
+}
+
+template <> void tagFromJson(podcastindex::Value &tag, const Json &value, const std::string &field)
+{
+    tagFromJson(tag, value, field,
+                [&tag](const std::string &key, const Json &member, const std::string &where) {
+                    if (key != "valueRecipient")
+                        return false;
+                    tagsFromJson(tag.Recipients, member, where);
+                    return true;
+                });
+}
+
+template <>
+void tagFromJson(podcastindex::AlternateEnclosure &tag, const Json &value, const std::string &field)
+{
+    tagFromJson(tag, value, field,
+                [&tag](const std::string &key, const Json &member, const std::string &where) {
+                    if (key == "source")
+                        tagsFromJson(tag.Sources, member, where);
+                    else if (key == "integrity")
+                        tagFromJson(tag.Hash, member, where);
+                    else
+                        return false;
+                    return true;
+                });
+}
+
+template <typename Tag>
+void tagsFromJson(std::vector<Tag> &tags, const Json &value, const std::string &field)
+{
+    if (!value.is_array())
+        fail("Feld \"" + field + "\": eine Liste von Objekten erwartet");
+    tags.clear();
+    for (const Json &entry : value) {
+        tags.emplace_back();
+        tagFromJson(tags.back(), entry, field + "[" + std::to_string(tags.size() - 1) + "]");
+    }
+}
 
 struct FromJson
 {
@@ -189,6 +325,11 @@ struct FromJson
                 fail("Feld \"" + field + "\": " + entry.dump() + " ist kein Wochentag");
             v.set(static_cast<std::size_t>(day));
         }
+    }
+    template <typename Tag> void operator()(Tag &v) const { tagFromJson(v, value, field); }
+    template <typename Tag> void operator()(std::vector<Tag> &v) const
+    {
+        tagsFromJson(v, value, field);
     }
     void operator()(TSkipHours &v) const
     {

@@ -90,6 +90,8 @@ private:
     void bindFields();
     /// The entry as edited, with the description texts given (short, full).
     castrel::TFeedItem editedWith(const QString (&descriptions)[2]);
+    /// The transcript controls into the entry's first transcript; emptied, it goes.
+    void storeFirstTranscript(castrel::TFeedItem &entry) const;
     /// The description shown, as DescriptionForSave takes it, except that the formatted
     /// page untouched since it was loaded gives the source it was loaded from.
     QString descriptionAsEdited();
@@ -138,5 +140,6 @@ private:
     QString m_bodyAsLoaded;
     QString m_sourceOfBody;
     QString m_feedFileName;
-    QString m_transcriptLanguage; // kept by the entry, not a field of the model
+    // The first transcript's controls were edited: they win over the page's row for it.
+    bool m_firstTranscriptEdited = false;
 };

@@ -23,8 +23,6 @@ std::string fileNameForCore(const QString &fileName)
     return QFile::encodeName(fileName).toStdString();
 }
 
-constexpr std::string_view TranscriptPlace = "item/podcast:transcript";
-
 } // namespace
 
 TranscriptDialog::TranscriptDialog(const TranscriptEpisode &episode, QWidget *parent)
@@ -169,27 +167,16 @@ bool TranscriptDialog::copyBesideFeed()
 
 QString TranscriptDialog::LanguageOf(const castrel::TFeedItem &item)
 {
-    if (const castrel::KeptPlace *place = item.KeptParts.Find(TranscriptPlace))
-        for (const castrel::KeptAttribute &attribute : place->Attributes)
-            if (attribute.Name == "language")
-                return fromModel(attribute.Value);
-    return {};
+    return item.PodcastTranscripts.empty() ? QString()
+                                           : fromModel(item.PodcastTranscripts[0].Language);
 }
 
 void TranscriptDialog::SetLanguage(castrel::TFeedItem &item, const QString &language)
 {
-    castrel::KeptPlace &place = item.KeptParts.Place(TranscriptPlace);
-    auto &attributes = place.Attributes;
-    const auto found =
-        std::find_if(attributes.begin(), attributes.end(),
-                     [](const auto &attribute) { return attribute.Name == "language"; });
-    if (language.isEmpty()) {
-        if (found != attributes.end())
-            attributes.erase(found);
-    } else if (found != attributes.end()) {
-        found->Value = toModel(language);
-    } else {
-        attributes.push_back({"language", toModel(language)});
+    if (item.PodcastTranscripts.empty()) {
+        if (language.isEmpty())
+            return;
+        item.PodcastTranscripts.emplace_back();
     }
-    item.KeptParts.Compact();
+    item.PodcastTranscripts[0].Language = toModel(language);
 }

@@ -45,10 +45,9 @@ public:
 
     void accept() override;
 
-    /// The language of an entry's transcript. The model has no field for it: it is the
-    /// transcript's "language" attribute that the entry keeps as read.
+    /// The language of an entry's first transcript.
     static QString LanguageOf(const castrel::TFeedItem &item);
-    /// Sets (or, empty, removes) that attribute.
+    /// Sets (or, empty, removes) it.
     static void SetLanguage(castrel::TFeedItem &item, const QString &language);
 
 protected:

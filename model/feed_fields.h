@@ -13,10 +13,19 @@
 
 namespace castrel {
 
-/// A pointer to one field of a record, by the field's kind.
+/// A pointer to one field of a record, by the field's kind: texts and flags, and the
+/// records and lists of records of the Podcast Index tags.
 template <typename Record>
-using FeedMember = std::variant<std::string Record::*, bool Record::*, TDateTime Record::*,
-                                CategoryList Record::*, TSkipDays Record::*, TSkipHours Record::*>;
+using FeedMember = std::variant<
+    std::string Record::*, bool Record::*, TDateTime Record::*, CategoryList Record::*,
+    TSkipDays Record::*, TSkipHours Record::*, podcastindex::Location Record::*,
+    podcastindex::License Record::*, podcastindex::Value Record::*,
+    podcastindex::UpdateFrequency Record::*, podcastindex::RemoteItem Record::*,
+    std::vector<podcastindex::Funding> Record::*, std::vector<podcastindex::Person> Record::*,
+    std::vector<podcastindex::Trailer> Record::*, std::vector<podcastindex::Txt> Record::*,
+    std::vector<podcastindex::RemoteItem> Record::*,
+    std::vector<podcastindex::Transcript> Record::*, std::vector<podcastindex::Soundbite> Record::*,
+    std::vector<podcastindex::AlternateEnclosure> Record::*>;
 
 /// What a field's value means beyond its C++ type: how a control shows it and what storing
 /// does to it.
@@ -67,9 +76,9 @@ template <typename Record> struct FeedField
     bool RequiredBy(TFeedType type) const { return (requiredBy & ProfileBit(type)) != 0; }
 };
 
-/// Every field of the channel, StyleSheet to PodcastFundingText.
+/// Every field of the channel, StyleSheet to PodcastPublisher.
 const std::vector<FeedField<TFeed>> &ChannelFields();
-/// Every field of an entry, Title to PodcastChaptersURL.
+/// Every field of an entry, Title to PodcastTxts.
 const std::vector<FeedField<TFeedItem>> &ItemFields();
 
 /// The row of a field by its name, or null.

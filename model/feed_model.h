@@ -110,10 +110,8 @@ struct TFeed
     std::string PodcastGUID;        // podcast:guid
     bool PodcastLocked = false;     // podcast:locked
     std::string PodcastLockedOwner; // owner attribute of podcast:locked
-    std::string PodcastFundingURL;  // url attribute of podcast:funding
-    std::string PodcastFundingText; // text of podcast:funding
     // The rest of the Podcast Index namespace.
-    std::vector<podcastindex::Funding> PodcastFundings;
+    std::vector<podcastindex::Funding> PodcastFundings; // podcast:funding, in file order
     std::vector<podcastindex::Person> PodcastPersons;
     podcastindex::Location PodcastLocation;
     std::vector<podcastindex::Trailer> PodcastTrailers;
@@ -154,17 +152,15 @@ struct TFeedItem
     std::string PodcastKeywords;
     std::string PodcastSubtitle;
     std::string PodcastSummary;
-    std::string ContentEncoded;        // content:encoded: the full show notes as HTML
-    std::string PodcastTitle;          // itunes:title
-    std::string PodcastEpisode;        // itunes:episode (a number, as text)
-    std::string PodcastSeason;         // itunes:season (a number, as text)
-    std::string PodcastEpisodeType;    // itunes:episodeType ("full", "trailer", "bonus")
-    std::string PodcastImage;          // href of itunes:image
-    std::string PodcastTranscriptURL;  // url attribute of podcast:transcript
-    std::string PodcastTranscriptType; // type attribute of podcast:transcript
-    std::string PodcastChaptersURL;    // url attribute of podcast:chapters
+    std::string ContentEncoded;     // content:encoded: the full show notes as HTML
+    std::string PodcastTitle;       // itunes:title
+    std::string PodcastEpisode;     // itunes:episode (a number, as text)
+    std::string PodcastSeason;      // itunes:season (a number, as text)
+    std::string PodcastEpisodeType; // itunes:episodeType ("full", "trailer", "bonus")
+    std::string PodcastImage;       // href of itunes:image
+    std::string PodcastChaptersURL; // url attribute of podcast:chapters
     // The rest of the Podcast Index namespace.
-    std::vector<podcastindex::Transcript> PodcastTranscripts;
+    std::vector<podcastindex::Transcript> PodcastTranscripts; // podcast:transcript, in file order
     std::vector<podcastindex::Person> PodcastPersons;
     podcastindex::Location PodcastLocation;
     std::string PodcastSeasonName;     // name attribute of podcast:season

@@ -60,6 +60,14 @@ enum ChannelField : std::uint8_t {
     cfPodcastGuid,
     cfPodcastLocked,
     cfPodcastFunding,
+    // The Podcast Index tags read once per channel (the others repeat).
+    cfPodcastLocation,
+    cfPodcastLicense,
+    cfPodcastMedium,
+    cfPodcastValue,
+    cfPodcastUpdateFrequency,
+    cfPodcastPodroll,
+    cfPodcastPublisher,
     cfCount
 };
 
@@ -93,6 +101,10 @@ enum ItemField : std::uint8_t {
     ifPodcastChapters,
     ifPodcastSeason,
     ifPodcastEpisode,
+    // The Podcast Index tags read once per entry (the others repeat).
+    ifPodcastLocation,
+    ifPodcastValue,
+    ifPodcastLicense,
     ifCount
 };
 
@@ -112,7 +124,9 @@ enum class Role : std::uint8_t {
     ItemField,
     ItemCategory,
     Known, // an element the model reads that has no text of its own (enclosure, itunes:category)
-    Kept,  // an element the model does not read, kept with everything in it
+    IndexText,  // a Podcast Index tag whose text is a field (podcast:person's name)
+    IndexGroup, // a Podcast Index tag with tags of its own inside (podcast:value)
+    Kept,       // an element the model does not read, kept with everything in it
 };
 
 struct NamedField
@@ -151,7 +165,6 @@ constexpr NamedField kChannelFields[] = {
     {"itunes:complete", cfItunesComplete},
     {"podcast:guid", cfPodcastGuid},
     {"podcast:locked", cfPodcastLocked},
-    {"podcast:funding", cfPodcastFunding},
 };
 
 constexpr NamedField kOwnerFields[] = {
@@ -190,7 +203,6 @@ constexpr NamedField kItemFields[] = {
     {"itunes:season", ifItunesSeason},
     {"itunes:episodeType", ifItunesEpisodeType},
     {"itunes:image", ifItunesImage},
-    {"podcast:transcript", ifPodcastTranscript},
     {"podcast:chapters", ifPodcastChapters},
     {"podcast:season", ifPodcastSeason},
     {"podcast:episode", ifPodcastEpisode},
@@ -269,13 +281,20 @@ bool readsAttribute(std::string_view element, std::string_view attribute, std::s
         return attribute == "href";
     if (element == "podcast:locked")
         return attribute == "owner";
-    if (element == "podcast:funding")
-        return attribute == "url";
-    if (element == "podcast:transcript")
-        return attribute == "url" || attribute == "type";
     if (element == "podcast:chapters")
         return attribute == "url" || (attribute == "type" && value == kChaptersType);
-    return false;
+    // The other Podcast Index tags: an empty attribute stays as read unless the writer
+    // writes it anyway.
+    bool reads = false;
+    if (element.starts_with("podcast:")) {
+        podcastindex::ForEachTagForm([&](auto form) {
+            if (form.element != element)
+                return;
+            for (const auto &a : form.attributes)
+                reads = reads || (a.name == attribute && (a.always || !value.empty()));
+        });
+    }
+    return reads;
 }
 
 bool isBlank(std::string_view text)
@@ -340,6 +359,13 @@ struct Frame
     bool captureRoot = false; // Kept: the outermost kept element
     KeptPartList *record = nullptr;
     std::string path;
+    // IndexGroup: the record its children go to (one of them is set), and whether its
+    // child that comes once was read (a second one is kept).
+    podcastindex::Value *value = nullptr;
+    podcastindex::AlternateEnclosure *alternate = nullptr;
+    std::vector<podcastindex::RemoteItem> *remoteItems = nullptr;
+    podcastindex::RemoteItem *publisher = nullptr;
+    mutable bool childTaken = false;
 };
 
 // A kept element being written into its place.
@@ -585,9 +611,10 @@ private:
                     const XmlAttribute *attrs, std::size_t count, std::uint32_t index = 0)
     {
         frame.record = parent.record;
-        if (frame.role == Role::Known || frame.role == Role::ChannelImage ||
-            frame.role == Role::SkipDays || frame.role == Role::SkipHours ||
-            frame.role == Role::ChannelOwner || frame.role == Role::PodcastCategory) {
+        if (frame.role == Role::Known || frame.role == Role::IndexGroup ||
+            frame.role == Role::ChannelImage || frame.role == Role::SkipDays ||
+            frame.role == Role::SkipHours || frame.role == Role::ChannelOwner ||
+            frame.role == Role::PodcastCategory) {
             makePlace(frame, parent.record, childPath(parent, name, index));
             keepAttributes(frame, frame.path, attrs, count);
         } else if (count > 0) {
@@ -729,6 +756,9 @@ private:
         case Role::Item:
             classifyItemChild(parent, frame, name, attrs, count);
             break;
+        case Role::IndexGroup:
+            classifyIndexGroupChild(parent, frame, name, attrs, count);
+            break;
         default:
             break;
         }
@@ -773,6 +803,9 @@ private:
             knownChild(parent, frame, name, attrs, count, ++m_channelCategories);
             return;
         }
+        if (name.starts_with("podcast:") && channelFieldWritten(m_rootType, cfPodcastFunding) &&
+            classifyIndexChannelChild(parent, frame, name, attrs, count))
+            return;
         const int found = findField(kChannelFields, name);
         if (found < 0 || m_channelSeen[static_cast<std::size_t>(found)] ||
             !channelFieldWritten(m_rootType, static_cast<std::uint8_t>(found)))
@@ -797,9 +830,6 @@ private:
             if (field == cfPodcastLocked) {
                 if (const std::string_view *owner = findAttribute(attrs, count, "owner"))
                     result.channel->PodcastLockedOwner.assign(*owner);
-            } else if (field == cfPodcastFunding) {
-                if (const std::string_view *url = findAttribute(attrs, count, "url"))
-                    result.channel->PodcastFundingURL.assign(*url);
             }
             frame.role = Role::ChannelField;
             frame.field = field;
@@ -878,8 +908,6 @@ private:
             return &f.PodcastGUID;
         case cfPodcastLocked:
             return &m_locked;
-        case cfPodcastFunding:
-            return &f.PodcastFundingText;
         default:
             return &m_scratch;
         }
@@ -910,6 +938,9 @@ private:
             knownChild(parent, frame, name, attrs, count, ++open.categories);
             return;
         }
+        if (name.starts_with("podcast:") && itemFieldWritten(m_rootType, ifPodcastTranscript) &&
+            classifyIndexItemChild(parent, frame, open, name, attrs, count))
+            return;
         const int found = findField(kItemFields, name);
         if (found < 0 || open.seen[static_cast<std::size_t>(found)] ||
             !itemFieldWritten(m_rootType, static_cast<std::uint8_t>(found)))
@@ -928,15 +959,10 @@ private:
             knownChild(parent, frame, name, attrs, count);
             return;
         }
-        if (field == ifPodcastTranscript || field == ifPodcastChapters) {
+        if (field == ifPodcastChapters) {
             frame.role = Role::Known;
             if (const std::string_view *v = findAttribute(attrs, count, "url"))
-                (field == ifPodcastChapters ? item.PodcastChaptersURL : item.PodcastTranscriptURL)
-                    .assign(*v);
-            if (field == ifPodcastTranscript) {
-                if (const std::string_view *v = findAttribute(attrs, count, "type"))
-                    item.PodcastTranscriptType.assign(*v);
-            }
+                item.PodcastChaptersURL.assign(*v);
             knownChild(parent, frame, name, attrs, count);
             return;
         }
@@ -969,6 +995,166 @@ private:
         frame.openItem = openIndex;
         accumulate(frame, itemTarget(open, field));
         knownChild(parent, frame, name, attrs, count);
+    }
+
+    // A Podcast Index tag into its record: the attributes it reads, and its text or (for a
+    // tag with tags inside) its children. index counts the tags of its kind in the parent.
+    template <typename Tag>
+    void readTag(const Frame &parent, Frame &frame, Tag &tag, std::string_view name,
+                 const XmlAttribute *attrs, std::size_t count, std::size_t index,
+                 Role role = Role::Known)
+    {
+        using Form = podcastindex::TagForm<Tag>;
+        for (const auto &a : Form::attributes) {
+            const std::string_view *v = findAttribute(attrs, count, a.name);
+            if (v && (a.always || !v->empty()))
+                (tag.*a.member).assign(*v);
+        }
+        if constexpr (Form::text != nullptr) {
+            frame.role = Role::IndexText;
+            accumulate(frame, &(tag.*Form::text));
+        } else {
+            frame.role = role;
+        }
+        knownChild(parent, frame, name, attrs, count, static_cast<std::uint32_t>(index));
+    }
+
+    template <typename Tag>
+    void readRepeatedTag(const Frame &parent, Frame &frame, std::vector<Tag> &tags,
+                         std::string_view name, const XmlAttribute *attrs, std::size_t count)
+    {
+        tags.emplace_back();
+        readTag(parent, frame, tags.back(), name, attrs, count, tags.size());
+    }
+
+    // The Podcast Index tags of the channel; false for one that stays a kept part (a
+    // second one of a tag that comes once).
+    bool classifyIndexChannelChild(const Frame &parent, Frame &frame, std::string_view name,
+                                   const XmlAttribute *attrs, std::size_t count)
+    {
+        TFeed &f = *result.channel;
+        if (name == "podcast:funding")
+            readRepeatedTag(parent, frame, f.PodcastFundings, name, attrs, count);
+        else if (name == "podcast:person")
+            readRepeatedTag(parent, frame, f.PodcastPersons, name, attrs, count);
+        else if (name == "podcast:trailer")
+            readRepeatedTag(parent, frame, f.PodcastTrailers, name, attrs, count);
+        else if (name == "podcast:txt")
+            readRepeatedTag(parent, frame, f.PodcastTxts, name, attrs, count);
+        else
+            return classifyOnceInChannel(parent, frame, name, attrs, count);
+        return true;
+    }
+
+    bool classifyOnceInChannel(const Frame &parent, Frame &frame, std::string_view name,
+                               const XmlAttribute *attrs, std::size_t count)
+    {
+        TFeed &f = *result.channel;
+        static constexpr NamedField kOnce[] = {
+            {"podcast:location", cfPodcastLocation},
+            {"podcast:license", cfPodcastLicense},
+            {"podcast:medium", cfPodcastMedium},
+            {"podcast:value", cfPodcastValue},
+            {"podcast:updateFrequency", cfPodcastUpdateFrequency},
+            {"podcast:podroll", cfPodcastPodroll},
+            {"podcast:publisher", cfPodcastPublisher},
+        };
+        const int found = findField(kOnce, name);
+        if (found < 0 || m_channelSeen[static_cast<std::size_t>(found)])
+            return false;
+        m_channelSeen.set(static_cast<std::size_t>(found));
+        switch (found) {
+        case cfPodcastLocation:
+            readTag(parent, frame, f.PodcastLocation, name, attrs, count, 0);
+            break;
+        case cfPodcastLicense:
+            readTag(parent, frame, f.PodcastLicense, name, attrs, count, 0);
+            break;
+        case cfPodcastMedium:
+            frame.role = Role::IndexText;
+            accumulate(frame, &f.PodcastMedium);
+            knownChild(parent, frame, name, attrs, count);
+            break;
+        case cfPodcastValue:
+            frame.value = &f.PodcastValue;
+            readTag(parent, frame, f.PodcastValue, name, attrs, count, 0, Role::IndexGroup);
+            break;
+        case cfPodcastUpdateFrequency:
+            readTag(parent, frame, f.PodcastUpdateFrequency, name, attrs, count, 0);
+            break;
+        case cfPodcastPodroll:
+            frame.remoteItems = &f.PodcastPodroll;
+            frame.role = Role::IndexGroup;
+            knownChild(parent, frame, name, attrs, count);
+            break;
+        default:
+            frame.publisher = &f.PodcastPublisher;
+            frame.role = Role::IndexGroup;
+            knownChild(parent, frame, name, attrs, count);
+            break;
+        }
+        return true;
+    }
+
+    bool classifyIndexItemChild(const Frame &parent, Frame &frame, OpenItem &open,
+                                std::string_view name, const XmlAttribute *attrs, std::size_t count)
+    {
+        TFeedItem &item = *open.item;
+        frame.openItem = parent.openItem;
+        if (name == "podcast:transcript") {
+            readRepeatedTag(parent, frame, item.PodcastTranscripts, name, attrs, count);
+        } else if (name == "podcast:person") {
+            readRepeatedTag(parent, frame, item.PodcastPersons, name, attrs, count);
+        } else if (name == "podcast:soundbite") {
+            readRepeatedTag(parent, frame, item.PodcastSoundbites, name, attrs, count);
+        } else if (name == "podcast:txt") {
+            readRepeatedTag(parent, frame, item.PodcastTxts, name, attrs, count);
+        } else if (name == "podcast:alternateEnclosure") {
+            auto &alternates = item.PodcastAlternateEnclosures;
+            alternates.emplace_back();
+            frame.alternate = &alternates.back();
+            readTag(parent, frame, alternates.back(), name, attrs, count, alternates.size(),
+                    Role::IndexGroup);
+        } else {
+            static constexpr NamedField kOnce[] = {
+                {"podcast:location", ifPodcastLocation},
+                {"podcast:value", ifPodcastValue},
+                {"podcast:license", ifPodcastLicense},
+            };
+            const int found = findField(kOnce, name);
+            if (found < 0 || open.seen[static_cast<std::size_t>(found)])
+                return false;
+            open.seen.set(static_cast<std::size_t>(found));
+            if (found == ifPodcastLocation) {
+                readTag(parent, frame, item.PodcastLocation, name, attrs, count, 0);
+            } else if (found == ifPodcastLicense) {
+                readTag(parent, frame, item.PodcastLicense, name, attrs, count, 0);
+            } else {
+                frame.value = &item.PodcastValue;
+                readTag(parent, frame, item.PodcastValue, name, attrs, count, 0, Role::IndexGroup);
+            }
+        }
+        return true;
+    }
+
+    // The tags inside podcast:value, podcast:alternateEnclosure, podcast:podroll and
+    // podcast:publisher; everything else in them is kept.
+    void classifyIndexGroupChild(const Frame &parent, Frame &frame, std::string_view name,
+                                 const XmlAttribute *attrs, std::size_t count)
+    {
+        if (parent.value && name == "podcast:valueRecipient") {
+            readRepeatedTag(parent, frame, parent.value->Recipients, name, attrs, count);
+        } else if (parent.alternate && name == "podcast:source") {
+            readRepeatedTag(parent, frame, parent.alternate->Sources, name, attrs, count);
+        } else if (parent.alternate && name == "podcast:integrity" && !parent.childTaken) {
+            parent.childTaken = true;
+            readTag(parent, frame, parent.alternate->Hash, name, attrs, count, 0);
+        } else if (parent.remoteItems && name == "podcast:remoteItem") {
+            readRepeatedTag(parent, frame, *parent.remoteItems, name, attrs, count);
+        } else if (parent.publisher && name == "podcast:remoteItem" && !parent.childTaken) {
+            parent.childTaken = true;
+            readTag(parent, frame, *parent.publisher, name, attrs, count, 0);
+        }
     }
 
     static std::string *itemTarget(OpenItem &open, std::uint8_t field)
@@ -1149,25 +1335,39 @@ private:
             if (item.pubDate != 0)
                 takenStandIns.push_back(open.dcDateNode);
         }
-        // The Podcast Index's season and episode fill what the iTunes tags leave empty; they
-        // are then written beside those. Beside them in the file they stay kept as they are.
+        // The Podcast Index's season and episode fill what the iTunes tags leave empty, or
+        // say the same number; they are then written beside those, and their name and
+        // display text are fields. One with a number of its own stays kept as it is.
         auto takeStandIn = [&](std::uint8_t field, std::uint8_t itunes, std::string &target,
-                               std::string &text, int node, const char *path) {
+                               std::string &text, int node, const char *path,
+                               std::string_view attribute, std::string &attributeField) {
             if (!open.seen[field])
                 return;
-            if (open.seen[itunes] || TrimControl(text).empty()) {
+            const std::string_view number = TrimControl(text);
+            if (number.empty() || (open.seen[itunes] && TrimControl(target) != number)) {
                 if (KeptPlace *place = kept.Find(path))
                     place->Attributes.clear();
                 return;
             }
-            target = std::string(TrimControl(text));
-            kept.Place(path).Text = target;
+            if (!open.seen[itunes])
+                target = std::string(number);
+            KeptPlace &place = kept.Place(path);
+            place.Text = std::string(number);
+            auto &attributes = place.Attributes;
+            for (auto a = attributes.begin(); a != attributes.end(); ++a) {
+                if (a->Name == attribute && !a->Value.empty()) {
+                    attributeField = std::move(a->Value);
+                    attributes.erase(a);
+                    break;
+                }
+            }
             takenStandIns.push_back(node);
         };
         takeStandIn(ifPodcastSeason, ifItunesSeason, item.PodcastSeason, open.podcastSeason,
-                    open.podcastSeasonNode, "item/podcast:season");
+                    open.podcastSeasonNode, "item/podcast:season", "name", item.PodcastSeasonName);
         takeStandIn(ifPodcastEpisode, ifItunesEpisode, item.PodcastEpisode, open.podcastEpisode,
-                    open.podcastEpisodeNode, "item/podcast:episode");
+                    open.podcastEpisodeNode, "item/podcast:episode", "display",
+                    item.PodcastEpisodeDisplay);
         removeStandIns(kept, "item", takenStandIns);
         if (open.seen[ifItunesBlock]) {
             item.PodcastBlock = FlagFromText(open.block);

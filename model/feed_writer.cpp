@@ -170,12 +170,23 @@ bool FeedWriter::WritesPodcastIndexTags() const
 {
     const TFeed &feed = m_feed;
     if (!feed.PodcastGUID.empty() || feed.PodcastLocked || !feed.PodcastLockedOwner.empty() ||
-        !feed.PodcastFundingURL.empty() || !feed.PodcastFundingText.empty())
+        !feed.PodcastFundings.empty() || !feed.PodcastPersons.empty() ||
+        !feed.PodcastLocation.IsEmpty() || !feed.PodcastTrailers.empty() ||
+        !feed.PodcastLicense.IsEmpty() || !feed.PodcastMedium.empty() ||
+        !feed.PodcastTxts.empty() || !feed.PodcastValue.IsEmpty() ||
+        !feed.PodcastUpdateFrequency.IsEmpty() || !feed.PodcastPodroll.empty() ||
+        !feed.PodcastPublisher.IsEmpty())
         return true;
     for (int i = 0; i < m_items.Count(); ++i) {
         const TFeedItem &item = m_items.Items(i);
-        if (!item.PodcastTranscriptURL.empty() || !item.PodcastTranscriptType.empty() ||
-            !item.PodcastChaptersURL.empty())
+        const bool seasonName = !item.PodcastSeasonName.empty() && !item.PodcastSeason.empty();
+        const bool episodeDisplay =
+            !item.PodcastEpisodeDisplay.empty() && !item.PodcastEpisode.empty();
+        if (!item.PodcastTranscripts.empty() || !item.PodcastChaptersURL.empty() ||
+            !item.PodcastPersons.empty() || !item.PodcastLocation.IsEmpty() || seasonName ||
+            episodeDisplay || !item.PodcastSoundbites.empty() ||
+            !item.PodcastAlternateEnclosures.empty() || !item.PodcastValue.IsEmpty() ||
+            !item.PodcastLicense.IsEmpty() || !item.PodcastTxts.empty())
             return true;
     }
     return false;
@@ -271,24 +282,123 @@ void FeedWriter::AddLocked(XmlNodeId channel)
     Keep(locked, "podcast:locked");
 }
 
-void FeedWriter::AddFunding(XmlNodeId channel)
+template <typename Add>
+void FeedWriter::WithKeptBelow(std::string_view name, std::uint32_t index, Add add)
 {
-    const TFeed &feed = m_feed;
-    if (feed.PodcastFundingURL.empty() && feed.PodcastFundingText.empty())
-        return;
-    const XmlNodeId funding = MakeElement("podcast:funding", feed.PodcastFundingText, channel);
-    AddModelAttribute(funding, "url", feed.PodcastFundingURL);
-    Keep(funding, "podcast:funding");
+    const KeptPartList *parts = m_kept;
+    const std::string_view parent = m_keptParent;
+    // Nothing is kept below a parent without places below it.
+    if (parts) {
+        std::string path = std::string(parent).append("/").append(name);
+        if (index > 1)
+            path.append("[").append(std::to_string(index)).append("]");
+        BeginKept(*parts, path);
+        add();
+        m_kept = parts;
+        m_keptParent = parent;
+    } else {
+        add();
+    }
 }
 
-void FeedWriter::AddTranscript(const TFeedItem &item, XmlNodeId parent)
+template <typename Tag, typename Children>
+void FeedWriter::AddTag(const Tag &tag, std::uint32_t index, XmlNodeId parent, Children children)
 {
-    if (item.PodcastTranscriptURL.empty() && item.PodcastTranscriptType.empty())
+    using Form = podcastindex::TagForm<Tag>;
+    std::string_view text;
+    if constexpr (Form::text != nullptr)
+        text = tag.*Form::text;
+    const XmlNodeId element = MakeElement(Form::element, text, parent);
+    const KeptPlace *kept = FindChildPlace(Form::element, index);
+    for (const auto &a : Form::attributes) {
+        const std::string &value = tag.*a.member;
+        if (!value.empty() || a.always) {
+            AddModelAttribute(element, a.name, value);
+            continue;
+        }
+        // An attribute the file stated empty stays so until it gets a value.
+        if (!kept)
+            continue;
+        for (const KeptAttribute &stated : kept->Attributes) {
+            if (stated.Name == a.name) {
+                AddModelAttribute(element, stated.Name, stated.Value);
+                break;
+            }
+        }
+    }
+    KeepAttributes(element, kept, [](std::string_view name) {
+        for (const auto &a : Form::attributes) {
+            if (a.name == name)
+                return true;
+        }
+        return false;
+    });
+    WithKeptBelow(Form::element, index, [&] { children(element); });
+    KeepNodes(element, kept);
+}
+
+template <typename Tag>
+void FeedWriter::AddTag(const Tag &tag, std::uint32_t index, XmlNodeId parent)
+{
+    AddTag(tag, index, parent, [](XmlNodeId) {});
+}
+
+template <typename Tag> void FeedWriter::AddTags(const std::vector<Tag> &tags, XmlNodeId parent)
+{
+    std::uint32_t index = 0;
+    for (const Tag &tag : tags)
+        AddTag(tag, ++index, parent);
+}
+
+template <typename Tag> void FeedWriter::AddSingleTag(const Tag &tag, XmlNodeId parent)
+{
+    if (!tag.IsEmpty() || FindChildPlace(podcastindex::TagForm<Tag>::element, 0))
+        AddTag(tag, 0, parent);
+}
+
+void FeedWriter::AddValue(const podcastindex::Value &value, XmlNodeId parent)
+{
+    if (value.IsEmpty() && !FindChildPlace("podcast:value", 0))
         return;
-    const XmlNodeId transcript = m_doc->AddElement("podcast:transcript", parent);
-    AddModelAttribute(transcript, "url", item.PodcastTranscriptURL);
-    AddModelAttribute(transcript, "type", item.PodcastTranscriptType);
-    Keep(transcript, "podcast:transcript");
+    AddTag(value, 0, parent, [&](XmlNodeId element) { AddTags(value.Recipients, element); });
+}
+
+void FeedWriter::AddAlternateEnclosures(const TFeedItem &item, XmlNodeId parent)
+{
+    std::uint32_t index = 0;
+    for (const podcastindex::AlternateEnclosure &alternate : item.PodcastAlternateEnclosures) {
+        AddTag(alternate, ++index, parent, [&](XmlNodeId element) {
+            AddTags(alternate.Sources, element);
+            if (!alternate.Hash.IsEmpty() || FindChildPlace("podcast:integrity", 0))
+                AddTag(alternate.Hash, 0, element);
+        });
+    }
+}
+
+template <typename Children>
+void FeedWriter::AddGroup(std::string_view name, bool holds, XmlNodeId parent, Children children)
+{
+    const KeptPlace *kept = FindChildPlace(name, 0);
+    if (!holds && !kept)
+        return;
+    const XmlNodeId element = m_doc->AddElement(name, parent);
+    KeepAttributes(element, kept);
+    WithKeptBelow(name, 0, [&] { children(element); });
+    KeepNodes(element, kept);
+}
+
+void FeedWriter::AddPodroll(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    AddGroup("podcast:podroll", !feed.PodcastPodroll.empty(), channel,
+             [&](XmlNodeId element) { AddTags(feed.PodcastPodroll, element); });
+}
+
+void FeedWriter::AddPublisher(XmlNodeId channel)
+{
+    const TFeed &feed = m_feed;
+    AddGroup("podcast:publisher", !feed.PodcastPublisher.IsEmpty(), channel,
+             [&](XmlNodeId element) { AddSingleTag(feed.PodcastPublisher, element); });
 }
 
 void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
@@ -305,13 +415,21 @@ void FeedWriter::AddChapters(const TFeedItem &item, XmlNodeId parent)
     KeepPlace(chapters, kept);
 }
 
-void FeedWriter::AddPodcastNumber(std::string_view name, const std::string &value, XmlNodeId parent)
+void FeedWriter::AddPodcastNumber(std::string_view name, const std::string &value,
+                                  std::string_view attribute, const std::string &attributeValue,
+                                  XmlNodeId parent)
 {
     const KeptPlace *kept = FindChildPlace(name, 0);
-    if (value.empty() || !kept || kept->Text.empty())
+    const bool stated = kept && !kept->Text.empty();
+    if (value.empty() || (!stated && attributeValue.empty()))
         return;
     const XmlNodeId element = MakeElement(name, value, parent);
-    KeepAttributes(element, kept);
+    if (attributeValue.empty()) {
+        KeepAttributes(element, kept);
+        return;
+    }
+    AddModelAttribute(element, attribute, attributeValue);
+    KeepAttributes(element, kept, [attribute](std::string_view n) { return n == attribute; });
 }
 
 // The podcast elements of the channel, after its categories. Apple reads the cover from
@@ -334,7 +452,17 @@ void FeedWriter::AddPodcastChannel(XmlNodeId channel)
     AddOptional("itunes:new-feed-url", feed.PodcastNewFeedURL, channel);
     AddOptional("podcast:guid", feed.PodcastGUID, channel);
     AddLocked(channel);
-    AddFunding(channel);
+    AddTags(feed.PodcastFundings, channel);
+    AddTags(feed.PodcastPersons, channel);
+    AddSingleTag(feed.PodcastLocation, channel);
+    AddTags(feed.PodcastTrailers, channel);
+    AddSingleTag(feed.PodcastLicense, channel);
+    AddOptional("podcast:medium", feed.PodcastMedium, channel);
+    AddTags(feed.PodcastTxts, channel);
+    AddValue(feed.PodcastValue, channel);
+    AddSingleTag(feed.PodcastUpdateFrequency, channel);
+    AddPodroll(channel);
+    AddPublisher(channel);
     AddPodcastCategory(channel);
 }
 
@@ -345,9 +473,10 @@ void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
     AddOptional("itunes:title", item.PodcastTitle, parent);
     AddOptional("itunes:episodeType", item.PodcastEpisodeType, parent);
     AddOptional("itunes:season", item.PodcastSeason, parent);
-    AddPodcastNumber("podcast:season", item.PodcastSeason, parent);
+    AddPodcastNumber("podcast:season", item.PodcastSeason, "name", item.PodcastSeasonName, parent);
     AddOptional("itunes:episode", item.PodcastEpisode, parent);
-    AddPodcastNumber("podcast:episode", item.PodcastEpisode, parent);
+    AddPodcastNumber("podcast:episode", item.PodcastEpisode, "display", item.PodcastEpisodeDisplay,
+                     parent);
     AddFlag("itunes:block", item.PodcastBlock, FlagFromText, parent);
     // Set: "true"; clear: "false" where the entry stated the flag, else nothing.
     const KeptPlace *keptExplicit = FindChildPlace("itunes:explicit", 0);
@@ -360,8 +489,15 @@ void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
     AddOptional("itunes:keywords", item.PodcastKeywords, parent);
     AddOptional("itunes:subtitle", item.PodcastSubtitle, parent);
     AddOptional("itunes:summary", item.PodcastSummary, parent);
-    AddTranscript(item, parent);
+    AddTags(item.PodcastTranscripts, parent);
     AddChapters(item, parent);
+    AddTags(item.PodcastPersons, parent);
+    AddSingleTag(item.PodcastLocation, parent);
+    AddTags(item.PodcastSoundbites, parent);
+    AddAlternateEnclosures(item, parent);
+    AddValue(item.PodcastValue, parent);
+    AddSingleTag(item.PodcastLicense, parent);
+    AddTags(item.PodcastTxts, parent);
 }
 
 void FeedWriter::AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent)
@@ -578,13 +714,16 @@ void FeedWriter::KeepPlace(XmlNodeId element, const KeptPlace *place)
     KeepNodes(element, place);
 }
 
-void FeedWriter::KeepAttributes(XmlNodeId element, const KeptPlace *place)
+void FeedWriter::KeepAttributes(XmlNodeId element, const KeptPlace *place,
+                                const std::function<bool(std::string_view)> &handled)
 {
     if (!place)
         return;
     if (m_trackKept)
         m_writtenPlaces.insert(place);
     for (const KeptAttribute &attribute : place->Attributes) {
+        if (handled && handled(attribute.Name))
+            continue;
         // A name that is none (made by a program, not read) would break the file, and so
         // would a second attribute of a name the writer wrote.
         if (!Carries(attribute.Name) || !IsXmlName(attribute.Name))
@@ -708,12 +847,23 @@ bool FeedWriter::CarriesNode(std::string_view xml) const
 //     (itunes:name, itunes:email), itunes:title, itunes:type, itunes:block,
 //     itunes:complete, itunes:explicit, itunes:image, itunes:keywords, itunes:subtitle,
 //     itunes:summary, itunes:new-feed-url, podcast:guid, podcast:locked,
-//     podcast:funding, itunes:category (with the subcategory nested in it);
+//     podcast:funding..., podcast:person..., podcast:location, podcast:trailer...,
+//     podcast:license, podcast:medium, podcast:txt..., podcast:value (with its
+//     podcast:valueRecipient...), podcast:updateFrequency, podcast:podroll (with its
+//     podcast:remoteItem...), podcast:publisher (with its podcast:remoteItem),
+//     itunes:category (with the subcategory nested in it);
 //   item: title, description, content:encoded, link, author, comments, guid, pubDate,
 //     enclosure, source, category...; podcast feeds then itunes:author, itunes:title,
-//     itunes:episodeType, itunes:season, itunes:episode, itunes:block,
-//     itunes:explicit, itunes:duration, itunes:image, itunes:keywords,
-//     itunes:subtitle, itunes:summary, podcast:transcript, podcast:chapters.
+//     itunes:episodeType, itunes:season, podcast:season, itunes:episode,
+//     podcast:episode, itunes:block, itunes:explicit, itunes:duration, itunes:image,
+//     itunes:keywords, itunes:subtitle, itunes:summary, podcast:transcript...,
+//     podcast:chapters, podcast:person..., podcast:location, podcast:soundbite...,
+//     podcast:alternateEnclosure... (each with its podcast:source... and
+//     podcast:integrity), podcast:value (with its podcast:valueRecipient...),
+//     podcast:license, podcast:txt....
+// The attributes of the Podcast Index tags follow the order of their forms
+// (podcast_index.h); an attribute is written only with a value, except the address of a
+// funding link and a transcript's address and type.
 void FeedWriter::BuildRss20(bool podcast)
 {
     const TFeed &feed = m_feed;

@@ -83,11 +83,32 @@ private:
     void AddOwner(XmlNodeId channel);
     void AddPodcastCategory(XmlNodeId channel);
     void AddLocked(XmlNodeId channel);
-    void AddFunding(XmlNodeId channel);
-    void AddTranscript(const TFeedItem &item, XmlNodeId parent);
     void AddChapters(const TFeedItem &item, XmlNodeId parent);
-    /// A Podcast Index season or episode beside its iTunes tag, where the entry stated it.
-    void AddPodcastNumber(std::string_view name, const std::string &value, XmlNodeId parent);
+    /// A Podcast Index season or episode beside its iTunes tag, where the entry stated it
+    /// or has a text for its attribute (the season's name, the episode's display text).
+    void AddPodcastNumber(std::string_view name, const std::string &value,
+                          std::string_view attribute, const std::string &attributeValue,
+                          XmlNodeId parent);
+    /// A Podcast Index tag with its attributes in the order of its form; index counts the
+    /// tags of its kind from 1 (0 for one that comes once). children adds the tags inside,
+    /// with the kept parts below the tag current.
+    template <typename Tag, typename Children>
+    void AddTag(const Tag &tag, std::uint32_t index, XmlNodeId parent, Children children);
+    template <typename Tag> void AddTag(const Tag &tag, std::uint32_t index, XmlNodeId parent);
+    template <typename Tag> void AddTags(const std::vector<Tag> &tags, XmlNodeId parent);
+    /// A tag that comes once: written when it holds something or the file had it.
+    template <typename Tag> void AddSingleTag(const Tag &tag, XmlNodeId parent);
+    void AddValue(const podcastindex::Value &value, XmlNodeId parent);
+    void AddAlternateEnclosures(const TFeedItem &item, XmlNodeId parent);
+    void AddPodroll(XmlNodeId channel);
+    void AddPublisher(XmlNodeId channel);
+    /// A tag with only tags inside (podcast:podroll): written when it has some or the file
+    /// had it; children adds them.
+    template <typename Children>
+    void AddGroup(std::string_view name, bool holds, XmlNodeId parent, Children children);
+    /// Runs add with the kept parts below the child name[index] of the current parent
+    /// current, then makes the parent current again.
+    template <typename Add> void WithKeptBelow(std::string_view name, std::uint32_t index, Add add);
     /// Whether the file held something of this child of the current parent that the
     /// writer writes again (a kept attribute, node or text).
     bool HasKeptChild(std::string_view name) const;
@@ -111,7 +132,9 @@ private:
     void Keep(XmlNodeId element, std::string_view name, std::uint32_t index = 0);
     /// Those of the place with the given path.
     void KeepPlace(XmlNodeId element, const KeptPlace *place);
-    void KeepAttributes(XmlNodeId element, const KeptPlace *place);
+    /// The kept attributes but those handled names (written by the caller in their place).
+    void KeepAttributes(XmlNodeId element, const KeptPlace *place,
+                        const std::function<bool(std::string_view)> &handled = {});
     void KeepNodes(XmlNodeId element, const KeptPlace *place);
     const KeptPlace *FindChildPlace(std::string_view name, std::uint32_t index) const;
     /// Whether the format being written carries an attribute or node of this name.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace castrel::podcastindex {
@@ -28,7 +29,10 @@ struct Location
     std::string Osm;     // an OpenStreetMap object: type letter and id ("R113314")
     std::string Country; // ISO 3166-1 alpha-2
     std::string Rel;     // "subject" or "creator"
-    bool IsEmpty() const { return Name.empty() && Geo.empty() && Osm.empty() && Country.empty(); }
+    bool IsEmpty() const
+    {
+        return Name.empty() && Geo.empty() && Osm.empty() && Country.empty() && Rel.empty();
+    }
     bool operator==(const Location &) const = default;
 };
 
@@ -178,5 +182,195 @@ struct AlternateEnclosure
     Integrity Hash; // podcast:integrity
     bool operator==(const AlternateEnclosure &) const = default;
 };
+
+/// One attribute of a tag: its name in the file (and in the command-line tool's JSON) and
+/// the member that holds it. An attribute marked always is read and written even when empty
+/// (the addresses of funding and transcripts, as the editor has always written them); the
+/// others are written only with a value, and an empty one the file stated stays as read.
+template <typename Tag> struct TagAttribute
+{
+    std::string_view name;
+    std::string Tag::*member;
+    bool always = false;
+};
+
+/// How a tag stands in the file: its element, where the element's text goes (textName is
+/// its name in JSON; none for tags without text) and its attributes in the order written.
+template <typename Tag> struct TagForm;
+
+template <> struct TagForm<Person>
+{
+    static constexpr std::string_view element = "podcast:person";
+    static constexpr std::string_view textName = "name";
+    static constexpr std::string Person::*text = &Person::Name;
+    static constexpr TagAttribute<Person> attributes[] = {{"role", &Person::Role},
+                                                          {"group", &Person::Group},
+                                                          {"img", &Person::Img},
+                                                          {"href", &Person::Href}};
+};
+
+template <> struct TagForm<Location>
+{
+    static constexpr std::string_view element = "podcast:location";
+    static constexpr std::string_view textName = "name";
+    static constexpr std::string Location::*text = &Location::Name;
+    static constexpr TagAttribute<Location> attributes[] = {{"rel", &Location::Rel},
+                                                            {"geo", &Location::Geo},
+                                                            {"osm", &Location::Osm},
+                                                            {"country", &Location::Country}};
+};
+
+template <> struct TagForm<Trailer>
+{
+    static constexpr std::string_view element = "podcast:trailer";
+    static constexpr std::string_view textName = "title";
+    static constexpr std::string Trailer::*text = &Trailer::Title;
+    static constexpr TagAttribute<Trailer> attributes[] = {{"url", &Trailer::Url},
+                                                           {"pubdate", &Trailer::PubDate},
+                                                           {"length", &Trailer::Length},
+                                                           {"type", &Trailer::Type},
+                                                           {"season", &Trailer::Season}};
+};
+
+template <> struct TagForm<License>
+{
+    static constexpr std::string_view element = "podcast:license";
+    static constexpr std::string_view textName = "name";
+    static constexpr std::string License::*text = &License::Name;
+    static constexpr TagAttribute<License> attributes[] = {{"url", &License::Url}};
+};
+
+template <> struct TagForm<Txt>
+{
+    static constexpr std::string_view element = "podcast:txt";
+    static constexpr std::string_view textName = "text";
+    static constexpr std::string Txt::*text = &Txt::Text;
+    static constexpr TagAttribute<Txt> attributes[] = {{"purpose", &Txt::Purpose}};
+};
+
+template <> struct TagForm<Funding>
+{
+    static constexpr std::string_view element = "podcast:funding";
+    static constexpr std::string_view textName = "text";
+    static constexpr std::string Funding::*text = &Funding::Text;
+    static constexpr TagAttribute<Funding> attributes[] = {{"url", &Funding::Url, true}};
+};
+
+template <> struct TagForm<Transcript>
+{
+    static constexpr std::string_view element = "podcast:transcript";
+    static constexpr std::string_view textName = {};
+    static constexpr std::string Transcript::*text = nullptr;
+    static constexpr TagAttribute<Transcript> attributes[] = {{"url", &Transcript::Url, true},
+                                                              {"type", &Transcript::Type, true},
+                                                              {"language", &Transcript::Language},
+                                                              {"rel", &Transcript::Rel}};
+};
+
+template <> struct TagForm<ValueRecipient>
+{
+    static constexpr std::string_view element = "podcast:valueRecipient";
+    static constexpr std::string_view textName = {};
+    static constexpr std::string ValueRecipient::*text = nullptr;
+    static constexpr TagAttribute<ValueRecipient> attributes[] = {
+        {"name", &ValueRecipient::Name},
+        {"customKey", &ValueRecipient::CustomKey},
+        {"customValue", &ValueRecipient::CustomValue},
+        {"type", &ValueRecipient::Type},
+        {"address", &ValueRecipient::Address},
+        {"split", &ValueRecipient::Split},
+        {"fee", &ValueRecipient::Fee}};
+};
+
+template <> struct TagForm<Value>
+{
+    static constexpr std::string_view element = "podcast:value";
+    static constexpr std::string_view textName = {};
+    static constexpr std::string Value::*text = nullptr;
+    static constexpr TagAttribute<Value> attributes[] = {
+        {"type", &Value::Type}, {"method", &Value::Method}, {"suggested", &Value::Suggested}};
+};
+
+template <> struct TagForm<RemoteItem>
+{
+    static constexpr std::string_view element = "podcast:remoteItem";
+    static constexpr std::string_view textName = "title";
+    static constexpr std::string RemoteItem::*text = &RemoteItem::Title;
+    static constexpr TagAttribute<RemoteItem> attributes[] = {{"feedGuid", &RemoteItem::FeedGuid},
+                                                              {"feedUrl", &RemoteItem::FeedUrl},
+                                                              {"itemGuid", &RemoteItem::ItemGuid},
+                                                              {"medium", &RemoteItem::Medium}};
+};
+
+template <> struct TagForm<UpdateFrequency>
+{
+    static constexpr std::string_view element = "podcast:updateFrequency";
+    static constexpr std::string_view textName = "text";
+    static constexpr std::string UpdateFrequency::*text = &UpdateFrequency::Text;
+    static constexpr TagAttribute<UpdateFrequency> attributes[] = {
+        {"complete", &UpdateFrequency::Complete},
+        {"dtstart", &UpdateFrequency::DtStart},
+        {"rrule", &UpdateFrequency::Rrule}};
+};
+
+template <> struct TagForm<Soundbite>
+{
+    static constexpr std::string_view element = "podcast:soundbite";
+    static constexpr std::string_view textName = "title";
+    static constexpr std::string Soundbite::*text = &Soundbite::Title;
+    static constexpr TagAttribute<Soundbite> attributes[] = {{"startTime", &Soundbite::StartTime},
+                                                             {"duration", &Soundbite::Duration}};
+};
+
+template <> struct TagForm<Source>
+{
+    static constexpr std::string_view element = "podcast:source";
+    static constexpr std::string_view textName = {};
+    static constexpr std::string Source::*text = nullptr;
+    static constexpr TagAttribute<Source> attributes[] = {{"uri", &Source::Uri},
+                                                          {"contentType", &Source::ContentType}};
+};
+
+template <> struct TagForm<Integrity>
+{
+    static constexpr std::string_view element = "podcast:integrity";
+    static constexpr std::string_view textName = {};
+    static constexpr std::string Integrity::*text = nullptr;
+    static constexpr TagAttribute<Integrity> attributes[] = {{"type", &Integrity::Type},
+                                                             {"value", &Integrity::Value}};
+};
+
+template <> struct TagForm<AlternateEnclosure>
+{
+    static constexpr std::string_view element = "podcast:alternateEnclosure";
+    static constexpr std::string_view textName = {};
+    static constexpr std::string AlternateEnclosure::*text = nullptr;
+    static constexpr TagAttribute<AlternateEnclosure> attributes[] = {
+        {"type", &AlternateEnclosure::Type},       {"length", &AlternateEnclosure::Length},
+        {"bitrate", &AlternateEnclosure::Bitrate}, {"height", &AlternateEnclosure::Height},
+        {"lang", &AlternateEnclosure::Lang},       {"title", &AlternateEnclosure::Title},
+        {"rel", &AlternateEnclosure::Rel},         {"codecs", &AlternateEnclosure::Codecs},
+        {"default", &AlternateEnclosure::Default}};
+};
+
+/// Calls f with a value of every TagForm.
+template <typename F> void ForEachTagForm(F &&f)
+{
+    f(TagForm<Person>{});
+    f(TagForm<Location>{});
+    f(TagForm<Trailer>{});
+    f(TagForm<License>{});
+    f(TagForm<Txt>{});
+    f(TagForm<Funding>{});
+    f(TagForm<Transcript>{});
+    f(TagForm<ValueRecipient>{});
+    f(TagForm<Value>{});
+    f(TagForm<RemoteItem>{});
+    f(TagForm<UpdateFrequency>{});
+    f(TagForm<Soundbite>{});
+    f(TagForm<Source>{});
+    f(TagForm<Integrity>{});
+    f(TagForm<AlternateEnclosure>{});
+}
 
 } // namespace castrel::podcastindex

@@ -137,7 +137,11 @@ SideFilePlan::SideFilePlan(const std::vector<TFeedItemClass *> &lists,
     for (TFeedItemClass *list : lists) {
         for (int i = 0; list && i < list->Count(); ++i) {
             TFeedItem &item = list->Items(i);
-            for (std::string *field : {&item.PodcastChaptersURL, &item.PodcastTranscriptURL}) {
+            // The chapters first, then every transcript in the entry's order.
+            std::vector<std::string *> fields = {&item.PodcastChaptersURL};
+            for (podcastindex::Transcript &transcript : item.PodcastTranscripts)
+                fields.push_back(&transcript.Url);
+            for (std::string *field : fields) {
                 const std::string local = SideFileBeside(*field, feedFolder);
                 if (local.empty())
                     continue;

@@ -38,8 +38,9 @@ struct SideFile
 };
 
 /// The side files the entries of a feed and its archive name, and the change of their
-/// podcast:chapters and podcast:transcript addresses to the public ones. The entries must
-/// stay where they are while the plan lives.
+/// podcast:chapters and podcast:transcript addresses (every transcript of an entry) to the
+/// public ones. The entries and their transcript lists must stay as they are while the plan
+/// lives.
 class SideFilePlan
 {
 public:

@@ -216,6 +216,15 @@ TEST_F(Tool, BuildRejectsWhatItCannotUse)
          1, "Feld \"channel.KeptParts.Attributes\": \"a=\"1\"><b\" ist kein Attribut mit Text\n"},
         {R"({"type": "RSS 2.0", "channel": {"KeptParts": [{"Element": "channel", "Nodes": []}]}})",
          1, "Unbekanntes Feld \"Nodes\" in \"channel.KeptParts\"\n"},
+        {R"({"type": "Podcast", "channel": {"PodcastPersons": "Jana"}})", 1,
+         "Feld \"PodcastPersons\": eine Liste von Objekten erwartet\n"},
+        {R"({"type": "Podcast", "channel": {"PodcastLocation": {"name": 5}}})", 1,
+         "Feld \"PodcastLocation.name\": Text erwartet\n"},
+        {R"({"type": "Podcast", "items": [{"PodcastValue": {"valueRecipient":
+             [{"split": "90"}, {"anteil": "10"}]}}]})",
+         1, "Unbekanntes Feld \"anteil\" in \"PodcastValue.valueRecipient[1]\"\n"},
+        {R"({"type": "Podcast", "items": [{"PodcastAlternateEnclosures": [{"integrity": []}]}]})",
+         1, "Feld \"PodcastAlternateEnclosures[0].integrity\": ein Objekt erwartet\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
@@ -225,6 +234,46 @@ TEST_F(Tool, BuildRejectsWhatItCannotUse)
         EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
         EXPECT_EQ(readFile(path("alt.xml")), "alt");
     }
+}
+
+TEST_F(Tool, PodcastIndexTagsGoThroughDumpAndBuild)
+{
+    const std::string fixture = readFile(data("podcast-index/every-tag.xml"));
+    const Result dump = run({"dump", data("podcast-index/every-tag.xml")});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const Json model = Json::parse(dump.out);
+    const Json &channel = model["channel"];
+    EXPECT_EQ(channel["PodcastFundings"][1]["text"], "Werde Mitglied");
+    EXPECT_EQ(channel["PodcastFundings"][1]["url"], "https://steady.example.com/werkstattfunk");
+    EXPECT_EQ(channel["PodcastLocation"]["geo"], "geo:53.5503,9.9930");
+    EXPECT_EQ(channel["PodcastMedium"], "podcast");
+    EXPECT_EQ(channel["PodcastValue"]["valueRecipient"][2]["fee"], "true");
+    EXPECT_EQ(channel["PodcastPodroll"][0],
+              Json::parse(R"({"feedGuid": "917393e3-1b1e-5cef-ace4-edaa54e1f810"})"));
+    EXPECT_EQ(channel["PodcastPublisher"]["medium"], "publisher");
+    const Json &episode = model["items"][0];
+    EXPECT_EQ(episode["PodcastTranscripts"].size(), 3u);
+    EXPECT_EQ(episode["PodcastTranscripts"][0]["rel"], "captions");
+    EXPECT_EQ(episode["PodcastSeasonName"], "Handwerkzeug");
+    EXPECT_EQ(episode["PodcastSoundbites"][1]["title"], "Der Putzhobel");
+    EXPECT_EQ(episode["PodcastAlternateEnclosures"][0]["source"][1]["contentType"], "audio/opus");
+    EXPECT_EQ(episode["PodcastAlternateEnclosures"][0]["integrity"]["type"], "sri");
+    // A record the file does not have is an empty object, a list an empty list.
+    EXPECT_EQ(model["items"][1]["PodcastLocation"], Json::object());
+    EXPECT_EQ(model["items"][1]["PodcastSoundbites"], Json::array());
+
+    writeFile(path("model.json"), dump.out);
+    ASSERT_EQ(run({"build", path("model.json"), path("built.xml")}).status, 0);
+    EXPECT_EQ(readFile(path("built.xml")), fixture);
+    // A feed of the tags typed by a script.
+    writeFile(path("typed.json"), R"({"type": "Podcast", "channel": {"PodcastPersons": [
+        {"name": "Anna & Co", "role": "host"}, {"name": "Ben", "href": "https://b.example/"}]}})");
+    ASSERT_EQ(run({"build", path("typed.json"), path("typed.xml")}).status, 0);
+    EXPECT_NE(readFile(path("typed.xml"))
+                  .find("    <podcast:person role=\"host\">Anna &amp; Co</podcast:person>\r\n"
+                        "    <podcast:person href=\"https://b.example/\">Ben</podcast:person>\r\n"),
+              std::string::npos)
+        << readFile(path("typed.xml"));
 }
 
 TEST_F(Tool, KeptPartsSurviveRoundtripDumpAndBuild)
@@ -259,7 +308,7 @@ TEST_F(Tool, KeptPartsSurviveRoundtripDumpAndBuild)
     // The directory tags are fields of their own; what no field holds stays a kept part.
     EXPECT_EQ(xml, "<!-- erzeugt vom Hoster, bitte nicht von Hand ändern -->\n<ttl>60</ttl>");
     EXPECT_EQ(model["channel"]["FeedURL"], "https://kuestenfunk.example.de/feed.xml");
-    EXPECT_EQ(model["channel"]["PodcastFundingText"], "Unterstütze den Küstenfunk!");
+    EXPECT_EQ(model["channel"]["PodcastFundings"][0]["text"], "Unterstütze den Küstenfunk!");
     EXPECT_EQ(model["items"][1]["PodcastEpisodeType"], "trailer");
     EXPECT_EQ(model["items"][1]["KeptParts"][0],
               Json::parse(R"({"Element": "item", "Attributes": {"xml:lang": "en"},

@@ -231,7 +231,7 @@ TEST_F(OnlineCheck, ChaptersAndTranscriptsAreAskedForPodcastIndex)
     TFeedItemClass items;
     auto item = std::make_unique<TFeedItem>();
     item->PodcastChaptersURL = m_server->Url("kapitel.json");
-    item->PodcastTranscriptURL = m_server->Url("fehlt.vtt");
+    item->PodcastTranscripts.emplace_back().Url = m_server->Url("fehlt.vtt");
     items.Add(std::move(item));
     const FeedCheckInput input{TFeedType::xtPodcast, feed, items};
     CurlOnlineOptions options;

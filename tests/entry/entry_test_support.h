@@ -81,8 +81,9 @@ inline castrel::TFeedItem fullItem()
     item.PodcastSeason = "2";
     item.PodcastEpisodeType = "bonus";
     item.PodcastImage = "https://example.com/media/folge12.jpg";
-    item.PodcastTranscriptURL = "https://example.com/media/folge12.vtt";
-    item.PodcastTranscriptType = "text/vtt";
+    castrel::podcastindex::Transcript &transcript = item.PodcastTranscripts.emplace_back();
+    transcript.Url = "https://example.com/media/folge12.vtt";
+    transcript.Type = "text/vtt";
     item.PodcastChaptersURL = "https://example.com/media/folge12.json";
     return item;
 }
@@ -117,8 +118,8 @@ inline auto fields(const castrel::TFeedItem &i)
                     i.pubDate, i.Category, i.PodcastAuthor, i.PodcastBlock, i.PodcastDuration,
                     i.PodcastExplicit, i.PodcastKeywords, i.PodcastSubtitle, i.PodcastSummary,
                     i.ContentEncoded, i.PodcastTitle, i.PodcastEpisode, i.PodcastSeason,
-                    i.PodcastEpisodeType, i.PodcastImage, i.PodcastTranscriptURL,
-                    i.PodcastTranscriptType, i.PodcastChaptersURL);
+                    i.PodcastEpisodeType, i.PodcastImage, i.PodcastTranscripts,
+                    i.PodcastChaptersURL);
 }
 
 inline bool sameItem(const castrel::TFeedItem &a, const castrel::TFeedItem &b)

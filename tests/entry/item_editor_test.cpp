@@ -158,8 +158,9 @@ private slots:
         QCOMPARE(e.PodcastSeason, "3");
         QCOMPARE(e.PodcastEpisode, "14");
         QCOMPARE(e.PodcastImage, "IM");
-        QCOMPARE(e.PodcastTranscriptURL, "TU");
-        QCOMPARE(e.PodcastTranscriptType, "application/x-subrip");
+        QCOMPARE(e.PodcastTranscripts.size(), std::size_t(1));
+        QCOMPARE(e.PodcastTranscripts[0].Url, "TU");
+        QCOMPARE(e.PodcastTranscripts[0].Type, "application/x-subrip");
         QCOMPARE(e.PodcastChaptersURL, "CU");
         QCOMPARE(e.Description, "<i>x</i>");
         QCOMPARE(e.ContentEncoded, "");
@@ -170,7 +171,7 @@ private slots:
         openFeed(TFeedType::xtPodcast);
         TFeedItem entry = fullItem();
         entry.PodcastEpisodeType = "Sonderfolge"; // not on the list: kept and shown
-        entry.PodcastTranscriptType = "text/x-eigen";
+        entry.PodcastTranscripts[0].Type = "text/x-eigen";
         const int index = addItem(entry);
         TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);

@@ -113,7 +113,6 @@ private slots:
         writeText(english, "1\r\n00:00:00,000 --> 00:00:02,000\r\nHello\r\n");
         openFeed(TFeedType::xtPodcast);
         const int index = addItem(fullItem());
-        const castrel::TFeedItem before = items().Items(index);
         TfrmItemEditor editor(items(), feedType());
         editor.SetFeedFileName(feed());
         editor.LoadItem(index);
@@ -148,8 +147,11 @@ private slots:
             {"https://example.com/media/folge12.en.srt", "application/x-subrip", "en", ""},
         };
         QVERIFY(after.PodcastTranscripts == expected);
-        // The transcript of the podcast page stays as it was.
-        QCOMPARE(after.PodcastTranscriptURL, before.PodcastTranscriptURL);
+        const std::string written = document().feed().SaveToString();
+        QVERIFY2(
+            written.find("<podcast:transcript url=\"https://example.com/media/folge12.de-AT.vtt\" "
+                         "type=\"text/vtt\" language=\"de-AT\" />") != std::string::npos,
+            written.c_str());
     }
 };
 

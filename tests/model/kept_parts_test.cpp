@@ -92,7 +92,8 @@ TEST(KeptParts, ModelFieldsAndKeptPartsDoNotOverlap)
     const TFeedItem &episode = feed.FeedItems().Items(0);
     EXPECT_EQ(episode.Link, "https://kuestenfunk.example.de/2");
     EXPECT_TRUE(episode.PodcastExplicit);
-    EXPECT_EQ(episode.PodcastTranscriptType, "text/vtt");
+    ASSERT_EQ(episode.PodcastTranscripts.size(), 1u);
+    EXPECT_EQ(episode.PodcastTranscripts[0].Type, "text/vtt");
     EXPECT_EQ(episode.KeptParts.Find("item/podcast:transcript"), nullptr);
     ASSERT_NE(episode.KeptParts.Find("item/enclosure"), nullptr);
     EXPECT_EQ(episode.KeptParts.Find("item/enclosure")->Attributes,
@@ -204,7 +205,8 @@ TEST(KeptParts, PodcastTagsOfAPlainRssFileSurviveAndBecomeFieldsInAPodcast)
     EXPECT_TRUE(feed.PodcastExplicit);
     EXPECT_EQ(feed.PodcastSubCategory, "Home & Garden");
     EXPECT_TRUE(feed.PodcastLocked);
-    EXPECT_EQ(feed.PodcastFundingURL, "https://hof.example.org/spenden");
+    ASSERT_EQ(feed.PodcastFundings.size(), 1u);
+    EXPECT_EQ(feed.PodcastFundings[0].Url, "https://hof.example.org/spenden");
     const TFeedItem &item = parser.Items(0).FeedItems().Items(0);
     EXPECT_EQ(item.PodcastEpisode, "1");
     EXPECT_EQ(item.PodcastSeason, "2");

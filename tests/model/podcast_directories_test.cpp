@@ -16,17 +16,65 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
+#include <variant>
 
 using namespace castrel;
 using castrel::test::ScopedTimeZone;
 
 namespace {
 
+// An attribute or the text of a Podcast Index tag by its name in the file.
+template <typename Tag> std::string &tagMember(Tag &tag, const std::string &name)
+{
+    using Form = podcastindex::TagForm<Tag>;
+    if constexpr (Form::text != nullptr) {
+        if (name == Form::textName)
+            return tag.*Form::text;
+    }
+    for (const auto &a : Form::attributes) {
+        if (a.name == name)
+            return tag.*a.member;
+    }
+    throw std::runtime_error("no member " + name);
+}
+
+// "PodcastFundings.url": a member of the first funding link or transcript, made when missing.
+template <typename Record>
+std::string *firstTagMember(Record &record, const std::vector<FeedField<Record>> &fields,
+                            const std::string &name)
+{
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos)
+        return nullptr;
+    for (const FeedField<Record> &f : fields) {
+        if (name.compare(0, dot, f.name) != 0)
+            continue;
+        return std::visit(
+            [&](auto member) -> std::string * {
+                using Kind = std::remove_reference_t<decltype(record.*member)>;
+                if constexpr (std::is_same_v<Kind, std::vector<podcastindex::Funding>> ||
+                              std::is_same_v<Kind, std::vector<podcastindex::Transcript>>) {
+                    auto &tags = record.*member;
+                    if (tags.empty())
+                        tags.emplace_back();
+                    return &tagMember(tags.front(), name.substr(dot + 1));
+                }
+                return nullptr;
+            },
+            f.member);
+    }
+    return nullptr;
+}
+
 // A field by its model name, as text ("true"/"false" for flags).
 template <typename Record>
 std::string fieldText(const Record &record, const std::vector<FeedField<Record>> &fields,
                       const std::string &name)
 {
+    Record copy = record;
+    if (const std::string *member = firstTagMember(copy, fields, name))
+        return *member;
     for (const FeedField<Record> &f : fields) {
         if (name != f.name)
             continue;
@@ -42,6 +90,10 @@ template <typename Record>
 void setField(Record &record, const std::vector<FeedField<Record>> &fields, const std::string &name,
               const std::string &value)
 {
+    if (std::string *member = firstTagMember(record, fields, name)) {
+        *member = value;
+        return;
+    }
     for (const FeedField<Record> &f : fields) {
         if (name != f.name)
             continue;
@@ -95,8 +147,9 @@ TEST(PodcastDirectories, EachNewElementIsReadWrittenAndReadBack)
         {false, "PodcastLocked", "true", "<podcast:locked>yes</podcast:locked>"},
         {false, "PodcastLockedOwner", "a@b.de",
          "<podcast:locked owner=\"a@b.de\">no</podcast:locked>"},
-        {false, "PodcastFundingURL", "http://geld", "<podcast:funding url=\"http://geld\" />"},
-        {false, "PodcastFundingText", "Danke", "<podcast:funding url=\"\">Danke</podcast:funding>"},
+        {false, "PodcastFundings.url", "http://geld", "<podcast:funding url=\"http://geld\" />"},
+        {false, "PodcastFundings.text", "Danke",
+         "<podcast:funding url=\"\">Danke</podcast:funding>"},
         {false, "PodcastSubCategory", "Podcasting",
          "<itunes:category text=\"\">\r\n      <itunes:category text=\"Podcasting\" />\r\n"
          "    </itunes:category>"},
@@ -109,9 +162,9 @@ TEST(PodcastDirectories, EachNewElementIsReadWrittenAndReadBack)
         {true, "PodcastSeason", "3", "<itunes:season>3</itunes:season>"},
         {true, "PodcastEpisodeType", "bonus", "<itunes:episodeType>bonus</itunes:episodeType>"},
         {true, "PodcastImage", "http://x/1.jpg", "<itunes:image href=\"http://x/1.jpg\" />"},
-        {true, "PodcastTranscriptURL", "http://x/1.vtt",
+        {true, "PodcastTranscripts.url", "http://x/1.vtt",
          "<podcast:transcript url=\"http://x/1.vtt\" type=\"\" />"},
-        {true, "PodcastTranscriptType", "text/vtt",
+        {true, "PodcastTranscripts.type", "text/vtt",
          "<podcast:transcript url=\"\" type=\"text/vtt\" />"},
         {true, "PodcastChaptersURL", "http://x/1.json",
          "<podcast:chapters url=\"http://x/1.json\" type=\"application/json+chapters\" />"},
@@ -206,7 +259,7 @@ TEST(PodcastDirectories, ReadingEdgeCases)
         {true,
          "<podcast:transcript url=\"http://1.vtt\" type=\"text/vtt\"/>"
          "<podcast:transcript url=\"http://1.srt\" type=\"application/x-subrip\"/>",
-         "PodcastTranscriptType", "text/vtt"},
+         "PodcastTranscripts.type", "text/vtt"},
         {true, "<podcast:chapters url=\"http://c.json\" type=\"application/json+chapters\"/>",
          "PodcastChaptersURL", "http://c.json"},
         {true, "<itunes:episode> 7 </itunes:episode>", "PodcastEpisode", " 7 "},
@@ -278,7 +331,7 @@ TEST(PodcastDirectories, WriterFormsAndNamespaces)
              f.PodcastNewFeedURL = "u";
              f.PodcastGUID = "g";
              f.PodcastLocked = true;
-             f.PodcastFundingURL = "f";
+             f.PodcastFundings.emplace_back().Url = "f";
              f.PodcastCategory = "Arts";
          },
          "<itunes:author>a</itunes:author>\r\n    <itunes:owner>\r\n      <itunes:name>n"
@@ -303,7 +356,7 @@ TEST(PodcastDirectories, WriterFormsAndNamespaces)
              i.PodcastDuration = "60";
              i.PodcastImage = "b";
              i.PodcastKeywords = "k";
-             i.PodcastTranscriptURL = "tr";
+             i.PodcastTranscripts.emplace_back().Url = "tr";
              i.PodcastChaptersURL = "ch";
          },
          "<description>d</description>\r\n      <content:encoded>\r\n"
@@ -331,7 +384,7 @@ TEST(PodcastDirectories, WriterFormsAndNamespaces)
          "xmlns:content=\"http://purl.org/rss/1.0/modules/content/\" "
          "xmlns:podcast=\"https://podcastindex.org/namespace/1.0\" version=\"2.0\">"},
         {"podcast namespace for a channel tag", T::xtPodcast,
-         [](auto &f, auto &) { f.PodcastFundingText = "t"; },
+         [](auto &f, auto &) { f.PodcastFundings.emplace_back().Text = "t"; },
          "xmlns:podcast=\"https://podcastindex.org/namespace/1.0\" version"},
         {"RSS 2.0 writes the feed address", T::xtRSS20,
          [](auto &f, auto &) {
@@ -349,7 +402,7 @@ TEST(PodcastDirectories, WriterFormsAndNamespaces)
              f.PodcastGUID = "g";
              f.PodcastOwnerEmail = "e";
              i.PodcastEpisode = "1";
-             i.PodcastTranscriptURL = "t";
+             i.PodcastTranscripts.emplace_back().Url = "t";
          },
          "podcast", false},
         {"RSS 2.0 declares nothing unused", T::xtRSS20, [](auto &, auto &) {}, "xmlns", false},
@@ -415,8 +468,9 @@ TEST(PodcastDirectories, EveryDirectoryTagOfAFeed)
     EXPECT_TRUE(f.PodcastLocked);
     EXPECT_EQ(f.PodcastLockedOwner, "jana@werkstattfunk.example");
     EXPECT_EQ(f.PodcastGUID, PodcastGuidForFeedUrl(f.FeedURL));
-    EXPECT_EQ(f.PodcastFundingURL, "https://werkstattfunk.example/unterstuetzen");
-    EXPECT_EQ(f.PodcastFundingText, "Unterstützen");
+    ASSERT_EQ(f.PodcastFundings.size(), 1u);
+    EXPECT_EQ(f.PodcastFundings[0].Url, "https://werkstattfunk.example/unterstuetzen");
+    EXPECT_EQ(f.PodcastFundings[0].Text, "Unterstützen");
     ASSERT_EQ(feed.FeedItems().Count(), 2);
     const TFeedItem &i = feed.FeedItems().Items(0);
     EXPECT_EQ(i.ContentEncoded,
@@ -427,8 +481,9 @@ TEST(PodcastDirectories, EveryDirectoryTagOfAFeed)
     EXPECT_EQ(i.PodcastEpisodeType, "full");
     EXPECT_TRUE(i.PodcastExplicit);
     EXPECT_EQ(i.PodcastImage, "https://werkstattfunk.example/2.jpg");
-    EXPECT_EQ(i.PodcastTranscriptURL, "https://werkstattfunk.example/2.vtt");
-    EXPECT_EQ(i.PodcastTranscriptType, "text/vtt");
+    ASSERT_FALSE(i.PodcastTranscripts.empty());
+    EXPECT_EQ(i.PodcastTranscripts[0].Url, "https://werkstattfunk.example/2.vtt");
+    EXPECT_EQ(i.PodcastTranscripts[0].Type, "text/vtt");
     EXPECT_EQ(i.PodcastChaptersURL, "https://werkstattfunk.example/2.json");
     EXPECT_EQ(feed.FeedItems().Items(1).PodcastEpisodeType, "trailer");
 
@@ -436,21 +491,15 @@ TEST(PodcastDirectories, EveryDirectoryTagOfAFeed)
     ASSERT_EQ(parser.OpenData(feed.SaveToString()), 1);
     TParser &again = parser.Items(1);
     for (const FeedField<TFeed> &field : ChannelFields()) {
-        if (std::holds_alternative<std::string TFeed::*>(field.member) ||
-            std::holds_alternative<bool TFeed::*>(field.member)) {
-            EXPECT_EQ(fieldText(again.FeedInfos(), ChannelFields(), field.name),
-                      fieldText(f, ChannelFields(), field.name))
-                << field.name;
-        }
+        EXPECT_TRUE(std::visit([&](auto m) { return again.FeedInfos().*m == f.*m; }, field.member))
+            << field.name;
     }
     for (int n = 0; n < feed.FeedItems().Count(); ++n) {
+        const TFeedItem &before = feed.FeedItems().Items(n);
+        const TFeedItem &after = again.FeedItems().Items(n);
         for (const FeedField<TFeedItem> &field : ItemFields()) {
-            if (std::holds_alternative<std::string TFeedItem::*>(field.member) ||
-                std::holds_alternative<bool TFeedItem::*>(field.member)) {
-                EXPECT_EQ(fieldText(again.FeedItems().Items(n), ItemFields(), field.name),
-                          fieldText(feed.FeedItems().Items(n), ItemFields(), field.name))
-                    << field.name;
-            }
+            EXPECT_TRUE(std::visit([&](auto m) { return after.*m == before.*m; }, field.member))
+                << field.name;
         }
     }
 }

@@ -150,8 +150,9 @@ void PodcastPageTest::every_directory_field_reaches_the_model()
     QVERIFY(f.PodcastComplete);
     QVERIFY(f.PodcastLocked);
     QCOMPARE(f.PodcastLockedOwner, std::string("l@x.example"));
-    QCOMPARE(f.PodcastFundingURL, std::string("https://x.example/geld"));
-    QCOMPARE(f.PodcastFundingText, std::string("Danke"));
+    QCOMPARE(f.PodcastFundings.size(), std::size_t(1));
+    QCOMPARE(f.PodcastFundings[0].Url, std::string("https://x.example/geld"));
+    QCOMPARE(f.PodcastFundings[0].Text, std::string("Danke"));
     QCOMPARE(f.PodcastGUID, std::string("g-u-i-d"));
     QCOMPARE(f.PodcastCategory, std::string("Science"));
     QCOMPARE(f.PodcastSubCategory, std::string("Physics"));

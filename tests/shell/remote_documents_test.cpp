@@ -490,7 +490,8 @@ void RemoteDocumentsTest::side_files_go_up_first_and_the_feed_names_them()
     QVERIFY2(published.find("url=\"" + transcript + "\"") != std::string::npos, published.c_str());
     // The document is what the server holds.
     QCOMPARE(firstEntry().PodcastChaptersURL, chapters);
-    QCOMPARE(firstEntry().PodcastTranscriptURL, transcript);
+    QCOMPARE(firstEntry().PodcastTranscripts.size(), std::size_t(1));
+    QCOMPARE(firstEntry().PodcastTranscripts[0].Url, transcript);
     QVERIFY(!m_main->editor()->IsModified());
 
     // Saved again, the feed keeps naming them.
@@ -549,7 +550,8 @@ void RemoteDocumentsTest::failed_side_file_leaves_the_feed_as_it_was()
     QCOMPARE(castrel_test::readText(feeds / "podcast.xml"), std::string("alter Feed"));
     // The document names the files as before and still lives on this computer.
     QCOMPARE(firstEntry().PodcastChaptersURL, std::string("folge1-kapitel.json"));
-    QCOMPARE(firstEntry().PodcastTranscriptURL,
+    QCOMPARE(firstEntry().PodcastTranscripts.size(), std::size_t(1));
+    QCOMPARE(firstEntry().PodcastTranscripts[0].Url,
              std::string("https://alt.example/folge%201.de.vtt"));
     QCOMPARE(m_main->document().origin(), Document::Origin::Local);
 }

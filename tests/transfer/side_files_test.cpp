@@ -76,7 +76,8 @@ TEST_F(SideFiles, APlanNamesEachFileOnceAndChangesTheAddressesBackAndForth)
     auto add = [](TFeedItemClass &list, const char *chapters, const char *transcript) {
         auto item = std::make_unique<TFeedItem>();
         item->PodcastChaptersURL = chapters;
-        item->PodcastTranscriptURL = transcript;
+        if (*transcript)
+            item->PodcastTranscripts.emplace_back().Url = transcript;
         list.Add(std::move(item));
     };
     add(feed, "kapitel.json", "https://alt.example/folge%201.vtt");
@@ -95,14 +96,14 @@ TEST_F(SideFiles, APlanNamesEachFileOnceAndChangesTheAddressesBackAndForth)
 
     plan.Apply();
     EXPECT_EQ(feed.Items(0).PodcastChaptersURL, "https://m.example/pod/kapitel.json");
-    EXPECT_EQ(feed.Items(0).PodcastTranscriptURL, "https://m.example/pod/folge%201.vtt");
+    EXPECT_EQ(feed.Items(0).PodcastTranscripts[0].Url, "https://m.example/pod/folge%201.vtt");
     EXPECT_EQ(feed.Items(1).PodcastChaptersURL, "https://cdn.example/anderswo.json");
-    EXPECT_EQ(archive.Items(0).PodcastTranscriptURL, "https://m.example/pod/folge%201.vtt");
+    EXPECT_EQ(archive.Items(0).PodcastTranscripts[0].Url, "https://m.example/pod/folge%201.vtt");
     plan.Revert();
     EXPECT_EQ(feed.Items(0).PodcastChaptersURL, "kapitel.json");
-    EXPECT_EQ(feed.Items(0).PodcastTranscriptURL, "https://alt.example/folge%201.vtt");
+    EXPECT_EQ(feed.Items(0).PodcastTranscripts[0].Url, "https://alt.example/folge%201.vtt");
     EXPECT_EQ(archive.Items(0).PodcastChaptersURL, "https://m.example/pod/kapitel.json");
-    EXPECT_EQ(archive.Items(0).PodcastTranscriptURL, "folge 1.vtt");
+    EXPECT_EQ(archive.Items(0).PodcastTranscripts[0].Url, "folge 1.vtt");
 
     // Files in the login folder; addresses that are public already stay as they are.
     SideFilePlan published({&archive}, folder(), {"", "https://m.example/pod"});
@@ -115,6 +116,29 @@ TEST_F(SideFiles, APlanNamesEachFileOnceAndChangesTheAddressesBackAndForth)
 
     // A feed never saved has nothing beside it.
     EXPECT_TRUE(SideFilePlan({&feed}, "", target).Empty());
+}
+
+TEST_F(SideFiles, EveryTranscriptOfAnEntryGoesUp)
+{
+    writeText(m_folder.path() / "folge 1.srt", "1\n00:00:00,000 --> 00:00:01,000\nHallo\n");
+    TFeedItemClass feed;
+    auto item = std::make_unique<TFeedItem>();
+    for (const char *name : {"folge 1.vtt", "https://cdn.example/fremd.vtt", "folge 1.srt"})
+        item->PodcastTranscripts.emplace_back().Url = name;
+    feed.Add(std::move(item));
+
+    SideFilePlan plan({&feed}, folder(), {"medien", "https://m.example/pod/"});
+    ASSERT_EQ(plan.Files().size(), 2u);
+    EXPECT_EQ(plan.Files()[0].localFile, beside("folge 1.vtt"));
+    EXPECT_EQ(plan.Files()[1].localFile, beside("folge 1.srt"));
+    EXPECT_EQ(plan.Files()[1].remotePath, "medien/folge 1.srt");
+    plan.Apply();
+    const auto &transcripts = feed.Items(0).PodcastTranscripts;
+    EXPECT_EQ(transcripts[0].Url, "https://m.example/pod/folge%201.vtt");
+    EXPECT_EQ(transcripts[1].Url, "https://cdn.example/fremd.vtt");
+    EXPECT_EQ(transcripts[2].Url, "https://m.example/pod/folge%201.srt");
+    plan.Revert();
+    EXPECT_EQ(transcripts[2].Url, "folge 1.srt");
 }
 
 } // namespace

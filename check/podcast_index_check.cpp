@@ -21,144 +21,219 @@ namespace pi = podcastindex;
 const std::vector<CheckRule> kIndexRules = {
     // people
     {"podcastindex-person-name-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Person hat keinen Namen: Geben Sie den Namen ein, den Apps bei der Sendung zeigen, oder "
-     "entfernen Sie die Zeile.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Person hat keinen Namen: Geben Sie den Namen ein, "
+                                         "den Apps bei der Sendung zeigen, oder "
+                                         "entfernen Sie die Zeile.")},
     {"podcastindex-person-role", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Rolle der Podcast-Taxonomie: Apps verstehen nur deren Rollen, etwa „host“, "
-     "„guest“ oder „producer“; ohne Angabe gilt „host“.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Rolle der Podcast-Taxonomie: Apps "
+                                         "verstehen nur deren Rollen, etwa „host“, "
+                                         "„guest“ oder „producer“; ohne Angabe gilt „host“.")},
     {"podcastindex-person-group", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Gruppe der Podcast-Taxonomie: Nehmen Sie eine ihrer Gruppen, etwa „cast“, "
-     "„writing“ oder „audio post-production“; ohne Angabe gilt „cast“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Gruppe der Podcast-Taxonomie: Nehmen Sie eine ihrer Gruppen, etwa „cast“, "
+         "„writing“ oder „audio post-production“; ohne Angabe gilt „cast“.")},
     {"podcastindex-person-role-group", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Rolle „%1“ gehört in der Podcast-Taxonomie nicht zur Gruppe „%2“: Wählen Sie die "
-     "Gruppe der Rolle, „%3“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Rolle „%1“ gehört in der Podcast-Taxonomie nicht zur Gruppe „%2“: Wählen Sie die "
+         "Gruppe der Rolle, „%3“.")},
     {"podcastindex-text-length", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Text ist %1 Zeichen lang, %2 erlaubt höchstens %3: Kürzen Sie ihn, sonst schneiden "
-     "Apps ihn ab.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Text ist %1 Zeichen lang, %2 erlaubt höchstens %3: Kürzen Sie ihn, sonst schneiden "
+         "Apps ihn ab.")},
     // places
     {"podcastindex-location-name-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Ort hat keinen Namen: Geben Sie ihn ein, etwa „Berlin“; Apps zeigen einen Ort nur mit "
-     "seinem Namen.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Ort hat keinen Namen: Geben Sie ihn ein, etwa "
+                                         "„Berlin“; Apps zeigen einen Ort nur mit "
+                                         "seinem Namen.")},
     {"podcastindex-location-geo", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine geo:-Angabe nach RFC 5870: Geben Sie Breite und Länge in Grad mit Punkt an, "
-     "etwa „geo:52.52,13.405“ (Breite -90 bis 90, Länge -180 bis 180).")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck",
+                            "„%1“ ist keine geo:-Angabe nach RFC 5870: Geben Sie Breite und Länge "
+                            "in Grad mit Punkt an, "
+                            "etwa „geo:52.52,13.405“ (Breite -90 bis 90, Länge -180 bis 180).")},
     {"podcastindex-location-osm", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein OpenStreetMap-Objekt: Geben Sie N, W oder R und die Nummer an, etwa "
-     "„R62422“, wahlweise mit „#“ und der Version dahinter.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein OpenStreetMap-Objekt: Geben Sie N, W oder R und die Nummer an, etwa "
+         "„R62422“, wahlweise mit „#“ und der Version dahinter.")},
     {"podcastindex-location-country", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Ländercode nach ISO 3166-1: Geben Sie zwei Buchstaben an, etwa „DE“ oder "
-     "„AT“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Ländercode nach ISO 3166-1: Geben Sie zwei Buchstaben an, etwa „DE“ oder "
+         "„AT“.")},
     {"podcastindex-location-rel", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Art des Ortes, die Apps kennen: Nehmen Sie „subject“ (der Ort, um den es "
-     "geht) oder „creator“ (wo die Sendung entsteht).")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Art des Ortes, die Apps kennen: Nehmen Sie „subject“ (der Ort, um den es "
+         "geht) oder „creator“ (wo die Sendung entsteht).")},
     // value for value
     {"podcastindex-value-type-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Angaben zur Zahlung (podcast:value) nennen keine Art: Geben Sie sie an, etwa "
-     "„lightning“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Angaben zur Zahlung (podcast:value) nennen keine Art: Geben Sie sie an, etwa "
+         "„lightning“.")},
     {"podcastindex-value-method-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Angaben zur Zahlung (podcast:value) nennen keine Methode: Geben Sie sie an, etwa "
-     "„keysend“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Angaben zur Zahlung (podcast:value) nennen keine Methode: Geben Sie sie an, etwa "
+         "„keysend“.")},
     {"podcastindex-value-recipient-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Angaben zur Zahlung (podcast:value) nennen keinen Empfänger: Fügen Sie mindestens "
-     "einen hinzu, sonst kommt keine Zahlung an.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Angaben zur Zahlung (podcast:value) nennen keinen Empfänger: Fügen Sie mindestens "
+         "einen hinzu, sonst kommt keine Zahlung an.")},
     {"podcastindex-value-recipient-type-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Empfänger hat keine Art der Adresse: Geben Sie sie an, etwa „node“ oder "
-     "„lnaddress“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "Der Empfänger hat keine Art der Adresse: Geben Sie sie an, etwa „node“ oder "
+                      "„lnaddress“.")},
     {"podcastindex-value-address-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Empfänger hat keine Adresse: Geben Sie die Adresse an, an die gezahlt wird, etwa den "
-     "Schlüssel seines Knotens.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Empfänger hat keine Adresse: Geben Sie die Adresse an, an die gezahlt wird, etwa den "
+         "Schlüssel seines Knotens.")},
     {"podcastindex-value-address-form", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Adresse der Art „%2“: Ein Knoten (node) hat als Adresse seinen Schlüssel "
-     "aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse "
-     "(lnaddress) die Form name@example.org.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Adresse der Art „%2“: Ein Knoten (node) hat als Adresse seinen Schlüssel "
+         "aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse "
+         "(lnaddress) die Form name@example.org.")},
     {"podcastindex-value-split", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Anteil: Geben Sie den Anteil des Empfängers als ganze Zahl an, etwa „90“.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Anteil: Geben Sie den Anteil des "
+                                         "Empfängers als ganze Zahl an, etwa „90“.")},
     {"podcastindex-value-split-sum", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Anteile der Empfänger ergeben zusammen %1, nicht 100 (Gebühren nicht mitgezählt): "
-     "Apps teilen im Verhältnis der Anteile, als Prozente gelesen stimmen sie aber nicht; "
-     "gleichen Sie sie auf 100 an.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Anteile der Empfänger ergeben zusammen %1, nicht 100 (Gebühren nicht mitgezählt): "
+         "Apps teilen im Verhältnis der Anteile, als Prozente gelesen stimmen sie aber nicht; "
+         "gleichen Sie sie auf 100 an.")},
     {"podcastindex-value-suggested", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Betrag: Geben Sie den vorgeschlagenen Betrag als Zahl mit Punkt an, etwa "
-     "„0.00000005“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Betrag: Geben Sie den vorgeschlagenen Betrag als Zahl mit Punkt an, etwa "
+         "„0.00000005“.")},
     {"podcastindex-flag", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist weder „true“ noch „false“: Apps lesen nur diese beiden Werte; geben Sie einen "
-     "davon an.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist weder „true“ noch „false“: Apps lesen nur diese beiden Werte; geben Sie einen "
+         "davon an.")},
     // numbers and files
     {"podcastindex-number", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Zahl: Geben Sie eine Zahl ohne Einheit an, mit Punkt vor den "
-     "Nachkommastellen, etwa „60.5“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "„%1“ ist keine Zahl: Geben Sie eine Zahl ohne Einheit an, mit Punkt vor den "
+                      "Nachkommastellen, etwa „60.5“.")},
     {"podcastindex-integer", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine ganze Zahl: Geben Sie die Zahl nur mit Ziffern an.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck",
+                            "„%1“ ist keine ganze Zahl: Geben Sie die Zahl nur mit Ziffern an.")},
     {"podcastindex-length", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Dateigröße „%1“ ist keine Zahl von Bytes: Geben Sie die Größe der Datei in Bytes an, "
-     "nur mit Ziffern.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Dateigröße „%1“ ist keine Zahl von Bytes: Geben Sie die Größe der Datei in Bytes an, "
+         "nur mit Ziffern.")},
     {"podcastindex-type", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Medientyp: Geben Sie den Typ der Datei an, etwa „audio/mpeg“ oder "
-     "„video/mp4“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Medientyp: Geben Sie den Typ der Datei an, etwa „audio/mpeg“ oder "
+         "„video/mp4“.")},
     {"podcastindex-type-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Es fehlt der Medientyp der Datei: Geben Sie ihn an, etwa „audio/mpeg“ oder „audio/opus“.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Es fehlt der Medientyp der Datei: Geben Sie ihn an, etwa "
+                                         "„audio/mpeg“ oder „audio/opus“.")},
     {"podcastindex-language", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Sprachcode: Geben Sie einen Code wie „de“ oder „en-US“ an.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "„%1“ ist kein Sprachcode: Geben Sie einen Code wie „de“ oder „en-US“ an.")},
     // soundbites
     {"podcastindex-soundbite-duration", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Ausschnitt dauert %1 Sekunden: Apps spielen Ausschnitte von 15 bis 120 Sekunden; "
-     "wählen Sie eine Dauer in diesem Bereich.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Ausschnitt dauert %1 Sekunden: Apps spielen Ausschnitte von 15 bis 120 Sekunden; "
+         "wählen Sie eine Dauer in diesem Bereich.")},
     {"podcastindex-soundbite-start", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert aber nur %2 Sekunden: Prüfen Sie "
-     "den "
-     "Anfang des Ausschnitts.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Ausschnitt beginnt bei %1 Sekunden, die Folge dauert "
+                                         "aber nur %2 Sekunden: Prüfen Sie "
+                                         "den "
+                                         "Anfang des Ausschnitts.")},
     {"podcastindex-soundbite-end", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der Folge (nach %2 Sekunden): Kürzen Sie "
-     "ihn oder "
-     "prüfen Sie seinen Anfang.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Ausschnitt endet bei %1 Sekunden, nach dem Ende der "
+                                         "Folge (nach %2 Sekunden): Kürzen Sie "
+                                         "ihn oder "
+                                         "prüfen Sie seinen Anfang.")},
     // alternate files
     {"podcastindex-source-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die andere Fassung der Folge nennt keine Quelle: Geben Sie mindestens eine Adresse an, "
-     "unter der die Datei zu haben ist.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die andere Fassung der Folge nennt keine Quelle: Geben Sie mindestens eine Adresse an, "
+         "unter der die Datei zu haben ist.")},
     {"podcastindex-source-uri", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine vollständige Adresse: Geben Sie sie mit ihrem Schema an, etwa mit https://, "
-     "ipfs:// oder magnet:.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine vollständige Adresse: Geben Sie sie mit "
+                                         "ihrem Schema an, etwa mit https://, "
+                                         "ipfs:// oder magnet:.")},
     {"podcastindex-integrity-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Prüfsumme ist unvollständig: Geben Sie Art („sri“ oder „pgp-signature“) und Wert an "
-     "oder leeren Sie beide.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Die Prüfsumme ist unvollständig: Geben Sie Art („sri“ oder „pgp-signature“) und Wert an "
+         "oder leeren Sie beide.")},
     {"podcastindex-integrity-type", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Art der Prüfsumme: Nehmen Sie „sri“ oder „pgp-signature“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "„%1“ ist keine Art der Prüfsumme: Nehmen Sie „sri“ oder „pgp-signature“.")},
     {"podcastindex-integrity-sri", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein SRI-Wert: Geben Sie „sha256-“, „sha384-“ oder „sha512-“ und dahinter den "
-     "Hash der Datei in Base64 an.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein SRI-Wert: Geben Sie „sha256-“, „sha384-“ oder „sha512-“ und dahinter den "
+         "Hash der Datei in Base64 an.")},
     // transcripts
     {"podcastindex-transcript-rel", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Art des Transkripts, die Apps kennen: Geben Sie „captions“ für Untertitel "
-     "mit Zeiten an oder lassen Sie das Feld leer.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Art des Transkripts, die Apps kennen: Geben Sie „captions“ für Untertitel "
+         "mit Zeiten an oder lassen Sie das Feld leer.")},
     // trailers, licence, texts, update rhythm
     {"podcastindex-trailer-title-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Trailer hat keinen Titel: Geben Sie den Titel ein, den Apps beim Trailer zeigen.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Trailer hat keinen Titel: Geben Sie den Titel ein, den Apps beim Trailer zeigen.")},
     {"podcastindex-trailer-date-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Trailer hat kein Datum: Geben Sie es an (RFC 2822, etwa „Tue, 5 Feb 2008 14:30:00 "
-     "+0100“).")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Trailer hat kein Datum: Geben Sie es an (RFC 2822, etwa „Tue, 5 Feb 2008 14:30:00 "
+         "+0100“).")},
     {"podcastindex-trailer-date", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Datum nach RFC 2822: Geben Sie das Datum des Trailers etwa als „Tue, 5 Feb "
-     "2008 14:30:00 +0100“ an.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist kein Datum nach RFC 2822: Geben Sie das Datum des Trailers etwa als „Tue, 5 Feb "
+         "2008 14:30:00 +0100“ an.")},
     {"podcastindex-license-name-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Lizenz hat keinen Namen: Geben Sie ihre SPDX-Kennung an, etwa „CC-BY-4.0“, oder ihren "
-     "Namen.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "Die Lizenz hat keinen Namen: Geben Sie ihre SPDX-Kennung "
+                                         "an, etwa „CC-BY-4.0“, oder ihren "
+                                         "Namen.")},
     {"podcastindex-txt-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Text (podcast:txt) ist leer: Geben Sie ihn ein oder entfernen Sie die Zeile.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Text (podcast:txt) ist leer: Geben Sie ihn ein oder entfernen Sie die Zeile.")},
     {"podcastindex-frequency-text-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Erscheinungsrhythmus hat keinen Text: Beschreiben Sie ihn für die Hörer, etwa „Jeden "
-     "Montag“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Erscheinungsrhythmus hat keinen Text: Beschreiben Sie ihn für die Hörer, etwa „Jeden "
+         "Montag“.")},
     {"podcastindex-frequency-rrule", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Wiederholungsregel nach RFC 5545: Geben Sie sie etwa als "
-     "„FREQ=WEEKLY;BYDAY=MO“ an.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck", "„%1“ ist keine Wiederholungsregel nach RFC 5545: Geben Sie sie etwa als "
+                      "„FREQ=WEEKLY;BYDAY=MO“ an.")},
     {"podcastindex-frequency-dtstart", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Zeitpunkt nach ISO 8601: Geben Sie ihn etwa als „2024-03-04T09:00:00Z“ an.")},
+     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Zeitpunkt nach ISO 8601: Geben Sie ihn "
+                                         "etwa als „2024-03-04T09:00:00Z“ an.")},
     // other feeds, medium
     {"podcastindex-remote-guid-missing", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Verweis auf einen anderen Feed hat keine feedGuid: Geben Sie die podcast:guid des "
-     "Feeds an, sonst finden Apps ihn nicht.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Verweis auf einen anderen Feed hat keine feedGuid: Geben Sie die podcast:guid des "
+         "Feeds an, sonst finden Apps ihn nicht.")},
     {"podcastindex-medium", S::Warning, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist keine Medienart des Podcast-Namensraums: Nehmen Sie podcast, music, video, film, "
-     "audiobook, newsletter, blog, publisher, course oder eine Listenform wie „musicL“.")},
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "„%1“ ist keine Medienart des Podcast-Namensraums: Nehmen Sie podcast, music, video, "
+         "film, "
+         "audiobook, newsletter, blog, publisher, course oder eine Listenform wie „musicL“.")},
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)

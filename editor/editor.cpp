@@ -117,7 +117,8 @@ void TfrmEditor::setupPropertyPages()
     connect(m_ui->btnGetFeedLogoSize, &QPushButton::clicked, this,
             &TfrmEditor::btnGetFeedLogoSizeClick);
     connect(m_ui->btnDateNow, &QPushButton::clicked, this, &TfrmEditor::btnDateNowClick);
-    connect(m_ui->PodcastIndexPage, &PodcastIndexChannelPage::edited, this, &TfrmEditor::markModified);
+    connect(m_ui->PodcastIndexPage, &PodcastIndexChannelPage::edited, this,
+            &TfrmEditor::markModified);
     // The Podcast Index page's fields have no row in the field table: their help goes by
     // their object names.
     for (QWidget *w : m_ui->PodcastIndexPage->helpFields()) {

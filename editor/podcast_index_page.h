@@ -43,8 +43,7 @@ private:
     void setupBindings();
     void retranslateTables();
     /// A text of a part of the channel (its location, licence …), as long as one is shown.
-    template <class Part>
-    TextMember feedText(Part castrel::TFeed::*part, std::string Part::*field);
+    template <class Part> TextMember feedText(Part castrel::TFeed::*part, std::string Part::*field);
 
     std::unique_ptr<Ui::PodcastIndexChannelPage> m_ui;
     TextBindings *m_bindings = nullptr;

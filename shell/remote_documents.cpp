@@ -143,7 +143,7 @@ bool SaveDocumentToFtp(TfrmMain &main)
     else if (!document.filePath().isEmpty())
         name = QFileInfo(document.filePath()).fileName();
     SaveToFtpDialog dialog(name, remote ? document.remoteProfile() : LastFtpProfile(),
-                         document.hasArchive(), &main);
+                           document.hasArchive(), &main);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const FtpProfile profile = dialog.profile();

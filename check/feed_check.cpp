@@ -855,25 +855,7 @@ private:
         } else if (f.PodcastLocked) {
             addAt("podcastindex-locked-owner-missing", -1, "PodcastLockedOwner");
         }
-        for (std::size_t n = 0; n < f.PodcastFundings.size(); ++n) {
-            const podcastindex::Funding &funding = f.PodcastFundings[n];
-            const std::string tag = indexedTag(-1, "podcast:funding", n);
-            checkIndexUrl(-1, "PodcastFundingURL", funding.Url, tag + "/@url");
-            const std::size_t length = Utf8Length(funding.Text);
-            if (length > 128)
-                add("podcastindex-funding-text", -1, "PodcastFundingText", tag,
-                    {std::to_string(length)});
-        }
-    }
-
-    // The place of the n-th (from 0) of a repeated tag of the channel or an entry.
-    std::string indexedTag(int item, std::string_view tag, std::size_t n) const
-    {
-        std::string place = itemPrefix(item);
-        place.append("/").append(tag);
-        if (n > 0)
-            place.append("[").append(std::to_string(n + 1)).append("]");
-        return place;
+        // The funding links are judged row by row with the other Podcast Index records.
     }
 
     void checkIndexUrl(int item, std::string_view field, std::string_view url, std::string where)
@@ -886,23 +868,7 @@ private:
 
     void checkPodcastIndexItem(int i, const TFeedItem &item)
     {
-        for (std::size_t n = 0; n < item.PodcastTranscripts.size(); ++n) {
-            const podcastindex::Transcript &transcript = item.PodcastTranscripts[n];
-            const std::string tag = indexedTag(i, "podcast:transcript", n);
-            checkIndexUrl(i, "PodcastTranscriptURL", transcript.Url, tag + "/@url");
-            if (!IsMediaType(transcript.Type)) {
-                add("podcastindex-transcript-type", i, "PodcastTranscriptType", tag + "/@type",
-                    {shortened(transcript.Type)});
-            } else {
-                static constexpr std::string_view kKnown[] = {
-                    "text/vtt",  "application/x-subrip", "application/srt",
-                    "text/html", "application/json",     "text/plain"};
-                const std::string type = BareMediaType(transcript.Type);
-                if (std::find(std::begin(kKnown), std::end(kKnown), type) == std::end(kKnown))
-                    add("podcastindex-transcript-type-unknown", i, "PodcastTranscriptType",
-                        tag + "/@type", {shortened(transcript.Type)});
-            }
-        }
+        // The transcripts are judged row by row with the other Podcast Index records.
         if (!item.PodcastChaptersURL.empty())
             checkIndexUrl(i, "PodcastChaptersURL", item.PodcastChaptersURL,
                           placeOfField(i, "PodcastChaptersURL"));

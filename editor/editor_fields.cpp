@@ -5,6 +5,7 @@
 #include "ui_editor_document.h"
 
 #include "base/document.h"
+#include "entry/podcast_index_columns.h"
 #include "model/feed_fields.h"
 
 #include <QTabWidget>
@@ -31,7 +32,9 @@ void TfrmEditor::ShowField(int item, const QString &field)
     }
     QTabWidget *tabs = m_ui->dxTabContainerDockSite1;
     // An empty name would match any widget: a field without a control has none.
-    const QString name = ControlOfChannelField(field);
+    QString name = ControlOfChannelField(field);
+    if (name.isEmpty())
+        name = PodcastIndexColumns::controlOf(field);
     QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && tabs->indexOf(page) < 0)

@@ -6,6 +6,7 @@
 #include "ui_entry_item_editor.h"
 
 #include "model/feed_fields.h"
+#include "podcast_index_columns.h"
 
 #include <QRadioButton>
 #include <QTimer>
@@ -19,7 +20,9 @@ QString TfrmItemEditor::ControlOfField(const QString &field)
 bool TfrmItemEditor::ShowField(const QString &field)
 {
     // An empty name would match any widget: a field without a control has none.
-    const QString name = ControlOfField(field);
+    QString name = ControlOfField(field);
+    if (name.isEmpty())
+        name = PodcastIndexColumns::controlOf(field);
     QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && m_ui->PageControl->indexOf(page) < 0)

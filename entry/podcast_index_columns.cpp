@@ -1,6 +1,7 @@
 #include "podcast_index_columns.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -135,4 +136,29 @@ QStringList PodcastIndexColumns::valueMethods()
 QStringList PodcastIndexColumns::locationRels()
 {
     return {QString(), QStringLiteral("subject"), QStringLiteral("creator")};
+}
+
+QString PodcastIndexColumns::controlOf(const QString &field)
+{
+    // Both pages name their controls alike; each has only the fields of its record.
+    static const QHash<QString, QString> controls = {
+        {QStringLiteral("PodcastFundings"), QStringLiteral("tblPodcastFundings")},
+        {QStringLiteral("PodcastPersons"), QStringLiteral("tblPodcastPersons")},
+        {QStringLiteral("PodcastLocation"), QStringLiteral("editPodcastLocationName")},
+        {QStringLiteral("PodcastTrailers"), QStringLiteral("tblPodcastTrailers")},
+        {QStringLiteral("PodcastLicense"), QStringLiteral("editPodcastLicenseName")},
+        {QStringLiteral("PodcastMedium"), QStringLiteral("cbPodcastMedium")},
+        {QStringLiteral("PodcastTxts"), QStringLiteral("tblPodcastTxts")},
+        {QStringLiteral("PodcastValue"), QStringLiteral("cbPodcastValueType")},
+        {QStringLiteral("PodcastUpdateFrequency"), QStringLiteral("editPodcastUpdateFrequencyText")},
+        {QStringLiteral("PodcastPodroll"), QStringLiteral("tblPodcastPodroll")},
+        {QStringLiteral("PodcastPublisher"), QStringLiteral("editPodcastPublisherFeedGuid")},
+        {QStringLiteral("PodcastTranscripts"), QStringLiteral("tblPodcastTranscripts")},
+        {QStringLiteral("PodcastSeasonName"), QStringLiteral("editPodcastSeasonName")},
+        {QStringLiteral("PodcastEpisodeDisplay"), QStringLiteral("editPodcastEpisodeDisplay")},
+        {QStringLiteral("PodcastSoundbites"), QStringLiteral("tblPodcastSoundbites")},
+        {QStringLiteral("PodcastAlternateEnclosures"),
+         QStringLiteral("tblPodcastAlternateEnclosures")},
+    };
+    return controls.value(field);
 }

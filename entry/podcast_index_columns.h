@@ -30,6 +30,11 @@ public:
     /// makes of the longest label.
     static void alignLabels(QWidget *page);
 
+    /// The object name of the control on a Podcast Index page that edits a field of the
+    /// model (its table, or the first line of its section), for the check's jump to it;
+    /// empty for a field the pages do not have.
+    static QString controlOf(const QString &field);
+
     /// Column captions in order, to retranslate a table.
     static QStringList captions(const QList<RecordColumn> &columns);
 

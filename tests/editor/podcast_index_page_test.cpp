@@ -324,6 +324,39 @@ private slots:
         QCOMPARE(tabs->currentWidget(), field<QWidget>("tsPodcastGeneral"));
     }
 
+    void jump_to_a_podcast_index_field_reaches_its_control()
+    {
+        // The check names these records by their model field; each jump lands on the page's
+        // control for it, with the Podcasting 2.0 tab shown.
+        const std::pair<const char *, const char *> jumps[] = {
+            {"PodcastPersons", "tblPodcastPersons"},
+            {"PodcastLocation", "editPodcastLocationName"},
+            {"PodcastTrailers", "tblPodcastTrailers"},
+            {"PodcastLicense", "editPodcastLicenseName"},
+            {"PodcastMedium", "cbPodcastMedium"},
+            {"PodcastTxts", "tblPodcastTxts"},
+            {"PodcastValue", "cbPodcastValueType"},
+            {"PodcastUpdateFrequency", "editPodcastUpdateFrequencyText"},
+            {"PodcastPodroll", "tblPodcastPodroll"},
+            {"PodcastPublisher", "editPodcastPublisherFeedGuid"},
+            {"PodcastFundings", "tblPodcastFundings"},
+        };
+        editor()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor()));
+        auto *tabs = field<QTabWidget>("tabsPodcastProperties");
+        for (const auto &[name, control] : jumps) {
+            editor()->ShowPage(TEditorPage::dpCurrentNews);
+            tabs->setCurrentWidget(field<QWidget>("tsPodcastGeneral"));
+            editor()->ShowField(-1, QLatin1String(name));
+            QApplication::processEvents();
+            QCOMPARE(editor()->currentPage(), TEditorPage::dpPodcastProperties);
+            QCOMPARE(tabs->currentWidget(), field<QWidget>("tsPodcastIndex"));
+            QWidget *target = field<QWidget>(control);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && (focus == target || target->isAncestorOf(focus)), name);
+        }
+    }
+
     void every_field_has_a_help_text()
     {
         editor()->activateWindow();

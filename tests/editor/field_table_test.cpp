@@ -67,7 +67,7 @@ private slots:
     void required_marks_follow_the_table();
 
 private:
-    TFeed &feed() { return m_doc->document().FeedParser.Items(0).FeedInfos(); }
+    TFeed &feed() { return m_doc->document().parser().Items(0).FeedInfos(); }
     template <typename Widget> Widget *child(const char *name)
     {
         return m_doc->editor()->findChild<Widget *>(QLatin1String(name));
@@ -140,7 +140,7 @@ void FieldTableTest::every_channel_field_is_bound_checked_and_helped()
                     }
                     leave(control);
                     QCOMPARE(QString::fromStdString(feed().*member), text);
-                    QVERIFY2(checkFinds(m_doc->document().FeedParser.Items(0),
+                    QVERIFY2(checkFinds(m_doc->document().parser().Items(0),
                                         "rss-control-character", row.name),
                              name);
                 } else if constexpr (std::is_same_v<Value, bool>) {
@@ -151,7 +151,7 @@ void FieldTableTest::every_channel_field_is_bound_checked_and_helped()
                         QStringLiteral("Kultur\u0001=dom"));
                     leave(control);
                     QCOMPARE(feed().*member, castrel::CategoryList{"Kultur\x01=dom"});
-                    QVERIFY2(checkFinds(m_doc->document().FeedParser.Items(0),
+                    QVERIFY2(checkFinds(m_doc->document().parser().Items(0),
                                         "rss-control-character", row.name),
                              name);
                 } else if constexpr (std::is_same_v<Value, castrel::TDateTime>) {
@@ -160,7 +160,8 @@ void FieldTableTest::every_channel_field_is_bound_checked_and_helped()
                     date->setDate(QDate(2021, 3, 4));
                     leave(control);
                     QCOMPARE(ModelDateToQDateTime(feed().*member).date(), QDate(2021, 3, 4));
-                } else {
+                } else if constexpr (std::is_same_v<Value, castrel::TSkipDays> ||
+                                     std::is_same_v<Value, castrel::TSkipHours>) {
                     // The sets of days and hours: one ticked.
                     auto *list = qobject_cast<QListWidget *>(control);
                     list->item(2)->setCheckState(Qt::Checked);
@@ -261,7 +262,10 @@ void FieldTableTest::a_field_without_a_control_shows_its_page()
             continue;
         editor->ShowPage(TEditorPage::dpFeedOptions);
         editor->ShowField(-1, QLatin1String(row.name));
-        QCOMPARE(editor->currentPage(), TEditorPage::dpFeedProperties);
+        // The Podcast Index records have their controls on the podcast page.
+        QCOMPARE(editor->currentPage(), std::string_view(row.name).starts_with("Podcast")
+                                            ? TEditorPage::dpPodcastProperties
+                                            : TEditorPage::dpFeedProperties);
     }
 }
 

@@ -149,7 +149,7 @@ class PodcastIndexPageTest : public QObject
     std::unique_ptr<OpenDocument> m_doc;
 
     TfrmEditor *editor() const { return m_doc->editor(); }
-    TFeed &feed() { return m_doc->document().FeedParser.Items(0).FeedInfos(); }
+    TFeed &feed() { return m_doc->document().parser().Items(0).FeedInfos(); }
     template <typename T> T *field(const char *name) const
     {
         T *w = editor()->findChild<T *>(QLatin1String(name));

@@ -165,7 +165,10 @@ private slots:
     void init()
     {
         openFeed(TFeedType::xtPodcast);
-        m_index = addItem(fullItem());
+        // The tables start empty; the first transcript's own controls have tests of their own.
+        TFeedItem item = fullItem();
+        item.PodcastTranscripts.clear();
+        m_index = addItem(item);
         openEditor();
     }
     void cleanup() { m_editor.reset(); }

@@ -112,7 +112,9 @@ private slots:
         const QString english = m_feedDir.filePath(QStringLiteral("folge12.en.srt"));
         writeText(english, "1\r\n00:00:00,000 --> 00:00:02,000\r\nHello\r\n");
         openFeed(TFeedType::xtPodcast);
-        const int index = addItem(fullItem());
+        castrel::TFeedItem episode = fullItem();
+        episode.PodcastTranscripts.clear(); // the attached files are its only transcripts
+        const int index = addItem(episode);
         TfrmItemEditor editor(items(), feedType());
         editor.SetFeedFileName(feed());
         editor.LoadItem(index);

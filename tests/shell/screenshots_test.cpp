@@ -89,7 +89,7 @@ void ScreenshotsTest::screenshots()
 
     // The Podcasting 2.0 page of a show that uses it, at the top and at its value split.
     {
-        castrel::TFeed &show = DocumentState().FeedParser.Items(0).FeedInfos();
+        castrel::TFeed &show = main.document().parser().Items(0).FeedInfos();
         show.PodcastPersons = {{"Mara Holm", "host", "cast",
                                 "https://werkstattfunk.example/mara.jpg",
                                 "https://werkstattfunk.example/mara"},

@@ -5,6 +5,7 @@
 #include "base/app_info.h"
 #include "base/browser.h"
 #include "base/document.h"
+#include "base/grid_labels.h"
 #include "base/input_filters.h"
 #include "base/model_dates.h"
 #include "base/network.h"
@@ -170,19 +171,8 @@ void TfrmEditor::retranslateCodeTexts()
 
 void TfrmEditor::alignPodcastLabels()
 {
-    // The podcast page's two groups of fields start at one left edge, whatever the
-    // language makes of the longest label.
-    QGridLayout *const grids[] = {m_ui->layPodcastGrid, m_ui->layPodcastDirectoriesGrid};
-    int width = 0;
-    for (QGridLayout *grid : grids) {
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            QLayoutItem *item = grid->itemAtPosition(row, 0);
-            if (item && item->widget() && grid->itemAtPosition(row, 1) != item)
-                width = std::max(width, item->widget()->sizeHint().width());
-        }
-    }
-    for (QGridLayout *grid : grids)
-        grid->setColumnMinimumWidth(0, width);
+    // The podcast page's two groups of fields start at one left edge.
+    AlignGridLabels({m_ui->layPodcastGrid, m_ui->layPodcastDirectoriesGrid});
 }
 
 castrel::TFeed &TfrmEditor::feed()

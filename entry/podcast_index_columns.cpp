@@ -1,5 +1,7 @@
 #include "podcast_index_columns.h"
 
+#include "base/grid_labels.h"
+
 #include <QGridLayout>
 #include <QHash>
 #include <QWidget>
@@ -64,17 +66,7 @@ std::vector<std::string ValueRecipient::*> PodcastIndexColumns::recipientMembers
 
 void PodcastIndexColumns::alignLabels(QWidget *page)
 {
-    const QList<QGridLayout *> grids = page->findChildren<QGridLayout *>();
-    int width = 0;
-    for (QGridLayout *grid : grids) {
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            QLayoutItem *item = grid->itemAtPosition(row, 0);
-            if (item && item->widget() && grid->itemAtPosition(row, 1) != item)
-                width = std::max(width, item->widget()->sizeHint().width());
-        }
-    }
-    for (QGridLayout *grid : grids)
-        grid->setColumnMinimumWidth(0, width);
+    AlignGridLabels(page->findChildren<QGridLayout *>());
 }
 
 QStringList PodcastIndexColumns::captions(const QList<RecordColumn> &columns)

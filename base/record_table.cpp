@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -167,7 +170,25 @@ void RecordTable::setColumns(const QList<RecordColumn> &columns)
     for (const RecordColumn &column : columns)
         captions << column.caption;
     m_table->setHorizontalHeaderLabels(captions);
+    fitCaptions();
     fill();
+}
+
+void RecordTable::fitCaptions()
+{
+    // A column starts wide enough for its caption, so that no caption is cut ("Dauer
+    // (Sekunden)"); the user can still make it narrower.
+    QHeaderView *header = m_table->horizontalHeader();
+    for (int column = 0; column < m_table->columnCount() - 1; ++column) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = column;
+        option.text = m_columns.at(column).caption;
+        const int needed =
+            header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+                .width();
+        header->resizeSection(column, std::max(header->defaultSectionSize(), needed));
+    }
 }
 
 void RecordTable::setCaptions(const QStringList &captions)
@@ -175,6 +196,7 @@ void RecordTable::setCaptions(const QStringList &captions)
     for (int i = 0; i < captions.size() && i < m_columns.size(); ++i)
         m_columns[i].caption = captions.at(i);
     m_table->setHorizontalHeaderLabels(captions);
+    fitCaptions();
 }
 
 void RecordTable::setRows(std::unique_ptr<RecordRows> rows)
@@ -254,6 +276,20 @@ int RecordTable::currentRow() const
 void RecordTable::setCurrentRow(int row)
 {
     m_table->setCurrentCell(row, 0);
+}
+
+bool RecordTable::showCell(int row, const QString &member)
+{
+    if (row < 0 || row >= m_table->rowCount())
+        return false;
+    int column = 0;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (!member.isEmpty() && m_columns.at(c).member == member)
+            column = c;
+    }
+    m_table->setCurrentCell(row, column);
+    m_table->scrollToItem(m_table->item(row, column));
+    return true;
 }
 
 void RecordTable::commitEdit()

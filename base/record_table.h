@@ -34,6 +34,9 @@ struct RecordColumn
     QString caption;
     RecordColumnKind kind = RecordColumnKind::Text;
     QStringList items;
+    /// The record member the column shows, as the feed check names it ("Role"), so that a
+    /// finding can point at its cell.
+    QString member = {};
 };
 
 /// The records behind a RecordTable, seen as rows of texts.
@@ -116,6 +119,9 @@ public:
     QTableWidget *table() const { return m_table; }
     int currentRow() const;
     void setCurrentRow(int row);
+    /// Makes the cell of row and of the column showing member current and scrolls it into
+    /// view (the row's first cell for an unknown member); false when the row does not exist.
+    bool showCell(int row, const QString &member);
 
     /// Writes a cell still being edited into the model (before the model is saved or
     /// taken over, which the user can start without leaving the cell).
@@ -137,6 +143,7 @@ protected:
 
 private:
     void fill();
+    void fitCaptions();
     void cellChanged(QTableWidgetItem *cell);
     void move(int by);
     void updateButtons();

@@ -7,6 +7,7 @@
 #include "model/feed_model.h"
 
 #include "base/document.h"
+#include "base/field_place.h"
 
 #include <QString>
 #include <QWidget>
@@ -65,11 +66,14 @@ public:
     void ShowCurrentEntries();
     /// Bold (on) or plain required-field labels for the feed type of slot 0.
     void MarkRequiredFields(bool on);
-    /// The entry editor on entry index; refreshes its row on OK. With a model field
-    /// ("EnclosureSize") the editor opens on the page of that field, focused.
-    void EditEntry(int index, const QString &field = QString());
-    /// Takes the user to a model field: the channel's (item -1) on its page, focused; an
-    /// entry's by selecting the entry and opening the entry editor there.
+    /// The entry editor on entry index; refreshes its row on OK. With a place's model field
+    /// ("EnclosureSize") the editor opens on the page of that field, focused, with the
+    /// record the place names selected.
+    void EditEntry(int index, const FieldPlace &place = FieldPlace());
+    /// Takes the user to a model field: the channel's (item -1) on its page, focused, with
+    /// the record and member the place names selected in its table; an entry's by selecting
+    /// the entry and opening the entry editor there.
+    void ShowField(const FieldPlace &place);
     void ShowField(int item, const QString &field);
     /// The object name of the control that edits a channel field, or empty.
     static QString ControlOfChannelField(const QString &field);

@@ -183,32 +183,6 @@ void TfrmEditor::bindFields()
                            feed().PodcastType =
                                m_ui->cbPodcastType->currentData().toString().toStdString();
                        }});
-        // These two edit the first funding link; the Podcast Index page's table edits all.
-        m_binder->add({QStringLiteral("PodcastFundings"),
-                       {m_ui->editPodcastFundingURL, m_ui->editPodcastFundingText},
-                       [this] {
-                           const auto &fundings = feed().PodcastFundings;
-                           const castrel::podcastindex::Funding first =
-                               fundings.empty() ? castrel::podcastindex::Funding{} : fundings[0];
-                           m_ui->editPodcastFundingURL->setText(QString::fromStdString(first.Url));
-                           m_ui->editPodcastFundingText->setText(
-                               QString::fromStdString(first.Text));
-                       },
-                       [this] {
-                           const castrel::podcastindex::Funding funding{
-                               m_ui->editPodcastFundingURL->text().toStdString(),
-                               m_ui->editPodcastFundingText->text().toStdString()};
-                           auto &fundings = feed().PodcastFundings;
-                           if (fundings.empty()) {
-                               if (!(funding == castrel::podcastindex::Funding{}))
-                                   fundings.push_back(funding);
-                           } else if (funding == castrel::podcastindex::Funding{}) {
-                               fundings.erase(fundings.begin());
-                           } else {
-                               fundings[0] = funding;
-                           }
-                           m_ui->PodcastIndexPage->ShowFeed(feed());
-                       }});
     }
     m_binder->addTable<TFeed>(
         this, castrel::ChannelFields(), record, [podcast](const castrel::FeedField<TFeed> &row) {

@@ -228,7 +228,7 @@ void TfrmEditor::lvFeedItemsDblClick()
     EditSelectedEntry();
 }
 
-void TfrmEditor::EditEntry(int index, const QString &field)
+void TfrmEditor::EditEntry(int index, const FieldPlace &place)
 {
     castrel::TFeedParser &parser = m_document.parser();
     auto *dialog = new TfrmItemEditor(parser.Items(m_document.activeSlot()).FeedItems(),
@@ -241,8 +241,8 @@ void TfrmEditor::EditEntry(int index, const QString &field)
     dialog->SetFeedFileName(m_document.filePath());
     dialog->LoadItem(index);
     dialog->ShowGeneralPage();
-    if (!field.isEmpty())
-        dialog->ShowField(field);
+    if (!place.field.isEmpty())
+        dialog->ShowField(place);
     dialog->MarkRequiredFields(Settings().ShowReqFields);
     const int result = dialog->exec();
     // "Übernehmen" without a change leaves the entry as it was read.

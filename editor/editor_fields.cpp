@@ -19,6 +19,16 @@ QString TfrmEditor::ControlOfChannelField(const QString &field)
 
 void TfrmEditor::ShowField(int item, const QString &field)
 {
+    FieldPlace place;
+    place.item = item;
+    place.field = field;
+    ShowField(place);
+}
+
+void TfrmEditor::ShowField(const FieldPlace &place)
+{
+    const int item = place.item;
+    const QString &field = place.field;
     if (item >= 0) {
         if (m_document.parser().Count() == 0 ||
             item >= m_document.parser().Items(0).FeedItems().Count())
@@ -27,14 +37,14 @@ void TfrmEditor::ShowField(int item, const QString &field)
             ShowCurrentEntries();
         selectRows({item});
         if (!field.isEmpty())
-            EditEntry(item, field);
+            EditEntry(item, place);
         return;
     }
     QTabWidget *tabs = m_ui->dxTabContainerDockSite1;
     // An empty name would match any widget: a field without a control has none.
     QString name = ControlOfChannelField(field);
     if (name.isEmpty())
-        name = PodcastIndexColumns::controlOf(field);
+        name = PodcastIndexColumns::controlOf(field, place.member);
     QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && tabs->indexOf(page) < 0)
@@ -54,6 +64,7 @@ void TfrmEditor::ShowField(int item, const QString &field)
             inner && inner->indexOf(w) >= 0)
             inner->setCurrentWidget(w);
     }
+    PodcastIndexColumns::showRecord(this, place);
     if (control && control->isEnabled()) {
         control->setFocus(Qt::OtherFocusReason);
         QTimer::singleShot(0, control, [control] { control->setFocus(Qt::OtherFocusReason); });

@@ -140,15 +140,6 @@ QString helpTextFor(const QString &key)
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des "
                            "Feeds an, damit die Abonnenten ihn dort weiter erhalten")},
-        {QStringLiteral("PodcastFundingURL"),
-         QT_TRANSLATE_NOOP("TfrmEditor",
-                           "Geben Sie hier die Adresse einer Seite an, auf der Hörer Ihren "
-                           "Podcast unterstützen können. z.B.: "
-                           "https://www.example.com/unterstuetzen")},
-        {QStringLiteral("PodcastFundingText"),
-         QT_TRANSLATE_NOOP("TfrmEditor",
-                           "Ein kurzer Text zum Link für die Unterstützung. Beispiel: "
-                           "\"Unterstützen Sie den Podcast\"")},
         {QStringLiteral("PodcastGUID"),
          QT_TRANSLATE_NOOP("TfrmEditor",
                            "Die Podcast-GUID kennzeichnet Ihren Podcast dauerhaft, auch nach "

@@ -15,31 +15,47 @@ namespace {
 QList<RecordColumn> trailerColumns()
 {
     return {
-        {PodcastIndexChannelPage::tr("Titel"), RecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Adresse"), RecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Datum"), RecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Größe (Bytes)"), RecordColumnKind::Number, {}},
+        {PodcastIndexChannelPage::tr("Titel"), RecordColumnKind::Text, {}, QStringLiteral("Title")},
+        {PodcastIndexChannelPage::tr("Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Url")},
+        {PodcastIndexChannelPage::tr("Datum"),
+         RecordColumnKind::Text,
+         {},
+         QStringLiteral("PubDate")},
+        {PodcastIndexChannelPage::tr("Größe (Bytes)"),
+         RecordColumnKind::Number,
+         {},
+         QStringLiteral("Length")},
         {PodcastIndexChannelPage::tr("MIME-Typ"),
          RecordColumnKind::Choice,
-         {QStringLiteral("audio/mpeg"), QStringLiteral("audio/mp4"), QStringLiteral("video/mp4")}},
-        {PodcastIndexChannelPage::tr("Staffel"), RecordColumnKind::Number, {}},
+         {QStringLiteral("audio/mpeg"), QStringLiteral("audio/mp4"), QStringLiteral("video/mp4")},
+         QStringLiteral("Type")},
+        {PodcastIndexChannelPage::tr("Staffel"),
+         RecordColumnKind::Number,
+         {},
+         QStringLiteral("Season")},
     };
 }
 
 QList<RecordColumn> fundingColumns()
 {
     return {
-        {PodcastIndexChannelPage::tr("Adresse"), RecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Text"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Url")},
+        {PodcastIndexChannelPage::tr("Text"), RecordColumnKind::Text, {}, QStringLiteral("Text")},
     };
 }
 
 QList<RecordColumn> podrollColumns()
 {
     return {
-        {PodcastIndexChannelPage::tr("Podcast-GUID"), RecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Feed-Adresse"), RecordColumnKind::Text, {}},
-        {PodcastIndexChannelPage::tr("Titel"), RecordColumnKind::Text, {}},
+        {PodcastIndexChannelPage::tr("Podcast-GUID"),
+         RecordColumnKind::Text,
+         {},
+         QStringLiteral("FeedGuid")},
+        {PodcastIndexChannelPage::tr("Feed-Adresse"),
+         RecordColumnKind::Text,
+         {},
+         QStringLiteral("FeedUrl")},
+        {PodcastIndexChannelPage::tr("Titel"), RecordColumnKind::Text, {}, QStringLiteral("Title")},
     };
 }
 

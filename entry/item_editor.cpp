@@ -291,7 +291,7 @@ void TfrmItemEditor::connectHandlers()
             &TfrmItemEditor::btnOpenExtRecorderClick);
     connect(m_ui->btnEditChapters, &QPushButton::clicked, this,
             &TfrmItemEditor::btnEditChaptersClick);
-    connect(m_ui->btnAttachTranscript, &QPushButton::clicked, this,
+    connect(m_ui->PodcastIndexEntryPage, &PodcastIndexEpisodePage::attachTranscriptRequested, this,
             &TfrmItemEditor::btnAttachTranscriptClick);
 
     connect(m_ui->EditorPageControl, &QTabWidget::currentChanged, this,
@@ -445,20 +445,6 @@ void TfrmItemEditor::bindFields()
                  [this, combo, member] { setComboText(combo, fromModel(m_edited.*member)); },
                  [this, combo, member] { m_edited.*member = toModel(combo->currentText()); }});
         }
-        // These two edit the first transcript; the Podcast Index page's table edits all.
-        m_binder->add({QStringLiteral("PodcastTranscripts"),
-                       {m_ui->editPodcastTranscriptURL, m_ui->cbPodcastTranscriptType},
-                       [this] {
-                           const auto &all = m_edited.PodcastTranscripts;
-                           const castrel::podcastindex::Transcript first =
-                               all.empty() ? castrel::podcastindex::Transcript{} : all[0];
-                           m_ui->editPodcastTranscriptURL->setText(fromModel(first.Url));
-                           setComboText(m_ui->cbPodcastTranscriptType, fromModel(first.Type));
-                       },
-                       [this] {
-                           m_firstTranscriptEdited = true;
-                           storeFirstTranscript(m_edited);
-                       }});
     }
     // The description and the show notes share the code and formatted-text editors, which
     // keep them apart themselves (m_descriptionTexts).
@@ -470,26 +456,9 @@ void TfrmItemEditor::bindFields()
         });
 }
 
-void TfrmItemEditor::storeFirstTranscript(castrel::TFeedItem &entry) const
-{
-    const std::string url = toModel(m_ui->editPodcastTranscriptURL->text());
-    const std::string type = toModel(m_ui->cbPodcastTranscriptType->currentText());
-    auto &transcripts = entry.PodcastTranscripts;
-    if (url.empty() && type.empty()) {
-        if (!transcripts.empty() && transcripts[0].Language.empty())
-            transcripts.erase(transcripts.begin());
-        return;
-    }
-    if (transcripts.empty())
-        transcripts.emplace_back();
-    transcripts[0].Url = url;
-    transcripts[0].Type = type;
-}
-
 void TfrmItemEditor::LoadItem(int index)
 {
     m_edited = item(index);
-    m_firstTranscriptEdited = false;
     setWindowTitle(fromModel(m_edited.Title));
     m_descriptionTexts[0] = TrimControls(fromModel(m_edited.Description));
     m_descriptionTexts[1] = TrimControls(fromModel(m_edited.ContentEncoded));
@@ -536,11 +505,8 @@ castrel::TFeedItem TfrmItemEditor::editedWith(const QString (&descriptions)[2])
     castrel::TFeedItem entry = m_edited;
     entry.Description = toModel(descriptions[0]);
     entry.ContentEncoded = toModel(descriptions[1]);
-    if (FeedType() == TFeedType::xtPodcast) {
+    if (FeedType() == TFeedType::xtPodcast)
         m_ui->PodcastIndexEntryPage->Store(entry);
-        if (m_firstTranscriptEdited)
-            storeFirstTranscript(entry);
-    }
     return entry;
 }
 

@@ -1,6 +1,7 @@
 // The modal dialog that edits one entry of the open feed.
 #pragma once
 
+#include "base/field_place.h"
 #include "model/feed_model.h"
 
 #include <QDialog>
@@ -43,8 +44,10 @@ public:
     /// Makes "Allgemein" the active page.
     void ShowGeneralPage();
     /// Shows the page that holds the control of an entry's model field ("EnclosureSize")
-    /// and puts the focus into it, to take the user to what a feed check found. False when
-    /// no control edits that field.
+    /// and puts the focus into it, to take the user to what a feed check found, with the
+    /// record and member the place names selected in its table. False when no control edits
+    /// that field.
+    bool ShowField(const FieldPlace &place);
     bool ShowField(const QString &field);
     /// The object name of the control that edits an entry's model field, or empty.
     static QString ControlOfField(const QString &field);
@@ -91,7 +94,6 @@ private:
     /// The entry as edited, with the description texts given (short, full).
     castrel::TFeedItem editedWith(const QString (&descriptions)[2]);
     /// The transcript controls into the entry's first transcript; emptied, it goes.
-    void storeFirstTranscript(castrel::TFeedItem &entry) const;
     /// The description shown, as DescriptionForSave takes it, except that the formatted
     /// page untouched since it was loaded gives the source it was loaded from.
     QString descriptionAsEdited();
@@ -141,5 +143,4 @@ private:
     QString m_sourceOfBody;
     QString m_feedFileName;
     // The first transcript's controls were edited: they win over the page's row for it.
-    bool m_firstTranscriptEdited = false;
 };

@@ -19,10 +19,18 @@ QString TfrmItemEditor::ControlOfField(const QString &field)
 
 bool TfrmItemEditor::ShowField(const QString &field)
 {
+    FieldPlace place;
+    place.field = field;
+    return ShowField(place);
+}
+
+bool TfrmItemEditor::ShowField(const FieldPlace &place)
+{
+    const QString &field = place.field;
     // An empty name would match any widget: a field without a control has none.
     QString name = ControlOfField(field);
     if (name.isEmpty())
-        name = PodcastIndexColumns::controlOf(field);
+        name = PodcastIndexColumns::controlOf(field, place.member);
     QWidget *control = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     QWidget *page = control;
     while (page && m_ui->PageControl->indexOf(page) < 0)
@@ -44,6 +52,7 @@ bool TfrmItemEditor::ShowField(const QString &field)
             form->setChecked(true);
         m_ui->EditorPageControl->setCurrentWidget(m_ui->tsCode);
     }
+    PodcastIndexColumns::showRecord(this, place);
     if (control) {
         // After the dialog has come up, so that the focus lands in it and not on its default.
         control->setFocus(Qt::OtherFocusReason);

@@ -13,11 +13,11 @@ using namespace castrel::podcastindex;
 QList<RecordColumn> PodcastIndexColumns::persons()
 {
     return {
-        {tr("Name"), RecordColumnKind::Text, {}},
-        {tr("Rolle"), RecordColumnKind::Choice, personRoles()},
-        {tr("Gruppe"), RecordColumnKind::Choice, personGroups()},
-        {tr("Bild-Adresse"), RecordColumnKind::Text, {}},
-        {tr("Link"), RecordColumnKind::Text, {}},
+        {tr("Name"), RecordColumnKind::Text, {}, QStringLiteral("Name")},
+        {tr("Rolle"), RecordColumnKind::Choice, personRoles(), QStringLiteral("Role")},
+        {tr("Gruppe"), RecordColumnKind::Choice, personGroups(), QStringLiteral("Group")},
+        {tr("Bild-Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Img")},
+        {tr("Link"), RecordColumnKind::Text, {}, QStringLiteral("Href")},
     };
 }
 
@@ -29,11 +29,12 @@ std::vector<std::string Person::*> PodcastIndexColumns::personMembers()
 QList<RecordColumn> PodcastIndexColumns::txts()
 {
     return {
-        {tr("Text"), RecordColumnKind::Text, {}},
+        {tr("Text"), RecordColumnKind::Text, {}, QStringLiteral("Text")},
         {tr("Zweck"),
          RecordColumnKind::Choice,
          {QString(), QStringLiteral("verify"), QStringLiteral("applepodcastsverify"),
-          QStringLiteral("release")}},
+          QStringLiteral("release")},
+         QStringLiteral("Purpose")},
     };
 }
 
@@ -45,15 +46,16 @@ std::vector<std::string Txt::*> PodcastIndexColumns::txtMembers()
 QList<RecordColumn> PodcastIndexColumns::recipients()
 {
     return {
-        {tr("Name"), RecordColumnKind::Text, {}},
+        {tr("Name"), RecordColumnKind::Text, {}, QStringLiteral("Name")},
         {tr("Typ"),
          RecordColumnKind::Choice,
-         {QStringLiteral("node"), QStringLiteral("lnaddress")}},
-        {tr("Adresse"), RecordColumnKind::Text, {}},
-        {tr("Anteil"), RecordColumnKind::Percent, {}},
-        {tr("Gebühr"), RecordColumnKind::Flag, {}},
-        {tr("Eigener Schlüssel"), RecordColumnKind::Text, {}},
-        {tr("Eigener Wert"), RecordColumnKind::Text, {}},
+         {QStringLiteral("node"), QStringLiteral("lnaddress")},
+         QStringLiteral("Type")},
+        {tr("Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Address")},
+        {tr("Anteil"), RecordColumnKind::Percent, {}, QStringLiteral("Split")},
+        {tr("Gebühr"), RecordColumnKind::Flag, {}, QStringLiteral("Fee")},
+        {tr("Eigener Schlüssel"), RecordColumnKind::Text, {}, QStringLiteral("CustomKey")},
+        {tr("Eigener Wert"), RecordColumnKind::Text, {}, QStringLiteral("CustomValue")},
     };
 }
 
@@ -130,7 +132,7 @@ QStringList PodcastIndexColumns::locationRels()
     return {QString(), QStringLiteral("subject"), QStringLiteral("creator")};
 }
 
-QString PodcastIndexColumns::controlOf(const QString &field)
+QString PodcastIndexColumns::controlOf(const QString &field, const QString &member)
 {
     // Both pages name their controls alike; each has only the fields of its record.
     static const QHash<QString, QString> controls = {
@@ -153,5 +155,66 @@ QString PodcastIndexColumns::controlOf(const QString &field)
         {QStringLiteral("PodcastAlternateEnclosures"),
          QStringLiteral("tblPodcastAlternateEnclosures")},
     };
+    // The members of single records, and the lists inside records, have controls of their own.
+    static const QHash<QString, QString> memberControls = {
+        {QStringLiteral("PodcastLocation/Name"), QStringLiteral("editPodcastLocationName")},
+        {QStringLiteral("PodcastLocation/Geo"), QStringLiteral("editPodcastLocationGeo")},
+        {QStringLiteral("PodcastLocation/Osm"), QStringLiteral("editPodcastLocationOsm")},
+        {QStringLiteral("PodcastLocation/Country"), QStringLiteral("editPodcastLocationCountry")},
+        {QStringLiteral("PodcastLocation/Rel"), QStringLiteral("cbPodcastLocationRel")},
+        {QStringLiteral("PodcastLicense/Name"), QStringLiteral("editPodcastLicenseName")},
+        {QStringLiteral("PodcastLicense/Url"), QStringLiteral("editPodcastLicenseURL")},
+        {QStringLiteral("PodcastValue/Type"), QStringLiteral("cbPodcastValueType")},
+        {QStringLiteral("PodcastValue/Method"), QStringLiteral("cbPodcastValueMethod")},
+        {QStringLiteral("PodcastValue/Suggested"), QStringLiteral("editPodcastValueSuggested")},
+        {QStringLiteral("PodcastValue/Recipients"), QStringLiteral("tblPodcastValueRecipients")},
+        {QStringLiteral("PodcastUpdateFrequency/Text"),
+         QStringLiteral("editPodcastUpdateFrequencyText")},
+        {QStringLiteral("PodcastUpdateFrequency/DtStart"),
+         QStringLiteral("editPodcastUpdateFrequencyDtStart")},
+        {QStringLiteral("PodcastUpdateFrequency/Rrule"),
+         QStringLiteral("editPodcastUpdateFrequencyRrule")},
+        {QStringLiteral("PodcastUpdateFrequency/Complete"),
+         QStringLiteral("chbPodcastUpdateFrequencyComplete")},
+        {QStringLiteral("PodcastPublisher/FeedGuid"),
+         QStringLiteral("editPodcastPublisherFeedGuid")},
+        {QStringLiteral("PodcastPublisher/FeedUrl"), QStringLiteral("editPodcastPublisherFeedURL")},
+        {QStringLiteral("PodcastAlternateEnclosures/Sources"),
+         QStringLiteral("tblPodcastAlternateEnclosureSources")},
+        {QStringLiteral("PodcastAlternateEnclosures/Hash.Type"),
+         QStringLiteral("cbPodcastIntegrityType")},
+        {QStringLiteral("PodcastAlternateEnclosures/Hash.Value"),
+         QStringLiteral("editPodcastIntegrityValue")},
+    };
+    if (!member.isEmpty()) {
+        const QString key = field + QLatin1Char('/');
+        if (const auto it = memberControls.constFind(key + member); it != memberControls.cend())
+            return it.value();
+        // "Recipients.Split": the list's table.
+        const QString list = member.section(QLatin1Char('.'), 0, 0);
+        if (const auto it = memberControls.constFind(key + list); it != memberControls.cend())
+            return it.value();
+    }
     return controls.value(field);
+}
+
+void PodcastIndexColumns::showRecord(QWidget *window, const FieldPlace &place)
+{
+    const QString control = controlOf(place.field, place.member);
+    if (control.isEmpty())
+        return;
+    int row = place.row;
+    if (place.field == QLatin1String("PodcastAlternateEnclosures")) {
+        // The sources and the integrity shown are those of the current file.
+        if (auto *files =
+                window->findChild<RecordTable *>(QStringLiteral("tblPodcastAlternateEnclosures"))) {
+            if (row >= 0)
+                files->setCurrentRow(row);
+            if (control != files->objectName())
+                row = place.subRow;
+        }
+    }
+    auto *table = window->findChild<RecordTable *>(control);
+    if (table && row >= 0)
+        table->showCell(row, place.member.section(QLatin1Char('.'), -1));
 }

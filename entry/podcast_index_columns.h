@@ -2,6 +2,7 @@
 // the entry editor share: who takes part, free texts, value recipients.
 #pragma once
 
+#include "base/field_place.h"
 #include "base/record_table.h"
 #include "model/podcast_index.h"
 
@@ -31,9 +32,15 @@ public:
     static void alignLabels(QWidget *page);
 
     /// The object name of the control on a Podcast Index page that edits a field of the
-    /// model (its table, or the first line of its section), for the check's jump to it;
-    /// empty for a field the pages do not have.
-    static QString controlOf(const QString &field);
+    /// model, or the member of its record (the field's table, the recipients' table, the
+    /// line of a single record's member, or else the first line of its section), for the
+    /// check's jump to it; empty for a field the pages do not have.
+    static QString controlOf(const QString &field, const QString &member = QString());
+
+    /// After the jump has shown the control of a finding's place on a page (or in a window
+    /// holding one): selects the record it names in its table and the member's cell; for a
+    /// member of an alternate file (its sources, its integrity) the file's row first.
+    static void showRecord(QWidget *window, const FieldPlace &place);
 
     /// Column captions in order, to retranslate a table.
     static QStringList captions(const QList<RecordColumn> &columns);

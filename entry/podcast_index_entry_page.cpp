@@ -5,6 +5,7 @@
 #include "podcast_index_columns.h"
 
 #include <QEvent>
+#include <QPushButton>
 
 using castrel::TFeedItem;
 using namespace castrel::podcastindex;
@@ -41,25 +42,36 @@ bool sameFields(const TFeedItem &a, const TFeedItem &b)
 QList<RecordColumn> soundbiteColumns()
 {
     return {
-        {PodcastIndexEpisodePage::tr("Beginn (Sekunden)"), RecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Dauer (Sekunden)"), RecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Titel"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Beginn (Sekunden)"),
+         RecordColumnKind::Number,
+         {},
+         QStringLiteral("StartTime")},
+        {PodcastIndexEpisodePage::tr("Dauer (Sekunden)"),
+         RecordColumnKind::Number,
+         {},
+         QStringLiteral("Duration")},
+        {PodcastIndexEpisodePage::tr("Titel"), RecordColumnKind::Text, {}, QStringLiteral("Title")},
     };
 }
 
 QList<RecordColumn> transcriptColumns()
 {
     return {
-        {PodcastIndexEpisodePage::tr("Adresse"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Url")},
         {PodcastIndexEpisodePage::tr("MIME-Typ"),
          RecordColumnKind::Choice,
          {QStringLiteral("text/vtt"), QStringLiteral("application/x-subrip"),
           QStringLiteral("application/json"), QStringLiteral("text/html"),
-          QStringLiteral("text/plain")}},
-        {PodcastIndexEpisodePage::tr("Sprache"), RecordColumnKind::Text, {}},
+          QStringLiteral("text/plain")},
+         QStringLiteral("Type")},
+        {PodcastIndexEpisodePage::tr("Sprache"),
+         RecordColumnKind::Text,
+         {},
+         QStringLiteral("Language")},
         {PodcastIndexEpisodePage::tr("Bezug"),
          RecordColumnKind::Choice,
-         {QString(), QStringLiteral("captions")}},
+         {QString(), QStringLiteral("captions")},
+         QStringLiteral("Rel")},
     };
 }
 
@@ -69,23 +81,45 @@ QList<RecordColumn> enclosureColumns()
         {PodcastIndexEpisodePage::tr("MIME-Typ"),
          RecordColumnKind::Choice,
          {QStringLiteral("audio/mpeg"), QStringLiteral("audio/opus"), QStringLiteral("audio/aac"),
-          QStringLiteral("video/mp4"), QStringLiteral("application/x-mpegURL")}},
-        {PodcastIndexEpisodePage::tr("Größe (Bytes)"), RecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Bitrate"), RecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Höhe"), RecordColumnKind::Number, {}},
-        {PodcastIndexEpisodePage::tr("Sprache"), RecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Titel"), RecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Bezug"), RecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Codecs"), RecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("Standard"), RecordColumnKind::Flag, {}},
+          QStringLiteral("video/mp4"), QStringLiteral("application/x-mpegURL")},
+         QStringLiteral("Type")},
+        {PodcastIndexEpisodePage::tr("Größe (Bytes)"),
+         RecordColumnKind::Number,
+         {},
+         QStringLiteral("Length")},
+        {PodcastIndexEpisodePage::tr("Bitrate"),
+         RecordColumnKind::Number,
+         {},
+         QStringLiteral("Bitrate")},
+        {PodcastIndexEpisodePage::tr("Höhe"),
+         RecordColumnKind::Number,
+         {},
+         QStringLiteral("Height")},
+        {PodcastIndexEpisodePage::tr("Sprache"),
+         RecordColumnKind::Text,
+         {},
+         QStringLiteral("Lang")},
+        {PodcastIndexEpisodePage::tr("Titel"), RecordColumnKind::Text, {}, QStringLiteral("Title")},
+        {PodcastIndexEpisodePage::tr("Bezug"), RecordColumnKind::Text, {}, QStringLiteral("Rel")},
+        {PodcastIndexEpisodePage::tr("Codecs"),
+         RecordColumnKind::Text,
+         {},
+         QStringLiteral("Codecs")},
+        {PodcastIndexEpisodePage::tr("Standard"),
+         RecordColumnKind::Flag,
+         {},
+         QStringLiteral("Default")},
     };
 }
 
 QList<RecordColumn> sourceColumns()
 {
     return {
-        {PodcastIndexEpisodePage::tr("Adresse"), RecordColumnKind::Text, {}},
-        {PodcastIndexEpisodePage::tr("MIME-Typ"), RecordColumnKind::Text, {}},
+        {PodcastIndexEpisodePage::tr("Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Uri")},
+        {PodcastIndexEpisodePage::tr("MIME-Typ"),
+         RecordColumnKind::Text,
+         {},
+         QStringLiteral("ContentType")},
     };
 }
 
@@ -108,6 +142,8 @@ PodcastIndexEpisodePage::PodcastIndexEpisodePage(QWidget *parent)
         {QString(), QStringLiteral("sri"), QStringLiteral("pgp-signature")});
     setupTables();
     setupBindings();
+    connect(m_ui->btnAttachTranscript, &QPushButton::clicked, this,
+            &PodcastIndexEpisodePage::attachTranscriptRequested);
     PodcastIndexColumns::alignLabels(this);
     Load(TFeedItem());
 }

@@ -36,6 +36,8 @@ public:
 
 signals:
     void changed();
+    /// "Datei anhängen …": the window that knows the episode's files attaches one.
+    void attachTranscriptRequested();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -15,6 +15,9 @@ using castrel::FindingSeverity;
 namespace {
 constexpr int kItemRole = Qt::UserRole;
 constexpr int kFieldRole = Qt::UserRole + 1;
+constexpr int kMemberRole = Qt::UserRole + 2;
+constexpr int kRowRole = Qt::UserRole + 3;
+constexpr int kSubRowRole = Qt::UserRole + 4;
 } // namespace
 
 CheckResultsDock::CheckResultsDock(QWidget *parent)
@@ -32,8 +35,13 @@ CheckResultsDock::CheckResultsDock(QWidget *parent)
             [this](QTreeWidgetItem *row, int) {
                 if (!row)
                     return;
-                emit findingActivated(row->data(0, kItemRole).toInt(),
-                                      row->data(0, kFieldRole).toString());
+                FieldPlace place;
+                place.item = row->data(0, kItemRole).toInt();
+                place.field = row->data(0, kFieldRole).toString();
+                place.member = row->data(0, kMemberRole).toString();
+                place.row = row->data(0, kRowRole).toInt();
+                place.subRow = row->data(0, kSubRowRole).toInt();
+                emit findingActivated(place);
             });
     updateSummary();
 }
@@ -137,6 +145,9 @@ void CheckResultsDock::addRow(const FeedFinding &finding)
                            QString::fromLatin1(finding.rule->id) + QLatin1Char(']'));
     row->setData(0, kItemRole, finding.item);
     row->setData(0, kFieldRole, QString::fromStdString(finding.field));
+    row->setData(0, kMemberRole, QString::fromStdString(finding.member));
+    row->setData(0, kRowRole, finding.row);
+    row->setData(0, kSubRowRole, finding.subRow);
 }
 
 void CheckResultsDock::updateSummary()

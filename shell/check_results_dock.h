@@ -2,6 +2,7 @@
 // double-click takes the user to the field.
 #pragma once
 
+#include "base/field_place.h"
 #include "check/feed_check.h"
 
 #include <QDockWidget>
@@ -40,8 +41,8 @@ public:
 signals:
     void recheckRequested();
     void cancelRequested();
-    /// The user chose a finding: the entry (-1 for the channel) and the model field.
-    void findingActivated(int item, const QString &field);
+    /// The user chose a finding: where it points (entry, model field, record, member).
+    void findingActivated(const FieldPlace &place);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -2,6 +2,7 @@
 // document area, and the document commands (new, open, save, close ...).
 #pragma once
 
+#include "base/field_place.h"
 #include "model/feed_model.h"
 
 #include <QMainWindow>
@@ -117,7 +118,7 @@ private:
     void setupRecentMenus();
     void setupFeedCheck();
     void openExternalValidator();
-    void showCheckFinding(int item, const QString &field);
+    void showCheckFinding(const FieldPlace &place);
     /// The findings belong to the document: they go with it.
     void resetFeedCheck();
     void setupMenus();

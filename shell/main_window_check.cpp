@@ -139,10 +139,10 @@ void TfrmMain::resetFeedCheck()
     m_checkDock->hide();
 }
 
-void TfrmMain::showCheckFinding(int item, const QString &field)
+void TfrmMain::showCheckFinding(const FieldPlace &place)
 {
     if (TfrmEditor *e = editor())
-        e->ShowField(item, field);
+        e->ShowField(place);
 }
 
 void TfrmMain::openExternalValidator()

@@ -1734,6 +1734,455 @@ Save anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PodcastIndexChannelPage</name>
+    <message>
+        <source>Personen</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Geo-URI:</source>
+        <translation>Geo URI:</translation>
+    </message>
+    <message>
+        <source>OpenStreetMap:</source>
+        <translation>OpenStreetMap:</translation>
+    </message>
+    <message>
+        <source>Land:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Bezug:</source>
+        <translation>Relation:</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailers</translation>
+    </message>
+    <message>
+        <source>Lizenz und Inhalt</source>
+        <translation>Licence and Content</translation>
+    </message>
+    <message>
+        <source>Lizenz:</source>
+        <translation>Licence:</translation>
+    </message>
+    <message>
+        <source>Lizenz-Adresse:</source>
+        <translation>Licence address:</translation>
+    </message>
+    <message>
+        <source>Medium:</source>
+        <translation>Medium:</translation>
+    </message>
+    <message>
+        <source>Unterstützung</source>
+        <translation>Funding</translation>
+    </message>
+    <message>
+        <source>Value for Value</source>
+        <translation>Value for Value</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Verfahren:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>Vorschlag:</source>
+        <translation>Suggested:</translation>
+    </message>
+    <message>
+        <source>Empfänger:</source>
+        <translation>Recipients:</translation>
+    </message>
+    <message>
+        <source>Erscheinungsweise</source>
+        <translation>Update Frequency</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Beginn:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Regel (RRULE):</source>
+        <translation>Rule (RRULE):</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen: keine weiteren Folgen geplant</source>
+        <translation>Complete: no further episodes planned</translation>
+    </message>
+    <message>
+        <source>Empfehlungen und Herausgeber</source>
+        <translation>Recommendations and Publisher</translation>
+    </message>
+    <message>
+        <source>Podroll:</source>
+        <translation>Podroll:</translation>
+    </message>
+    <message>
+        <source>Herausgeber-GUID:</source>
+        <translation>Publisher GUID:</translation>
+    </message>
+    <message>
+        <source>Herausgeber-Feed:</source>
+        <translation>Publisher feed:</translation>
+    </message>
+    <message>
+        <source>Texte für andere Dienste</source>
+        <translation>Texts for Other Services</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Größe (Bytes)</source>
+        <translation>Size (bytes)</translation>
+    </message>
+    <message>
+        <source>MIME-Typ</source>
+        <translation>MIME type</translation>
+    </message>
+    <message>
+        <source>Staffel</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Podcast-GUID</source>
+        <translation>Podcast GUID</translation>
+    </message>
+    <message>
+        <source>Feed-Adresse</source>
+        <translation>Feed address</translation>
+    </message>
+</context>
+<context>
+    <name>PodcastIndexColumns</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rolle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Bild-Adresse</source>
+        <translation>Image address</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Zweck</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Gebühr</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>Eigener Schlüssel</source>
+        <translation>Custom key</translation>
+    </message>
+    <message>
+        <source>Eigener Wert</source>
+        <translation>Custom value</translation>
+    </message>
+</context>
+<context>
+    <name>PodcastIndexEpisodePage</name>
+    <message>
+        <source>Personen</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Die Personen, die an dieser Folge mitwirken, mit Rolle und Gruppe aus der Liste des Podcast Index (z.B. Rolle &quot;host&quot; oder &quot;guest&quot;, Gruppe &quot;cast&quot;), der Adresse eines Bildes und einem Link auf ihre Seite. Ohne Angabe gilt die Rolle &quot;host&quot; in der Gruppe &quot;cast&quot;</source>
+        <translation>The people who take part in this episode, with role and group from the Podcast Index list (e.g. role &quot;host&quot; or &quot;guest&quot;, group &quot;cast&quot;), the address of an image and a link to their page. Without one, the role is &quot;host&quot; in the group &quot;cast&quot;</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Geo-URI:</source>
+        <translation>Geo URI:</translation>
+    </message>
+    <message>
+        <source>Die Lage des Ortes als geo-URI: Breite, Länge mit Punkt als Dezimalzeichen. Beispiel: &quot;geo:53.5446,9.9665&quot;</source>
+        <translation>The position of the place as a geo URI: latitude, longitude with a point as decimal separator. Example: &quot;geo:53.5446,9.9665&quot;</translation>
+    </message>
+    <message>
+        <source>OpenStreetMap:</source>
+        <translation>OpenStreetMap:</translation>
+    </message>
+    <message>
+        <source>Der Ort in OpenStreetMap: N (Knoten), W (Weg) oder R (Relation), gefolgt von der Nummer. Beispiel: &quot;R62782&quot;</source>
+        <translation>The place in OpenStreetMap: N (node), W (way) or R (relation), followed by the number. Example: &quot;R62782&quot;</translation>
+    </message>
+    <message>
+        <source>Land:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Das Land des Ortes als Kürzel aus zwei Buchstaben (ISO 3166-1). Beispiel: &quot;DE&quot;</source>
+        <translation>The country of the place as a two-letter code (ISO 3166-1). Example: &quot;DE&quot;</translation>
+    </message>
+    <message>
+        <source>Bezug:</source>
+        <translation>Relation:</translation>
+    </message>
+    <message>
+        <source>Wofür der Ort steht: &quot;subject&quot;, wenn die Folge von dem Ort handelt, &quot;creator&quot;, wenn sie dort entsteht</source>
+        <translation>What the place stands for: &quot;subject&quot; when the episode is about the place, &quot;creator&quot; when it is made there</translation>
+    </message>
+    <message>
+        <source>Staffel und Folge</source>
+        <translation>Season and Episode</translation>
+    </message>
+    <message>
+        <source>Name der Staffel:</source>
+        <translation>Season name:</translation>
+    </message>
+    <message>
+        <source>Ein Name für die Staffel dieser Folge. Beispiel: &quot;Hafenrundfahrt&quot;</source>
+        <translation>A name for the season of this episode. Example: &quot;Harbour Tour&quot;</translation>
+    </message>
+    <message>
+        <source>Anzeige der Folge:</source>
+        <translation>Episode display:</translation>
+    </message>
+    <message>
+        <source>Wie Apps die Nummer der Folge zeigen sollen, wenn nicht als Zahl. Beispiel: &quot;Folge 12a&quot;</source>
+        <translation>How apps should show the number of the episode, if not as a number. Example: &quot;Episode 12a&quot;</translation>
+    </message>
+    <message>
+        <source>Soundbites</source>
+        <translation>Soundbites</translation>
+    </message>
+    <message>
+        <source>Kurze Ausschnitte der Folge zum Anhören vorab: Beginn und Dauer in Sekunden (z.B. &quot;73.0&quot; und &quot;60.0&quot;) und ein Titel</source>
+        <translation>Short parts of the episode to listen to first: start and duration in seconds (e.g. &quot;73.0&quot; and &quot;60.0&quot;) and a title</translation>
+    </message>
+    <message>
+        <source>Transkripte</source>
+        <translation>Transcripts</translation>
+    </message>
+    <message>
+        <source>Transkripte der Folge mit Adresse, MIME-Typ (z.B. &quot;text/vtt&quot;), Sprache (z.B. &quot;de&quot;) und &quot;captions&quot; als Bezug, wenn die Datei zeitgenaue Untertitel enthält</source>
+        <translation>Transcripts of the episode with address, MIME type (e.g. &quot;text/vtt&quot;), language (e.g. &quot;de&quot;) and &quot;captions&quot; as relation when the file holds timed captions</translation>
+    </message>
+    <message>
+        <source>Alternative Dateien</source>
+        <translation>Alternate Files</translation>
+    </message>
+    <message>
+        <source>Die Folge in weiteren Formaten, Qualitäten oder Sprachen: MIME-Typ, Größe in Bytes, Bitrate, Bildhöhe, Sprache, Titel, Bezug, Codecs und ob sie zuerst gespielt werden soll. Die gewählte Zeile zeigt darunter ihre Quellen</source>
+        <translation>The episode in other formats, qualities or languages: MIME type, size in bytes, bitrate, picture height, language, title, relation, codecs and whether it is to be played first. The selected row shows its sources below</translation>
+    </message>
+    <message>
+        <source>Quellen:</source>
+        <translation>Sources:</translation>
+    </message>
+    <message>
+        <source>Die Adressen, unter denen die gewählte alternative Datei zu haben ist, mit ihrem MIME-Typ, wenn er vom Typ der Datei abweicht</source>
+        <translation>The addresses where the selected alternate file can be had, with their MIME type if it differs from the type of the file</translation>
+    </message>
+    <message>
+        <source>Prüfverfahren:</source>
+        <translation>Integrity type:</translation>
+    </message>
+    <message>
+        <source>Wie die gewählte alternative Datei geprüft wird: &quot;sri&quot; (Prüfsumme wie &quot;sha384-…&quot;) oder &quot;pgp-signature&quot;</source>
+        <translation>How the selected alternate file is checked: &quot;sri&quot; (a hash like &quot;sha384-…&quot;) or &quot;pgp-signature&quot;</translation>
+    </message>
+    <message>
+        <source>Prüfwert:</source>
+        <translation>Integrity value:</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme oder Signatur der gewählten alternativen Datei</source>
+        <translation>The hash or signature of the selected alternate file</translation>
+    </message>
+    <message>
+        <source>Value for Value</source>
+        <translation>Value for Value</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Wie Apps Ihren Hörern das Senden von Beträgen anbieten (Value for Value), meist &quot;lightning&quot;</source>
+        <translation>How apps offer your listeners to send amounts (value for value), mostly &quot;lightning&quot;</translation>
+    </message>
+    <message>
+        <source>Verfahren:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>Das Verfahren der Zahlung, für &quot;lightning&quot; meist &quot;keysend&quot;</source>
+        <translation>The method of payment, for &quot;lightning&quot; mostly &quot;keysend&quot;</translation>
+    </message>
+    <message>
+        <source>Vorschlag:</source>
+        <translation>Suggested:</translation>
+    </message>
+    <message>
+        <source>Ein vorgeschlagener Betrag je Minute Hören, mit Punkt als Dezimalzeichen. Beispiel: &quot;0.00000005000&quot;</source>
+        <translation>A suggested amount per minute of listening, with a point as decimal separator. Example: &quot;0.00000005000&quot;</translation>
+    </message>
+    <message>
+        <source>Empfänger:</source>
+        <translation>Recipients:</translation>
+    </message>
+    <message>
+        <source>Die Empfänger der Beträge mit Typ (&quot;node&quot; oder &quot;lnaddress&quot;), Adresse und ihrem Anteil. Die Anteile werden zusammengezählt; Anteile in Prozent sollen 100 % ergeben. Eine Gebühr wird vor der Aufteilung abgezogen</source>
+        <translation>The recipients of the amounts with type (&quot;node&quot; or &quot;lnaddress&quot;), address and their split. The splits are added up; percentage splits should make 100 %. A fee is taken before the split</translation>
+    </message>
+    <message>
+        <source>Lizenz</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Lizenz:</source>
+        <translation>Licence:</translation>
+    </message>
+    <message>
+        <source>Die Lizenz der Inhalte als SPDX-Kürzel oder Name. Beispiel: &quot;CC-BY-4.0&quot;</source>
+        <translation>The licence of the content as an SPDX identifier or a name. Example: &quot;CC-BY-4.0&quot;</translation>
+    </message>
+    <message>
+        <source>Lizenz-Adresse:</source>
+        <translation>Licence address:</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Lizenztextes; nötig, wenn die Lizenz kein SPDX-Kürzel ist</source>
+        <translation>The address of the licence text; needed when the licence is no SPDX identifier</translation>
+    </message>
+    <message>
+        <source>Texte für andere Dienste</source>
+        <translation>Texts for Other Services</translation>
+    </message>
+    <message>
+        <source>Freie Texte für andere Dienste, z.B. ein Bestätigungscode mit dem Zweck &quot;verify&quot;</source>
+        <translation>Free texts for other services, e.g. a verification code with the purpose &quot;verify&quot;</translation>
+    </message>
+    <message>
+        <source>Beginn (Sekunden)</source>
+        <translation>Start (seconds)</translation>
+    </message>
+    <message>
+        <source>Dauer (Sekunden)</source>
+        <translation>Duration (seconds)</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>MIME-Typ</source>
+        <translation>MIME type</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Bezug</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Größe (Bytes)</source>
+        <translation>Size (bytes)</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Codecs</source>
+        <translation>Codecs</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Der Ort, an dem die Folge spielt oder von dem sie handelt, in Worten. Beispiel: &quot;Hamburger Hafen&quot;</source>
+        <translation>The place where the episode is set or that it is about, in words. Example: &quot;Port of Hamburg&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Datei anhängen …</source>
+        <translation>&amp;Attach File …</translation>
+    </message>
+    <message>
+        <source>Eine Abschrift (WebVTT oder SRT) anhängen: Typ und Sprache werden erkannt, die Datei neben den Feed kopiert</source>
+        <translation>Attach a transcript (WebVTT or SRT): type and language are told from it, the file is copied beside the feed</translation>
+    </message>
+</context>
+<context>
     <name>ProfileTransfer</name>
     <message>
         <source>Der Server %1 (Profil &quot;%2&quot;) weist sich mit einem Schlüssel aus, den dieses Programm noch nicht kennt.
@@ -1868,6 +2317,57 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>keine Antwort (Zeitüberschreitung)</source>
         <translation>no answer (timeout)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Summe der Anteile: %1 %</source>
+        <translation>Sum of the splits: %1 %</translation>
+    </message>
+    <message>
+        <source>Summe der Anteile: %1</source>
+        <translation>Sum of the splits: %1</translation>
+    </message>
+    <message>
+        <source>nicht jeder Anteil ist eine Zahl</source>
+        <translation>not every split is a number</translation>
+    </message>
+    <message>
+        <source>Prozentanteile sollten zusammen 100 % ergeben</source>
+        <translation>percentage splits should add up to 100 %</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Eine Zeile hinzufügen (Einfg)</source>
+        <translation>Add a row (Ins)</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Die gewählte Zeile entfernen (Entf)</source>
+        <translation>Remove the selected row (Del)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>Die gewählte Zeile nach oben schieben (Strg+Pfeil nach oben)</source>
+        <translation>Move the selected row up (Ctrl+Up)</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>Die gewählte Zeile nach unten schieben (Strg+Pfeil nach unten)</source>
+        <translation>Move the selected row down (Ctrl+Down)</translation>
     </message>
 </context>
 <context>
@@ -2235,529 +2735,6 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Die Nutzungsdaten konnten nicht in &quot;%1&quot; geschrieben werden.</source>
         <translation>The usage record could not be written to &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>PodcastIndexColumns</name>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Rolle</source>
-        <translation>Role</translation>
-    </message>
-    <message>
-        <source>Gruppe</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Bild-Adresse</source>
-        <translation>Image address</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Zweck</source>
-        <translation>Purpose</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Adresse</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Anteil</source>
-        <translation>Split</translation>
-    </message>
-    <message>
-        <source>Gebühr</source>
-        <translation>Fee</translation>
-    </message>
-    <message>
-        <source>Eigener Schlüssel</source>
-        <translation>Custom key</translation>
-    </message>
-    <message>
-        <source>Eigener Wert</source>
-        <translation>Custom value</translation>
-    </message>
-</context>
-<context>
-    <name>PodcastIndexEpisodePage</name>
-    <message>
-        <source>Personen</source>
-        <translation>People</translation>
-    </message>
-    <message>
-        <source>Die Personen, die an dieser Folge mitwirken, mit Rolle und Gruppe aus der Liste des Podcast Index (z.B. Rolle &quot;host&quot; oder &quot;guest&quot;, Gruppe &quot;cast&quot;), der Adresse eines Bildes und einem Link auf ihre Seite. Ohne Angabe gilt die Rolle &quot;host&quot; in der Gruppe &quot;cast&quot;</source>
-        <translation>The people who take part in this episode, with role and group from the Podcast Index list (e.g. role &quot;host&quot; or &quot;guest&quot;, group &quot;cast&quot;), the address of an image and a link to their page. Without one, the role is &quot;host&quot; in the group &quot;cast&quot;</translation>
-    </message>
-    <message>
-        <source>Ort</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Geo-URI:</source>
-        <translation>Geo URI:</translation>
-    </message>
-    <message>
-        <source>Die Lage des Ortes als geo-URI: Breite, Länge mit Punkt als Dezimalzeichen. Beispiel: &quot;geo:53.5446,9.9665&quot;</source>
-        <translation>The position of the place as a geo URI: latitude, longitude with a point as decimal separator. Example: &quot;geo:53.5446,9.9665&quot;</translation>
-    </message>
-    <message>
-        <source>OpenStreetMap:</source>
-        <translation>OpenStreetMap:</translation>
-    </message>
-    <message>
-        <source>Der Ort in OpenStreetMap: N (Knoten), W (Weg) oder R (Relation), gefolgt von der Nummer. Beispiel: &quot;R62782&quot;</source>
-        <translation>The place in OpenStreetMap: N (node), W (way) or R (relation), followed by the number. Example: &quot;R62782&quot;</translation>
-    </message>
-    <message>
-        <source>Land:</source>
-        <translation>Country:</translation>
-    </message>
-    <message>
-        <source>Das Land des Ortes als Kürzel aus zwei Buchstaben (ISO 3166-1). Beispiel: &quot;DE&quot;</source>
-        <translation>The country of the place as a two-letter code (ISO 3166-1). Example: &quot;DE&quot;</translation>
-    </message>
-    <message>
-        <source>Bezug:</source>
-        <translation>Relation:</translation>
-    </message>
-    <message>
-        <source>Wofür der Ort steht: &quot;subject&quot;, wenn die Folge von dem Ort handelt, &quot;creator&quot;, wenn sie dort entsteht</source>
-        <translation>What the place stands for: &quot;subject&quot; when the episode is about the place, &quot;creator&quot; when it is made there</translation>
-    </message>
-    <message>
-        <source>Staffel und Folge</source>
-        <translation>Season and Episode</translation>
-    </message>
-    <message>
-        <source>Name der Staffel:</source>
-        <translation>Season name:</translation>
-    </message>
-    <message>
-        <source>Ein Name für die Staffel dieser Folge. Beispiel: &quot;Hafenrundfahrt&quot;</source>
-        <translation>A name for the season of this episode. Example: &quot;Harbour Tour&quot;</translation>
-    </message>
-    <message>
-        <source>Anzeige der Folge:</source>
-        <translation>Episode display:</translation>
-    </message>
-    <message>
-        <source>Wie Apps die Nummer der Folge zeigen sollen, wenn nicht als Zahl. Beispiel: &quot;Folge 12a&quot;</source>
-        <translation>How apps should show the number of the episode, if not as a number. Example: &quot;Episode 12a&quot;</translation>
-    </message>
-    <message>
-        <source>Soundbites</source>
-        <translation>Soundbites</translation>
-    </message>
-    <message>
-        <source>Kurze Ausschnitte der Folge zum Anhören vorab: Beginn und Dauer in Sekunden (z.B. &quot;73.0&quot; und &quot;60.0&quot;) und ein Titel</source>
-        <translation>Short parts of the episode to listen to first: start and duration in seconds (e.g. &quot;73.0&quot; and &quot;60.0&quot;) and a title</translation>
-    </message>
-    <message>
-        <source>Transkripte</source>
-        <translation>Transcripts</translation>
-    </message>
-    <message>
-        <source>Transkripte der Folge mit Adresse, MIME-Typ (z.B. &quot;text/vtt&quot;), Sprache (z.B. &quot;de&quot;) und &quot;captions&quot; als Bezug, wenn die Datei zeitgenaue Untertitel enthält</source>
-        <translation>Transcripts of the episode with address, MIME type (e.g. &quot;text/vtt&quot;), language (e.g. &quot;de&quot;) and &quot;captions&quot; as relation when the file holds timed captions</translation>
-    </message>
-    <message>
-        <source>Alternative Dateien</source>
-        <translation>Alternate Files</translation>
-    </message>
-    <message>
-        <source>Die Folge in weiteren Formaten, Qualitäten oder Sprachen: MIME-Typ, Größe in Bytes, Bitrate, Bildhöhe, Sprache, Titel, Bezug, Codecs und ob sie zuerst gespielt werden soll. Die gewählte Zeile zeigt darunter ihre Quellen</source>
-        <translation>The episode in other formats, qualities or languages: MIME type, size in bytes, bitrate, picture height, language, title, relation, codecs and whether it is to be played first. The selected row shows its sources below</translation>
-    </message>
-    <message>
-        <source>Quellen:</source>
-        <translation>Sources:</translation>
-    </message>
-    <message>
-        <source>Die Adressen, unter denen die gewählte alternative Datei zu haben ist, mit ihrem MIME-Typ, wenn er vom Typ der Datei abweicht</source>
-        <translation>The addresses where the selected alternate file can be had, with their MIME type if it differs from the type of the file</translation>
-    </message>
-    <message>
-        <source>Prüfverfahren:</source>
-        <translation>Integrity type:</translation>
-    </message>
-    <message>
-        <source>Wie die gewählte alternative Datei geprüft wird: &quot;sri&quot; (Prüfsumme wie &quot;sha384-…&quot;) oder &quot;pgp-signature&quot;</source>
-        <translation>How the selected alternate file is checked: &quot;sri&quot; (a hash like &quot;sha384-…&quot;) or &quot;pgp-signature&quot;</translation>
-    </message>
-    <message>
-        <source>Prüfwert:</source>
-        <translation>Integrity value:</translation>
-    </message>
-    <message>
-        <source>Die Prüfsumme oder Signatur der gewählten alternativen Datei</source>
-        <translation>The hash or signature of the selected alternate file</translation>
-    </message>
-    <message>
-        <source>Value for Value</source>
-        <translation>Value for Value</translation>
-    </message>
-    <message>
-        <source>Art:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Wie Apps Ihren Hörern das Senden von Beträgen anbieten (Value for Value), meist &quot;lightning&quot;</source>
-        <translation>How apps offer your listeners to send amounts (value for value), mostly &quot;lightning&quot;</translation>
-    </message>
-    <message>
-        <source>Verfahren:</source>
-        <translation>Method:</translation>
-    </message>
-    <message>
-        <source>Das Verfahren der Zahlung, für &quot;lightning&quot; meist &quot;keysend&quot;</source>
-        <translation>The method of payment, for &quot;lightning&quot; mostly &quot;keysend&quot;</translation>
-    </message>
-    <message>
-        <source>Vorschlag:</source>
-        <translation>Suggested:</translation>
-    </message>
-    <message>
-        <source>Ein vorgeschlagener Betrag je Minute Hören, mit Punkt als Dezimalzeichen. Beispiel: &quot;0.00000005000&quot;</source>
-        <translation>A suggested amount per minute of listening, with a point as decimal separator. Example: &quot;0.00000005000&quot;</translation>
-    </message>
-    <message>
-        <source>Empfänger:</source>
-        <translation>Recipients:</translation>
-    </message>
-    <message>
-        <source>Die Empfänger der Beträge mit Typ (&quot;node&quot; oder &quot;lnaddress&quot;), Adresse und ihrem Anteil. Die Anteile werden zusammengezählt; Anteile in Prozent sollen 100 % ergeben. Eine Gebühr wird vor der Aufteilung abgezogen</source>
-        <translation>The recipients of the amounts with type (&quot;node&quot; or &quot;lnaddress&quot;), address and their split. The splits are added up; percentage splits should make 100 %. A fee is taken before the split</translation>
-    </message>
-    <message>
-        <source>Lizenz</source>
-        <translation>Licence</translation>
-    </message>
-    <message>
-        <source>Lizenz:</source>
-        <translation>Licence:</translation>
-    </message>
-    <message>
-        <source>Die Lizenz der Inhalte als SPDX-Kürzel oder Name. Beispiel: &quot;CC-BY-4.0&quot;</source>
-        <translation>The licence of the content as an SPDX identifier or a name. Example: &quot;CC-BY-4.0&quot;</translation>
-    </message>
-    <message>
-        <source>Lizenz-Adresse:</source>
-        <translation>Licence address:</translation>
-    </message>
-    <message>
-        <source>Die Adresse des Lizenztextes; nötig, wenn die Lizenz kein SPDX-Kürzel ist</source>
-        <translation>The address of the licence text; needed when the licence is no SPDX identifier</translation>
-    </message>
-    <message>
-        <source>Texte für andere Dienste</source>
-        <translation>Texts for Other Services</translation>
-    </message>
-    <message>
-        <source>Freie Texte für andere Dienste, z.B. ein Bestätigungscode mit dem Zweck &quot;verify&quot;</source>
-        <translation>Free texts for other services, e.g. a verification code with the purpose &quot;verify&quot;</translation>
-    </message>
-    <message>
-        <source>Beginn (Sekunden)</source>
-        <translation>Start (seconds)</translation>
-    </message>
-    <message>
-        <source>Dauer (Sekunden)</source>
-        <translation>Duration (seconds)</translation>
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Adresse</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>MIME-Typ</source>
-        <translation>MIME type</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Bezug</source>
-        <translation>Relation</translation>
-    </message>
-    <message>
-        <source>Größe (Bytes)</source>
-        <translation>Size (bytes)</translation>
-    </message>
-    <message>
-        <source>Bitrate</source>
-        <translation>Bitrate</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Codecs</source>
-        <translation>Codecs</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Default</translation>
-    </message>
-    <message>
-        <source>Der Ort, an dem die Folge spielt oder von dem sie handelt, in Worten. Beispiel: &quot;Hamburger Hafen&quot;</source>
-        <translation>The place where the episode is set or that it is about, in words. Example: &quot;Port of Hamburg&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>PodcastIndexChannelPage</name>
-    <message>
-        <source>Personen</source>
-        <translation>People</translation>
-    </message>
-    <message>
-        <source>Ort</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Geo-URI:</source>
-        <translation>Geo URI:</translation>
-    </message>
-    <message>
-        <source>OpenStreetMap:</source>
-        <translation>OpenStreetMap:</translation>
-    </message>
-    <message>
-        <source>Land:</source>
-        <translation>Country:</translation>
-    </message>
-    <message>
-        <source>Bezug:</source>
-        <translation>Relation:</translation>
-    </message>
-    <message>
-        <source>Trailer</source>
-        <translation>Trailers</translation>
-    </message>
-    <message>
-        <source>Lizenz und Inhalt</source>
-        <translation>Licence and Content</translation>
-    </message>
-    <message>
-        <source>Lizenz:</source>
-        <translation>Licence:</translation>
-    </message>
-    <message>
-        <source>Lizenz-Adresse:</source>
-        <translation>Licence address:</translation>
-    </message>
-    <message>
-        <source>Medium:</source>
-        <translation>Medium:</translation>
-    </message>
-    <message>
-        <source>Unterstützung</source>
-        <translation>Funding</translation>
-    </message>
-    <message>
-        <source>Value for Value</source>
-        <translation>Value for Value</translation>
-    </message>
-    <message>
-        <source>Art:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Verfahren:</source>
-        <translation>Method:</translation>
-    </message>
-    <message>
-        <source>Vorschlag:</source>
-        <translation>Suggested:</translation>
-    </message>
-    <message>
-        <source>Empfänger:</source>
-        <translation>Recipients:</translation>
-    </message>
-    <message>
-        <source>Erscheinungsweise</source>
-        <translation>Update Frequency</translation>
-    </message>
-    <message>
-        <source>Beschreibung:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Beginn:</source>
-        <translation>Start:</translation>
-    </message>
-    <message>
-        <source>Regel (RRULE):</source>
-        <translation>Rule (RRULE):</translation>
-    </message>
-    <message>
-        <source>Abgeschlossen: keine weiteren Folgen geplant</source>
-        <translation>Complete: no further episodes planned</translation>
-    </message>
-    <message>
-        <source>Empfehlungen und Herausgeber</source>
-        <translation>Recommendations and Publisher</translation>
-    </message>
-    <message>
-        <source>Podroll:</source>
-        <translation>Podroll:</translation>
-    </message>
-    <message>
-        <source>Herausgeber-GUID:</source>
-        <translation>Publisher GUID:</translation>
-    </message>
-    <message>
-        <source>Herausgeber-Feed:</source>
-        <translation>Publisher feed:</translation>
-    </message>
-    <message>
-        <source>Texte für andere Dienste</source>
-        <translation>Texts for Other Services</translation>
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Adresse</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Größe (Bytes)</source>
-        <translation>Size (bytes)</translation>
-    </message>
-    <message>
-        <source>MIME-Typ</source>
-        <translation>MIME type</translation>
-    </message>
-    <message>
-        <source>Staffel</source>
-        <translation>Season</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Podcast-GUID</source>
-        <translation>Podcast GUID</translation>
-    </message>
-    <message>
-        <source>Feed-Adresse</source>
-        <translation>Feed address</translation>
-    </message>
-</context>
-<context>
-    <name>PublishNotifier</name>
-    <message>
-        <source>WebSub-Hub %1 benachrichtigt.</source>
-        <translation>WebSub hub %1 notified.</translation>
-    </message>
-    <message>
-        <source>Podcast Index benachrichtigt.</source>
-        <translation>Podcast Index notified.</translation>
-    </message>
-    <message>
-        <source>HTTP-Status %1</source>
-        <translation>HTTP status %1</translation>
-    </message>
-    <message>
-        <source>WebSub-Hub %1 nicht benachrichtigt: %2</source>
-        <translation>WebSub hub %1 not notified: %2</translation>
-    </message>
-    <message>
-        <source>Podcast Index nicht benachrichtigt: %1</source>
-        <translation>Podcast Index not notified: %1</translation>
-    </message>
-    <message>
-        <source>Keine Benachrichtigung: Der Feed nennt seine eigene Adresse (Feed-URL) nicht.</source>
-        <translation>No notification: the feed does not name its own address (feed URL).</translation>
-    </message>
-    <message>
-        <source>keine Antwort (Zeitüberschreitung)</source>
-        <translation>no answer (timeout)</translation>
-    </message>
-</context>
-<context>
-    <name>RecordTable</name>
-    <message>
-        <source>Summe der Anteile: %1 %</source>
-        <translation>Sum of the splits: %1 %</translation>
-    </message>
-    <message>
-        <source>Summe der Anteile: %1</source>
-        <translation>Sum of the splits: %1</translation>
-    </message>
-    <message>
-        <source>nicht jeder Anteil ist eine Zahl</source>
-        <translation>not every split is a number</translation>
-    </message>
-    <message>
-        <source>Prozentanteile sollten zusammen 100 % ergeben</source>
-        <translation>percentage splits should add up to 100 %</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Eine Zeile hinzufügen (Einfg)</source>
-        <translation>Add a row (Ins)</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Die gewählte Zeile entfernen (Entf)</source>
-        <translation>Remove the selected row (Del)</translation>
-    </message>
-    <message>
-        <source>Nach oben</source>
-        <translation>Move Up</translation>
-    </message>
-    <message>
-        <source>Die gewählte Zeile nach oben schieben (Strg+Pfeil nach oben)</source>
-        <translation>Move the selected row up (Ctrl+Up)</translation>
-    </message>
-    <message>
-        <source>Nach unten</source>
-        <translation>Move Down</translation>
-    </message>
-    <message>
-        <source>Die gewählte Zeile nach unten schieben (Strg+Pfeil nach unten)</source>
-        <translation>Move the selected row down (Ctrl+Down)</translation>
     </message>
 </context>
 <context>
@@ -3473,14 +3450,6 @@ Nothing was changed on the server.</translation>
         <translation>New feed address:</translation>
     </message>
     <message>
-        <source>Unterstützen (URL):</source>
-        <translation>Funding (URL):</translation>
-    </message>
-    <message>
-        <source>Unterstützen (Text):</source>
-        <translation>Funding (text):</translation>
-    </message>
-    <message>
         <source>Podcast-GUID:</source>
         <translation>Podcast GUID:</translation>
     </message>
@@ -3539,14 +3508,6 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Nur wenn Ihr Podcast umzieht: Geben Sie hier die neue Adresse des Feeds an, damit die Abonnenten ihn dort weiter erhalten</source>
         <translation>Only when your podcast moves: enter the new address of the feed here so that the subscribers keep receiving it there</translation>
-    </message>
-    <message>
-        <source>Geben Sie hier die Adresse einer Seite an, auf der Hörer Ihren Podcast unterstützen können. z.B.: https://www.example.com/unterstuetzen</source>
-        <translation>Enter the address of a page on which listeners can support your podcast here. e.g.: https://www.example.com/support</translation>
-    </message>
-    <message>
-        <source>Ein kurzer Text zum Link für die Unterstützung. Beispiel: &quot;Unterstützen Sie den Podcast&quot;</source>
-        <translation>A short text for the support link. Example: &quot;Support the podcast&quot;</translation>
     </message>
     <message>
         <source>Die Podcast-GUID kennzeichnet Ihren Podcast dauerhaft, auch nach einem Umzug des Feeds. &quot;Aus Feed-Adresse berechnen&quot; ermittelt sie aus der Feed-Adresse; eine veröffentlichte GUID sollte sich nie ändern</source>
@@ -4120,22 +4081,6 @@ Nothing was changed on the server.</translation>
         <translation>Open the URL in the browser</translation>
     </message>
     <message>
-        <source>T&amp;ranskript:</source>
-        <translation>T&amp;ranscript:</translation>
-    </message>
-    <message>
-        <source>Die Adresse der Abschrift dieser Folge, z.B. https://www.example.com/folge1.vtt</source>
-        <translation>The address of the transcript of this episode, e.g. https://www.example.com/episode1.vtt</translation>
-    </message>
-    <message>
-        <source>T&amp;yp:</source>
-        <translation>For&amp;mat:</translation>
-    </message>
-    <message>
-        <source>Das Format der Abschrift, z.B. text/vtt für WebVTT-Untertitel</source>
-        <translation>The format of the transcript, e.g. text/vtt for WebVTT subtitles</translation>
-    </message>
-    <message>
         <source>&amp;Kapitel:</source>
         <translation>&amp;Chapters:</translation>
     </message>
@@ -4150,14 +4095,6 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Möchten Sie die Änderungen an diesem Eintrag übernehmen?</source>
         <translation>Do you want to apply the changes to this entry?</translation>
-    </message>
-    <message>
-        <source>&amp;Datei …</source>
-        <translation>&amp;File …</translation>
-    </message>
-    <message>
-        <source>Eine Abschrift (WebVTT oder SRT) anhängen: Typ und Sprache werden erkannt, die Datei neben den Feed kopiert</source>
-        <translation>Attach a transcript (WebVTT or SRT): type and language are told from it, the file is copied beside the feed</translation>
     </message>
     <message>
         <source>Ka&amp;pitel bearbeiten …</source>

@@ -357,6 +357,36 @@ private slots:
         }
     }
 
+    void jump_to_a_member_reaches_its_own_control()
+    {
+        // A finding about one member of a single record goes to that member's line, and one
+        // about a recipient to the recipients' table.
+        const std::pair<FieldPlace, const char *> jumps[] = {
+            {{-1, QStringLiteral("PodcastLocation"), QStringLiteral("Geo")},
+             "editPodcastLocationGeo"},
+            {{-1, QStringLiteral("PodcastLicense"), QStringLiteral("Url")},
+             "editPodcastLicenseURL"},
+            {{-1, QStringLiteral("PodcastUpdateFrequency"), QStringLiteral("Rrule")},
+             "editPodcastUpdateFrequencyRrule"},
+            {{-1, QStringLiteral("PodcastPublisher"), QStringLiteral("FeedUrl")},
+             "editPodcastPublisherFeedURL"},
+            {{-1, QStringLiteral("PodcastValue"), QStringLiteral("Suggested")},
+             "editPodcastValueSuggested"},
+            {{-1, QStringLiteral("PodcastValue"), QStringLiteral("Recipients.Split"), 0},
+             "tblPodcastValueRecipients"},
+        };
+        editor()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor()));
+        for (const auto &[place, control] : jumps) {
+            editor()->ShowPage(TEditorPage::dpCurrentNews);
+            editor()->ShowField(place);
+            QApplication::processEvents();
+            QWidget *target = field<QWidget>(control);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && (focus == target || target->isAncestorOf(focus)), control);
+        }
+    }
+
     void every_field_has_a_help_text()
     {
         editor()->activateWindow();

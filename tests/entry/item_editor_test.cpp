@@ -3,6 +3,7 @@
 
 #include "base/browser.h"
 #include "base/message_box.h"
+#include "base/record_table.h"
 #include "entry/calc.h"
 #include "entry/code_editor.h"
 #include "entry/item_editor.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -128,9 +130,11 @@ private slots:
         setText(dialog, "editPodcastSeason", "3");
         setText(dialog, "editPodcastEpisode", "14");
         setText(dialog, "editPodcastImage", "IM");
-        setText(dialog, "editPodcastTranscriptURL", "TU");
-        control<QComboBox>(dialog, "cbPodcastTranscriptType")
-            ->setCurrentText(QStringLiteral("application/x-subrip"));
+        auto *transcripts = control<RecordTable>(dialog, "tblPodcastTranscripts");
+        transcripts->addRow();
+        transcripts->commitEdit(); // addRow opens the first cell for typing
+        transcripts->table()->item(0, 0)->setText(QStringLiteral("TU"));
+        transcripts->table()->item(0, 1)->setText(QStringLiteral("application/x-subrip"));
         setText(dialog, "editPodcastChaptersURL", "CU");
         control<QsciScintilla>(dialog, "CodeEditor")->setText(QStringLiteral("\n  <i>x</i>  \n"));
         dialog.SaveItem(index);
@@ -180,15 +184,16 @@ private slots:
         QCOMPARE(text(dialog, "editPodcastEpisode"), QStringLiteral("12"));
         QCOMPARE(text(dialog, "editPodcastImage"),
                  QStringLiteral("https://example.com/media/folge12.jpg"));
-        QCOMPARE(text(dialog, "editPodcastTranscriptURL"),
+        const QTableWidget *transcripts =
+            control<RecordTable>(dialog, "tblPodcastTranscripts")->table();
+        QCOMPARE(transcripts->item(0, 0)->text(),
                  QStringLiteral("https://example.com/media/folge12.vtt"));
         QCOMPARE(text(dialog, "editPodcastChaptersURL"),
                  QStringLiteral("https://example.com/media/folge12.json"));
         auto *episodeType = control<QComboBox>(dialog, "cbPodcastEpisodeType");
         QCOMPARE(episodeType->currentText(), QStringLiteral("Sonderfolge"));
         QVERIFY(episodeType->findText(QStringLiteral("trailer")) >= 0);
-        QCOMPARE(control<QComboBox>(dialog, "cbPodcastTranscriptType")->currentText(),
-                 QStringLiteral("text/x-eigen"));
+        QCOMPARE(transcripts->item(0, 1)->text(), QStringLiteral("text/x-eigen"));
         dialog.SaveItem(index);
         QVERIFY(sameItem(items().Items(index), entry));
     }

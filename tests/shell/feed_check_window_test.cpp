@@ -8,6 +8,7 @@
 #include "tests/support/translation_check.h"
 
 #include "base/browser.h"
+#include "base/record_table.h"
 #include "check/feed_check.h"
 #include "editor/editor.h"
 #include "entry/item_editor.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -47,6 +49,7 @@ private slots:
     void cleanup();
     void check_includes_unsaved_changes_and_jumps_to_channel_fields();
     void entry_finding_opens_the_entry_editor_on_its_field();
+    void record_finding_selects_its_row_and_cell();
     void ctrl_v_pastes_in_text_fields();
     void f7_checks_again_after_an_edit();
     void profiles_come_from_the_settings();
@@ -231,6 +234,63 @@ void FeedCheckWindowTest::entry_finding_opens_the_entry_editor_on_its_field()
     QCOMPARE(focus, QStringLiteral("editEnclosureSize"));
     QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpCurrentNews);
     QCOMPARE(m_main->editor()->selectedRows(), QList<int>{0});
+}
+
+void FeedCheckWindowTest::record_finding_selects_its_row_and_cell()
+{
+    // The second person's role, and the second source of an episode's second file.
+    QByteArray xml = podcastWith("https://example.org/1.mp3", "1200");
+    xml.replace("<rss ", "<rss xmlns:podcast=\"https://podcastindex.org/namespace/1.0\" ");
+    xml.replace("<itunes:category text=\"Arts\" />",
+                "<itunes:category text=\"Arts\" />"
+                "<podcast:person role=\"host\">Anna</podcast:person>"
+                "<podcast:person role=\"Erzählerin\">Ben</podcast:person>");
+    xml.replace("</item>", "<podcast:alternateEnclosure type=\"audio/opus\">"
+                           "<podcast:source uri=\"https://example.org/1.opus\" />"
+                           "</podcast:alternateEnclosure>"
+                           "<podcast:alternateEnclosure type=\"audio/aac\">"
+                           "<podcast:source uri=\"https://example.org/1.aac\" />"
+                           "<podcast:source uri=\"kein Ort\" />"
+                           "</podcast:alternateEnclosure></item>");
+    QVERIFY(m_main->OpenFeedFile(writeFeed(xml)));
+    action("actValidateFeed")->trigger();
+
+    QTreeWidgetItem *role = row("podcastindex-person-role");
+    QVERIFY(role);
+    activate(role);
+    QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpPodcastProperties);
+    const QTableWidget *persons = editorChild<RecordTable>("tblPodcastPersons")->table();
+    QCOMPARE(persons->currentRow(), 1);
+    QCOMPARE(persons->currentColumn(), 1);
+    QTRY_VERIFY(persons->hasFocus());
+
+    QTreeWidgetItem *source = row("podcastindex-source-uri");
+    QVERIFY(source);
+    int fileRow = -1, sourceRow = -1, sourceColumn = -1;
+    QString shownUri;
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget());
+        opened = true;
+        QTest::qWait(50);
+        fileRow = dialog->findChild<RecordTable *>(QStringLiteral("tblPodcastAlternateEnclosures"))
+                      ->currentRow();
+        const QTableWidget *sources =
+            dialog->findChild<RecordTable *>(QStringLiteral("tblPodcastAlternateEnclosureSources"))
+                ->table();
+        sourceRow = sources->currentRow();
+        sourceColumn = sources->currentColumn();
+        if (sources->currentItem())
+            shownUri = sources->currentItem()->text();
+        dialog->reject();
+    });
+    activate(source);
+    QVERIFY(opened);
+    QCOMPARE(fileRow, 1);
+    QCOMPARE(sourceRow, 1);
+    QCOMPARE(sourceColumn, 0);
+    QCOMPARE(shownUri, QStringLiteral("kein Ort"));
 }
 
 void FeedCheckWindowTest::ctrl_v_pastes_in_text_fields()

@@ -3,6 +3,7 @@
 // the e-mail warning on saving and a podcast made from nothing that Apple would list.
 #include "shell_test_support.h"
 
+#include "base/record_table.h"
 #include "editor/editor.h"
 #include "model/feed_fields.h"
 #include "model/feed_parser.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 class PodcastPageTest : public QObject
@@ -93,9 +95,11 @@ void PodcastPageTest::current_podcast_is_shown_and_stored_back()
     QVERIFY(!field<QCheckBox>("chbPodcastComplete")->isChecked());
     QVERIFY(field<QCheckBox>("chbPodcastLocked")->isChecked());
     QCOMPARE(text("editPodcastLockedOwner"), QStringLiteral("anna@kuestenfunk.example.de"));
-    QCOMPARE(text("editPodcastFundingURL"),
+    const QTableWidget *fundings = field<RecordTable>("tblPodcastFundings")->table();
+    QCOMPARE(fundings->rowCount(), 1);
+    QCOMPARE(fundings->item(0, 0)->text(),
              QStringLiteral("https://kuestenfunk.example.de/unterstuetzen"));
-    QCOMPARE(text("editPodcastFundingText"), QStringLiteral("Unterstütze den Küstenfunk!"));
+    QCOMPARE(fundings->item(0, 1)->text(), QStringLiteral("Unterstütze den Küstenfunk!"));
     QCOMPARE(text("editPodcastGUID"), QStringLiteral("917393e3-1b1e-5cef-ace4-edaa54e1f810"));
     QVERIFY(!field<QCheckBox>("chbPodcastExplicit")->isChecked());
 
@@ -134,8 +138,11 @@ void PodcastPageTest::every_directory_field_reaches_the_model()
     field<QCheckBox>("chbPodcastComplete")->setChecked(true);
     field<QCheckBox>("chbPodcastLocked")->setChecked(true);
     field<QLineEdit>("editPodcastLockedOwner")->setText(QStringLiteral("l@x.example"));
-    field<QLineEdit>("editPodcastFundingURL")->setText(QStringLiteral("https://x.example/geld"));
-    field<QLineEdit>("editPodcastFundingText")->setText(QStringLiteral("Danke"));
+    auto *fundings = field<RecordTable>("tblPodcastFundings");
+    fundings->addRow();
+    fundings->commitEdit(); // addRow opens the first cell for typing
+    fundings->table()->item(0, 0)->setText(QStringLiteral("https://x.example/geld"));
+    fundings->table()->item(0, 1)->setText(QStringLiteral("Danke"));
     field<QLineEdit>("editPodcastGUID")->setText(QStringLiteral("g-u-i-d"));
     field<QComboBox>("cbPodcastCategory")->setCurrentText(QStringLiteral("Science"));
     field<QComboBox>("cbPodcastSubCategory")->setCurrentText(QStringLiteral("Physics"));
@@ -180,8 +187,8 @@ void PodcastPageTest::every_directory_control_marks_the_feed_changed_data()
     for (const char *name :
          {"editFeedURL", "editPodcastOwnerName", "editPodcastOwnerEmail", "editPodcastTitle",
           "cbPodcastType", "editPodcastNewFeedURL", "chbPodcastComplete", "chbPodcastLocked",
-          "editPodcastLockedOwner", "editPodcastFundingURL", "editPodcastFundingText",
-          "editPodcastGUID", "btnCreatePodcastGUID", "cbPodcastCategory", "cbPodcastSubCategory"})
+          "editPodcastLockedOwner", "tblPodcastFundings", "editPodcastGUID", "btnCreatePodcastGUID",
+          "cbPodcastCategory", "cbPodcastSubCategory"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -205,6 +212,9 @@ void PodcastPageTest::every_directory_control_marks_the_feed_changed()
         box->setCurrentIndex(other);
     } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
         check->toggle();
+    } else if (auto *table = qobject_cast<RecordTable *>(widget)) {
+        QTableWidgetItem *cell = table->table()->item(0, 1);
+        cell->setText(cell->text() + QStringLiteral("x"));
     } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
         MessageBox::setNextAnswer(QMessageBox::Yes); // replace the GUID that is there
         button->click();

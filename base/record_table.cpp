@@ -185,7 +185,8 @@ void RecordTable::fitCaptions()
         option.section = column;
         option.text = m_columns.at(column).caption;
         const int needed =
-            header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+            header->style()
+                ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
                 .width();
         header->resizeSection(column, std::max(header->defaultSectionSize(), needed));
     }

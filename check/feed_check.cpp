@@ -496,8 +496,6 @@ constexpr FieldPlace kItemPlaces[] = {
     {"PodcastSeason", "itunes:season"},
     {"PodcastEpisodeType", "itunes:episodeType"},
     {"PodcastImage", "itunes:image/@href"},
-    {"PodcastTranscriptURL", "podcast:transcript/@url"},
-    {"PodcastTranscriptType", "podcast:transcript/@type"},
     {"PodcastChaptersURL", "podcast:chapters/@url"},
 };
 

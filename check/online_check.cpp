@@ -27,6 +27,8 @@ void add(std::vector<FeedFinding> &findings, const char *rule, const OnlineProbe
     f.where = probe.where;
     f.item = probe.item;
     f.field = probe.field;
+    f.member = probe.member;
+    f.row = probe.row;
     findings.push_back(std::move(f));
 }
 
@@ -179,7 +181,9 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                feed.PodcastImage,
                {},
                {},
-               {}});
+               {},
+               {},
+               -1});
     const bool logoWritten = input.type == TFeedType::xtRSS091 ||
                              input.type == TFeedType::xtRSS092 || !feed.ImageURL.empty();
     if (rss && logoWritten && !feed.ImageURL.empty())
@@ -190,7 +194,9 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                feed.ImageURL,
                {},
                {},
-               {}});
+               {},
+               {},
+               -1});
     // RSS 0.91 writes no enclosures
     const bool enclosures = (rss || apple) && input.type != TFeedType::xtRSS091;
     if (!enclosures && !podcastIndex)
@@ -206,7 +212,9 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                        item.PodcastChaptersURL,
                        {},
                        {},
-                       {}});
+                       {},
+                       {},
+                       -1});
             for (std::size_t n = 0; n < item.PodcastTranscripts.size(); ++n) {
                 const std::string &url = item.PodcastTranscripts[n].Url;
                 if (url.empty())
@@ -214,14 +222,17 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                 std::string tag = "podcast:transcript";
                 if (n > 0)
                     tag.append("[").append(std::to_string(n + 1)).append("]");
-                plan1({OnlineProbe::Kind::Companion,
-                       i,
-                       "PodcastTranscriptURL",
-                       itemPlace(i, tag + "/@url"),
-                       url,
-                       {},
-                       {},
-                       {}});
+                OnlineProbe probe{OnlineProbe::Kind::Companion,
+                                  i,
+                                  "PodcastTranscripts",
+                                  itemPlace(i, tag + "/@url"),
+                                  url,
+                                  {},
+                                  {},
+                                  {},
+                                  "Url",
+                                  static_cast<int>(n)};
+                plan1(std::move(probe));
             }
         }
         if (!enclosures)
@@ -234,7 +245,9 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                    item.PodcastImage,
                    {},
                    {},
-                   {}});
+                   {},
+                   {},
+                   -1});
         if (!item.EnclosureURL.empty())
             plan1({OnlineProbe::Kind::Enclosure,
                    i,
@@ -243,7 +256,9 @@ OnlinePlan PlanOnlineProbes(const FeedCheckInput &input, CheckProfiles profiles,
                    item.EnclosureURL,
                    item.EnclosureSize,
                    item.EnclosureType,
-                   {}});
+                   {},
+                   {},
+                   -1});
     }
     return plan;
 }

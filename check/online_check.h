@@ -38,6 +38,9 @@ struct OnlineProbe
         std::string type;
     };
     std::vector<SharedBy> sharedBy;
+    /// For a field holding records (an episode's transcripts): the member and the record.
+    std::string member;
+    int row = -1;
 };
 
 /// How much the online check may do: it asks each address once, at most maxProbes of them.

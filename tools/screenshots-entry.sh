@@ -19,6 +19,6 @@ cmake --build "$build" --target entry_screenshots_test -j2 >/dev/null
 CASTREL_SCREENSHOT_DIR="$out" "$build/bin/entry_screenshots_test" >/dev/null 2>&1
 ls "$out"/entry-general.png "$out"/entry-additional.png "$out"/entry-enclosure.png "$out"/entry-podcast.png \
    "$out"/entry-podcast-directories.png "$out"/entry-podcast-index.png \
-   "$out"/entry-podcast-index-files.png "$out"/entry-shownotes.png \
+   "$out"/entry-podcast-index-files.png "$out"/entry-podcast-index-value-en.png "$out"/entry-shownotes.png \
    "$out"/entry-rss20-enclosure.png "$out"/entry-wysiwyg.png "$out"/entry-upload-assistant.png "$out"/entry-chapters.png \
    "$out"/converter.png

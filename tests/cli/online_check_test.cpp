@@ -243,7 +243,9 @@ TEST_F(OnlineCheck, ChaptersAndTranscriptsAreAskedForPodcastIndex)
     ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_STREQ(findings[0].rule->id, "rss-online-status");
     EXPECT_EQ(findings[0].where, "/rss/channel/item[1]/podcast:transcript/@url");
-    EXPECT_EQ(findings[0].field, "PodcastTranscriptURL");
+    EXPECT_EQ(findings[0].field, "PodcastTranscripts");
+    EXPECT_EQ(findings[0].member, "Url");
+    EXPECT_EQ(findings[0].row, 0);
 
     // The other profiles do not ask them, nor does any for a feed that is no podcast.
     EXPECT_TRUE(PlanOnlineProbes(

@@ -125,6 +125,16 @@ private slots:
             scroll->ensureWidgetVisible(
                 dialog->findChild<QWidget *>(QStringLiteral("editPodcastIntegrityValue")));
             save(*dialog, QStringLiteral("entry-podcast-index-files.png"));
+            // The value split with its sum, in the English program.
+            QTranslator english;
+            QVERIFY(english.load(QStringLiteral(CASTREL_BIN_DIR "/castrel.EN")));
+            QCoreApplication::installTranslator(&english);
+            QApplication::processEvents(); // the language change is posted
+            scroll->ensureWidgetVisible(
+                dialog->findChild<QWidget *>(QStringLiteral("tblPodcastValueRecipients")));
+            save(*dialog, QStringLiteral("entry-podcast-index-value-en.png"));
+            QCoreApplication::removeTranslator(&english);
+            QApplication::processEvents();
         }
         // The full show notes in the description editors.
         showPage(*dialog, "tsGeneral");

@@ -39,6 +39,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 class FeedCheckWindowTest : public QObject
 {
@@ -73,6 +74,10 @@ private:
     CheckResultsDock *dock() const { return m_main->checkResultsDock(); }
     QTreeWidgetItem *row(const char *rule) const;
     void activate(QTreeWidgetItem *item) const;
+    /// Activates an entry's finding and lets look see the entry editor it opens, which is
+    /// then closed; false when no editor opened.
+    bool lookIntoEntryEditor(QTreeWidgetItem *finding,
+                             const std::function<void(TfrmItemEditor &)> &look);
     QString writeFeed(const QByteArray &xml);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -169,6 +174,22 @@ void FeedCheckWindowTest::activate(QTreeWidgetItem *item) const
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+bool FeedCheckWindowTest::lookIntoEntryEditor(QTreeWidgetItem *finding,
+                                              const std::function<void(TfrmItemEditor &)> &look)
+{
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget());
+        opened = true;
+        QTest::qWait(50);
+        look(*dialog);
+        dialog->reject();
+    });
+    activate(finding);
+    return opened;
+}
+
 void FeedCheckWindowTest::check_includes_unsaved_changes_and_jumps_to_channel_fields()
 {
     action("actNewPodcast")->trigger();
@@ -216,20 +237,12 @@ void FeedCheckWindowTest::entry_finding_opens_the_entry_editor_on_its_field()
     QVERIFY(length->text(0).contains(QStringLiteral("„1,2 MB“")));
 
     QString page, focus;
-    bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget()));
-        auto *dialog = qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget());
-        opened = true;
-        QTest::qWait(50);
-        page = dialog->findChild<QTabWidget *>(QStringLiteral("PageControl"))
+    QVERIFY(lookIntoEntryEditor(length, [&](TfrmItemEditor &dialog) {
+        page = dialog.findChild<QTabWidget *>(QStringLiteral("PageControl"))
                    ->currentWidget()
                    ->objectName();
         focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-        dialog->reject();
-    });
-    activate(length);
-    QVERIFY(opened);
+    }));
     QCOMPARE(page, QStringLiteral("tsFeedItemEnclosure"));
     QCOMPARE(focus, QStringLiteral("editEnclosureSize"));
     QCOMPARE(m_main->editor()->currentPage(), TEditorPage::dpCurrentNews);
@@ -268,25 +281,17 @@ void FeedCheckWindowTest::record_finding_selects_its_row_and_cell()
     QVERIFY(source);
     int fileRow = -1, sourceRow = -1, sourceColumn = -1;
     QString shownUri;
-    bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget()));
-        auto *dialog = qobject_cast<TfrmItemEditor *>(QApplication::activeModalWidget());
-        opened = true;
-        QTest::qWait(50);
-        fileRow = dialog->findChild<RecordTable *>(QStringLiteral("tblPodcastAlternateEnclosures"))
+    QVERIFY(lookIntoEntryEditor(source, [&](TfrmItemEditor &dialog) {
+        fileRow = dialog.findChild<RecordTable *>(QStringLiteral("tblPodcastAlternateEnclosures"))
                       ->currentRow();
         const QTableWidget *sources =
-            dialog->findChild<RecordTable *>(QStringLiteral("tblPodcastAlternateEnclosureSources"))
+            dialog.findChild<RecordTable *>(QStringLiteral("tblPodcastAlternateEnclosureSources"))
                 ->table();
         sourceRow = sources->currentRow();
         sourceColumn = sources->currentColumn();
         if (sources->currentItem())
             shownUri = sources->currentItem()->text();
-        dialog->reject();
-    });
-    activate(source);
-    QVERIFY(opened);
+    }));
     QCOMPARE(fileRow, 1);
     QCOMPARE(sourceRow, 1);
     QCOMPARE(sourceColumn, 0);

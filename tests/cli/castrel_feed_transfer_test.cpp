@@ -1,6 +1,7 @@
 // castrel-feed publish and fetch against real servers on 127.0.0.1.
 
 #include "../support/transfer_servers.h"
+#include "tool_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -8,50 +9,10 @@
 #include <memory>
 
 using namespace castrel_test;
+using castrel::test::Result;
+using castrel::test::runToolBare;
 
 namespace {
-
-struct Result
-{
-    int status = -1;
-    std::string err;
-};
-
-// Runs castrel-feed with the given environment on top of a bare one (HOME set to folder).
-Result runTool(const std::vector<std::string> &args, const fs::path &folder,
-               const std::map<std::string, std::string> &extraEnvironment = {})
-{
-    std::vector<std::string> environment = {"HOME=" + folder.string(), "PATH=/usr/bin:/bin"};
-    for (const auto &[name, value] : extraEnvironment)
-        environment.push_back(name + "=" + value);
-    std::vector<char *> envp;
-    for (std::string &entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    std::vector<std::string> all = {CASTREL_FEED_BIN};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &arg : all)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    const fs::path errFile = folder / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = -1;
-    Result result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.err = readText(errFile);
-    return result;
-}
 
 class ToolTransfer : public ::testing::Test
 {
@@ -76,17 +37,18 @@ TEST_F(ToolTransfer, PublishesAndFetchesOverFtpAndFtps)
 
     const std::string ftpUrl = "ftp://anonymous@127.0.0.1:" + std::to_string(ftp.port());
     Result r =
-        runTool({"publish", m_feed.string(), ftpUrl + "/feeds/"}, m_folder.path(), m_password);
+        runToolBare({"publish", m_feed.string(), ftpUrl + "/feeds/"}, m_folder.path(), m_password);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(ftp.root() / "feeds" / "feed.xml"), m_content);
 
     const fs::path back = m_folder.path() / "back.xml";
-    r = runTool({"fetch", ftpUrl + "/feeds/feed.xml", back.string()}, m_folder.path(), m_password);
+    r = runToolBare({"fetch", ftpUrl + "/feeds/feed.xml", back.string()}, m_folder.path(),
+                    m_password);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(back), m_content);
 
-    r = runTool({"fetch", ftpUrl + "/feeds/feed.xml", back.string()}, m_folder.path(),
-                {{"CASTREL_PASSWORD", "falsch"}});
+    r = runToolBare({"fetch", ftpUrl + "/feeds/feed.xml", back.string()}, m_folder.path(),
+                    {{"CASTREL_PASSWORD", "falsch"}});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("hat die Anmeldung als \"anonymous\" abgelehnt"), std::string::npos)
         << r.err;
@@ -95,14 +57,14 @@ TEST_F(ToolTransfer, PublishesAndFetchesOverFtpAndFtps)
     // A certificate nobody vouches for is named, never taken silently.
     const std::string ftpsUrl =
         "ftps://anonymous@127.0.0.1:" + std::to_string(ftps.port()) + "/feed.xml";
-    r = runTool({"publish", m_feed.string(), ftpsUrl}, m_folder.path(), m_password);
+    r = runToolBare({"publish", m_feed.string(), ftpsUrl}, m_folder.path(), m_password);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(ftps.fingerprint()), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--cacert"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(ftps.root() / "feed.xml"));
 
-    r = runTool({"publish", m_feed.string(), ftpsUrl, "--cacert", ftps.certificate().string()},
-                m_folder.path(), m_password);
+    r = runToolBare({"publish", m_feed.string(), ftpsUrl, "--cacert", ftps.certificate().string()},
+                    m_folder.path(), m_password);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(ftps.root() / "feed.xml"), m_content);
 }
@@ -119,31 +81,31 @@ TEST_F(ToolTransfer, PublishesAndFetchesOverSftpWithCheckedHostKey)
                             sftp.root().string() + "/feed.xml";
 
     // HOME has no known_hosts: the key is unknown and named.
-    Result r = runTool({"publish", m_feed.string(), url, "--key", sftp.userKey().string()},
-                       m_folder.path());
+    Result r = runToolBare({"publish", m_feed.string(), url, "--key", sftp.userKey().string()},
+                           m_folder.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(sftp.fingerprint()), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--known-hosts"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(sftp.root() / "feed.xml"));
 
-    r = runTool({"publish", m_feed.string(), url, "--key", sftp.userKey().string(), "--known-hosts",
-                 knownHosts.string()},
-                m_folder.path());
+    r = runToolBare({"publish", m_feed.string(), url, "--key", sftp.userKey().string(),
+                     "--known-hosts", knownHosts.string()},
+                    m_folder.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(sftp.root() / "feed.xml"), m_content);
 
     const fs::path back = m_folder.path() / "back.xml";
-    r = runTool({"fetch", url, back.string(), "--key", sftp.userKey().string(), "--known-hosts",
-                 knownHosts.string()},
-                m_folder.path());
+    r = runToolBare({"fetch", url, back.string(), "--key", sftp.userKey().string(), "--known-hosts",
+                     knownHosts.string()},
+                    m_folder.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(back), m_content);
 
     // A changed key is refused even where the user once trusted the host.
     writeText(knownHosts, sftp.knownHostsLine(true));
-    r = runTool({"fetch", url, back.string(), "--key", sftp.userKey().string(), "--known-hosts",
-                 knownHosts.string()},
-                m_folder.path());
+    r = runToolBare({"fetch", url, back.string(), "--key", sftp.userKey().string(), "--known-hosts",
+                     knownHosts.string()},
+                    m_folder.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("hat sich geändert"), std::string::npos) << r.err;
 }
@@ -160,7 +122,7 @@ TEST_F(ToolTransfer, PublishTakesTheArchiveAlongAllOrNothing)
     const std::string url =
         "ftp://anonymous@127.0.0.1:" + std::to_string(ftp.port()) + "/feeds/news.xml";
 
-    Result r = runTool({"publish", m_feed.string(), url}, m_folder.path(), m_password);
+    Result r = runToolBare({"publish", m_feed.string(), url}, m_folder.path(), m_password);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(feeds / "news.xml"), m_content);
     EXPECT_EQ(readText(feeds / "Archive_news.xml"), "Archiv");
@@ -169,7 +131,7 @@ TEST_F(ToolTransfer, PublishTakesTheArchiveAlongAllOrNothing)
     writeText(feeds / "news.xml", "alt");
     fs::remove(feeds / "Archive_news.xml");
     fs::create_directories(feeds / "Archive_news.xml");
-    r = runTool({"publish", m_feed.string(), url}, m_folder.path(), m_password);
+    r = runToolBare({"publish", m_feed.string(), url}, m_folder.path(), m_password);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("\"feeds/Archive_news.xml\" ein Ordner"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Auf dem Server ist \"feeds/news.xml\" unverändert."), std::string::npos)
@@ -232,16 +194,17 @@ TEST_F(ToolTransfer, PublishPutsChaptersAndTranscriptsUpFirstAndNamesTheirPublic
     const std::string mediaUrl = "https://media.example/podcast/";
 
     // Without the web address of the media folder nothing goes up.
-    Result r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media"},
-                       m_folder.path(), m_password);
+    Result r =
+        runToolBare({"publish", feed.string(), server + "/feeds/", "--media-folder", "media"},
+                    m_folder.path(), m_password);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("--media-url"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(ftp.root() / "feeds" / "podcast.xml"));
     EXPECT_FALSE(fs::exists(ftp.root() / "media" / "folge1-kapitel.json"));
 
-    r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
-                 "--media-url", mediaUrl},
-                m_folder.path(), m_password);
+    r = runToolBare({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
+                     "--media-url", mediaUrl},
+                    m_folder.path(), m_password);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(readText(ftp.root() / "media" / "folge1-kapitel.json"), chapters);
@@ -264,9 +227,9 @@ TEST_F(ToolTransfer, PublishPutsChaptersAndTranscriptsUpFirstAndNamesTheirPublic
     writeText(ftp.root() / "feeds" / "podcast.xml", "alt");
     fs::remove(ftp.root() / "media" / "folge 1.de.vtt");
     fs::create_directories(ftp.root() / "media" / "folge 1.de.vtt");
-    r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
-                 "--media-url", mediaUrl},
-                m_folder.path(), m_password);
+    r = runToolBare({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
+                     "--media-url", mediaUrl},
+                    m_folder.path(), m_password);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("\"media/folge 1.de.vtt\" ein Ordner"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Auf dem Server ist \"feeds/podcast.xml\" unverändert."),
@@ -277,9 +240,9 @@ TEST_F(ToolTransfer, PublishPutsChaptersAndTranscriptsUpFirstAndNamesTheirPublic
     // A feed cut short is not rewritten from what could be read: it goes up as it is.
     const std::string cut = std::string(kPodcastWithSideFiles).substr(0, 600);
     writeText(feed, cut);
-    r = runTool({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
-                 "--media-url", mediaUrl},
-                m_folder.path(), m_password);
+    r = runToolBare({"publish", feed.string(), server + "/feeds/", "--media-folder", "media",
+                     "--media-url", mediaUrl},
+                    m_folder.path(), m_password);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("nicht vollständig lesbar"), std::string::npos) << r.err;
     EXPECT_EQ(readText(ftp.root() / "feeds" / "podcast.xml"), cut);
@@ -309,7 +272,7 @@ TEST_F(ToolTransfer, WrongCallsAndUnsafeAddresses)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.back());
-        const Result r = runTool(c.args, m_folder.path());
+        const Result r = runToolBare(c.args, m_folder.path());
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("geheim"), std::string::npos) << r.err;

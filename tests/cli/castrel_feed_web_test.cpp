@@ -3,60 +3,17 @@
 
 #include "../support/files_server.h"
 #include "../support/transfer_servers.h"
+#include "tool_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 using namespace castrel_test;
+using castrel::test::Result;
+using castrel::test::runToolBare;
 
 namespace {
-
-struct Result
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Result runTool(const std::vector<std::string> &args, const fs::path &folder,
-               const std::map<std::string, std::string> &extraEnvironment = {})
-{
-    // No proxy of the machine may stand between the tool and the test's servers.
-    std::vector<std::string> environment = {"HOME=" + folder.string(), "PATH=/usr/bin:/bin"};
-    for (const auto &[name, value] : extraEnvironment)
-        environment.push_back(name + "=" + value);
-    std::vector<char *> envp;
-    for (std::string &entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> all = {CASTREL_FEED_BIN};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &arg : all)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    const fs::path outFile = folder / "stdout.txt";
-    const fs::path errFile = folder / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = -1;
-    Result result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.out = readText(outFile);
-    result.err = readText(errFile);
-    return result;
-}
 
 // A small podcast that names its own address and, when given, a hub.
 std::string feedText(const std::string &self, const std::string &hub = {})
@@ -98,7 +55,7 @@ TEST_F(ToolWeb, FetchReadsAFeedOverHttpAndSaysWhyItCannot)
     // Directly and through a redirect the same bytes arrive.
     for (const char *path : {"feed.xml", "moved/feed.xml"}) {
         fs::remove(out);
-        const Result r = runTool({"fetch", server.Url(path), out.string()}, m_folder.path());
+        const Result r = runToolBare({"fetch", server.Url(path), out.string()}, m_folder.path());
         ASSERT_EQ(r.status, 0) << path << ": " << r.err;
         EXPECT_EQ(readText(out), readText(m_files / "feed.xml")) << path;
     }
@@ -116,7 +73,7 @@ TEST_F(ToolWeb, FetchReadsAFeedOverHttpAndSaysWhyItCannot)
     };
     writeText(out, "vorher");
     for (const Case &c : cases) {
-        const Result r = runTool({"fetch", c.address, out.string()}, m_folder.path());
+        const Result r = runToolBare({"fetch", c.address, out.string()}, m_folder.path());
         EXPECT_EQ(r.status, 1) << c.address;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.address << ": " << r.err;
         // A failed read leaves what was there.
@@ -137,21 +94,22 @@ TEST_F(ToolWeb, FetchOverHttpsTrustsOnlyWhatItIsTold)
     ASSERT_GT(server.Port(), 0);
     const fs::path out = m_folder.path() / "out.xml";
 
-    Result r = runTool({"fetch", server.Url("feed.xml"), out.string()}, m_folder.path());
+    Result r = runToolBare({"fetch", server.Url("feed.xml"), out.string()}, m_folder.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Das Zertifikat des Servers 127.0.0.1 ist nicht vertrauenswürdig"),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(out));
 
-    r = runTool({"fetch", server.Url("feed.xml"), out.string(), "--cacert", cert.string()},
-                m_folder.path());
+    r = runToolBare({"fetch", server.Url("feed.xml"), out.string(), "--cacert", cert.string()},
+                    m_folder.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(out), readText(m_files / "feed.xml"));
 
     // check reads the published feed the same way.
-    r = runTool({"check", server.Url("feed.xml"), "--cacert", cert.string(), "--profile", "rss"},
-                m_folder.path());
+    r = runToolBare(
+        {"check", server.Url("feed.xml"), "--cacert", cert.string(), "--profile", "rss"},
+        m_folder.path());
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -166,24 +124,25 @@ TEST_F(ToolWeb, CheckTakesAPublishedFeedByItsAddress)
                  faulty.find("<atom:link") - faulty.find("<description>"));
     writeText(m_files / "faulty.xml", faulty);
     const Result local =
-        runTool({"check", (m_files / "faulty.xml").string(), "--json"}, m_folder.path());
+        runToolBare({"check", (m_files / "faulty.xml").string(), "--json"}, m_folder.path());
     const Result remote =
-        runTool({"check", server.Url("moved/faulty.xml"), "--json"}, m_folder.path());
+        runToolBare({"check", server.Url("moved/faulty.xml"), "--json"}, m_folder.path());
     EXPECT_EQ(local.status, 5) << local.err;
     EXPECT_EQ(remote.status, 5) << remote.err;
     EXPECT_EQ(remote.out, local.out);
     EXPECT_NE(remote.out.find("description"), std::string::npos) << remote.out;
 
-    Result r = runTool({"check", server.Url("page.html")}, m_folder.path());
+    Result r = runToolBare({"check", server.Url("page.html")}, m_folder.path());
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find("liegt kein RSS-Feed"), std::string::npos) << r.err;
 
-    r = runTool({"check", server.Url("missing.xml")}, m_folder.path());
+    r = runToolBare({"check", server.Url("missing.xml")}, m_folder.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("HTTP-Status 404"), std::string::npos) << r.err;
 
     // --cacert belongs to addresses only.
-    r = runTool({"check", (m_files / "feed.xml").string(), "--cacert", "x.pem"}, m_folder.path());
+    r = runToolBare({"check", (m_files / "feed.xml").string(), "--cacert", "x.pem"},
+                    m_folder.path());
     EXPECT_EQ(r.status, 2);
 }
 
@@ -202,8 +161,8 @@ TEST_F(ToolWeb, PublishTellsTheHubsTheFeedNamesAndPodcastIndexWhenAsked)
 
     writeText(feed, feedText(self, web.Url("hub")));
     Result r =
-        runTool({"publish", feed.string(), ftpUrl, "--podcastindex-url", web.Url("pubnotify")},
-                m_folder.path(), password);
+        runToolBare({"publish", feed.string(), ftpUrl, "--podcastindex-url", web.Url("pubnotify")},
+                    m_folder.path(), password);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(ftp.root() / "feed.xml"), readText(feed));
     const std::string encoded = "https%3A%2F%2Fexample.org%2Fpodcast%2Ffeed.xml%3Fx%3D1";
@@ -218,7 +177,7 @@ TEST_F(ToolWeb, PublishTellsTheHubsTheFeedNamesAndPodcastIndexWhenAsked)
     // A hub that fails is reported; the publish stands.
     fs::remove(m_log);
     writeText(feed, feedText(self, web.Url("broken-hub")));
-    r = runTool({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
+    r = runToolBare({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readText(ftp.root() / "feed.xml"), readText(feed));
     EXPECT_NE(r.err.find("nicht benachrichtigt: HTTP-Status 500"), std::string::npos) << r.err;
@@ -227,11 +186,11 @@ TEST_F(ToolWeb, PublishTellsTheHubsTheFeedNamesAndPodcastIndexWhenAsked)
     // Without its own address there is nothing to tell; without hubs nobody is asked.
     fs::remove(m_log);
     writeText(feed, feedText("", web.Url("hub")));
-    r = runTool({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
+    r = runToolBare({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("nennt seine eigene Adresse nicht"), std::string::npos) << r.err;
     writeText(feed, feedText(self));
-    r = runTool({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
+    r = runToolBare({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_FALSE(fs::exists(m_log));

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -46,6 +48,55 @@ inline std::string data(const std::string &name)
     return std::string(CASTREL_TEST_DATA) + "/" + name;
 }
 
+/// Runs castrel-feed with the arguments in the environment given as NAME=value entries; its
+/// standard output and error pass through files in folder.
+inline Result runToolWith(const std::vector<std::string> &args,
+                          std::vector<std::string> environment, const fs::path &folder)
+{
+    std::vector<char *> envp;
+    for (std::string &e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStrings{CASTREL_FEED_BIN};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const fs::path outFile = folder / ".stdout", errFile = folder / ".stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    Result result;
+    if (posix_spawn(&pid, CASTREL_FEED_BIN, &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = readFile(outFile);
+    result.err = readFile(errFile);
+    fs::remove(outFile);
+    fs::remove(errFile);
+    return result;
+}
+
+/// Runs castrel-feed as on a machine set up for nothing: HOME is folder (no settings, no
+/// profiles), no proxy, the system's PATH, and the extra variables given.
+inline Result runToolBare(const std::vector<std::string> &args, const fs::path &folder,
+                          const std::map<std::string, std::string> &extraEnvironment = {})
+{
+    std::vector<std::string> environment = {"HOME=" + folder.string(), "PATH=/usr/bin:/bin"};
+    for (const auto &[name, value] : extraEnvironment)
+        environment.push_back(name + "=" + value);
+    return runToolWith(args, std::move(environment), folder);
+}
+
 class ToolRun : public ::testing::Test
 {
 protected:
@@ -71,37 +122,7 @@ protected:
         }
         if (zone)
             env.push_back(std::string("TZ=") + zone);
-        std::vector<char *> envp;
-        for (std::string &e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> argStrings{CASTREL_FEED_BIN};
-        argStrings.insert(argStrings.end(), args.begin(), args.end());
-        std::vector<char *> argv;
-        for (std::string &a : argStrings)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        const std::string outFile = path(".stdout"), errFile = path(".stderr");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t pid = 0;
-        Result result;
-        if (posix_spawn(&pid, CASTREL_FEED_BIN, &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = readFile(outFile);
-        result.err = readFile(errFile);
-        fs::remove(outFile);
-        fs::remove(errFile);
-        return result;
+        return runToolWith(args, std::move(env), m_dir);
     }
 
     fs::path m_dir;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
@@ -14,11 +15,29 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 int g_progressDelayMs = 700;
 constexpr int kMaxCheckRedirects = static_cast<int>(castrel::kMaxWebRedirects);
 int g_timeoutOverrideMs = -1;
+
+void showReceived(QProgressDialog &progress, const QString &host, qint64 received, qint64 total)
+{
+    const QLocale locale;
+    if (total > 0) {
+        // Per mille: the bar's range is an int, the answer may be larger.
+        progress.setRange(0, 1000);
+        progress.setValue(static_cast<int>(std::min<qint64>(received, total) * 1000 / total));
+        progress.setLabelText(
+            QCoreApplication::translate("Network", "Lade von %1: %2 von %3")
+                .arg(host, locale.formattedDataSize(received), locale.formattedDataSize(total)));
+    } else {
+        progress.setLabelText(QCoreApplication::translate("Network", "Lade von %1: %2")
+                                  .arg(host, locale.formattedDataSize(received)));
+    }
+}
 
 } // namespace
 
@@ -87,6 +106,18 @@ NetworkResult WaitForReply(QNetworkReply *reply, QWidget *parent, int timeoutMs)
         loop.quit();
     });
     QObject::connect(&progressDelay, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // The time limit is for silence: a large answer that keeps coming is not cut off, and
+    // the box tells how much has come.
+    qint64 received = 0, total = -1;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
+                     [&](qint64 receivedNow, qint64 totalNow) {
+                         received = receivedNow;
+                         total = totalNow;
+                         if (timeout.isActive())
+                             timeout.start(timeoutMs);
+                         if (progress && received > 0)
+                             showReceived(*progress, reply->url().host(), received, total);
+                     });
 
     if (!reply->isFinished()) {
         timeout.start(timeoutMs);
@@ -104,12 +135,16 @@ NetworkResult WaitForReply(QNetworkReply *reply, QWidget *parent, int timeoutMs)
                     .arg(reply->url().host()));
             progress->setCancelButtonText(QCoreApplication::translate("Network", "Abbrechen"));
             progress->setRange(0, 0);
+            progress->setAutoReset(false);
+            progress->setAutoClose(false);
             progress->setMinimumDuration(0);
             progress->setWindowModality(Qt::ApplicationModal);
             QObject::connect(progress, &QProgressDialog::canceled, &loop, [&] {
                 result.cancelled = true;
                 loop.quit();
             });
+            if (received > 0)
+                showReceived(*progress, reply->url().host(), received, total);
             progress->show();
             loop.exec();
         }

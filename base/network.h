@@ -35,7 +35,8 @@ struct NetworkResult
 };
 
 /// Waits for a reply while the window keeps painting. After a moment a progress box with
-/// "Abbrechen" appears; after the time-out the request is aborted. The reply is deleted.
+/// "Abbrechen" appears, which shows how much of the answer has come; when nothing has come
+/// for the time-out the request is aborted. The reply is deleted.
 NetworkResult WaitForReply(QNetworkReply *reply, QWidget *parent, int timeoutMs = 30000);
 
 /// Redirects as the link check follows them: http and https only, a bounded number. Set

@@ -1669,6 +1669,14 @@ Save anyway?</translation>
         <source>Fehler! Die angegebene URL ist nicht erreichbar!</source>
         <translation>Error! The given URL cannot be reached!</translation>
     </message>
+    <message>
+        <source>Lade von %1: %2 von %3</source>
+        <translation>Loading from %1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>Lade von %1: %2</source>
+        <translation>Loading from %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenFromFtpDialog</name>

@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QNetworkAccessManager>
 #include <QProgressDialog>
@@ -51,6 +52,7 @@ private slots:
     void a_feed_opens_unsaved_with_its_address();
     void each_failure_is_named_and_opens_nothing();
     void a_slow_answer_can_be_cancelled();
+    void a_slow_download_shows_how_much_came();
     void the_open_dialog_takes_a_typed_address();
     void an_address_on_the_command_line_opens_at_start();
     void a_publish_tells_the_hub_and_podcast_index();
@@ -197,6 +199,40 @@ void OpenFromAddressTest::a_slow_answer_can_be_cancelled()
     poll.stop();
     QVERIFY(sawProgress);
     QCOMPARE(MessageBox::count(), 0); // the user knows why: no box
+    QVERIFY(!m_main->hasDocument());
+}
+
+void OpenFromAddressTest::a_slow_download_shows_how_much_came()
+{
+    // Half of a feed of 200 KiB comes, then the line falls silent: the box shows the half
+    // and the whole, and still lets the user give up.
+    m_server.setHalfBody(QStringLiteral("/big.xml"), QByteArray(200 * 1024, 'x'));
+    SetNetworkWaitTimes(50, 20000);
+    QString label;
+    int value = -1, maximum = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(w);
+            if (progress && progress->isVisible() && progress->maximum() > 0) {
+                label = progress->labelText();
+                value = progress->value();
+                maximum = progress->maximum();
+                QTest::keyClick(progress, Qt::Key_Escape);
+            }
+        }
+    });
+    poll.start(100);
+    MessageBox::setNextAnswer(QMessageBox::Ok); // a failure's box must not wait for a click
+    QVERIFY(!OpenFeedAddress(*m_main, m_server.url(QStringLiteral("/big.xml"))));
+    poll.stop();
+    QCOMPARE(maximum, 1000);
+    QCOMPARE(value, 500);
+    const QLocale locale;
+    QVERIFY2(label.contains(locale.formattedDataSize(100 * 1024)) &&
+                 label.contains(locale.formattedDataSize(200 * 1024)),
+             qPrintable(label));
+    QCOMPARE(MessageBox::count(), 0);
     QVERIFY(!m_main->hasDocument());
 }
 

@@ -1,12 +1,15 @@
 // A small HTTP server on 127.0.0.1 for link checks and downloads. Paths:
 //   /ok 200, /redirect 302 to /ok, /missing 404, /empty 204, /hang never answers,
 //   anything registered with setBody() answers 200 with that body, anything registered
-//   with setRedirect() answers 302 to its address.
+//   with setRedirect() answers 302 to its address, anything registered with setHalfBody()
+//   announces the whole body, sends its first half in two pieces a moment apart (the
+//   client reports progress on later pieces only) and then falls silent.
 #pragma once
 
 #include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class TestHttpServer : public QTcpServer
 {
@@ -18,6 +21,10 @@ public:
         return QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme()).arg(serverPort()).arg(path);
     }
     void setBody(const QString &path, const QByteArray &body) { m_bodies.insert(path, body); }
+    void setHalfBody(const QString &path, const QByteArray &body)
+    {
+        m_halfBodies.insert(path, body);
+    }
     void setRedirect(const QString &path, const QString &location)
     {
         m_redirects.insert(path, location);
@@ -53,6 +60,16 @@ protected:
             QByteArray body = "<html>ok</html>";
             if (path == QLatin1String("/hang"))
                 return;
+            if (m_halfBodies.contains(path)) {
+                const QByteArray whole = m_halfBodies.value(path);
+                const qsizetype quarter = whole.size() / 4;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " +
+                              QByteArray::number(whole.size()) + "\r\n\r\n" + whole.left(quarter));
+                QTimer::singleShot(300, socket, [socket, whole, quarter] {
+                    socket->write(whole.mid(quarter, quarter));
+                });
+                return;
+            }
             if (path == QLatin1String("/redirect")) {
                 status = "302 Found";
                 headers = "Location: /ok\r\n";
@@ -86,5 +103,6 @@ protected:
 private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QHash<QString, QByteArray> m_bodies;
+    QHash<QString, QByteArray> m_halfBodies;
     QHash<QString, QString> m_redirects;
 };

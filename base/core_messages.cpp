@@ -2,6 +2,7 @@
 
 #include "transfer/transfer_error.h"
 #include "xmlio/core_error.h"
+#include "xmlio/xml_reader.h"
 
 #include <QCoreApplication>
 
@@ -71,4 +72,11 @@ QString TranslatedCoreError(const std::exception &error)
         return TranslatedCoreMessage(castrel::ErrorDomainContext(core->domain()),
                                      core->messageTemplate(), core->arguments());
     return QString::fromUtf8(error.what());
+}
+
+QString TranslatedXmlStop(const castrel::XmlReadStop &stop)
+{
+    if (!stop.explanation)
+        return QString::fromStdString(stop.reason);
+    return TranslatedCoreMessage("XmlReadStop", stop.explanation, stop.arguments);
 }

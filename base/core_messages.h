@@ -19,3 +19,11 @@ QString TranslatedCoreMessage(const char *context, const char *messageTemplate,
 /// template and arguments (a transfer failure with the certificate's reason and what each
 /// remote file now holds); any other exception by its text as it is.
 QString TranslatedCoreError(const std::exception &error);
+
+namespace castrel {
+struct XmlReadStop;
+}
+
+/// Why reading an XML file stopped, in the language of the interface where the program has
+/// its own words for it, else in libxml2's.
+QString TranslatedXmlStop(const castrel::XmlReadStop &stop);

@@ -1197,7 +1197,7 @@ private:
         });
         FeedFinding finding;
         finding.rule = FindCheckRule("rss-xml-malformed");
-        finding.arguments = {incomplete.stop.reason, std::to_string(m_in.items.Count())};
+        finding.arguments = {incomplete.stop.Explained(), std::to_string(m_in.items.Count())};
         finding.where = "Zeile " + std::to_string(incomplete.stop.line) + ", Spalte " +
                         std::to_string(incomplete.stop.column);
         m_findings.insert(m_findings.begin(), std::move(finding));

@@ -490,7 +490,7 @@ TParser &openFeed(TFeedParser &parser, const std::string &fileName)
         const int count = feed.FeedItems().Count();
         std::cerr << fileName << ": Die Datei ist ab Zeile " << incomplete->stop.line << ", Spalte "
                   << incomplete->stop.column << " kein wohlgeformtes XML ("
-                  << incomplete->stop.reason << "); gelesen wurde, was davor steht: " << count
+                  << incomplete->stop.Explained() << "); gelesen wurde, was davor steht: " << count
                   << (count == 1 ? " Eintrag" : " Einträge")
                   << (incomplete->lastItemCut ? ", der letzte unvollständig" : "") << ".\n";
     }

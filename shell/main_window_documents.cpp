@@ -6,6 +6,7 @@
 #include "ui_shell_main.h"
 
 #include "base/busy_cursor.h"
+#include "base/core_messages.h"
 #include "base/document.h"
 #include "base/file_progress.h"
 #include "base/message_box.h"
@@ -400,7 +401,7 @@ void TfrmMain::tellAboutReading(const castrel::TParser &feed, const QString &pat
                            .arg(shown)
                            .arg(incomplete->stop.line)
                            .arg(incomplete->stop.column)
-                           .arg(QString::fromStdString(incomplete->stop.reason));
+                           .arg(TranslatedXmlStop(incomplete->stop));
         text += QLatin1Char('\n') + (count == 1 ? tr("Geöffnet wurde 1 Eintrag.")
                                                 : tr("Geöffnet wurden %1 Einträge.").arg(count));
         if (incomplete->lastItemCut)

@@ -1,5 +1,7 @@
 #include "xml_reader.h"
 
+#include "xml_stop_reasons.h"
+
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -226,8 +228,10 @@ void onProcessingInstruction(void *ctx, const xmlChar *target, const xmlChar *da
 void onReference(void *ctx, const xmlChar *name)
 {
     ReaderState &s = state(ctx);
-    if (!s.stopped && !s.context->disableSAX)
+    if (!s.stopped && !s.context->disableSAX && !s.stopNoted) {
         s.noteStop("Entity '" + std::string(view(name)) + "' not defined");
+        ExplainUndefinedEntity(s.stopPlace, std::string(view(name)));
+    }
     s.stop();
 }
 
@@ -250,6 +254,7 @@ void onError(void *ctx, const char *, ...)
     s.stopPlace.column = error.int2;
     s.stopPlace.offset = static_cast<std::uint64_t>(std::max(0L, xmlByteConsumed(s.context)));
     s.stopPlace.reason = std::move(reason);
+    ExplainXmlStop(error, s.stopPlace);
     s.stopNoted = true;
 }
 
@@ -800,11 +805,14 @@ XmlReadResult parse(SourceInput &input, XmlEventHandler &handler, XmlReadStop *s
         return XmlReadResult::Complete;
     if (stop) {
         *stop = s.stopPlace;
-        if (input.bytes.Cut())
+        if (input.bytes.Cut()) {
             stop->reason =
                 "Start tag with more than " + std::to_string(kMaxAttributesPerTag) + " attributes";
-        else if (stop->reason.empty())
+            ExplainTooManyAttributes(*stop);
+        } else if (stop->reason.empty()) {
             stop->reason = "Document is not well-formed";
+            ExplainNotWellFormed(*stop);
+        }
     }
     return XmlReadResult::Malformed;
 }
@@ -837,8 +845,13 @@ XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t c
     ReaderState s;
     SourceInput input{GuardedInput(source, chunkSize), &s};
     if (input.bytes.Empty()) {
-        if (stop)
-            *stop = {1, 1, 0, "Document is empty"};
+        if (stop) {
+            *stop = XmlReadStop();
+            stop->line = 1;
+            stop->column = 1;
+            stop->reason = "Document is empty";
+            ExplainEmptyDocument(*stop);
+        }
         return XmlReadResult::Malformed;
     }
     return parse(input, handler, stop);

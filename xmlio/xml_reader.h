@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace castrel {
 
@@ -54,6 +55,13 @@ struct XmlReadStop
     /// How many bytes of the text came before the error (about: libxml2 reads ahead a little).
     std::uint64_t offset = 0;
     std::string reason; ///< libxml2's words, on one line
+    /// The reason in this program's words where it has them: a German template ("%1" … for
+    /// the arguments, collected for translation under "XmlReadStop"), else null.
+    const char *explanation = nullptr;
+    std::vector<std::string> arguments;
+
+    /// The reason in German: the explanation filled in, else libxml2's words.
+    std::string Explained() const;
 };
 
 /// The most attributes one start tag may carry; real feeds use a handful. A tag with more

@@ -5158,6 +5158,117 @@ Details: %2</translation>
     </message>
 </context>
 <context>
+    <name>XmlReadStop</name>
+    <message>
+        <source>das End-Tag „%3“ passt nicht zum Start-Tag „%1“ aus Zeile %2</source>
+        <translation>the end tag “%3” does not match the start tag “%1” from line %2</translation>
+    </message>
+    <message>
+        <source>das End-Tag „%3“ passt nicht zum Start-Tag „%1“</source>
+        <translation>the end tag “%3” does not match the start tag “%1”</translation>
+    </message>
+    <message>
+        <source>die Datei endet, bevor das Element „%1“ aus Zeile %2 geschlossen ist</source>
+        <translation>the file ends before the element “%1” from line %2 is closed</translation>
+    </message>
+    <message>
+        <source>die Datei endet, bevor das Element „%1“ geschlossen ist</source>
+        <translation>the file ends before the element “%1” is closed</translation>
+    </message>
+    <message>
+        <source>das Start-Tag „%1“ aus Zeile %2 ist nicht mit „&gt;“ geschlossen</source>
+        <translation>the start tag “%1” from line %2 is not closed with “&gt;”</translation>
+    </message>
+    <message>
+        <source>das Start-Tag „%1“ ist nicht mit „&gt;“ geschlossen</source>
+        <translation>the start tag “%1” is not closed with “&gt;”</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>das Entity „&amp;%1;“ ist nicht definiert (HTML-Namen wie „&amp;nbsp;“ kennt XML nicht)</source>
+        <translation>the entity “&amp;%1;” is not defined (XML does not know HTML names such as “&amp;nbsp;”)</translation>
+    </message>
+    <message>
+        <source>ein Tag ist nicht mit „&gt;“ geschlossen</source>
+        <translation>a tag is not closed with “&gt;”</translation>
+    </message>
+    <message>
+        <source>nach dem Ende des Dokuments steht noch etwas</source>
+        <translation>something follows the end of the document</translation>
+    </message>
+    <message>
+        <source>die Bytes %1 sind kein UTF-8: die Datei ist anders kodiert, als sie angibt</source>
+        <translation>the bytes %1 are not UTF-8: the file is encoded differently from what it states</translation>
+    </message>
+    <message>
+        <source>das Zeichen mit dem Code %1 darf in XML nicht vorkommen</source>
+        <translation>the character with the code %1 may not occur in XML</translation>
+    </message>
+    <message>
+        <source>ein Zeichenverweis („&amp;#…;“) nennt kein gültiges Zeichen</source>
+        <translation>a character reference (“&amp;#…;”) names no valid character</translation>
+    </message>
+    <message>
+        <source>ein „&amp;“ ohne Namen dahinter: im Text muss es „&amp;amp;“ heißen</source>
+        <translation>an “&amp;” without a name after it: in text it must be written “&amp;amp;”</translation>
+    </message>
+    <message>
+        <source>ein „&lt;“ ohne Elementnamen dahinter: im Text muss es „&amp;lt;“ heißen</source>
+        <translation>a “&lt;” without an element name after it: in text it must be written “&amp;lt;”</translation>
+    </message>
+    <message>
+        <source>nach einem „&amp;“ fehlt das „;“: im Text muss ein „&amp;“ als „&amp;amp;“ stehen</source>
+        <translation>an “&amp;” lacks its “;”: in text an “&amp;” must be written “&amp;amp;”</translation>
+    </message>
+    <message>
+        <source>ein „&lt;“ im Wert eines Attributs: dort muss es „&amp;lt;“ heißen</source>
+        <translation>a “&lt;” in an attribute value: there it must be written “&amp;lt;”</translation>
+    </message>
+    <message>
+        <source>das Attribut „%1“ steht zweimal im selben Tag</source>
+        <translation>the attribute “%1” appears twice in the same tag</translation>
+    </message>
+    <message>
+        <source>das Attribut „%1“ hat keinen Wert</source>
+        <translation>the attribute “%1” has no value</translation>
+    </message>
+    <message>
+        <source>der Wert eines Attributs steht nicht in Anführungszeichen</source>
+        <translation>an attribute value is not in quotes</translation>
+    </message>
+    <message>
+        <source>„]]&gt;“ darf so nicht im Text stehen</source>
+        <translation>“]]&gt;” may not stand in text like this</translation>
+    </message>
+    <message>
+        <source>eine XML-Deklaration steht nicht am Anfang der Datei</source>
+        <translation>an XML declaration is not at the start of the file</translation>
+    </message>
+    <message>
+        <source>„--“ in einem Kommentar</source>
+        <translation>“--” inside a comment</translation>
+    </message>
+    <message>
+        <source>ein Kommentar ist nicht geschlossen</source>
+        <translation>a comment is not closed</translation>
+    </message>
+    <message>
+        <source>ein CDATA-Abschnitt ist nicht geschlossen</source>
+        <translation>a CDATA section is not closed</translation>
+    </message>
+    <message>
+        <source>ein Start-Tag hat mehr als %1 Attribute</source>
+        <translation>a start tag has more than %1 attributes</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein wohlgeformtes XML</source>
+        <translation>the file is not well-formed XML</translation>
+    </message>
+</context>
+<context>
     <name>frmStartpage</name>
     <message>
         <source>Startseite</source>

@@ -423,7 +423,8 @@ TEST_F(Tool, FuzzRegressionsStayQuiet)
     // libxml2 itself prints nothing; the tool names where reading ended.
     const std::string cut = data("fuzz-regressions/encoding-error-on-stderr.xml") +
                             ": Die Datei ist ab Zeile 2, Spalte 104 kein wohlgeformtes XML "
-                            "(Premature end of data in tag title line 2); gelesen wurde, was "
+                            "(die Datei endet, bevor das Element „title“ aus Zeile 2 "
+                            "geschlossen ist); gelesen wurde, was "
                             "davor steht: 2 Einträge, der letzte unvollständig.\n";
     const Case cases[] = {
         {"fuzz-regressions/dtd-entity-declarations-leak.xml", 3, "Unbekannter Feed-Typ\n"},
@@ -614,7 +615,7 @@ TEST_F(Tool, MalformedFilesAreNotWrittenBackShortened)
     const Result check = run({"check", path("mistyped.xml")});
     EXPECT_EQ(check.status, 5);
     EXPECT_EQ(check.out.rfind("Fehler: Zeile 4, Spalte 26: Die Datei ist hier kein wohlgeformtes "
-                              "XML (Opening and ending tag mismatch",
+                              "XML (das End-Tag „titel“ passt nicht zum Start-Tag",
                               0),
               0u)
         << check.out;

@@ -495,6 +495,10 @@ void MainWindowTest::malformed_files_open_with_a_warning_and_are_not_overwritten
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
     QVERIFY2(MessageBox::lastText().contains(QLatin1String("ab Zeile 7, Spalte 26 fehlerhaft")),
              qPrintable(MessageBox::lastText()));
+    // What is wrong, in the program's words and not the XML library's English.
+    QVERIFY2(MessageBox::lastText().contains(
+                 QStringLiteral("(das End-Tag „titel“ passt nicht zum Start-Tag „title“)")),
+             qPrintable(MessageBox::lastText()));
     QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Geöffnet wurden 3 Einträge.")),
              qPrintable(MessageBox::lastText()));
     QCOMPARE(m_main->editor()->windowTitle(), QStringLiteral("kaputt.xml (unvollständig gelesen)"));

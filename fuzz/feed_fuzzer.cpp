@@ -4,7 +4,8 @@
 // hang or leak, whatever the input; EFeedError is an allowed outcome (a "]]>" in a text
 // that has to be written as CDATA, a skip hour that is not a number). Whatever is written
 // must be well-formed XML to its end, and every kept part must read back as itself, as
-// castrel-feed build reads it.
+// castrel-feed build reads it. A saved file opens again and saves to the same bytes: the
+// first save may normalise what was read, the second must change nothing.
 #include "model/feed_parser.h"
 #include "model/kept_parts.h"
 
@@ -27,6 +28,25 @@ void checkWellFormed(const std::string &written)
 {
     Ignore ignore;
     if (castrel::ReadXml(written, ignore) != castrel::XmlReadResult::Complete)
+        __builtin_trap();
+}
+
+// Opens what a writer wrote and writes it again with the same writer: the bytes must not
+// change. A file that was saved once must also save a second time without an error.
+void checkSecondSave(const std::string &written, castrel::TFeedType writer)
+{
+    castrel::TFeedParser again;
+    const int slot = again.OpenData(written);
+    // What we wrote must open again as a feed of the same writer.
+    if (slot < 0 || castrel::DetectFeedType(written) != writer)
+        __builtin_trap();
+    std::string rewritten;
+    try {
+        rewritten = again.Items(slot).SaveToString();
+    } catch (const castrel::EFeedError &) {
+        __builtin_trap();
+    }
+    if (rewritten != written)
         __builtin_trap();
 }
 
@@ -59,25 +79,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // The stylesheet goes into its instruction unchanged, "?>" included.
             const bool plainStyleSheet =
                 feed.FeedInfos().StyleSheet.find("?>") == std::string::npos;
+            const castrel::TFeedType type = castrel::DetectFeedType(
+                std::string_view(reinterpret_cast<const char *>(data), size));
             const std::string written = parser.Items(slot).SaveToString();
             if (plainStyleSheet)
                 checkWellFormed(written);
-            // What we wrote must open again as a feed of the same writer.
-            castrel::TFeedParser again;
-            if (again.OpenData(written) < 0)
-                __builtin_trap();
+            checkSecondSave(written, type);
             // The conversions ("Speichern unter" another type): one writer per input keeps
             // the executions fast while all four get their share.
             static constexpr castrel::TFeedType kTypes[] = {
                 castrel::TFeedType::xtRSS091, castrel::TFeedType::xtRSS092,
                 castrel::TFeedType::xtRSS20, castrel::TFeedType::xtPodcast};
-            parser.Convert(slot, kTypes[size % 4]);
+            const castrel::TFeedType target = kTypes[size % 4];
+            parser.Convert(slot, target);
             const std::string converted = parser.Items(slot).SaveToString();
             if (plainStyleSheet)
                 checkWellFormed(converted);
-            castrel::TFeedParser convertedAgain;
-            if (convertedAgain.OpenData(converted) < 0)
-                __builtin_trap();
+            checkSecondSave(converted, target);
         }
     } catch (const castrel::EFeedError &) {
     }

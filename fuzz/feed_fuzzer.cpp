@@ -11,7 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,23 +33,66 @@ void checkWellFormed(const std::string &written)
         __builtin_trap();
 }
 
-// Opens what a writer wrote and writes it again with the same writer: the bytes must not
-// change. A file that was saved once must also save a second time without an error.
-void checkSecondSave(const std::string &written, castrel::TFeedType writer)
+// Finds a channel or entry child that the RSS 0.91 or 0.92 writer never writes for a field.
+class UncarriedField final : public castrel::XmlEventHandler
+{
+public:
+    explicit UncarriedField(bool rss091) : m_rss091(rss091) {}
+    bool found = false;
+
+    void StartElement(std::string_view name, const castrel::XmlAttribute *, std::size_t) override
+    {
+        const bool inChannel = m_path.size() == 2 && m_path[1] == "channel";
+        const bool inItem = m_path.size() == 3 && m_path[1] == "channel" && m_path[2] == "item";
+        if ((inChannel && name == "generator") ||
+            (inItem &&
+             (name == "author" || name == "comments" || name == "guid" || name == "pubDate" ||
+              (m_rss091 && (name == "source" || name == "enclosure" || name == "category")))))
+            found = true;
+        m_path.push_back(name);
+    }
+    void EndElement() override { m_path.pop_back(); }
+    void Characters(std::string_view) override {}
+    void ProcessingInstruction(std::string_view, std::string_view) override {}
+
+private:
+    bool m_rss091;
+    std::vector<std::string_view> m_path;
+};
+
+std::string saveAgain(const std::string &written, castrel::TFeedType writer)
 {
     castrel::TFeedParser again;
     const int slot = again.OpenData(written);
     // What we wrote must open again as a feed of the same writer.
     if (slot < 0 || castrel::DetectFeedType(written) != writer)
         __builtin_trap();
-    std::string rewritten;
+    // A file that was saved once must also save a second time without an error.
     try {
-        rewritten = again.Items(slot).SaveToString();
+        return again.Items(slot).SaveToString();
     } catch (const castrel::EFeedError &) {
         __builtin_trap();
     }
-    if (rewritten != written)
-        __builtin_trap();
+}
+
+// Opens what a writer wrote and writes it again with the same writer: the bytes must not
+// change.
+void checkSecondSave(const std::string &written, castrel::TFeedType writer)
+{
+    const std::string rewritten = saveAgain(written, writer);
+    if (rewritten == written)
+        return;
+    // The old formats do not carry some fields (the generator, an entry's GUID and date),
+    // and their writers drop them. A second one in the source (two generators) is a kept
+    // part and written as such; read back it becomes the field, which the next save drops.
+    // Such a file settles at its second save.
+    const bool old =
+        writer == castrel::TFeedType::xtRSS091 || writer == castrel::TFeedType::xtRSS092;
+    UncarriedField uncarried(writer == castrel::TFeedType::xtRSS091);
+    if (old && castrel::ReadXml(written, uncarried) == castrel::XmlReadResult::Complete &&
+        uncarried.found && saveAgain(rewritten, writer) == rewritten)
+        return;
+    __builtin_trap();
 }
 
 void checkKept(const castrel::KeptPartList &kept)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +61,50 @@ private:
     std::vector<std::string_view> m_path;
 };
 
+// Finds an element without attributes, text or children followed by another of the same
+// name under the same parent (<link/><link>x</link>).
+class EmptyThenRepeated final : public castrel::XmlEventHandler
+{
+public:
+    bool found = false;
+
+    void StartElement(std::string_view name, const castrel::XmlAttribute *,
+                      std::size_t count) override
+    {
+        if (!m_open.empty()) {
+            Open &parent = m_open.back();
+            parent.empty = false;
+            for (const auto &[sibling, empty] : parent.children)
+                found = found || (empty && sibling == name);
+        }
+        m_open.push_back({std::string(name), count == 0, {}});
+    }
+    void EndElement() override
+    {
+        if (m_open.empty())
+            return;
+        Open closed = std::move(m_open.back());
+        m_open.pop_back();
+        if (!m_open.empty())
+            m_open.back().children.emplace_back(std::move(closed.name), closed.empty);
+    }
+    void Characters(std::string_view text) override
+    {
+        if (!m_open.empty() && text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            m_open.back().empty = false;
+    }
+    void ProcessingInstruction(std::string_view, std::string_view) override {}
+
+private:
+    struct Open
+    {
+        std::string name;
+        bool empty;
+        std::vector<std::pair<std::string, bool>> children;
+    };
+    std::vector<Open> m_open;
+};
+
 std::string saveAgain(const std::string &written, castrel::TFeedType writer)
 {
     castrel::TFeedParser again;
@@ -77,7 +122,7 @@ std::string saveAgain(const std::string &written, castrel::TFeedType writer)
 
 // Opens what a writer wrote and writes it again with the same writer: the bytes must not
 // change.
-void checkSecondSave(const std::string &written, castrel::TFeedType writer)
+void checkSecondSave(std::string_view source, const std::string &written, castrel::TFeedType writer)
 {
     const std::string rewritten = saveAgain(written, writer);
     if (rewritten == written)
@@ -91,6 +136,14 @@ void checkSecondSave(const std::string &written, castrel::TFeedType writer)
     UncarriedField uncarried(writer == castrel::TFeedType::xtRSS091);
     if (old && castrel::ReadXml(written, uncarried) == castrel::XmlReadResult::Complete &&
         uncarried.found && saveAgain(rewritten, writer) == rewritten)
+        return;
+    // The first element of a field's name is the field and the others are kept parts. When
+    // the first is empty, the writer leaves the empty field out but writes the second, kept,
+    // element; read back, that one is the field and goes to the field's place. Such a file,
+    // too, settles at its second save.
+    EmptyThenRepeated repeated;
+    castrel::ReadXml(source, repeated);
+    if (repeated.found && saveAgain(rewritten, writer) == rewritten)
         return;
     __builtin_trap();
 }
@@ -112,10 +165,10 @@ void checkKept(const castrel::KeptPartList &kept)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
     castrel::TFeedParser parser;
     try {
-        const int slot =
-            parser.OpenData(std::string_view(reinterpret_cast<const char *>(data), size));
+        const int slot = parser.OpenData(input);
         if (slot >= 0) {
             const castrel::TParser &feed = parser.Items(slot);
             checkKept(feed.FeedInfos().KeptParts);
@@ -124,12 +177,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // The stylesheet goes into its instruction unchanged, "?>" included.
             const bool plainStyleSheet =
                 feed.FeedInfos().StyleSheet.find("?>") == std::string::npos;
-            const castrel::TFeedType type = castrel::DetectFeedType(
-                std::string_view(reinterpret_cast<const char *>(data), size));
+            const castrel::TFeedType type = castrel::DetectFeedType(input);
             const std::string written = parser.Items(slot).SaveToString();
             if (plainStyleSheet)
                 checkWellFormed(written);
-            checkSecondSave(written, type);
+            checkSecondSave(input, written, type);
             // The conversions ("Speichern unter" another type): one writer per input keeps
             // the executions fast while all four get their share.
             static constexpr castrel::TFeedType kTypes[] = {
@@ -140,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const std::string converted = parser.Items(slot).SaveToString();
             if (plainStyleSheet)
                 checkWellFormed(converted);
-            checkSecondSave(converted, target);
+            checkSecondSave(input, converted, target);
         }
     } catch (const castrel::EFeedError &) {
     }

@@ -61,9 +61,11 @@ private:
     std::vector<std::string_view> m_path;
 };
 
-// Finds an element without attributes, text or children followed by another of the same
-// name under the same parent (<link/><link>x</link>).
-class EmptyThenRepeated final : public castrel::XmlEventHandler
+// Finds two children of one parent that stand for the same field where saving keeps only
+// the second: an element without attributes, text or children and another of its name or
+// its Dublin Core stand-in (<link/><link>x</link>, <language/><dc:language>), or two
+// Dublin Core stand-ins of a name, the first taken as the field and the second kept.
+class ShadowedField final : public castrel::XmlEventHandler
 {
 public:
     bool found = false;
@@ -71,22 +73,22 @@ public:
     void StartElement(std::string_view name, const castrel::XmlAttribute *,
                       std::size_t count) override
     {
-        if (!m_open.empty()) {
-            Open &parent = m_open.back();
-            parent.empty = false;
-            for (const auto &[sibling, empty] : parent.children)
-                found = found || (empty && sibling == name);
-        }
+        if (!m_open.empty())
+            m_open.back().empty = false;
         m_open.push_back({std::string(name), count == 0, {}});
     }
     void EndElement() override
     {
         if (m_open.empty())
             return;
-        Open closed = std::move(m_open.back());
+        Child closed{std::move(m_open.back().name), m_open.back().empty};
         m_open.pop_back();
-        if (!m_open.empty())
-            m_open.back().children.emplace_back(std::move(closed.name), closed.empty);
+        if (m_open.empty())
+            return;
+        for (const Child &sibling : m_open.back().children)
+            found = found || shadows(sibling, closed) || shadows(closed, sibling) ||
+                    (sibling.name == closed.name && sibling.name.starts_with("dc:"));
+        m_open.back().children.push_back(std::move(closed));
     }
     void Characters(std::string_view text) override
     {
@@ -94,14 +96,44 @@ public:
             m_open.back().empty = false;
     }
     void ProcessingInstruction(std::string_view, std::string_view) override {}
+    // A file cut short closes what is open.
+    void Finish()
+    {
+        while (!m_open.empty())
+            EndElement();
+    }
 
 private:
+    struct Child
+    {
+        std::string name;
+        bool empty;
+    };
     struct Open
     {
         std::string name;
         bool empty;
-        std::vector<std::pair<std::string, bool>> children;
+        std::vector<Child> children;
     };
+    // Whether the empty element a leaves the field to b.
+    static bool shadows(const Child &a, const Child &b)
+    {
+        static constexpr std::pair<std::string_view, std::string_view> kStandIns[] = {
+            {"language", "dc:language"},
+            {"link", "dc:link"},
+            {"title", "dc:title"},
+            {"description", "dc:description"},
+            {"pubDate", "dc:date"}};
+        if (!a.empty)
+            return false;
+        if (a.name == b.name)
+            return true;
+        for (const auto &[field, standIn] : kStandIns) {
+            if (a.name == field && b.name == standIn)
+                return true;
+        }
+        return false;
+    }
     std::vector<Open> m_open;
 };
 
@@ -137,13 +169,15 @@ void checkSecondSave(std::string_view source, const std::string &written, castre
     if (old && castrel::ReadXml(written, uncarried) == castrel::XmlReadResult::Complete &&
         uncarried.found && saveAgain(rewritten, writer) == rewritten)
         return;
-    // The first element of a field's name is the field and the others are kept parts. When
-    // the first is empty, the writer leaves the empty field out but writes the second, kept,
-    // element; read back, that one is the field and goes to the field's place. Such a file,
-    // too, settles at its second save.
-    EmptyThenRepeated repeated;
-    castrel::ReadXml(source, repeated);
-    if (repeated.found && saveAgain(rewritten, writer) == rewritten)
+    // The first element of a field's name is the field and the others are kept parts, as is
+    // a Dublin Core stand-in beside its field. When the field's element is empty the writer
+    // leaves it out but writes the kept one; read back, that one is the field and goes to
+    // the field's place. A second stand-in is kept as it stands, but read back first it is
+    // the stand-in, kept by its text. Such a file, too, settles at its second save.
+    ShadowedField shadowed;
+    castrel::ReadXml(source, shadowed);
+    shadowed.Finish();
+    if (shadowed.found && saveAgain(rewritten, writer) == rewritten)
         return;
     __builtin_trap();
 }

@@ -62,7 +62,7 @@ private:
 };
 
 // Finds two children of one parent that stand for the same field where saving keeps only
-// the second: an element without attributes, text or children and another of its name or
+// the second: an element without text or children and another of its name or
 // its Dublin Core stand-in (<link/><link>x</link>, <language/><dc:language>), or two
 // Dublin Core stand-ins of a name, the first taken as the field and the second kept.
 class ShadowedField final : public castrel::XmlEventHandler
@@ -70,12 +70,12 @@ class ShadowedField final : public castrel::XmlEventHandler
 public:
     bool found = false;
 
-    void StartElement(std::string_view name, const castrel::XmlAttribute *,
-                      std::size_t count) override
+    // An empty field is left out with the attributes it has (<guid a=""/>).
+    void StartElement(std::string_view name, const castrel::XmlAttribute *, std::size_t) override
     {
         if (!m_open.empty())
             m_open.back().empty = false;
-        m_open.push_back({std::string(name), count == 0, {}});
+        m_open.push_back({std::string(name), true, {}});
     }
     void EndElement() override
     {
@@ -162,13 +162,23 @@ void checkSecondSave(std::string_view source, const std::string &written, castre
     // The old formats do not carry some fields (the generator, an entry's GUID and date),
     // and their writers drop them. A second one in the source (two generators) is a kept
     // part and written as such; read back it becomes the field, which the next save drops.
-    // Such a file settles at its second save.
     const bool old =
         writer == castrel::TFeedType::xtRSS091 || writer == castrel::TFeedType::xtRSS092;
     UncarriedField uncarried(writer == castrel::TFeedType::xtRSS091);
     if (old && castrel::ReadXml(written, uncarried) == castrel::XmlReadResult::Complete &&
-        uncarried.found && saveAgain(rewritten, writer) == rewritten)
+        uncarried.found) {
+        // Each save makes the next kept one the field and drops it, so the file shrinks
+        // with every save until none is left.
+        std::string previous = written;
+        std::string current = rewritten;
+        while (current != previous) {
+            if (current.size() >= previous.size())
+                __builtin_trap();
+            previous = std::move(current);
+            current = saveAgain(previous, writer);
+        }
         return;
+    }
     // The first element of a field's name is the field and the others are kept parts, as is
     // a Dublin Core stand-in beside its field. When the field's element is empty the writer
     // leaves it out but writes the kept one; read back, that one is the field and goes to

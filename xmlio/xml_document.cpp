@@ -61,19 +61,6 @@ void appendTextLines(std::string &out, std::string_view text)
     out.append(run, static_cast<std::size_t>(end - run));
 }
 
-// A CDATA section has no references, and a reader turns each CR LF and lone CR in it into
-// LF: they are written as that LF, as the section's other line ends are, so that the file
-// reads back as it was written and saves to the same bytes again.
-void appendCDataLines(std::string &out, std::string_view text)
-{
-    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r')) {
-        out.append(text.substr(0, cr));
-        out.push_back('\n');
-        text.remove_prefix(cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1);
-    }
-    out.append(text);
-}
-
 // Texts are held with 32-bit lengths; a single text of 4 GiB is beyond any feed.
 std::uint32_t checkedSize(std::string_view text)
 {
@@ -398,7 +385,7 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
         case Kind::CData:
             appendIndent(out, depth + 1);
             out.append("<![CDATA[");
-            appendCDataLines(out, child.value());
+            out.append(child.value());
             out.append("]]>");
             break;
         case Kind::Raw: {

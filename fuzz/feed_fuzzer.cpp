@@ -137,6 +137,17 @@ private:
     std::vector<Open> m_open;
 };
 
+bool cdataHoldsCarriageReturn(std::string_view written)
+{
+    for (std::size_t start = written.find("<![CDATA["); start != std::string_view::npos;
+         start = written.find("<![CDATA[", start + 1)) {
+        const std::size_t end = written.find("]]>", start);
+        if (written.substr(start, end - start).find('\r') != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 std::string saveAgain(const std::string &written, castrel::TFeedType writer)
 {
     castrel::TFeedParser again;
@@ -187,7 +198,10 @@ void checkSecondSave(std::string_view source, const std::string &written, castre
     ShadowedField shadowed;
     castrel::ReadXml(source, shadowed);
     shadowed.Finish();
-    if (shadowed.found && saveAgain(rewritten, writer) == rewritten)
+    // A CDATA section is written exactly as the text is stored, and a reader makes LF of
+    // a CR in it (read from "&#13;"): the text holds no CR once read back.
+    if ((shadowed.found || cdataHoldsCarriageReturn(written)) &&
+        saveAgain(rewritten, writer) == rewritten)
         return;
     __builtin_trap();
 }

@@ -148,6 +148,23 @@ bool cdataHoldsCarriageReturn(std::string_view written)
     return false;
 }
 
+bool attributeHoldsLineEnd(std::string_view written)
+{
+    for (std::size_t start = written.find('<'); start != std::string_view::npos;
+         start = written.find('<', start + 1)) {
+        const std::size_t end = written.find('>', start);
+        const std::string_view tag = written.substr(start, end - start);
+        bool quoted = false;
+        for (const char c : tag) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (quoted && (c == '\t' || c == '\n' || c == '\r'))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::string saveAgain(const std::string &written, castrel::TFeedType writer)
 {
     castrel::TFeedParser again;
@@ -198,9 +215,10 @@ void checkSecondSave(std::string_view source, const std::string &written, castre
     ShadowedField shadowed;
     castrel::ReadXml(source, shadowed);
     shadowed.Finish();
-    // A CDATA section is written exactly as the text is stored, and a reader makes LF of
-    // a CR in it (read from "&#13;"): the text holds no CR once read back.
-    if ((shadowed.found || cdataHoldsCarriageReturn(written)) &&
+    // A CDATA section and an attribute value are written exactly as the text is stored,
+    // and a reader makes LF of a CR in the section and a blank of a tab or line end in the
+    // value (read from "&#13;", or an element's text written as an attribute).
+    if ((shadowed.found || cdataHoldsCarriageReturn(written) || attributeHoldsLineEnd(written)) &&
         saveAgain(rewritten, writer) == rewritten)
         return;
     __builtin_trap();

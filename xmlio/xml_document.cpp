@@ -16,14 +16,11 @@ void appendIndent(std::string &out, int depth)
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
-// What a character becomes on writing: itself (0), one of the five entities (1 to 5), a
-// line end (CR, LF) that texts write as CR LF, or a tab that texts keep. In an attribute
-// the line ends and the tab are character references (6 to 8), since a reader turns them
-// into spaces there. One table look-up per character keeps the writer at memory speed on
-// large feeds.
-enum : std::uint8_t { kPlain = 0, kCarriageReturn = 6, kLineFeed = 7, kTab = 8 };
-constexpr std::string_view kEntities[] = {{},     "&quot;", "&amp;", "&apos;", "&lt;",
-                                          "&gt;", "&#13;",  "&#10;", "&#9;"};
+// What a character becomes on writing: itself (0), one of the five entities (1 to 5), or
+// a line end (CR, LF) that texts write as CR LF. One table look-up per character keeps
+// the writer at memory speed on large feeds.
+enum : std::uint8_t { kPlain = 0, kCarriageReturn = 6, kLineFeed = 7 };
+constexpr std::string_view kEntities[] = {{}, "&quot;", "&amp;", "&apos;", "&lt;", "&gt;"};
 constexpr auto kCharClass = [] {
     std::array<std::uint8_t, 256> table{};
     table['"'] = 1;
@@ -33,7 +30,6 @@ constexpr auto kCharClass = [] {
     table['>'] = 5;
     table['\r'] = kCarriageReturn;
     table['\n'] = kLineFeed;
-    table['\t'] = kTab;
     return table;
 }();
 
@@ -46,7 +42,7 @@ void appendTextLines(std::string &out, std::string_view text)
     const char *run = p;
     for (; p != end; ++p) {
         const std::uint8_t kind = kCharClass[static_cast<unsigned char>(*p)];
-        if (kind == kPlain || kind == kTab)
+        if (kind == kPlain)
             continue;
         out.append(run, static_cast<std::size_t>(p - run));
         if (kind == kCarriageReturn || kind == kLineFeed) {
@@ -114,7 +110,7 @@ void AppendEscaped(std::string &out, std::string_view text)
     const char *run = p;
     for (; p != end; ++p) {
         const std::uint8_t kind = kCharClass[static_cast<unsigned char>(*p)];
-        if (kind == kPlain)
+        if (kind == kPlain || kind >= kCarriageReturn)
             continue;
         out.append(run, static_cast<std::size_t>(p - run));
         out.append(kEntities[kind]);

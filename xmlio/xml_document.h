@@ -101,9 +101,7 @@ private:
     std::vector<ChildMaker> m_childMakers;                 // by a Deferred node's firstAttr
 };
 
-/// Appends text escaped for an XML attribute value (quote, ampersand, apostrophe, less-than,
-/// greater-than), with tabs and line ends as character references so that they read back
-/// as themselves rather than as spaces.
+/// Appends text escaped for XML (quote, ampersand, apostrophe, less-than, greater-than).
 void AppendEscaped(std::string &out, std::string_view text);
 
 } // namespace castrel

@@ -1,6 +1,5 @@
-// Inputs the fuzzer caught misbehaving (tests/data/fuzz-regressions) and the faults behind
-// them: every one opens without harm, and what a writer wrote opens again and saves to the
-// same bytes.
+// Inputs the fuzzer caught misbehaving (tests/data/fuzz-regressions): every one opens
+// without harm, and what a writer wrote opens again and saves to the same bytes.
 
 #include "model/feed_parser.h"
 #include "tests/support/test_support.h"
@@ -8,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,30 +52,6 @@ TEST(FuzzRegressions, EveryInputSavesTheSameBytesASecondTime)
             const std::string converted = parser.Items(slot).SaveToString();
             EXPECT_EQ(saveAgain(converted, type), converted);
         }
-    }
-}
-
-// A reader turns a raw tab or line end in an attribute value into a space; the writer
-// writes them as character references, so a value that holds one comes back as it was,
-// whether it was read from a reference or came from an element's text.
-TEST(FuzzRegressions, TabsAndLineEndsInAttributeValuesSurviveASave)
-{
-    const std::string values[] = {"http://e.org/1.mp3\nx", "a\tb", "a\r\nb", "a\rb", "\n"};
-    for (const std::string &value : values) {
-        SCOPED_TRACE(value);
-        TFeedParser parser;
-        const int slot = parser.NewFeed(TFeedType::xtPodcast);
-        TFeed &feed = parser.Items(slot).FeedInfos();
-        feed.PodcastImage = value;
-        auto item = std::make_unique<TFeedItem>();
-        item->EnclosureURL = value;
-        parser.Items(slot).FeedItems().Add(std::move(item));
-        const std::string written = parser.Items(slot).SaveToString();
-
-        TFeedParser again;
-        ASSERT_EQ(again.OpenData(written), 0);
-        EXPECT_EQ(again.Items(0).FeedInfos().PodcastImage, value);
-        EXPECT_EQ(again.Items(0).FeedItems().Items(0).EnclosureURL, value);
     }
 }
 

@@ -4,13 +4,17 @@
 // hang or leak, whatever the input; EFeedError is an allowed outcome (a "]]>" in a text
 // that has to be written as CDATA, a skip hour that is not a number). Whatever is written
 // must be well-formed XML to its end, and every kept part must read back as itself, as
-// castrel-feed build reads it.
+// castrel-feed build reads it. A saved file opens again and saves to the same bytes: the
+// first save may normalise what was read, the second must change nothing.
 #include "model/feed_parser.h"
 #include "model/kept_parts.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,196 @@ void checkWellFormed(const std::string &written)
         __builtin_trap();
 }
 
+// Finds a channel or entry child that the RSS 0.91 or 0.92 writer never writes for a field.
+class UncarriedField final : public castrel::XmlEventHandler
+{
+public:
+    explicit UncarriedField(bool rss091) : m_rss091(rss091) {}
+    bool found = false;
+
+    void StartElement(std::string_view name, const castrel::XmlAttribute *, std::size_t) override
+    {
+        const bool inChannel = m_path.size() == 2 && m_path[1] == "channel";
+        const bool inItem = m_path.size() == 3 && m_path[1] == "channel" && m_path[2] == "item";
+        if ((inChannel && name == "generator") ||
+            (inItem &&
+             (name == "author" || name == "comments" || name == "guid" || name == "pubDate" ||
+              (m_rss091 && (name == "source" || name == "enclosure" || name == "category")))))
+            found = true;
+        m_path.push_back(name);
+    }
+    void EndElement() override { m_path.pop_back(); }
+    void Characters(std::string_view) override {}
+    void ProcessingInstruction(std::string_view, std::string_view) override {}
+
+private:
+    bool m_rss091;
+    std::vector<std::string_view> m_path;
+};
+
+// Finds two children of one parent that stand for the same field where saving keeps only
+// the second: an element without text or children and another of its name or
+// its Dublin Core stand-in (<link/><link>x</link>, <language/><dc:language>), or two
+// Dublin Core stand-ins of a name, the first taken as the field and the second kept.
+class ShadowedField final : public castrel::XmlEventHandler
+{
+public:
+    bool found = false;
+
+    // An empty field is left out with the attributes it has (<guid a=""/>).
+    void StartElement(std::string_view name, const castrel::XmlAttribute *, std::size_t) override
+    {
+        if (!m_open.empty())
+            m_open.back().empty = false;
+        m_open.push_back({std::string(name), true, {}});
+    }
+    void EndElement() override
+    {
+        if (m_open.empty())
+            return;
+        Child closed{std::move(m_open.back().name), m_open.back().empty};
+        m_open.pop_back();
+        if (m_open.empty())
+            return;
+        for (const Child &sibling : m_open.back().children)
+            found = found || shadows(sibling, closed) || shadows(closed, sibling) ||
+                    (sibling.name == closed.name && sibling.name.starts_with("dc:"));
+        m_open.back().children.push_back(std::move(closed));
+    }
+    void Characters(std::string_view text) override
+    {
+        if (!m_open.empty() && text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            m_open.back().empty = false;
+    }
+    void ProcessingInstruction(std::string_view, std::string_view) override {}
+    // A file cut short closes what is open.
+    void Finish()
+    {
+        while (!m_open.empty())
+            EndElement();
+    }
+
+private:
+    struct Child
+    {
+        std::string name;
+        bool empty;
+    };
+    struct Open
+    {
+        std::string name;
+        bool empty;
+        std::vector<Child> children;
+    };
+    // Whether the empty element a leaves the field to b.
+    static bool shadows(const Child &a, const Child &b)
+    {
+        static constexpr std::pair<std::string_view, std::string_view> kStandIns[] = {
+            {"language", "dc:language"},
+            {"link", "dc:link"},
+            {"title", "dc:title"},
+            {"description", "dc:description"},
+            {"pubDate", "dc:date"}};
+        if (!a.empty)
+            return false;
+        if (a.name == b.name)
+            return true;
+        for (const auto &[field, standIn] : kStandIns) {
+            if (a.name == field && b.name == standIn)
+                return true;
+        }
+        return false;
+    }
+    std::vector<Open> m_open;
+};
+
+bool cdataHoldsCarriageReturn(std::string_view written)
+{
+    for (std::size_t start = written.find("<![CDATA["); start != std::string_view::npos;
+         start = written.find("<![CDATA[", start + 1)) {
+        const std::size_t end = written.find("]]>", start);
+        if (written.substr(start, end - start).find('\r') != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+bool attributeHoldsLineEnd(std::string_view written)
+{
+    for (std::size_t start = written.find('<'); start != std::string_view::npos;
+         start = written.find('<', start + 1)) {
+        const std::size_t end = written.find('>', start);
+        const std::string_view tag = written.substr(start, end - start);
+        bool quoted = false;
+        for (const char c : tag) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (quoted && (c == '\t' || c == '\n' || c == '\r'))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string saveAgain(const std::string &written, castrel::TFeedType writer)
+{
+    castrel::TFeedParser again;
+    const int slot = again.OpenData(written);
+    // What we wrote must open again as a feed of the same writer.
+    if (slot < 0 || castrel::DetectFeedType(written) != writer)
+        __builtin_trap();
+    // A file that was saved once must also save a second time without an error.
+    try {
+        return again.Items(slot).SaveToString();
+    } catch (const castrel::EFeedError &) {
+        __builtin_trap();
+    }
+}
+
+// Opens what a writer wrote and writes it again with the same writer: the bytes must not
+// change.
+void checkSecondSave(std::string_view source, const std::string &written, castrel::TFeedType writer)
+{
+    const std::string rewritten = saveAgain(written, writer);
+    if (rewritten == written)
+        return;
+    // The old formats do not carry some fields (the generator, an entry's GUID and date),
+    // and their writers drop them. A second one in the source (two generators) is a kept
+    // part and written as such; read back it becomes the field, which the next save drops.
+    const bool old =
+        writer == castrel::TFeedType::xtRSS091 || writer == castrel::TFeedType::xtRSS092;
+    UncarriedField uncarried(writer == castrel::TFeedType::xtRSS091);
+    if (old && castrel::ReadXml(written, uncarried) == castrel::XmlReadResult::Complete &&
+        uncarried.found) {
+        // Each save makes the next kept one the field and drops it, so the file shrinks
+        // with every save until none is left.
+        std::string previous = written;
+        std::string current = rewritten;
+        while (current != previous) {
+            if (current.size() >= previous.size())
+                __builtin_trap();
+            previous = std::move(current);
+            current = saveAgain(previous, writer);
+        }
+        return;
+    }
+    // The first element of a field's name is the field and the others are kept parts, as is
+    // a Dublin Core stand-in beside its field. When the field's element is empty the writer
+    // leaves it out but writes the kept one; read back, that one is the field and goes to
+    // the field's place. A second stand-in is kept as it stands, but read back first it is
+    // the stand-in, kept by its text. Such a file, too, settles at its second save.
+    ShadowedField shadowed;
+    castrel::ReadXml(source, shadowed);
+    shadowed.Finish();
+    // A CDATA section and an attribute value are written exactly as the text is stored,
+    // and a reader makes LF of a CR in the section and a blank of a tab or line end in the
+    // value (read from "&#13;", or an element's text written as an attribute).
+    if ((shadowed.found || cdataHoldsCarriageReturn(written) || attributeHoldsLineEnd(written)) &&
+        saveAgain(rewritten, writer) == rewritten)
+        return;
+    __builtin_trap();
+}
+
 void checkKept(const castrel::KeptPartList &kept)
 {
     for (const castrel::KeptPlace &place : kept.Places()) {
@@ -47,10 +241,10 @@ void checkKept(const castrel::KeptPartList &kept)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
     castrel::TFeedParser parser;
     try {
-        const int slot =
-            parser.OpenData(std::string_view(reinterpret_cast<const char *>(data), size));
+        const int slot = parser.OpenData(input);
         if (slot >= 0) {
             const castrel::TParser &feed = parser.Items(slot);
             checkKept(feed.FeedInfos().KeptParts);
@@ -59,25 +253,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // The stylesheet goes into its instruction unchanged, "?>" included.
             const bool plainStyleSheet =
                 feed.FeedInfos().StyleSheet.find("?>") == std::string::npos;
+            const castrel::TFeedType type = castrel::DetectFeedType(input);
             const std::string written = parser.Items(slot).SaveToString();
             if (plainStyleSheet)
                 checkWellFormed(written);
-            // What we wrote must open again as a feed of the same writer.
-            castrel::TFeedParser again;
-            if (again.OpenData(written) < 0)
-                __builtin_trap();
+            checkSecondSave(input, written, type);
             // The conversions ("Speichern unter" another type): one writer per input keeps
             // the executions fast while all four get their share.
             static constexpr castrel::TFeedType kTypes[] = {
                 castrel::TFeedType::xtRSS091, castrel::TFeedType::xtRSS092,
                 castrel::TFeedType::xtRSS20, castrel::TFeedType::xtPodcast};
-            parser.Convert(slot, kTypes[size % 4]);
+            const castrel::TFeedType target = kTypes[size % 4];
+            parser.Convert(slot, target);
             const std::string converted = parser.Items(slot).SaveToString();
             if (plainStyleSheet)
                 checkWellFormed(converted);
-            castrel::TFeedParser convertedAgain;
-            if (convertedAgain.OpenData(converted) < 0)
-                __builtin_trap();
+            checkSecondSave(input, converted, target);
         }
     } catch (const castrel::EFeedError &) {
     }

@@ -230,10 +230,30 @@ bool isPlainRss(TFeedType type)
     return type == TFeedType::xtRSS20 || type == TFeedType::xtRSS092 || type == TFeedType::xtRSS091;
 }
 
+// RSS 0.91 and 0.92 have no generator, no channel categories and, in an entry, no author,
+// comments, GUID or date; 0.91 has no source, enclosure or categories in an entry either.
+// Their writers leave these out, so in such a file they are kept parts and come back as read.
+bool isOldRss(TFeedType type)
+{
+    return type == TFeedType::xtRSS091 || type == TFeedType::xtRSS092;
+}
+
+bool channelCategoriesWritten(TFeedType type)
+{
+    return !isOldRss(type);
+}
+
+bool itemCategoriesWritten(TFeedType type)
+{
+    return type != TFeedType::xtRSS091;
+}
+
 bool channelFieldWritten(TFeedType type, std::uint8_t field)
 {
     if (!isPlainRss(type))
         return true;
+    if (isOldRss(type) && field == cfGenerator)
+        return false;
     if ((field >= cfItunesAuthor && field <= cfItunesCategory) || field >= cfItunesOwner)
         return false;
     return field != cfAtomSelfLink || type == TFeedType::xtRSS20;
@@ -243,6 +263,21 @@ bool itemFieldWritten(TFeedType type, std::uint8_t field)
 {
     if (!isPlainRss(type))
         return true;
+    if (isOldRss(type)) {
+        switch (field) {
+        case ifAuthor:
+        case ifComments:
+        case ifGuid:
+        case ifPubDate:
+        case ifDcDate:
+            return false;
+        case ifEnclosure:
+        case ifSource:
+            return type == TFeedType::xtRSS092;
+        default:
+            break;
+        }
+    }
     if (field == ifContentEncoded)
         return type == TFeedType::xtRSS20;
     return field < ifItunesAuthor;
@@ -799,6 +834,8 @@ private:
             return;
         }
         if (name == "category") {
+            if (!channelCategoriesWritten(m_rootType))
+                return;
             startCategory(frame, Role::ChannelCategory, attrs, count);
             knownChild(parent, frame, name, attrs, count, ++m_channelCategories);
             return;
@@ -933,6 +970,8 @@ private:
         const std::uint32_t openIndex = parent.openItem;
         OpenItem &open = m_itemPool[openIndex];
         if (name == "category") {
+            if (!itemCategoriesWritten(m_rootType))
+                return;
             frame.openItem = openIndex;
             startCategory(frame, Role::ItemCategory, attrs, count);
             knownChild(parent, frame, name, attrs, count, ++open.categories);

@@ -296,23 +296,51 @@ TEST_F(FeedReader, RssWithoutChannelKeepsDefaultsButReadsItems)
     EXPECT_EQ(feed.FeedItems().Items(0).Title, "E");
 }
 
-TEST_F(FeedReader, OldFormatsReadTheirOwnElementsAndKeepTheITunesTags)
+TEST_F(FeedReader, OldFormatsReadTheirOwnElementsAndKeepTheOthers)
 {
-    TParser &feed = open("<rss version=\"0.91\"><channel><itunes:author>A</itunes:author>"
-                         "<item><category>K</category><enclosure url=\"u\"/><guid>g</guid>"
-                         "<itunes:duration>5</itunes:duration></item></channel></rss>");
-    EXPECT_EQ(feed.FeedInfos().StrFeedType(), "RSS 0.91");
-    EXPECT_EQ(feed.FeedInfos().PodcastAuthor, "");
-    ASSERT_NE(feed.FeedInfos().KeptParts.Find("channel"), nullptr);
-    EXPECT_EQ(feed.FeedInfos().KeptParts.Find("channel")->NodesXml(),
-              "<itunes:author>A</itunes:author>");
-    const TFeedItem &entry = feed.FeedItems().Items(0);
-    EXPECT_EQ(joined(entry.Category), "[K]");
-    EXPECT_EQ(entry.EnclosureURL, "u");
-    EXPECT_EQ(entry.GUID, "g");
+    // What the file's own format does not write is kept as it stands, so that saving the
+    // file loses none of it: the iTunes tags, and the RSS 2.0 elements of an old format.
+    const std::string body =
+        "<channel><itunes:author>A</itunes:author><generator>G</generator>"
+        "<category>C</category><item><category>K</category><enclosure url=\"u\"/>"
+        "<guid>g</guid><author>a@b</author><pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>"
+        "<itunes:duration>5</itunes:duration></item></channel></rss>";
+    TParser &old = open("<rss version=\"0.91\">" + body);
+    EXPECT_EQ(old.FeedInfos().StrFeedType(), "RSS 0.91");
+    EXPECT_EQ(old.FeedInfos().PodcastAuthor, "");
+    EXPECT_EQ(old.FeedInfos().Generator, "");
+    EXPECT_TRUE(old.FeedInfos().Category.empty());
+    ASSERT_NE(old.FeedInfos().KeptParts.Find("channel"), nullptr);
+    EXPECT_EQ(old.FeedInfos().KeptParts.Find("channel")->NodesXml(),
+              "<itunes:author>A</itunes:author><generator>G</generator><category>C</category>");
+    const TFeedItem &entry = old.FeedItems().Items(0);
+    EXPECT_TRUE(entry.Category.empty());
+    EXPECT_EQ(entry.EnclosureURL, "");
+    EXPECT_EQ(entry.GUID, "");
+    EXPECT_EQ(entry.Author, "");
     EXPECT_EQ(entry.PodcastDuration, "");
     ASSERT_NE(entry.KeptParts.Find("item"), nullptr);
-    EXPECT_EQ(entry.KeptParts.Find("item")->NodesXml(), "<itunes:duration>5</itunes:duration>");
+    EXPECT_EQ(entry.KeptParts.Find("item")->NodesXml(),
+              "<category>K</category><enclosure url=\"u\" /><guid>g</guid><author>a@b</author>"
+              "<pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>"
+              "<itunes:duration>5</itunes:duration>");
+    // And saved in its own format, the file still has them.
+    const std::string saved = old.SaveToString();
+    for (const char *part : {"<generator>G</generator>", "<category>C</category>",
+                             "<category>K</category>", "<guid>g</guid>", "<author>a@b</author>",
+                             "<enclosure url=\"u\" />", "<pubDate>Tue, 5 Feb 2008"})
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+
+    // RSS 0.92 writes an entry's categories and enclosure, not its GUID, author or date.
+    const TFeedItem &newer = open("<rss version=\"0.92\">" + body).FeedItems().Items(0);
+    EXPECT_EQ(joined(newer.Category), "[K]");
+    EXPECT_EQ(newer.EnclosureURL, "u");
+    EXPECT_EQ(newer.GUID, "");
+    ASSERT_NE(newer.KeptParts.Find("item"), nullptr);
+    EXPECT_EQ(newer.KeptParts.Find("item")->NodesXml(),
+              "<guid>g</guid><author>a@b</author>"
+              "<pubDate>Tue, 5 Feb 2008 14:30:00 +0100</pubDate>"
+              "<itunes:duration>5</itunes:duration>");
 }
 
 TEST_F(FeedReader, StyleSheetFromTheLastTopLevelInstruction)

@@ -34,33 +34,6 @@ void checkWellFormed(const std::string &written)
         __builtin_trap();
 }
 
-// Finds a channel or entry child that the RSS 0.91 or 0.92 writer never writes for a field.
-class UncarriedField final : public castrel::XmlEventHandler
-{
-public:
-    explicit UncarriedField(bool rss091) : m_rss091(rss091) {}
-    bool found = false;
-
-    void StartElement(std::string_view name, const castrel::XmlAttribute *, std::size_t) override
-    {
-        const bool inChannel = m_path.size() == 2 && m_path[1] == "channel";
-        const bool inItem = m_path.size() == 3 && m_path[1] == "channel" && m_path[2] == "item";
-        if ((inChannel && name == "generator") ||
-            (inItem &&
-             (name == "author" || name == "comments" || name == "guid" || name == "pubDate" ||
-              (m_rss091 && (name == "source" || name == "enclosure" || name == "category")))))
-            found = true;
-        m_path.push_back(name);
-    }
-    void EndElement() override { m_path.pop_back(); }
-    void Characters(std::string_view) override {}
-    void ProcessingInstruction(std::string_view, std::string_view) override {}
-
-private:
-    bool m_rss091;
-    std::vector<std::string_view> m_path;
-};
-
 // Finds two children of one parent that stand for the same field where saving keeps only
 // the second: an element without text or children and another of its name or
 // its Dublin Core stand-in (<link/><link>x</link>, <language/><dc:language>), or two
@@ -187,26 +160,6 @@ void checkSecondSave(std::string_view source, const std::string &written, castre
     const std::string rewritten = saveAgain(written, writer);
     if (rewritten == written)
         return;
-    // The old formats do not carry some fields (the generator, an entry's GUID and date),
-    // and their writers drop them. A second one in the source (two generators) is a kept
-    // part and written as such; read back it becomes the field, which the next save drops.
-    const bool old =
-        writer == castrel::TFeedType::xtRSS091 || writer == castrel::TFeedType::xtRSS092;
-    UncarriedField uncarried(writer == castrel::TFeedType::xtRSS091);
-    if (old && castrel::ReadXml(written, uncarried) == castrel::XmlReadResult::Complete &&
-        uncarried.found) {
-        // Each save makes the next kept one the field and drops it, so the file shrinks
-        // with every save until none is left.
-        std::string previous = written;
-        std::string current = rewritten;
-        while (current != previous) {
-            if (current.size() >= previous.size())
-                __builtin_trap();
-            previous = std::move(current);
-            current = saveAgain(previous, writer);
-        }
-        return;
-    }
     // The first element of a field's name is the field and the others are kept parts, as is
     // a Dublin Core stand-in beside its field. When the field's element is empty the writer
     // leaves it out but writes the kept one; read back, that one is the field and goes to

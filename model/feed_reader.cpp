@@ -1508,12 +1508,19 @@ FeedReadResult ReadFeed(std::string_view data)
 
 namespace {
 // Whether a kept node is an element that some format reads as a field but a plain RSS
-// file keeps.
-bool readsAsFieldElsewhere(std::string_view node)
+// file keeps; in an RSS 0.91 or 0.92 file, also the RSS 2.0 elements its format lacks.
+bool readsAsFieldElsewhere(std::string_view node, TFeedType from)
 {
     if (!node.starts_with('<'))
         return false;
     const std::string_view name = node.substr(1, node.find_first_of(" \t\n/>") - 1);
+    if (isOldRss(from)) {
+        for (std::string_view lacking : {"generator", "category", "author", "comments", "guid",
+                                         "pubDate", "dc:date", "source", "enclosure"}) {
+            if (name == lacking)
+                return true;
+        }
+    }
     return name.starts_with("itunes:") || name.starts_with("podcast:") || name == "atom:link" ||
            name == "content:encoded";
 }
@@ -1552,8 +1559,9 @@ void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedTyp
 {
     const bool plainFrom =
         from == TFeedType::xtRSS20 || from == TFeedType::xtRSS092 || from == TFeedType::xtRSS091;
-    const bool readsMore =
-        to == TFeedType::xtPodcast || (to == TFeedType::xtRSS20 && from != TFeedType::xtRSS20);
+    const bool readsMore = to == TFeedType::xtPodcast ||
+                           (to == TFeedType::xtRSS20 && from != TFeedType::xtRSS20) ||
+                           (to == TFeedType::xtRSS092 && from == TFeedType::xtRSS091);
     if (!plainFrom || !readsMore)
         return;
     // The candidates of every record, read again as a file of the target type: the
@@ -1561,14 +1569,15 @@ void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedTyp
     std::string xml = to == TFeedType::xtPodcast
                           ? "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" "
                             "version=\"2.0\"><channel>"
-                          : "<rss version=\"2.0\"><channel>";
-    auto moveCandidates = [&xml](KeptPartList &parts, std::string_view path) {
+                      : to == TFeedType::xtRSS092 ? "<rss version=\"0.92\"><channel>"
+                                                  : "<rss version=\"2.0\"><channel>";
+    auto moveCandidates = [&xml, from](KeptPartList &parts, std::string_view path) {
         KeptPlace *place = parts.Find(path);
         if (!place)
             return;
         std::vector<std::size_t> taken;
         for (std::size_t i = 0; i < place->NodeCount(); ++i) {
-            if (readsAsFieldElsewhere(place->Node(i))) {
+            if (readsAsFieldElsewhere(place->Node(i), from)) {
                 xml.append(place->Node(i));
                 taken.push_back(i);
             }

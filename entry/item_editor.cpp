@@ -35,6 +35,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <initializer_list>
 
 using castrel::TFeedType;
 using namespace castrel::entry;
@@ -99,6 +100,21 @@ TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedTyp
     m_ui->lblCategories->setEnabled(categories);
     m_ui->memoCategories->setEnabled(categories);
     m_ui->lblCategoryInfo->setEnabled(categories);
+
+    // RSS 0.91 and 0.92 write no author, comments, GUID or date of an entry, and 0.91 no
+    // source or enclosure either: what a file of theirs holds there is kept as it stands,
+    // and typing there would change nothing in the file.
+    const bool oldFormat = type == TFeedType::xtRSS091 || type == TFeedType::xtRSS092;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->lblAuthor, m_ui->editAuthor, m_ui->lblComments, m_ui->editComments,
+             m_ui->lblGUID, m_ui->editGUID, m_ui->chbGUIDIsPermaLink, m_ui->btnCreateGUID,
+             m_ui->lblDate, m_ui->chbDate, m_ui->dtpDate, m_ui->dtpTime, m_ui->btnDateNow})
+        w->setEnabled(!oldFormat);
+    const bool rss091 = type == TFeedType::xtRSS091;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblSourceName, m_ui->editSourceName,
+                                                       m_ui->lblSourceURL, m_ui->editSourceURL,
+                                                       m_ui->tsFeedItemEnclosure})
+        w->setEnabled(!rss091);
 
     const bool podcast = type == TFeedType::xtPodcast;
     // Only RSS 2.0 and podcast feeds carry show notes.

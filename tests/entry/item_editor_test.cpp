@@ -529,10 +529,16 @@ private slots:
         QTest::addColumn<QString>("enclosureCaption");
         QTest::addColumn<bool>("podcast");
         QTest::addColumn<bool>("categories");
-        QTest::newRow("Podcast") << TFeedType::xtPodcast << "Audio/Video" << true << true;
-        QTest::newRow("RSS 2.0") << TFeedType::xtRSS20 << "Anhang" << false << true;
-        QTest::newRow("RSS 0.92") << TFeedType::xtRSS092 << "Anhang" << false << true;
-        QTest::newRow("RSS 0.91") << TFeedType::xtRSS091 << "Anhang" << false << false;
+        // What the format writes of an entry beyond title, link and description.
+        QTest::addColumn<bool>("authorGuidDate");
+        QTest::addColumn<bool>("sourceEnclosure");
+        QTest::newRow("Podcast") << TFeedType::xtPodcast << "Audio/Video" << true << true << true
+                                 << true;
+        QTest::newRow("RSS 2.0") << TFeedType::xtRSS20 << "Anhang" << false << true << true << true;
+        QTest::newRow("RSS 0.92") << TFeedType::xtRSS092 << "Anhang" << false << true << false
+                                  << true;
+        QTest::newRow("RSS 0.91") << TFeedType::xtRSS091 << "Anhang" << false << false << false
+                                  << false;
     }
     void pagesFollowTheFeedType()
     {
@@ -540,6 +546,8 @@ private slots:
         QFETCH(QString, enclosureCaption);
         QFETCH(bool, podcast);
         QFETCH(bool, categories);
+        QFETCH(bool, authorGuidDate);
+        QFETCH(bool, sourceEnclosure);
         openFeed(type);
         TfrmItemEditor dialog(items(), feedType());
         auto *pages = control<QTabWidget>(dialog, "PageControl");
@@ -552,6 +560,11 @@ private slots:
             QCOMPARE(!control<QWidget>(dialog, name)->isHidden(), podcast);
         for (const char *name : {"lblCategories", "memoCategories", "lblCategoryInfo"})
             QCOMPARE(control<QWidget>(dialog, name)->isEnabled(), categories);
+        for (const char *name : {"editAuthor", "editComments", "editGUID", "chbGUIDIsPermaLink",
+                                 "btnCreateGUID", "dtpDate", "dtpTime", "chbDate"})
+            QVERIFY2(control<QWidget>(dialog, name)->isEnabled() == authorGuidDate, name);
+        for (const char *name : {"editSourceName", "editSourceURL", "editEnclosureURL"})
+            QVERIFY2(control<QWidget>(dialog, name)->isEnabled() == sourceEnclosure, name);
         QCOMPARE(pages->tabText(0), QStringLiteral("Allgemein"));
     }
 

@@ -12,44 +12,17 @@ using castrel::TransferErrorCode;
 
 namespace {
 
-QString filled(const QString &text, const std::vector<QString> &arguments)
-{
-    QString out;
-    out.reserve(text.size() + 64);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'%' && i + 1 < text.size() && text.at(i + 1) >= u'1' && text.at(i + 1) <= u'9') {
-            const auto index = static_cast<std::size_t>(text.at(i + 1).unicode() - u'1');
-            if (index < arguments.size())
-                out += arguments[index];
-            ++i;
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
-
-std::vector<QString> fromCore(const std::vector<std::string> &arguments)
-{
-    std::vector<QString> out;
-    out.reserve(arguments.size());
-    for (const std::string &argument : arguments)
-        out.push_back(QString::fromStdString(argument));
-    return out;
-}
-
 // A transfer failure names the certificate's reason by its own template, and an upload
 // that failed adds a line for each remote file it touched.
 QString transferMessage(const ETransferError &error)
 {
     const char *context = castrel::ErrorDomainContext(castrel::ErrorDomain::Transfer);
-    std::vector<QString> arguments = fromCore(error.arguments());
+    std::vector<std::string> arguments = error.arguments();
     if (error.code() == TransferErrorCode::CertificateUntrusted && arguments.size() > 2)
         arguments[2] = QCoreApplication::translate(
-            context, castrel::CertificateProblemText(error.certificateProblem()));
-    QString message =
-        filled(QCoreApplication::translate(context, error.messageTemplate()), arguments);
+                           context, castrel::CertificateProblemText(error.certificateProblem()))
+                           .toStdString();
+    QString message = TranslatedCoreMessage(context, error.messageTemplate(), arguments);
     for (const castrel::RemoteFileOutcome &file : error.serverFiles())
         message += u'\n' + TranslatedCoreMessage(context, castrel::RemoteFileOutcomeTemplate(file),
                                                  {file.path, file.aside});
@@ -61,7 +34,8 @@ QString transferMessage(const ETransferError &error)
 QString TranslatedCoreMessage(const char *context, const char *messageTemplate,
                               const std::vector<std::string> &arguments)
 {
-    return filled(QCoreApplication::translate(context, messageTemplate), fromCore(arguments));
+    const QString text = QCoreApplication::translate(context, messageTemplate);
+    return QString::fromStdString(castrel::FillArguments(text.toStdString(), arguments));
 }
 
 QString TranslatedCoreError(const std::exception &error)

@@ -1508,18 +1508,20 @@ FeedReadResult ReadFeed(std::string_view data)
 
 namespace {
 // Whether a kept node is an element that some format reads as a field but a plain RSS
-// file keeps; in an RSS 0.91 or 0.92 file, also the RSS 2.0 elements its format lacks.
-bool readsAsFieldElsewhere(std::string_view node, TFeedType from)
+// file keeps; in an RSS 0.91 or 0.92 file, also an element of RSS 2.0 that its own format
+// does not write (the reading of such a file keeps it, by the same rules).
+bool readsAsFieldElsewhere(std::string_view node, TFeedType from, bool inItem)
 {
     if (!node.starts_with('<'))
         return false;
     const std::string_view name = node.substr(1, node.find_first_of(" \t\n/>") - 1);
     if (isOldRss(from)) {
-        for (std::string_view lacking : {"generator", "category", "author", "comments", "guid",
-                                         "pubDate", "dc:date", "source", "enclosure"}) {
-            if (name == lacking)
-                return true;
-        }
+        if (name == "category")
+            return inItem ? !itemCategoriesWritten(from) : !channelCategoriesWritten(from);
+        const int field = inItem ? findField(kItemFields, name) : findField(kChannelFields, name);
+        if (field >= 0 && !(inItem ? itemFieldWritten(from, static_cast<std::uint8_t>(field))
+                                   : channelFieldWritten(from, static_cast<std::uint8_t>(field))))
+            return true;
     }
     return name.starts_with("itunes:") || name.starts_with("podcast:") || name == "atom:link" ||
            name == "content:encoded";
@@ -1577,7 +1579,7 @@ void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedTyp
             return;
         std::vector<std::size_t> taken;
         for (std::size_t i = 0; i < place->NodeCount(); ++i) {
-            if (readsAsFieldElsewhere(place->Node(i), from)) {
+            if (readsAsFieldElsewhere(place->Node(i), from, path == "item")) {
                 xml.append(place->Node(i));
                 taken.push_back(i);
             }

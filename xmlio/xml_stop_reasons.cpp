@@ -12,13 +12,6 @@ namespace {
 // What an error's arguments are made of.
 enum class Args { None, Name, NameLine, OpenLineClose, CharCode, Bytes };
 
-// The same words without the line, where libxml2 did not count it.
-struct WithoutLine
-{
-    const char *withLine;
-    const char *without;
-};
-
 struct StopWords
 {
     int code;
@@ -26,19 +19,8 @@ struct StopWords
     const char *messageStart;
     Args args;
     const char *text;
-};
-
-constexpr WithoutLine kWithoutLine[] = {
-    {CASTREL_TRANSLATE_NOOP("XmlReadStop",
-                            "das End-Tag „%3“ passt nicht zum Start-Tag „%1“ aus Zeile %2"),
-     CASTREL_TRANSLATE_NOOP("XmlReadStop", "das End-Tag „%3“ passt nicht zum Start-Tag „%1“")},
-    {CASTREL_TRANSLATE_NOOP("XmlReadStop",
-                            "die Datei endet, bevor das Element „%1“ aus Zeile %2 geschlossen ist"),
-     CASTREL_TRANSLATE_NOOP("XmlReadStop",
-                            "die Datei endet, bevor das Element „%1“ geschlossen ist")},
-    {CASTREL_TRANSLATE_NOOP("XmlReadStop",
-                            "das Start-Tag „%1“ aus Zeile %2 ist nicht mit „>“ geschlossen"),
-     CASTREL_TRANSLATE_NOOP("XmlReadStop", "das Start-Tag „%1“ ist nicht mit „>“ geschlossen")},
+    /// For an error naming a line: the words without it, where libxml2 did not count it.
+    const char *textWithoutLine = nullptr;
 };
 
 constexpr const char *kEmpty = CASTREL_TRANSLATE_NOOP("XmlReadStop", "die Datei ist leer");
@@ -48,10 +30,19 @@ constexpr const char *kUndefinedEntity = CASTREL_TRANSLATE_NOOP(
 
 // Worded without angle brackets: a message box would take "<title>" for markup.
 constexpr StopWords kWords[] = {
-    {XML_ERR_TAG_NAME_MISMATCH, nullptr, Args::OpenLineClose, kWithoutLine[0].withLine},
-    {XML_ERR_TAG_NOT_FINISHED, nullptr, Args::NameLine, kWithoutLine[1].withLine},
+    {XML_ERR_TAG_NAME_MISMATCH, nullptr, Args::OpenLineClose,
+     CASTREL_TRANSLATE_NOOP("XmlReadStop",
+                            "das End-Tag „%3“ passt nicht zum Start-Tag „%1“ aus Zeile %2"),
+     CASTREL_TRANSLATE_NOOP("XmlReadStop", "das End-Tag „%3“ passt nicht zum Start-Tag „%1“")},
+    {XML_ERR_TAG_NOT_FINISHED, nullptr, Args::NameLine,
+     CASTREL_TRANSLATE_NOOP("XmlReadStop",
+                            "die Datei endet, bevor das Element „%1“ aus Zeile %2 geschlossen ist"),
+     CASTREL_TRANSLATE_NOOP("XmlReadStop",
+                            "die Datei endet, bevor das Element „%1“ geschlossen ist")},
     {XML_ERR_GT_REQUIRED, "Couldn't find end of Start Tag", Args::NameLine,
-     kWithoutLine[2].withLine},
+     CASTREL_TRANSLATE_NOOP("XmlReadStop",
+                            "das Start-Tag „%1“ aus Zeile %2 ist nicht mit „>“ geschlossen"),
+     CASTREL_TRANSLATE_NOOP("XmlReadStop", "das Start-Tag „%1“ ist nicht mit „>“ geschlossen")},
     {XML_ERR_GT_REQUIRED, "expected '>'", Args::None,
      CASTREL_TRANSLATE_NOOP("XmlReadStop", "ein Tag ist nicht mit „>“ geschlossen")},
     {XML_ERR_DOCUMENT_END, nullptr, Args::None,
@@ -155,13 +146,8 @@ void ExplainXmlStop(const xmlError &error, XmlReadStop &stop)
             stop.arguments.clear();
             return;
         }
-        if ((words.args == Args::NameLine || words.args == Args::OpenLineClose) &&
-            error.int1 <= 0) {
-            for (const WithoutLine &pair : kWithoutLine) {
-                if (pair.withLine == words.text)
-                    stop.explanation = pair.without;
-            }
-        }
+        if (words.textWithoutLine && error.int1 <= 0)
+            stop.explanation = words.textWithoutLine;
         return;
     }
     stop.explanation = nullptr;

@@ -60,8 +60,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     m_feedTools = new FeedTools(this);
     connect(m_feedTools, &FeedTools::settingsPageRequested, this,
             [this](const QString &page) { ShowSettingsDialog(this, page); });
-    StartPageCommands::instance().infoUrl = [this](const QString &id) {
-        return m_iam ? m_iam->GetInfoUrl(id) : QString();
+    // The engine may still ask for the news address after this window is gone (its pages
+    // load on their own time), so the answer must not reach into a destroyed window.
+    StartPageCommands::instance().infoUrl = [self = QPointer<TfrmMain>(this)](const QString &id) {
+        return self && self->m_iam ? self->m_iam->GetInfoUrl(id) : QString();
     };
 
     connectActions();

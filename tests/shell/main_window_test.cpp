@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void commands_follow_the_document_state();
     void documents_come_up_in_front_of_the_start_page();
+    void the_news_address_asked_after_the_window_is_gone_has_no_answer();
     void hints_of_the_document_reach_the_fourth_panel();
     void new_feed_by_default_format_data();
     void new_feed_by_default_format();
@@ -226,6 +227,15 @@ void MainWindowTest::documents_come_up_in_front_of_the_start_page()
     entry->trigger();
     QCOMPARE(m_main->document().filePath(), recent);
     QVERIFY(inFront());
+}
+
+void MainWindowTest::the_news_address_asked_after_the_window_is_gone_has_no_answer()
+{
+    // The web engine answers the start page's news link whenever it gets to it, which
+    // can be after the window that knew the address has closed.
+    QVERIFY(!TfrmStartpage::TranslateAddress(QStringLiteral("online:news")).isEmpty());
+    m_main.reset();
+    QCOMPARE(TfrmStartpage::TranslateAddress(QStringLiteral("online:news")), QString());
 }
 
 void MainWindowTest::hints_of_the_document_reach_the_fourth_panel()

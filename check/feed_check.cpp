@@ -1200,6 +1200,7 @@ private:
         finding.arguments = {incomplete.stop.Explained(), std::to_string(m_in.items.Count())};
         finding.where = "Zeile " + std::to_string(incomplete.stop.line) + ", Spalte " +
                         std::to_string(incomplete.stop.column);
+        finding.readStop = incomplete.stop;
         m_findings.insert(m_findings.begin(), std::move(finding));
     }
 

@@ -80,6 +80,10 @@ struct FeedFinding
     int row = -1;
     /// The index in a second list below the row (the source of an alternate enclosure), or -1.
     int subRow = -1;
+    /// For the finding of a file read only in part: where and why reading stopped, so that
+    /// an interface can say both in its own language ("where" and the first argument hold them
+    /// in German).
+    std::optional<XmlReadStop> readStop;
 
     FindingSeverity Severity() const { return rule->severity; }
     /// The German message with the values filled in.

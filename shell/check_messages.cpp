@@ -2,12 +2,27 @@
 // rule's template, which the translation tool collects where the rule stands.
 #include "check_messages.h"
 
+#include "base/core_messages.h"
+
 #include <QCoreApplication>
 
 QString FindingMessage(const castrel::FeedFinding &finding)
 {
     const QString text = QCoreApplication::translate("FeedCheck", finding.rule->message);
-    return QString::fromStdString(castrel::FillCheckMessage(text.toStdString(), finding.arguments));
+    std::vector<std::string> arguments = finding.arguments;
+    // The reason a reading stopped is the reader's own text, translated by its own template.
+    if (finding.readStop && !arguments.empty())
+        arguments.front() = TranslatedXmlStop(*finding.readStop).toStdString();
+    return QString::fromStdString(castrel::FillCheckMessage(text.toStdString(), arguments));
+}
+
+QString FindingPlace(const castrel::FeedFinding &finding)
+{
+    if (finding.readStop)
+        return QCoreApplication::translate("FeedCheck", "Zeile %1, Spalte %2")
+            .arg(finding.readStop->line)
+            .arg(finding.readStop->column);
+    return QString::fromStdString(finding.where);
 }
 
 QString SeverityText(castrel::FindingSeverity severity)

@@ -139,7 +139,7 @@ void CheckResultsDock::addRow(const FeedFinding &finding)
     auto *row = new QTreeWidgetItem(m_ui->lvCheckResults);
     row->setIcon(0, style()->standardIcon(icon));
     row->setText(0, FindingMessage(finding));
-    row->setText(1, QString::fromStdString(finding.where));
+    row->setText(1, FindingPlace(finding));
     row->setToolTip(0, SeverityText(finding.Severity()) + QStringLiteral(": ") +
                            FindingMessage(finding) + QStringLiteral("\n[") +
                            QString::fromLatin1(finding.rule->id) + QLatin1Char(']'));

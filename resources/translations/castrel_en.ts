@@ -1238,6 +1238,10 @@ Save anyway?</translation>
         <source>„%1“ ist keine Adresse der Art „%2“: Ein Knoten (node) hat als Adresse seinen Schlüssel aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse (lnaddress) die Form name@example.org.</source>
         <translation>“%1” is not an address of the type “%2”: a node&apos;s address is its key of 66 hexadecimal digits starting with 02 or 03, a Lightning address (lnaddress) has the form name@example.org.</translation>
     </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>Line %1, column %2</translation>
+    </message>
 </context>
 <context>
     <name>FeedDownloadTexts</name>

@@ -17,6 +17,7 @@
 #include "shell/check_results_dock.h"
 #include "shell/online_feed_check.h"
 #include "shell/startpage.h"
+#include "webinfo/language_module.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,7 @@ private slots:
     void online_check_can_be_cancelled();
     void external_validator_gets_the_feed_address_or_text();
     void every_rule_message_is_translated();
+    void a_file_read_in_part_is_reported_in_the_interface_language();
     void a_podcast_made_here_with_its_required_fields_has_no_error();
     void every_field_of_a_finding_has_its_control();
     void errors_come_first_and_closing_keeps_the_document_in_front();
@@ -474,6 +476,37 @@ void FeedCheckWindowTest::every_rule_message_is_translated()
         QVERIFY2(found != messages.end(), rule.id);
         QVERIFY2(found->finished && !found->translation.isEmpty(), rule.id);
     }
+}
+
+void FeedCheckWindowTest::a_file_read_in_part_is_reported_in_the_interface_language()
+{
+    const QByteArray mistyped = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<rss version=\"2.0\">\n<channel>\n<title>T</title>\n"
+                                "<item><title>eins</titel></item>\n"
+                                "</channel>\n</rss>\n";
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(m_main->OpenFeedFile(writeFeed(mistyped)));
+    action("actValidateFeed")->trigger();
+    QTreeWidgetItem *finding = row("rss-xml-malformed");
+    QVERIFY(finding);
+    QVERIFY2(finding->text(0).contains(
+                 QStringLiteral("das End-Tag „titel“ passt nicht zum Start-Tag „title“")),
+             qPrintable(finding->text(0)));
+    QCOMPARE(finding->text(1), QStringLiteral("Zeile 5, Spalte 26"));
+
+    QVERIFY(LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
+    ReloadOpenWindows();
+    QApplication::processEvents();
+    finding = row("rss-xml-malformed");
+    QVERIFY(finding);
+    const QString english = finding->text(0);
+    const QString place = finding->text(1);
+    UnloadLanguageModule();
+    ReloadOpenWindows();
+    QVERIFY2(english.contains(QStringLiteral("“titel”")) &&
+                 !english.contains(QStringLiteral("passt")),
+             qPrintable(english));
+    QCOMPARE(place, QStringLiteral("Line 5, column 26"));
 }
 
 void FeedCheckWindowTest::a_podcast_made_here_with_its_required_fields_has_no_error()

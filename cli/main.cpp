@@ -577,7 +577,7 @@ Json readJsonFile(const std::string &fileName)
 {
     try {
         return Json::parse(ReadWholeFile(fileName));
-    } catch (const Json::parse_error &e) {
+    } catch (const Json::exception &e) {
         fail("Ungültiges JSON in \"" + fileName + "\": " + e.what());
     }
 }

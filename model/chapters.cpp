@@ -250,6 +250,9 @@ const char *ChaptersErrorTemplate(ChaptersErrorCode code)
     case ChaptersErrorCode::TooDeep:
         return CASTREL_TRANSLATE_NOOP("CoreMessages",
                                       "Die Kapiteldatei ist tiefer als %1 Ebenen verschachtelt.");
+    case ChaptersErrorCode::NumberTooLarge:
+        return CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                      "Die Kapiteldatei enthält eine Zahl, die zu groß ist.");
     }
     return "%1";
 }
@@ -277,6 +280,9 @@ ChaptersDocument ReadChaptersJson(std::string_view text)
         // The offset counts from 1 and points past the offending byte.
         const auto [line, column] = lineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
         raise(ChaptersErrorCode::JsonSyntax, {std::to_string(line), std::to_string(column)});
+    } catch (const Json::out_of_range &) {
+        // Valid JSON, but a number no double holds ("1e400"): nothing a chapters file needs.
+        raise(ChaptersErrorCode::NumberTooLarge);
     }
     if (!root.is_object())
         raise(ChaptersErrorCode::NotAnObject);

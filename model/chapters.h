@@ -65,9 +65,10 @@ enum class ChaptersErrorCode : std::uint8_t {
     MediaUnreadable, ///< {file name}
     NoMediaChapters, ///< {file name}
     TooDeep,         ///< {the deepest nesting read}
+    NumberTooLarge,  ///< {}: a number beyond what a double holds ("1e400")
 };
 
-inline constexpr ChaptersErrorCode kLastChaptersErrorCode = ChaptersErrorCode::TooDeep;
+inline constexpr ChaptersErrorCode kLastChaptersErrorCode = ChaptersErrorCode::NumberTooLarge;
 
 /// A chapters file or a media file that cannot be read. what() is the German text.
 class EChaptersError : public CoreError

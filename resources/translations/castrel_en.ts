@@ -692,6 +692,10 @@ Save anyway?</translation>
         <source>Die Datei ist keine gültige OpenDocument-Tabelle (.ods) oder ist beschädigt.</source>
         <translation>The file is not a valid OpenDocument spreadsheet (.ods) or is damaged.</translation>
     </message>
+    <message>
+        <source>Die Kapiteldatei enthält eine Zahl, die zu groß ist.</source>
+        <translation>The chapters file contains a number that is too large.</translation>
+    </message>
 </context>
 <context>
     <name>EntryListModel</name>

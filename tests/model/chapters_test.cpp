@@ -180,6 +180,8 @@ TEST(ChaptersJson, RefusesBrokenFilesWithTheirReason)
         {R"({"version": "1.2.0", "chapters": [{"startTime": 0, "location": {"name": 3}}]})",
          ChaptersErrorCode::WrongType,
          "Kapitel 1 der Kapiteldatei: \"name\" hat den falschen Typ."},
+        {R"({"version": "1.2.0", "chapters": [{"startTime": 0, "x": 1e400}]})",
+         ChaptersErrorCode::NumberTooLarge, "Die Kapiteldatei enthält eine Zahl, die zu groß ist."},
     };
     // Nested without end: refused rather than written back by a walk that overflows.
     const std::string deep = R"({"version": "1.2.0", "chapters": [{"startTime": 0, "x": )" +

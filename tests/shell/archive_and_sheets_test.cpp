@@ -34,6 +34,9 @@ class ArchiveAndSheetsTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void init();
     void cleanup();

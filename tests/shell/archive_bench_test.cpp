@@ -17,6 +17,9 @@ class ArchiveBench : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void move_to_archive_against_open();
 };

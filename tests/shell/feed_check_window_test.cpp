@@ -46,6 +46,9 @@ class FeedCheckWindowTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void init();
     void cleanup();

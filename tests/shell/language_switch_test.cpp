@@ -40,6 +40,9 @@ class LanguageSwitchTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void initTestCase();
     void cleanup();

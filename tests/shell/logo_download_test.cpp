@@ -18,6 +18,9 @@ class LogoDownloadTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void init();
     void cleanup();

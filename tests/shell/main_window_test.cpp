@@ -41,6 +41,9 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void initTestCase();
     void init();

@@ -22,6 +22,9 @@ class PodcastPageTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void init();
     void cleanup();

@@ -58,6 +58,9 @@ class RemoteDocumentsTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void initTestCase();
     void init();

@@ -16,6 +16,9 @@ class ScreenshotsTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void initTestCase();
     void screenshots();

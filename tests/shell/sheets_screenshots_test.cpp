@@ -13,6 +13,9 @@ class SheetsScreenshotsTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void initTestCase();
     void archive_list();

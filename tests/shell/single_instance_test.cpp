@@ -24,6 +24,9 @@ class SingleInstanceTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PrepareLikeTheProgram(); }
+
 private slots:
     void instance_folder_does_not_follow_the_environment();
     void a_second_start_hands_its_files_over();

@@ -266,6 +266,8 @@ bool ChaptersDialog::LoadAddress(const QString &url)
         return true;
     } catch (const castrel::EChaptersError &error) {
         MessageBox::critical(this, TranslatedCoreError(error));
+    } catch (const std::exception &error) {
+        MessageBox::showError(this, error);
     }
     return false;
 }

@@ -24,7 +24,7 @@ private slots:
     void screenshots();
 
 private:
-    void save(QWidget *widget, const QString &name);
+    void save(QWidget *widget, const QString &name) { saveScreenshot(widget, m_out, name); }
     QTemporaryDir m_scratch;
     QString m_out;
 };
@@ -34,18 +34,7 @@ void ScreenshotsTest::initTestCase()
     QVERIFY(m_scratch.isValid());
     usePrivateSettings(m_scratch.filePath(QStringLiteral("config")));
     Settings().ShowWelcomeDialog = false;
-    m_out = qEnvironmentVariable("CASTREL_SCREENSHOT_DIR");
-    if (m_out.isEmpty())
-        m_out = m_scratch.filePath(QStringLiteral("shots"));
-    QDir().mkpath(m_out);
-}
-
-void ScreenshotsTest::save(QWidget *widget, const QString &name)
-{
-    QApplication::processEvents();
-    const QImage image = widget->grab().toImage();
-    QVERIFY2(!image.isNull() && image.width() > 100, qPrintable(name));
-    QVERIFY(image.save(m_out + QLatin1Char('/') + name));
+    m_out = screenshotFolder(m_scratch);
 }
 
 void ScreenshotsTest::screenshots()

@@ -22,7 +22,7 @@ private slots:
     void import_mapping();
 
 private:
-    void save(QWidget *widget, const QString &name);
+    void save(QWidget *widget, const QString &name) { saveScreenshot(widget, m_out, name); }
     QTemporaryDir m_scratch;
     QString m_out;
 };
@@ -32,18 +32,7 @@ void SheetsScreenshotsTest::initTestCase()
     QVERIFY(m_scratch.isValid());
     usePrivateSettings(m_scratch.filePath(QStringLiteral("config")));
     Settings().ShowWelcomeDialog = false;
-    m_out = qEnvironmentVariable("CASTREL_SCREENSHOT_DIR");
-    if (m_out.isEmpty())
-        m_out = m_scratch.filePath(QStringLiteral("shots"));
-    QDir().mkpath(m_out);
-}
-
-void SheetsScreenshotsTest::save(QWidget *widget, const QString &name)
-{
-    QApplication::processEvents();
-    const QImage image = widget->grab().toImage();
-    QVERIFY2(!image.isNull() && image.width() > 100, qPrintable(name));
-    QVERIFY(image.save(m_out + QLatin1Char('/') + name));
+    m_out = screenshotFolder(m_scratch);
 }
 
 void SheetsScreenshotsTest::archive_list()

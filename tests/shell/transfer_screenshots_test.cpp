@@ -23,7 +23,7 @@ private slots:
     void screenshots();
 
 private:
-    void save(QWidget *widget, const QString &name);
+    void save(QWidget *widget, const QString &name) { saveScreenshot(widget, m_out, name); }
     QTemporaryDir m_scratch;
     QString m_out;
 };
@@ -32,19 +32,8 @@ void TransferScreenshotsTest::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
     usePrivateSettings(m_scratch.filePath(QStringLiteral("config")));
-    m_out = qEnvironmentVariable("CASTREL_SCREENSHOT_DIR");
-    if (m_out.isEmpty())
-        m_out = m_scratch.filePath(QStringLiteral("shots"));
-    QDir().mkpath(m_out);
+    m_out = screenshotFolder(m_scratch);
     TransferJob::timeouts() = {5, 5, 5};
-}
-
-void TransferScreenshotsTest::save(QWidget *widget, const QString &name)
-{
-    QApplication::processEvents();
-    const QImage image = widget->grab().toImage();
-    QVERIFY2(!image.isNull() && image.width() > 100, qPrintable(name));
-    QVERIFY(image.save(m_out + QLatin1Char('/') + name));
 }
 
 void TransferScreenshotsTest::screenshots()

@@ -5,16 +5,13 @@
 # the seeds are small sheets of each format. Corpus in fuzz/corpus-sheets/, findings in
 # fuzz/artifacts/.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/.." && pwd)
+source "$(dirname "$0")/common.sh"
 seconds=${1:-600}
 shift || true
-build=${CASTREL_FUZZ_BUILD:-$root/build-fuzz}
 corpus=$here/corpus-sheets
 artifacts=$here/artifacts
 
-cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++-14}" >/dev/null
-cmake --build "$build" --target sheet_fuzzer -j2
+fuzz_build sheet_fuzzer
 
 mkdir -p "$corpus" "$artifacts"
 # Seeds: the exported sample feeds (.csv and .xlsx, made by castrel-feed when it is built)
@@ -32,12 +29,4 @@ if [ -x "$tool" ]; then
     seed '\004' export.csv <"$tmp/s.csv"
 fi
 
-echo "fuzzing for $seconds s (corpus $(ls "$corpus" | wc -l) files)"
-exec "$build/sheet_fuzzer" "$corpus" \
-    -max_total_time="$seconds" \
-    -max_len=65536 \
-    -timeout=10 \
-    -rss_limit_mb=2048 \
-    -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" \
-    "$@"
+fuzz_run sheet_fuzzer "$corpus" "$artifacts" "$seconds" 65536 "$@"

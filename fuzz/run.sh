@@ -5,16 +5,13 @@
 # generated feeds); crashes, hangs and leaks land in fuzz/artifacts/.
 # Extra arguments after the seconds go to libFuzzer, e.g. fuzz/run.sh 60 -seed=1.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/.." && pwd)
+source "$(dirname "$0")/common.sh"
 seconds=${1:-900}
 shift || true
-build=${CASTREL_FUZZ_BUILD:-$root/build-fuzz}
 corpus=$here/corpus
 artifacts=$here/artifacts
 
-cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++-14}" >/dev/null
-cmake --build "$build" --target feed_fuzzer -j2
+fuzz_build feed_fuzzer
 
 mkdir -p "$corpus" "$artifacts"
 # Seeds: hand-written edge cases, the test fixtures, and generated podcast feeds small
@@ -28,13 +25,5 @@ for n in 1 3 10; do
     python3 "$root/bench/generate.py" "$n" "$corpus/generated-$n.xml"
 done
 
-echo "fuzzing for $seconds s (corpus $(ls "$corpus" | wc -l) files)"
-exec "$build/feed_fuzzer" "$corpus" \
-    -dict="$here/rss.dict" \
-    -max_total_time="$seconds" \
-    -max_len=65536 \
-    -timeout=10 \
-    -rss_limit_mb=2048 \
-    -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" \
-    "$@"
+fuzz_run feed_fuzzer "$corpus" "$artifacts" "$seconds" 65536 \
+    -dict="$here/rss.dict" "$@"

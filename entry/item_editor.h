@@ -48,7 +48,6 @@ public:
     /// record and member the place names selected in its table. False when no control edits
     /// that field.
     bool ShowField(const FieldPlace &place);
-    bool ShowField(const QString &field);
     /// The object name of the control that edits an entry's model field, or empty.
     static QString ControlOfField(const QString &field);
 

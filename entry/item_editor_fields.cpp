@@ -17,13 +17,6 @@ QString TfrmItemEditor::ControlOfField(const QString &field)
     return row ? QString::fromLatin1(row->control) : QString();
 }
 
-bool TfrmItemEditor::ShowField(const QString &field)
-{
-    FieldPlace place;
-    place.field = field;
-    return ShowField(place);
-}
-
 bool TfrmItemEditor::ShowField(const FieldPlace &place)
 {
     const QString &field = place.field;

@@ -2,6 +2,8 @@
 
 #include "model_text.h"
 
+#include "model/check_values.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -46,10 +48,10 @@ public:
         }
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-            if (kind == RecordColumnKind::Number || kind == RecordColumnKind::Percent) {
+            if (kind == RecordColumnKind::Number || kind == RecordColumnKind::Shares) {
                 const QString pattern = kind == RecordColumnKind::Number
                                             ? QStringLiteral("[0-9]*(\\.[0-9]*)?")
-                                            : QStringLiteral("[0-9]*(\\.[0-9]*)?%?");
+                                            : QStringLiteral("[0-9]{0,9}");
                 edit->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(pattern), edit));
             }
@@ -386,34 +388,29 @@ void RecordTable::updateSum()
     m_sumFlagged = false;
     if (m_sumColumn < 0 || !m_rows)
         return;
-    double sum = 0;
-    bool percent = false;
-    bool unreadable = false;
+    std::vector<std::string> splits, fees;
     for (int row = 0; row < m_rows->count(); ++row) {
-        if (m_sumExclude >= 0 && m_rows->text(row, m_sumExclude) == "true")
-            continue;
-        QString share = fromModel(m_rows->text(row, m_sumColumn)).trimmed();
-        if (share.isEmpty())
-            continue;
-        if (share.endsWith(QLatin1Char('%'))) {
-            percent = true;
-            share.chop(1);
-        }
-        bool ok = false;
-        const double value = QLocale::c().toDouble(share.trimmed(), &ok);
-        if (ok)
-            sum += value;
-        else
-            unreadable = true;
+        splits.push_back(m_rows->text(row, m_sumColumn));
+        fees.push_back(m_sumExclude >= 0 ? m_rows->text(row, m_sumExclude) : std::string());
     }
-    const QString number = QLocale().toString(sum, 'g', 12);
-    QString text = percent ? tr("Summe der Anteile: %1 %").arg(number)
-                           : tr("Summe der Anteile: %1").arg(number);
-    if (unreadable) {
-        text += QStringLiteral(" – ") + tr("nicht jeder Anteil ist eine Zahl");
+    std::vector<castrel::ShareOfRecipient> recipients;
+    for (std::size_t i = 0; i < splits.size(); ++i)
+        recipients.push_back({splits[i], fees[i]});
+    const castrel::ValueShares shares = castrel::AddShares(recipients);
+    const QLocale locale;
+    QString text = tr("Summe der Anteile: %1").arg(locale.toString(shares.total));
+    if (shares.fees > 0 && shares.total > 0)
+        text += QStringLiteral(", ") +
+                tr("davon Gebühren: %1 (%2 %)")
+                    .arg(locale.toString(shares.fees))
+                    .arg(locale.toString(100.0 * static_cast<double>(shares.fees) /
+                                             static_cast<double>(shares.total),
+                                         'g', 3));
+    if (!shares.readable) {
+        text += QStringLiteral(" – ") + tr("nicht jeder Anteil ist eine ganze Zahl");
         m_sumFlagged = true;
-    } else if (percent && std::abs(sum - 100) > 1e-9) {
-        text += QStringLiteral(" – ") + tr("Prozentanteile sollten zusammen 100 % ergeben");
+    } else if (shares.nobodyPaid(recipients.size())) {
+        text += QStringLiteral(" – ") + tr("außer den Gebühren erhält niemand etwas");
         m_sumFlagged = true;
     }
     m_sum->setText(text);

@@ -19,9 +19,10 @@ class QTableWidgetItem;
 /// How a column's cells are edited.
 enum class RecordColumnKind {
     Text,
-    /// A decimal number with "." (what files hold); Percent also takes a final "%".
+    /// A decimal number with "." (what files hold).
     Number,
-    Percent,
+    /// A number of shares: a whole number without sign or unit.
+    Shares,
     /// A text with suggested values; other values can be typed.
     Choice,
     /// A check box: checked is "true", unchecked removes the value.
@@ -107,13 +108,13 @@ public:
     /// Model → cells again, keeping the current row where it still exists.
     void reload();
 
-    /// Shows "Summe der Anteile" of a number column under the table; rows whose flag column
-    /// excludeFlag is checked are not counted (-1: all rows).
+    /// Shows "Summe der Anteile" of a shares column under the table, and the part of the
+    /// rows whose flag column excludeFlag is checked (the fees; -1: none).
     void setSumColumn(int column, int excludeFlag = -1);
     /// The text of the sum line, empty without one.
     QString sumText() const;
-    /// Whether the sum line warns (percentages that do not make 100, or a share that is no
-    /// number).
+    /// Whether the sum line warns (a split that is no whole number, or nobody but the fees
+    /// paid).
     bool sumFlagged() const { return m_sumFlagged; }
 
     QTableWidget *table() const { return m_table; }

@@ -100,14 +100,15 @@ const std::vector<CheckRule> kIndexRules = {
          "aus 66 Hexadezimalziffern, der mit 02 oder 03 beginnt, eine Lightning-Adresse "
          "(lnaddress) die Form name@example.org.")},
     {"podcastindex-value-split", S::Error, P::PodcastIndex,
-     CASTREL_TRANSLATE_NOOP("FeedCheck", "„%1“ ist kein Anteil: Geben Sie den Anteil des "
-                                         "Empfängers als ganze Zahl an, etwa „90“.")},
-    {"podcastindex-value-split-sum", S::Warning, P::PodcastIndex,
      CASTREL_TRANSLATE_NOOP(
          "FeedCheck",
-         "Die Anteile der Empfänger ergeben zusammen %1, nicht 100 (Gebühren nicht mitgezählt): "
-         "Apps teilen im Verhältnis der Anteile, als Prozente gelesen stimmen sie aber nicht; "
-         "gleichen Sie sie auf 100 an.")},
+         "„%1“ ist kein Anteil: Geben Sie die Zahl der Anteile als ganze Zahl ohne Einheit an, "
+         "etwa „40“; Apps zahlen jedem Empfänger seinen Teil an der Summe aller Anteile.")},
+    {"podcastindex-value-split-nobody", S::Warning, P::PodcastIndex,
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Außer den Gebühren hat kein Empfänger einen Anteil: Apps zahlen dann nur die Gebühren "
+         "aus; geben Sie den Empfängern Anteile größer als 0.")},
     {"podcastindex-value-suggested", S::Error, P::PodcastIndex,
      CASTREL_TRANSLATE_NOOP(
          "FeedCheck",
@@ -228,6 +229,11 @@ const std::vector<CheckRule> kIndexRules = {
          "FeedCheck",
          "Der Verweis auf einen anderen Feed hat keine feedGuid: Geben Sie die podcast:guid des "
          "Feeds an, sonst finden Apps ihn nicht.")},
+    {"podcastindex-publisher-medium", S::Warning, P::PodcastIndex,
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Verweis auf den Verlag hat nicht die Medienart „publisher“: Apps erkennen den "
+         "Verlags-Feed nur mit medium=\"publisher\"; geben Sie sie an.")},
     {"podcastindex-medium", S::Warning, P::PodcastIndex,
      CASTREL_TRANSLATE_NOOP(
          "FeedCheck",
@@ -365,8 +371,7 @@ public:
             add("podcastindex-value-recipient-missing", place, "Recipients", {});
             return;
         }
-        unsigned long long shares = 0;
-        bool sharesKnown = true;
+        std::vector<ShareOfRecipient> shares;
         for (int row = 0; row < static_cast<int>(v.Recipients.size()); ++row) {
             const pi::ValueRecipient &r = v.Recipients[static_cast<std::size_t>(row)];
             const Place at{"PodcastValue",
@@ -379,23 +384,15 @@ public:
             else if (!addressFitsType(r.Type, r.Address))
                 add("podcastindex-value-address-form", at, "Recipients.Address", "@address",
                     {shorten(r.Address), shorten(r.Type)});
-            if (!r.Fee.empty() && !isFlag(r.Fee)) {
-                // Whether its split counts is unknown, and so is the sum.
+            if (!r.Fee.empty() && !isFlag(r.Fee))
                 add("podcastindex-flag", at, "Recipients.Fee", "@fee", {shorten(r.Fee)});
-                sharesKnown = false;
-            }
-            const bool fee = equalsIgnoringCase(r.Fee, "true");
-            if (!IsByteCount(r.Split) || r.Split.size() > 9) {
+            if (!IsShareCount(r.Split))
                 add("podcastindex-value-split", at, "Recipients.Split", "@split",
                     {shorten(r.Split)});
-                sharesKnown = sharesKnown && fee;
-            } else if (!fee) {
-                shares += std::stoull(r.Split);
-            }
+            shares.push_back({r.Split, r.Fee});
         }
-        if (sharesKnown && shares != 100)
-            add("podcastindex-value-split-sum", place, "Recipients.Split", {},
-                {std::to_string(shares)});
+        if (AddShares(shares).nobodyPaid(v.Recipients.size()))
+            add("podcastindex-value-split-nobody", place, "Recipients.Split", {});
     }
 
     void license(const pi::License &l)
@@ -491,8 +488,12 @@ public:
 
     void publisher(const pi::RemoteItem &item)
     {
-        if (!item.IsEmpty())
-            remoteItem({"PodcastPublisher", "podcast:publisher/podcast:remoteItem"}, item);
+        if (item.IsEmpty())
+            return;
+        const Place place{"PodcastPublisher", "podcast:publisher/podcast:remoteItem"};
+        remoteItem(place, item);
+        if (item.Medium != "publisher")
+            add("podcastindex-publisher-medium", place, "Medium", "@medium");
     }
 
     void transcripts(const std::vector<pi::Transcript> &transcripts)

@@ -218,8 +218,9 @@ QString helpTextFor(const QString &key)
          QT_TRANSLATE_NOOP(
              "TfrmEditor",
              "Die Empfänger der Beträge mit Typ (\"node\" oder \"lnaddress\"), Adresse und ihrem "
-             "Anteil. Die Anteile werden zusammengezählt; Anteile in Prozent sollen 100 % ergeben. "
-             "Eine Gebühr wird vor der Aufteilung abgezogen")},
+             "Anteil. Der Anteil ist eine ganze Zahl: Jeder Empfänger erhält seinen Teil an der "
+             "Summe aller Anteile (190, 152 und 38 teilen wie 50, 40 und 10). Eine Gebühr wird "
+             "mit ihrem Teil vor der Aufteilung abgezogen")},
         {QStringLiteral("editPodcastUpdateFrequencyText"),
          QT_TRANSLATE_NOOP(
              "TfrmEditor",

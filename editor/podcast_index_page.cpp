@@ -4,8 +4,10 @@
 
 #include "base/text_bindings.h"
 #include "entry/podcast_index_columns.h"
+#include "model/check_values.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 
 using namespace castrel::podcastindex;
@@ -61,16 +63,9 @@ QList<RecordColumn> podrollColumns()
 
 QStringList mediums()
 {
-    QStringList values;
-    for (const char *medium : {"podcast", "music", "video", "film", "audiobook", "newsletter",
-                               "blog", "publisher", "course"})
-        values << QString::fromLatin1(medium);
-    // The list forms name feeds that collect items of that medium.
-    const QStringList single = values;
-    for (const QString &medium : single)
-        values << medium + QLatin1Char('L');
-    values << QStringLiteral("mixed");
-    values.prepend(QString());
+    QStringList values{QString()};
+    for (std::string_view medium : castrel::PodcastMedia())
+        values << QString::fromLatin1(medium.data(), static_cast<qsizetype>(medium.size()));
     return values;
 }
 
@@ -145,6 +140,22 @@ void PodcastIndexChannelPage::setupBindings()
     b.addLine(m_ui->editPodcastPublisherFeedURL,
               feedText(&TFeed::PodcastPublisher, &RemoteItem::FeedUrl));
     connect(m_bindings, &TextBindings::edited, this, &PodcastIndexChannelPage::edited);
+    for (QLineEdit *edit : {m_ui->editPodcastPublisherFeedGuid, m_ui->editPodcastPublisherFeedURL})
+        connect(edit, &QLineEdit::textEdited, this, &PodcastIndexChannelPage::markPublisherMedium);
+}
+
+void PodcastIndexChannelPage::markPublisherMedium()
+{
+    // A publisher is named by a remote item of the medium "publisher"; apps skip any other.
+    if (!m_feed)
+        return;
+    RemoteItem &publisher = m_feed->PodcastPublisher;
+    const bool named = !publisher.FeedGuid.empty() || !publisher.FeedUrl.empty();
+    if (named && publisher.Medium.empty())
+        publisher.Medium = "publisher";
+    else if (!named && publisher.Medium == "publisher" && publisher.ItemGuid.empty() &&
+             publisher.Title.empty() && publisher.TextTitle.empty())
+        publisher.Medium.clear();
 }
 
 void PodcastIndexChannelPage::ShowFeed(castrel::TFeed &feed)

@@ -41,6 +41,7 @@ protected:
 private:
     void setupTables();
     void setupBindings();
+    void markPublisherMedium();
     void retranslateTables();
     /// A text of a part of the channel (its location, licence …), as long as one is shown.
     template <class Part> TextMember feedText(Part castrel::TFeed::*part, std::string Part::*field);

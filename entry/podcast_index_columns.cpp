@@ -52,7 +52,7 @@ QList<RecordColumn> PodcastIndexColumns::recipients()
          {QStringLiteral("node"), QStringLiteral("lnaddress")},
          QStringLiteral("Type")},
         {tr("Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Address")},
-        {tr("Anteil"), RecordColumnKind::Percent, {}, QStringLiteral("Split")},
+        {tr("Anteil"), RecordColumnKind::Shares, {}, QStringLiteral("Split")},
         {tr("Gebühr"), RecordColumnKind::Flag, {}, QStringLiteral("Fee")},
         {tr("Eigener Schlüssel"), RecordColumnKind::Text, {}, QStringLiteral("CustomKey")},
         {tr("Eigener Wert"), RecordColumnKind::Text, {}, QStringLiteral("CustomValue")},

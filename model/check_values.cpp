@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <string>
 
 namespace castrel {
 
@@ -714,13 +715,41 @@ bool IsIso8601DateTime(std::string_view text)
     return time.empty() || isZoneOffset(time);
 }
 
-bool IsPodcastMedium(std::string_view text)
+std::span<const std::string_view> PodcastMedia()
 {
     static constexpr std::string_view kMedia[] = {
-        "podcast", "music",     "video",      "film",        "audiobook", "newsletter",
-        "blog",    "publisher", "course",     "mixed",       "podcastL",  "musicL",
-        "videoL",  "filmL",     "audiobookL", "newsletterL", "blogL",     "courseL"};
-    return std::find(std::begin(kMedia), std::end(kMedia), text) != std::end(kMedia);
+        "podcast", "music",      "video",       "film",     "audiobook", "newsletter",
+        "blog",    "publisher",  "course",      "podcastL", "musicL",    "videoL",
+        "filmL",   "audiobookL", "newsletterL", "blogL",    "courseL",   "mixed"};
+    return kMedia;
+}
+
+bool IsPodcastMedium(std::string_view text)
+{
+    const auto media = PodcastMedia();
+    return std::find(media.begin(), media.end(), text) != media.end();
+}
+
+bool IsShareCount(std::string_view text)
+{
+    // Nine digits keep every sum of a realistic block far from overflowing.
+    return allDigits(text) && text.size() <= 9;
+}
+
+ValueShares AddShares(std::span<const ShareOfRecipient> recipients)
+{
+    ValueShares shares;
+    for (const ShareOfRecipient &r : recipients) {
+        if (!IsShareCount(r.split)) {
+            shares.readable = false;
+            continue;
+        }
+        const unsigned long long count = std::stoull(std::string(r.split));
+        shares.total += count;
+        if (equalsIgnoringCase(r.fee, "true"))
+            shares.fees += count;
+    }
+    return shares;
 }
 
 } // namespace castrel

@@ -106,8 +106,36 @@ bool IsRecurrenceRule(std::string_view text);
 /// An ISO 8601 date or date and time ("2024-03-01", "2024-03-01T09:00:00.000Z",
 /// "2024-03-01T09:00+01:00").
 bool IsIso8601DateTime(std::string_view text);
-/// A value of podcast:medium: "podcast", "music", "video", "film", "audiobook",
-/// "newsletter", "blog", "publisher", "course", their list forms ("podcastL", …) and "mixed".
+/// The values of podcast:medium, in the order an editor offers them: "podcast", "music",
+/// "video", "film", "audiobook", "newsletter", "blog", "publisher", "course", the list forms
+/// of the content media ("podcastL", …; a publisher feed is a list already) and "mixed".
+std::span<const std::string_view> PodcastMedia();
 bool IsPodcastMedium(std::string_view text);
+
+/// A split of podcast:valueRecipient: a number of shares, a whole number without sign or
+/// unit. Apps pay each recipient its shares' part of all shares, fees included.
+bool IsShareCount(std::string_view text);
+
+/// The shares of a value block's recipients, added up.
+struct ValueShares
+{
+    unsigned long long total = 0; ///< every readable split, fees included
+    unsigned long long fees = 0;  ///< the splits of the recipients marked as fee
+    bool readable = true;         ///< false when a split is not a share count
+    /// True when nobody but the fees would be paid. A lone recipient gets everything
+    /// whatever its split says.
+    bool nobodyPaid(std::size_t recipients) const
+    {
+        return readable && recipients > 1 && total == fees;
+    }
+};
+/// One recipient's split and fee flag (a fee when "true" in any letter case).
+struct ShareOfRecipient
+{
+    std::string_view split;
+    std::string_view fee;
+};
+/// Adds up the splits.
+ValueShares AddShares(std::span<const ShareOfRecipient> recipients);
 
 } // namespace castrel

@@ -533,6 +533,9 @@ public:
         feed.FeedType = m_rootType;
         trimInPlace(feed.Description);
         trimInPlace(feed.ImageDescription);
+        for (podcastindex::RemoteItem &remote : feed.PodcastPodroll)
+            remote.TakeTextTitle();
+        feed.PodcastPublisher.TakeTextTitle();
         KeptPartList &kept = feed.KeptParts;
         std::vector<int> takenStandIns;
         if (!m_channelSeen[cfLanguage] && m_channelSeen[cfDcLanguage]) {

@@ -312,6 +312,10 @@ void FeedWriter::AddTag(const Tag &tag, std::uint32_t index, XmlNodeId parent, C
     const KeptPlace *kept = FindChildPlace(Form::element, index);
     for (const auto &a : Form::attributes) {
         const std::string &value = tag.*a.member;
+        if constexpr (requires { Form::repeats(tag, a.member); }) {
+            if (Form::repeats(tag, a.member))
+                continue;
+        }
         if (!value.empty() || a.always) {
             AddModelAttribute(element, a.name, value);
             continue;

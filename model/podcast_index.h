@@ -89,7 +89,7 @@ struct ValueRecipient
     std::string Name;
     std::string Type; // "node", "lnaddress", …
     std::string Address;
-    std::string Split; // a share among the recipients, or a percentage with "%"
+    std::string Split; // a number of shares, relative to the sum of all splits
     std::string Fee;   // "true" when the split is a fee taken first
     std::string CustomKey;
     std::string CustomValue;
@@ -117,12 +117,22 @@ struct RemoteItem
     std::string FeedUrl;
     std::string ItemGuid;
     std::string Medium;
-    std::string Title; // the element's text (rarely used)
+    std::string Title;
+    /// A title some feeds give as the element's text instead of the attribute: written back
+    /// so; while Title says the same, no attribute is added.
+    std::string TextTitle;
     bool IsEmpty() const
     {
         return FeedGuid.empty() && FeedUrl.empty() && ItemGuid.empty() && Medium.empty() &&
-               Title.empty();
+               Title.empty() && TextTitle.empty();
     }
+    /// The title as apps should see it: a title given only as text shows as the title.
+    void TakeTextTitle()
+    {
+        if (Title.empty())
+            Title = TextTitle;
+    }
+
     bool operator==(const RemoteItem &) const = default;
 };
 
@@ -294,12 +304,18 @@ template <> struct TagForm<Value>
 template <> struct TagForm<RemoteItem>
 {
     static constexpr std::string_view element = "podcast:remoteItem";
-    static constexpr std::string_view textName = "title";
-    static constexpr std::string RemoteItem::*text = &RemoteItem::Title;
+    static constexpr std::string_view textName = "text";
+    static constexpr std::string RemoteItem::*text = &RemoteItem::TextTitle;
     static constexpr TagAttribute<RemoteItem> attributes[] = {{"feedGuid", &RemoteItem::FeedGuid},
                                                               {"feedUrl", &RemoteItem::FeedUrl},
                                                               {"itemGuid", &RemoteItem::ItemGuid},
-                                                              {"medium", &RemoteItem::Medium}};
+                                                              {"medium", &RemoteItem::Medium},
+                                                              {"title", &RemoteItem::Title}};
+    /// A title the element's text already gives is not repeated as the attribute.
+    static bool repeats(const RemoteItem &item, std::string RemoteItem::*member)
+    {
+        return member == &RemoteItem::Title && !item.Title.empty() && item.Title == item.TextTitle;
+    }
 };
 
 template <> struct TagForm<UpdateFrequency>

@@ -1127,14 +1127,6 @@ Save anyway?</translation>
         <translation>The recipient has no address: give the address payments go to, e.g. the key of its node.</translation>
     </message>
     <message>
-        <source>„%1“ ist kein Anteil: Geben Sie den Anteil des Empfängers als ganze Zahl an, etwa „90“.</source>
-        <translation>“%1” is not a share: give the recipient&apos;s share as a whole number, e.g. “90”.</translation>
-    </message>
-    <message>
-        <source>Die Anteile der Empfänger ergeben zusammen %1, nicht 100 (Gebühren nicht mitgezählt): Apps teilen im Verhältnis der Anteile, als Prozente gelesen stimmen sie aber nicht; gleichen Sie sie auf 100 an.</source>
-        <translation>The recipients&apos; shares add up to %1, not 100 (fees not counted): apps split in proportion to the shares, but read as percentages they are wrong; make them add up to 100.</translation>
-    </message>
-    <message>
         <source>„%1“ ist kein Betrag: Geben Sie den vorgeschlagenen Betrag als Zahl mit Punkt an, etwa „0.00000005“.</source>
         <translation>“%1” is not an amount: give the suggested amount as a number with a point, e.g. “0.00000005”.</translation>
     </message>
@@ -1245,6 +1237,18 @@ Save anyway?</translation>
     <message>
         <source>Zeile %1, Spalte %2</source>
         <translation>Line %1, column %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil: Geben Sie die Zahl der Anteile als ganze Zahl ohne Einheit an, etwa „40“; Apps zahlen jedem Empfänger seinen Teil an der Summe aller Anteile.</source>
+        <translation>“%1” is no split: give the number of shares as a whole number without a unit, such as “40”; apps pay each recipient its part of all shares.</translation>
+    </message>
+    <message>
+        <source>Außer den Gebühren hat kein Empfänger einen Anteil: Apps zahlen dann nur die Gebühren aus; geben Sie den Empfängern Anteile größer als 0.</source>
+        <translation>No recipient but the fees has a share: apps then pay only the fees; give the recipients shares greater than 0.</translation>
+    </message>
+    <message>
+        <source>Der Verweis auf den Verlag hat nicht die Medienart „publisher“: Apps erkennen den Verlags-Feed nur mit medium=&quot;publisher&quot;; geben Sie sie an.</source>
+        <translation>The publisher’s remote item is not of the medium “publisher”: apps recognise the publisher feed only with medium=&quot;publisher&quot;; give it.</translation>
     </message>
 </context>
 <context>
@@ -2106,10 +2110,6 @@ Save anyway?</translation>
         <translation>Recipients:</translation>
     </message>
     <message>
-        <source>Die Empfänger der Beträge mit Typ (&quot;node&quot; oder &quot;lnaddress&quot;), Adresse und ihrem Anteil. Die Anteile werden zusammengezählt; Anteile in Prozent sollen 100 % ergeben. Eine Gebühr wird vor der Aufteilung abgezogen</source>
-        <translation>The recipients of the amounts with type (&quot;node&quot; or &quot;lnaddress&quot;), address and their split. The splits are added up; percentage splits should make 100 %. A fee is taken before the split</translation>
-    </message>
-    <message>
         <source>Lizenz</source>
         <translation>Licence</translation>
     </message>
@@ -2196,6 +2196,10 @@ Save anyway?</translation>
     <message>
         <source>Eine Abschrift (WebVTT oder SRT) anhängen: Typ und Sprache werden erkannt, die Datei neben den Feed kopiert</source>
         <translation>Attach a transcript (WebVTT or SRT): type and language are told from it, the file is copied beside the feed</translation>
+    </message>
+    <message>
+        <source>Die Empfänger der Beträge mit Typ (&quot;node&quot; oder &quot;lnaddress&quot;), Adresse und ihrem Anteil. Der Anteil ist eine ganze Zahl: Jeder Empfänger erhält seinen Teil an der Summe aller Anteile (190, 152 und 38 teilen wie 50, 40 und 10). Eine Gebühr wird mit ihrem Teil vor der Aufteilung abgezogen</source>
+        <translation>The recipients of the payments with type (&quot;node&quot; or &quot;lnaddress&quot;), address and their split. The split is a whole number of shares: each recipient gets its part of all shares (190, 152 and 38 pay as 50, 40 and 10). A fee takes its part before the rest is split</translation>
     </message>
 </context>
 <context>
@@ -2338,20 +2342,8 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
 <context>
     <name>RecordTable</name>
     <message>
-        <source>Summe der Anteile: %1 %</source>
-        <translation>Sum of the splits: %1 %</translation>
-    </message>
-    <message>
         <source>Summe der Anteile: %1</source>
         <translation>Sum of the splits: %1</translation>
-    </message>
-    <message>
-        <source>nicht jeder Anteil ist eine Zahl</source>
-        <translation>not every split is a number</translation>
-    </message>
-    <message>
-        <source>Prozentanteile sollten zusammen 100 % ergeben</source>
-        <translation>percentage splits should add up to 100 %</translation>
     </message>
     <message>
         <source>Hinzufügen</source>
@@ -2384,6 +2376,18 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>Die gewählte Zeile nach unten schieben (Strg+Pfeil nach unten)</source>
         <translation>Move the selected row down (Ctrl+Down)</translation>
+    </message>
+    <message>
+        <source>davon Gebühren: %1 (%2 %)</source>
+        <translation>fees: %1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>nicht jeder Anteil ist eine ganze Zahl</source>
+        <translation>not every split is a whole number</translation>
+    </message>
+    <message>
+        <source>außer den Gebühren erhält niemand etwas</source>
+        <translation>nobody but the fees gets anything</translation>
     </message>
 </context>
 <context>
@@ -3694,10 +3698,6 @@ Nothing was changed on the server.</translation>
         <translation>A suggested amount per minute of listening, with a point as decimal separator. Example: &quot;0.00000005000&quot;</translation>
     </message>
     <message>
-        <source>Die Empfänger der Beträge mit Typ (&quot;node&quot; oder &quot;lnaddress&quot;), Adresse und ihrem Anteil. Die Anteile werden zusammengezählt; Anteile in Prozent sollen 100 % ergeben. Eine Gebühr wird vor der Aufteilung abgezogen</source>
-        <translation>The recipients of the amounts with type (&quot;node&quot; or &quot;lnaddress&quot;), address and their split. The splits are added up; percentage splits should make 100 %. A fee is taken before the split</translation>
-    </message>
-    <message>
         <source>Wie oft neue Folgen erscheinen, in Worten. Beispiel: &quot;Jeden zweiten Montag&quot;</source>
         <translation>How often new episodes come out, in words. Example: &quot;Every other Monday&quot;</translation>
     </message>
@@ -3728,6 +3728,10 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Freie Texte für andere Dienste, z.B. ein Bestätigungscode mit dem Zweck &quot;verify&quot;</source>
         <translation>Free texts for other services, e.g. a verification code with the purpose &quot;verify&quot;</translation>
+    </message>
+    <message>
+        <source>Die Empfänger der Beträge mit Typ (&quot;node&quot; oder &quot;lnaddress&quot;), Adresse und ihrem Anteil. Der Anteil ist eine ganze Zahl: Jeder Empfänger erhält seinen Teil an der Summe aller Anteile (190, 152 und 38 teilen wie 50, 40 und 10). Eine Gebühr wird mit ihrem Teil vor der Aufteilung abgezogen</source>
+        <translation>The recipients of the payments with type (&quot;node&quot; or &quot;lnaddress&quot;), address and their split. The split is a whole number of shares: each recipient gets its part of all shares (190, 152 and 38 pay as 50, 40 and 10). A fee takes its part before the rest is split</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // The record table: rows are the model's records, every edit is in the model at once, rows
 // are added, removed and moved by button and key, flags keep what was read, and the sum line
-// adds up shares and warns about percentages that do not make 100.
+// adds up shares, names the fees' part and warns about splits that are no share count.
 // GCC 12 at -O2 reports a false -Wrestrict for short literals assigned to strings (GCC bug
 // 105329); it must be silenced before the string headers.
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
@@ -58,7 +58,7 @@ private slots:
         m_shares = {{"Anna", "50", ""}, {"Ben", "40", "false"}, {"Café", "10", "true"}};
         m_table = std::make_unique<RecordTable>();
         m_table->setColumns({{QStringLiteral("Name"), RecordColumnKind::Text, {}},
-                             {QStringLiteral("Anteil"), RecordColumnKind::Percent, {}},
+                             {QStringLiteral("Anteil"), RecordColumnKind::Shares, {}},
                              {QStringLiteral("Gebühr"), RecordColumnKind::Flag, {}}});
         m_table->bind(m_shares, members());
         m_table->show();
@@ -170,17 +170,22 @@ private slots:
         QTest::newRow("shares") << QStringList{"50", "40", "10"} << QStringList{"", "", ""}
                                 << "Summe der Anteile: 100" << false;
         QTest::newRow("shares need not make 100")
-            << QStringList{"3", "1"} << QStringList{"", ""} << "Summe der Anteile: 4" << false;
-        QTest::newRow("fee not counted") << QStringList{"95", "5"} << QStringList{"", "true"}
-                                         << "Summe der Anteile: 95" << false;
-        QTest::newRow("percentages make 100") << QStringList{"60%", "40 %"} << QStringList{"", ""}
-                                              << "Summe der Anteile: 100 %" << false;
-        QTest::newRow("percentages short of 100")
-            << QStringList{"60%", "30%"} << QStringList{"", ""}
-            << "Summe der Anteile: 90 % – Prozentanteile sollten zusammen 100 % ergeben" << true;
+            << QStringList{"190", "152", "38"} << QStringList{"", "", ""}
+            << "Summe der Anteile: 380" << false;
+        QTest::newRow("a fee is a share")
+            << QStringList{"40", "40", "15", "5"} << QStringList{"", "", "", "true"}
+            << "Summe der Anteile: 100, davon Gebühren: 5 (5 %)" << false;
+        QTest::newRow("percent is no share")
+            << QStringList{"60%", "40"} << QStringList{"", ""}
+            << "Summe der Anteile: 40 – nicht jeder Anteil ist eine ganze Zahl" << true;
         QTest::newRow("no number")
             << QStringList{"50", "viel"} << QStringList{"", ""}
-            << "Summe der Anteile: 50 – nicht jeder Anteil ist eine Zahl" << true;
+            << "Summe der Anteile: 50 – nicht jeder Anteil ist eine ganze Zahl" << true;
+        QTest::newRow("only fees paid")
+            << QStringList{"0", "3"} << QStringList{"", "true"}
+            << "Summe der Anteile: 3, davon Gebühren: 3 (100 %) – außer den Gebühren erhält "
+               "niemand etwas"
+            << true;
     }
 
     void sumLineAddsTheShares()
@@ -202,7 +207,8 @@ private slots:
     void sumLineFollowsEdits()
     {
         m_table->setSumColumn(1, 2);
-        QCOMPARE(m_table->sumText(), QStringLiteral("Summe der Anteile: 90"));
+        QCOMPARE(m_table->sumText(),
+                 QStringLiteral("Summe der Anteile: 100, davon Gebühren: 10 (10 %)"));
         view()->item(2, 2)->setCheckState(Qt::Unchecked);
         QCOMPARE(m_table->sumText(), QStringLiteral("Summe der Anteile: 100"));
         m_table->setCurrentRow(0);

@@ -57,10 +57,14 @@ struct IndexFeed
               "696969", "eChoVKtO1KujpAA5HCoB"}}};
         f.PodcastUpdateFrequency = {"Jeden Montag", "false", "2024-03-04T09:00:00Z",
                                     "FREQ=WEEKLY;BYDAY=MO"};
-        f.PodcastPodroll = {
-            {"917393e3-1b1e-5cef-ace4-edaa54e1f810", "https://example.net/feed.xml", "", "", ""}};
+        f.PodcastPodroll = {{"917393e3-1b1e-5cef-ace4-edaa54e1f810", "https://example.net/feed.xml",
+                             "", "", "", ""}};
         f.PodcastPublisher = {"003af0a0-6a45-55cf-b765-68e3d349551a",
-                              "https://example.org/publisher.xml", "", "publisher", ""};
+                              "https://example.org/publisher.xml",
+                              "",
+                              "publisher",
+                              "",
+                              ""};
 
         auto entry = std::make_unique<TFeedItem>();
         TFeedItem &e = *entry;
@@ -383,13 +387,17 @@ const std::vector<BrokenCase> &brokenCases()
         {"podroll item without feedGuid",
          [](TFeed &f,
             TFeedItem
-                &) { f.PodcastPodroll.push_back({"", "https://example.com/f.xml", "", "", ""}); },
+                &) { f.PodcastPodroll.push_back({"", "https://example.com/f.xml", "", "", "", ""}); },
          "podcastindex-remote-guid-missing", -1, "PodcastPodroll", "FeedGuid", 1, -1,
          "/rss/channel/podcast:podroll/podcast:remoteItem[2]/@feedGuid"},
         {"publisher without feedGuid",
          [](TFeed &f, TFeedItem &) { f.PodcastPublisher.FeedGuid.clear(); },
          "podcastindex-remote-guid-missing", -1, "PodcastPublisher", "FeedGuid", -1, -1,
          "/rss/channel/podcast:publisher/podcast:remoteItem/@feedGuid"},
+        {"publisher item of another medium",
+         [](TFeed &f, TFeedItem &) { f.PodcastPublisher.Medium.clear(); },
+         "podcastindex-publisher-medium", -1, "PodcastPublisher", "Medium", -1, -1,
+         "/rss/channel/podcast:publisher/podcast:remoteItem/@medium"},
         {"medium unknown", [](TFeed &f, TFeedItem &) { f.PodcastMedium = "Podcast"; },
          "podcastindex-medium", -1, "PodcastMedium", "", -1, -1, "/rss/channel/podcast:medium"},
     };
@@ -416,20 +424,25 @@ TEST(PodcastIndexCheck, EachBrokenValueGivesItsFindingAtItsPlace)
     }
 }
 
-TEST(PodcastIndexCheck, SplitsAddUpWithoutTheFees)
+TEST(PodcastIndexCheck, SplitsAreRelativeShares)
 {
     struct Case
     {
         std::vector<std::pair<const char *, const char *>> splits; // split, fee
-        const char *sum;                                           // empty: no finding
+        std::vector<const char *> rules;                           // findings on the splits
     };
     const Case cases[] = {
-        {{{"95", ""}, {"5", "false"}, {"3", "true"}}, ""},
-        {{{"50", ""}, {"50", "TRUE"}}, "50"},
-        {{{"1", ""}, {"1", ""}, {"1", ""}}, "3"},
-        {{{"60", ""}, {"30", ""}}, "90"},
-        {{{"60", ""}, {"40%", ""}}, ""}, // an unreadable split: its own error, no sum
-        {{{"100", ""}, {"1%", "true"}}, ""},
+        // The namespace's own examples: shares need not make 100, a fee is one of them.
+        {{{"190", ""}, {"152", ""}, {"38", ""}}, {}},
+        {{{"40", ""}, {"40", ""}, {"15", ""}, {"5", "true"}}, {}},
+        {{{"49", ""}, {"46", ""}, {"5", ""}, {"1", "TRUE"}}, {}},
+        {{{"1", ""}, {"1", ""}, {"1", ""}}, {}},
+        {{{"0", ""}}, {}}, // a lone recipient gets everything
+        {{{"60%", ""}, {"40", ""}}, {"podcastindex-value-split"}},
+        {{{"89.5", ""}, {"10", ""}}, {"podcastindex-value-split"}},
+        {{{"0", ""}, {"0", ""}}, {"podcastindex-value-split-nobody"}},
+        {{{"0", ""}, {"5", "true"}}, {"podcastindex-value-split-nobody"}},
+        {{{"", ""}, {"5", "true"}}, {"podcastindex-value-split"}},
     };
     for (const Case &c : cases) {
         IndexFeed feed;
@@ -441,19 +454,13 @@ TEST(PodcastIndexCheck, SplitsAddUpWithoutTheFees)
             trace += std::string(split) + (*fee ? "/" : "") + fee + " ";
         }
         SCOPED_TRACE(trace);
-        const auto findings = feed.check();
-        const auto sum = std::find_if(findings.begin(), findings.end(), [](const FeedFinding &f) {
-            return std::string_view(f.rule->id) == "podcastindex-value-split-sum";
-        });
-        if (*c.sum == '\0') {
-            EXPECT_EQ(sum, findings.end()) << describe(findings);
-            continue;
-        }
-        ASSERT_NE(sum, findings.end()) << describe(findings);
-        EXPECT_EQ(sum->arguments.at(0), c.sum);
-        EXPECT_EQ(sum->field, "PodcastValue");
-        EXPECT_EQ(sum->member, "Recipients.Split");
-        EXPECT_EQ(sum->where, "/rss/channel/podcast:value");
+        std::vector<std::string> rules;
+        for (const FeedFinding &f : feed.check())
+            if (std::string_view(f.rule->id).starts_with("podcastindex-value-split")) {
+                rules.push_back(f.rule->id);
+                EXPECT_EQ(f.member, "Recipients.Split");
+            }
+        EXPECT_EQ(rules, std::vector<std::string>(c.rules.begin(), c.rules.end()));
     }
 }
 
@@ -595,7 +602,7 @@ TEST(PodcastIndexValues, Media)
     for (const char *good :
          {"podcast", "music", "audiobook", "publisher", "course", "musicL", "podcastL", "mixed"})
         EXPECT_TRUE(IsPodcastMedium(good)) << good;
-    for (const char *bad : {"", "Podcast", "musicl", "radioL", "radio"})
+    for (const char *bad : {"", "Podcast", "musicl", "radioL", "radio", "publisherL"})
         EXPECT_FALSE(IsPodcastMedium(bad)) << bad;
 }
 

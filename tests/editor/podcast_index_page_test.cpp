@@ -9,6 +9,7 @@
 
 #include "base/record_table.h"
 #include "editor/editor.h"
+#include "model/check_values.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -283,16 +284,40 @@ private slots:
     void value_recipients_show_their_split_sum()
     {
         feed().PodcastValue.Recipients = {{"Anna", "node", "03ae", "60%", "", "", ""},
-                                          {"Ben", "node", "02bf", "30%", "", "", ""},
-                                          {"App", "node", "03cc", "1", "true", "", ""}};
+                                          {"Ben", "node", "02bf", "30", "", "", ""},
+                                          {"App", "node", "03cc", "10", "true", "", ""}};
         editor()->ShowFeed();
         auto *table = field<RecordTable>("tblPodcastValueRecipients");
         QVERIFY(table->sumFlagged());
-        QVERIFY(table->sumText().startsWith(QStringLiteral("Summe der Anteile: 90 %")));
-        table->table()->item(1, 3)->setText(QStringLiteral("40%"));
-        QCOMPARE(feed().PodcastValue.Recipients[1].Split, "40%");
-        QCOMPARE(table->sumText(), QStringLiteral("Summe der Anteile: 100 %"));
+        QVERIFY(
+            table->sumText().endsWith(QStringLiteral("nicht jeder Anteil ist eine ganze Zahl")));
+        table->table()->item(0, 3)->setText(QStringLiteral("60"));
+        QCOMPARE(feed().PodcastValue.Recipients[0].Split, "60");
+        QCOMPARE(table->sumText(),
+                 QStringLiteral("Summe der Anteile: 100, davon Gebühren: 10 (10 %)"));
         QVERIFY(!table->sumFlagged());
+    }
+
+    void medium_list_is_the_checks_list()
+    {
+        auto *medium = field<QComboBox>("cbPodcastMedium");
+        QCOMPARE(medium->count(), static_cast<int>(castrel::PodcastMedia().size()) + 1);
+        for (int i = 1; i < medium->count(); ++i)
+            QVERIFY2(castrel::IsPodcastMedium(medium->itemText(i).toStdString()),
+                     qPrintable(medium->itemText(i)));
+        QCOMPARE(medium->findText(QStringLiteral("publisherL")), -1);
+    }
+
+    void a_publisher_typed_in_is_of_the_medium_publisher()
+    {
+        QTest::keyClicks(field<QLineEdit>("editPodcastPublisherFeedURL"),
+                         QStringLiteral("https://verlag.example.org/feed.xml"));
+        QCOMPARE(feed().PodcastPublisher.Medium, "publisher");
+        // Emptied again, nothing of the publisher is left to write.
+        field<QLineEdit>("editPodcastPublisherFeedURL")->clear();
+        QTest::keyClicks(field<QLineEdit>("editPodcastPublisherFeedURL"), QStringLiteral("x"));
+        QTest::keyClick(field<QLineEdit>("editPodcastPublisherFeedURL"), Qt::Key_Backspace);
+        QVERIFY(feed().PodcastPublisher.IsEmpty());
     }
 
     void page_and_tables_switch_language()

@@ -269,6 +269,48 @@ TEST_F(PodcastIndexTags, WhatAFieldCannotHoldStaysKept)
                          "<podcast:location geo=\"geo:1,2\">B</podcast:location>\r\n  </channel>"));
 }
 
+TEST_F(PodcastIndexTags, RemoteItemTitleIsTheAttributeAndTextStaysAsRead)
+{
+    struct Case
+    {
+        const char *name;
+        std::string remoteItem;
+        const char *title;    // as shown
+        const char *newTitle; // set before the second save, or null
+        std::string written;  // after that save
+    };
+    const Case cases[] = {
+        {"the attribute", "<podcast:remoteItem feedGuid=\"a\" title=\"Hier\"/>", "Hier", nullptr,
+         "<podcast:remoteItem feedGuid=\"a\" title=\"Hier\" />"},
+        {"the older text form", "<podcast:remoteItem feedGuid=\"a\">Alt</podcast:remoteItem>",
+         "Alt", nullptr, "<podcast:remoteItem feedGuid=\"a\">Alt</podcast:remoteItem>"},
+        {"a new title beside the text",
+         "<podcast:remoteItem feedGuid=\"a\">Alt</podcast:remoteItem>", "Alt", "Neu",
+         "<podcast:remoteItem feedGuid=\"a\" title=\"Neu\">Alt</podcast:remoteItem>"},
+        {"a title set on an item without", "<podcast:remoteItem feedGuid=\"a\"/>", "", "Neu",
+         "<podcast:remoteItem feedGuid=\"a\" title=\"Neu\" />"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string markup =
+            podcastFeed("<podcast:podroll>" + c.remoteItem + "</podcast:podroll>");
+        TFeedParser parser;
+        ASSERT_EQ(parser.OpenData(markup), 0);
+        TFeed &feed = parser.Items(0).FeedInfos();
+        ASSERT_EQ(feed.PodcastPodroll.size(), 1u);
+        EXPECT_EQ(feed.PodcastPodroll[0].Title, c.title);
+        EXPECT_TRUE(
+            feed.KeptParts.Find("channel/podcast:podroll/podcast:remoteItem") == nullptr ||
+            feed.KeptParts.Find("channel/podcast:podroll/podcast:remoteItem")->Attributes.empty());
+        if (c.newTitle)
+            feed.PodcastPodroll[0].Title = c.newTitle;
+        const std::string saved = parser.Items(0).SaveToString();
+        EXPECT_TRUE(contains(saved, c.written)) << saved;
+        ASSERT_EQ(parser.OpenData(saved), 1);
+        EXPECT_EQ(parser.Items(1).SaveToString(), saved);
+    }
+}
+
 TEST_F(PodcastIndexTags, SeasonNameAndEpisodeDisplayGoWithTheirNumbers)
 {
     struct Case

@@ -32,11 +32,6 @@ QString rssReference()
     return QStringLiteral("https://www.rssboard.org/rss-specification");
 }
 
-QString helpFileName()
-{
-    return QStringLiteral("Castrel.chm");
-}
-
 } // namespace AppInfo
 
 void InitBaseResources()

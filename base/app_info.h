@@ -15,8 +15,6 @@ QString generator();
 QString homepage();
 /// The RSS Advisory Board's RSS specification page.
 QString rssReference();
-/// The help file beside the program.
-QString helpFileName();
 
 } // namespace AppInfo
 

@@ -76,11 +76,6 @@ void SetNetworkProxy(const QString &host, int port, bool basicAuthentication, co
     SharedNetwork().setProxy(proxy);
 }
 
-void ClearNetworkProxy()
-{
-    SharedNetwork().setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-}
-
 void SetNetworkWaitTimes(int progressDelayMs, int timeoutMs)
 {
     g_progressDelayMs = progressDelayMs;

@@ -20,8 +20,6 @@ QNetworkRequest MakeNetworkRequest(const QUrl &url);
 /// Sets the shared client's proxy (host, port, Basic authentication).
 void SetNetworkProxy(const QString &host, int port, bool basicAuthentication, const QString &user,
                      const QString &password);
-/// Removes any proxy from the shared client.
-void ClearNetworkProxy();
 
 struct NetworkResult
 {

@@ -464,8 +464,6 @@ constexpr FieldPlace kChannelPlaces[] = {
     {"PodcastGUID", "podcast:guid"},
     {"PodcastLocked", "podcast:locked"},
     {"PodcastLockedOwner", "podcast:locked/@owner"},
-    {"PodcastFundingURL", "podcast:funding/@url"},
-    {"PodcastFundingText", "podcast:funding"},
 };
 
 constexpr FieldPlace kItemPlaces[] = {

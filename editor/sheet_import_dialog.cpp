@@ -117,15 +117,6 @@ SheetImportDialog::SheetImportDialog(QWidget *parent)
 
 SheetImportDialog::~SheetImportDialog() = default;
 
-QString SheetImportDialog::FieldName(EntryField field)
-{
-    for (const FieldText &f : FieldTexts) {
-        if (f.field == field)
-            return tr(f.text);
-    }
-    return {};
-}
-
 QString SheetImportDialog::ProblemText(const RowProblem &problem)
 {
     const QString value = QString::fromStdString(problem.value);
@@ -312,11 +303,6 @@ void SheetImportDialog::SetColumnField(int column, EntryField field)
 EntryField SheetImportDialog::ColumnField(int column) const
 {
     return m_mapping.FieldOf(static_cast<std::size_t>(column));
-}
-
-void SheetImportDialog::SetFirstRowIsHeader(bool on)
-{
-    m_ui->chbHeaderRow->setChecked(on);
 }
 
 std::vector<std::unique_ptr<castrel::TFeedItem>> SheetImportDialog::TakeItems()

@@ -30,7 +30,6 @@ public:
     /// The field chosen for a column; the tests and the screenshots choose through it too.
     void SetColumnField(int column, castrel::EntryField field);
     castrel::EntryField ColumnField(int column) const;
-    void SetFirstRowIsHeader(bool on);
 
     /// The entries the current mapping makes and the rows it leaves out.
     const castrel::RowConversion &Conversion() const { return m_conversion; }
@@ -39,8 +38,6 @@ public:
 
     /// A row problem in the user's language.
     static QString ProblemText(const castrel::RowProblem &problem);
-    /// The name of an entry field in the user's language.
-    static QString FieldName(castrel::EntryField field);
 
     /// How many rows of the table the preview shows.
     static constexpr int PreviewRows = 20;

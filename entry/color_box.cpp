@@ -82,11 +82,6 @@ void ColorBox::changeEvent(QEvent *event)
     QComboBox::changeEvent(event);
 }
 
-QColor ColorBox::CurrentColor() const
-{
-    return currentIndex() < 0 ? QColor() : currentData().value<QColor>();
-}
-
 void ColorBox::setCustomColor(const QColor &color)
 {
     setItemData(0, color);

@@ -16,7 +16,6 @@ class ColorBox : public QComboBox
 public:
     explicit ColorBox(QWidget *parent = nullptr);
 
-    QColor CurrentColor() const;
     /// Selects the entry of `color`; a colour without entry becomes the custom entry's
     /// colour; an invalid colour selects nothing.
     void SetCurrentColor(const QColor &color);

@@ -165,18 +165,3 @@ bool TranscriptDialog::copyBesideFeed()
     return true;
 }
 
-QString TranscriptDialog::LanguageOf(const castrel::TFeedItem &item)
-{
-    return item.PodcastTranscripts.empty() ? QString()
-                                           : fromModel(item.PodcastTranscripts[0].Language);
-}
-
-void TranscriptDialog::SetLanguage(castrel::TFeedItem &item, const QString &language)
-{
-    if (item.PodcastTranscripts.empty()) {
-        if (language.isEmpty())
-            return;
-        item.PodcastTranscripts.emplace_back();
-    }
-    item.PodcastTranscripts[0].Language = toModel(language);
-}

@@ -45,10 +45,6 @@ public:
 
     void accept() override;
 
-    /// The language of an entry's first transcript.
-    static QString LanguageOf(const castrel::TFeedItem &item);
-    /// Sets (or, empty, removes) it.
-    static void SetLanguage(castrel::TFeedItem &item, const QString &language);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -117,13 +117,6 @@ void UploadAssistant::loadUploadProfiles()
     updateUploadButton();
 }
 
-void UploadAssistant::SelectUploadProfile(const QString &name)
-{
-    const int index = m_ui->cbUploadProfile->findData(name);
-    if (index >= 0)
-        m_ui->cbUploadProfile->setCurrentIndex(index);
-}
-
 void UploadAssistant::updateUploadButton()
 {
     const bool profiles = m_ui->cbUploadProfile->count() > 0;

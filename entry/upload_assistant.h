@@ -48,8 +48,6 @@ public:
     /// Uploads the media file to the media folder of the chosen profile, then takes the
     /// profile's web address for the enclosure. False when cancelled or failed.
     bool Upload();
-    /// Selects the upload profile of that name.
-    void SelectUploadProfile(const QString &name);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -453,12 +453,6 @@ const std::vector<EntryField> &AllEntryFields()
     return fields;
 }
 
-std::string_view EntryFieldKey(EntryField field)
-{
-    const FieldInfo *info = infoOf(field);
-    return info ? info->key : "-";
-}
-
 std::optional<EntryField> EntryFieldFromKey(std::string_view key)
 {
     if (key == "-" || key.empty())

@@ -48,8 +48,6 @@ enum class EntryField {
 
 /// Every field but None, in the order of exported columns.
 const std::vector<EntryField> &AllEntryFields();
-/// The name on the command line ("title", "enclosure" ...).
-std::string_view EntryFieldKey(EntryField field);
 /// The field of a command-line name, or nullopt.
 std::optional<EntryField> EntryFieldFromKey(std::string_view key);
 /// The column header of an exported table ("Titel", "Enclosure-URL" ...).

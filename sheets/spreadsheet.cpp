@@ -392,25 +392,6 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian)
 
 } // namespace
 
-std::string CsvEncodingName(CsvEncoding encoding)
-{
-    switch (encoding) {
-    case CsvEncoding::Detect:
-        return "automatisch";
-    case CsvEncoding::Utf8:
-        return "UTF-8";
-    case CsvEncoding::Utf16LE:
-        return "UTF-16 LE";
-    case CsvEncoding::Utf16BE:
-        return "UTF-16 BE";
-    case CsvEncoding::Windows1252:
-        return "Windows-1252";
-    case CsvEncoding::Latin1:
-        return "ISO-8859-1";
-    }
-    return {};
-}
-
 CsvEncoding DetectCsvEncoding(std::string_view bytes)
 {
     if (startsWith(bytes, "\xEF\xBB\xBF"))

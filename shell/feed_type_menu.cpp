@@ -39,14 +39,6 @@ FeedTypeMenu::FeedTypeMenu(std::function<TFeedType()> currentType, QWidget *pare
     updateEntries();
 }
 
-QAction *FeedTypeMenu::actionOf(TFeedType type) const
-{
-    for (int i = 0; i < 4; ++i)
-        if (Types[i] == type)
-            return m_actions[i];
-    return nullptr;
-}
-
 void FeedTypeMenu::updateEntries()
 {
     const TFeedType current = m_currentType ? m_currentType() : TFeedType::xtUnknown;

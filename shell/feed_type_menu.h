@@ -19,8 +19,6 @@ public:
     /// currentType: the open feed's type, xtUnknown when none is open.
     FeedTypeMenu(std::function<castrel::TFeedType()> currentType, QWidget *parent = nullptr);
 
-    /// The entry of a type (for tests and the main window's key handling).
-    QAction *actionOf(castrel::TFeedType type) const;
     /// Checks the open feed's type.
     void updateEntries();
 

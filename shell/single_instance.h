@@ -49,7 +49,6 @@ signals:
     void filesReceived(const QStringList &files);
 
 private:
-    void readConnection();
 
     QString m_folder;
     QString m_session;

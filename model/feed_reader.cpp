@@ -342,10 +342,13 @@ bool isBlank(std::string_view text)
 }
 
 // A flag's text is kept where writing the flag would not give it back: the writer
-// writes "yes" for a set flag and nothing for a clear one.
+// writes "yes" for a set flag and nothing for a clear one, so an empty element needs a
+// word of its own.
 void keepFlagText(KeptPartList &parts, std::string_view element, const std::string &text, bool flag)
 {
-    if (!(flag && text == "yes"))
+    if (text.empty())
+        parts.Place(element).Text = kFlagElementEmpty;
+    else if (!(flag && text == "yes"))
         parts.Place(element).Text = text;
 }
 
@@ -546,12 +549,13 @@ public:
         removeStandIns(kept, "channel", takenStandIns);
         // A date the reader cannot read keeps its text, written back until a date is set.
         if (m_channelSeen[cfPubDate]) {
-            feed.pubDate = readDate(nullptr, "pubDate", m_pubDate);
+            feed.pubDate = readDate(nullptr, "pubDate", m_pubDate, feed.pubDateAsRead);
             if (feed.pubDate == 0)
                 kept.Place("channel/pubDate").Text = m_pubDate;
         }
         if (m_channelSeen[cfLastBuildDate]) {
-            feed.lastBuildDate = readDate(nullptr, "lastBuildDate", m_lastBuildDate);
+            feed.lastBuildDate =
+                readDate(nullptr, "lastBuildDate", m_lastBuildDate, feed.lastBuildDateAsRead);
             if (feed.lastBuildDate == 0)
                 kept.Place("channel/lastBuildDate").Text = m_lastBuildDate;
         }
@@ -576,12 +580,16 @@ public:
     }
 
 private:
-    TDateTime readDate(const TFeedItem *item, const char *element, const std::string &text)
+    // The model's value; asRead keeps the zone it stood in, and an empty element stays one
+    // (no date, not the time of reading). The check is told of both.
+    TDateTime readDate(const TFeedItem *item, const char *element, const std::string &text,
+                       TDateAsRead &asRead)
     {
-        const TDateTime value = RFC822ToDateTime(text);
-        if (value == 0 || !IsRfc822Date(text))
-            result.unreadDates.push_back({item, element, text, value});
-        return value;
+        asRead = ReadFeedDate(text).value_or(TDateAsRead{});
+        asRead.empty = text.empty();
+        if (asRead.value == 0 || !IsRfc822Date(text))
+            result.unreadDates.push_back({item, element, text, asRead.value});
+        return asRead.value;
     }
 
     void noteVersion(const XmlAttribute *attrs, std::size_t count)
@@ -1017,11 +1025,17 @@ private:
             if (const std::string_view *v = findAttribute(attrs, count, "url"))
                 item.SourceURL.assign(*v);
         } else if (field == ifGuid) {
-            // Without the attribute a GUID is a permalink; it stays unstated on saving.
+            // Without the attribute a GUID is a permalink; it stays unstated on saving. Read
+            // like the other flags in any letter case; an empty value says nothing, keeps
+            // the default and is written back as it stood.
             const std::string_view *v = findAttribute(attrs, count, "isPermaLink");
-            item.GUIDIsPermaLink = !v || *v == "true";
+            item.GUIDIsPermaLink = !v || PermaLinkFromText(*v);
             if (!v)
                 item.KeptParts.Place("item/guid").Text = kPermaLinkUnstated;
+            else if (v->empty())
+                item.KeptParts.Place("item/guid").Text = kPermaLinkEmpty;
+            else if (*v != "true" && *v != "false")
+                item.KeptParts.Place("item/guid").Text = *v;
         } else if (field == ifPodcastSeason || field == ifPodcastEpisode) {
             auto &kept = field == ifPodcastSeason ? open.podcastSeasonAttributes
                                                   : open.podcastEpisodeAttributes;
@@ -1365,11 +1379,12 @@ private:
             takenStandIns.push_back(open.dcDescriptionNode);
         }
         if (open.seen[ifPubDate]) {
-            item.pubDate = readDate(&item, "pubDate", open.pubDate);
+            item.pubDate = readDate(&item, "pubDate", open.pubDate, item.pubDateAsRead);
             if (item.pubDate == 0)
                 kept.Place("item/pubDate").Text = open.pubDate;
         } else if (open.seen[ifDcDate]) {
-            item.pubDate = readDate(&item, "dc:date", open.dcDate);
+            item.pubDate = readDate(&item, "dc:date", open.dcDate, item.pubDateAsRead);
+            item.pubDateAsRead.empty = false; // an empty one stays as the node it is
             // An unreadable one stays what it was.
             if (item.pubDate != 0)
                 takenStandIns.push_back(open.dcDateNode);

@@ -410,6 +410,12 @@ int CurrentUtcOffsetMinutes()
     return static_cast<int>((secondsOfTm(local) - secondsOfTm(utc)) / 60);
 }
 
+TDateTime LocalFromUtc(TDateTime utc)
+{
+    const long long seconds = civilSeconds(DecodeDateTime(utc));
+    return utc + offsetAtInstant(seconds) / 1440.0;
+}
+
 int UtcOffsetMinutesAt(TDateTime value)
 {
     // The local time names an instant only through the offset in force then: start from the

@@ -14,6 +14,8 @@ int CurrentUtcOffsetMinutes();
 /// The current local date-time.
 TDateTime NowLocal();
 
+/// A UTC date-time as local time with the offset in force at that instant.
+TDateTime LocalFromUtc(TDateTime utc);
 /// The local zone's offset from UTC at a local date-time, daylight saving included.
 int UtcOffsetMinutesAt(TDateTime value);
 

@@ -127,6 +127,7 @@ enum class Role : std::uint8_t {
     IndexText,  // a Podcast Index tag whose text is a field (podcast:person's name)
     IndexGroup, // a Podcast Index tag with tags of its own inside (podcast:value)
     Kept,       // an element the model does not read, kept with everything in it
+    Root,       // the rss element
 };
 
 struct NamedField
@@ -411,6 +412,8 @@ struct Capture
 {
     KeptPlace *place = nullptr;
     KeptXmlWriter writer;
+    std::size_t start = 0; // where the node begins in the place's buffer
+    bool fromRoot = false; // an element of the root itself
 };
 
 class FeedBuilder final : public XmlEventHandler
@@ -440,12 +443,34 @@ public:
             frame.openItem = openItem();
             makePlace(frame, &m_itemPool[frame.openItem].item->KeptParts, "item");
             keepAttributes(frame, frame.path, attrs, count);
+        } else if (parent && parent->role == Role::Kept && name == "channel" && !m_channelFound &&
+                   m_captureDepth == 1 && m_captures[0].fromRoot) {
+            // The channel inside an element of the root: that element was no part to keep
+            // but the channel's wrapper, read as before.
+            Capture &capture = m_captures[0];
+            capture.place->NodeBuffer().resize(capture.start);
+            capture.writer = KeptXmlWriter{};
+            m_captureDepth = 0;
+            for (Frame &open : m_frames) {
+                if (open.role == Role::Kept) {
+                    open.role = Role::Other;
+                    open.captureRoot = false;
+                }
+            }
+            m_channelFound = true;
+            frame.role = Role::Channel;
+            makePlace(frame, &result.channel->KeptParts, "channel");
+            keepAttributes(frame, frame.path, attrs, count);
+            m_frames.front().path = kKeptInRoot;
         } else if (parent && parent->role == Role::Kept) {
             frame.role = Role::Kept;
             Capture &capture = m_captures[m_captureDepth - 1];
             capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
         } else if (name == "channel" && !m_channelFound) {
             m_channelFound = true;
+            // What stands in the root after the channel is written after it again.
+            if (!m_frames.empty() && m_frames.front().role == Role::Root)
+                m_frames.front().path = kKeptInRoot;
             frame.role = Role::Channel;
             makePlace(frame, &result.channel->KeptParts, "channel");
             keepAttributes(frame, frame.path, attrs, count);
@@ -454,9 +479,13 @@ public:
             if (frame.role == Role::Other && parent->place)
                 startCapture(*parent, frame, name, attrs, count);
         } else if (name == "rss") {
-            // The root: its version and the iTunes declaration are the writer's own.
+            // The root: its version and the iTunes declaration are the writer's own. What
+            // else stands in it (comments, elements some clients read, such as redirect) is
+            // kept where it stood: before the channel or after it.
             noteVersion(attrs, count);
-            frame.record = &result.channel->KeptParts;
+            m_rootSeen = true;
+            frame.role = Role::Root;
+            makePlace(frame, &result.channel->KeptParts, kKeptInRootBeforeChannel);
             for (std::size_t i = 0; i < count; ++i) {
                 if (attrs[i].name != "version" && attrs[i].name != "xmlns:itunes")
                     frame.record->Place("rss").Attributes.push_back(
@@ -503,6 +532,11 @@ public:
             Characters(text);
     }
 
+    void CommentBesideRoot(std::string_view text) override
+    {
+        keepBesideRoot([&](KeptXmlWriter &w, std::string &out) { w.Comment(out, text); });
+    }
+
     void Comment(std::string_view text) override
     {
         if (!keepNode([&](KeptXmlWriter &w, std::string &out) { w.Comment(out, text); }))
@@ -512,7 +546,14 @@ public:
     void ProcessingInstruction(std::string_view target, std::string_view data) override
     {
         if (m_depth == 0) {
+            // The last one names the style sheet; each is kept where it stood, and the one
+            // that becomes the field is dropped from the kept ones at the end.
             m_lastTopLevelPIData.assign(data);
+            const KeptPlace &place = keepBesideRoot([&](KeptXmlWriter &w, std::string &out) {
+                w.ProcessingInstruction(out, target, data);
+            });
+            m_lastTopLevelPIPlace = place.Element;
+            m_lastTopLevelPINode = place.NodeCount() - 1;
             return;
         }
         keepNode([&](KeptXmlWriter &w, std::string &out) {
@@ -531,6 +572,9 @@ public:
             EndElement();
         TFeed &feed = *result.channel;
         feed.StyleSheet = styleSheetFrom(m_lastTopLevelPIData);
+        if (KeptPlace *place = feed.KeptParts.Find(m_lastTopLevelPIPlace);
+            place && !feed.StyleSheet.empty())
+            place->RemoveNode(m_lastTopLevelPINode);
         if (!m_channelFound)
             return;
         feed.FeedType = m_rootType;
@@ -672,6 +716,8 @@ private:
             m_captures.emplace_back();
         Capture &capture = m_captures[m_captureDepth++];
         capture.place = &parent.record->Place(parent.path);
+        capture.start = capture.place->NodeBuffer().size();
+        capture.fromRoot = parent.role == Role::Root;
         frame.role = Role::Kept;
         frame.captureRoot = true;
         capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
@@ -690,6 +736,15 @@ private:
         m_looseFrame->record->Place(m_looseFrame->path).AddNode(node);
         m_looseText.clear();
         m_looseFrame = nullptr;
+    }
+
+    template <typename Write> KeptPlace &keepBesideRoot(Write &&write)
+    {
+        KeptPlace &place =
+            result.channel->KeptParts.Place(m_rootSeen ? kKeptAfterRoot : kKeptBeforeRoot);
+        write(m_nodeWriter, place.NodeBuffer());
+        place.EndNode();
+        return place;
     }
 
     template <typename Write> bool keepNode(Write &&write)
@@ -1455,6 +1510,10 @@ private:
     std::string m_complete, m_locked;
     std::string m_scratch;
     std::string m_lastTopLevelPIData;
+    bool m_rootSeen = false;
+    // Where the last top-level instruction is kept: the style sheet's, when it names one.
+    std::string m_lastTopLevelPIPlace;
+    std::size_t m_lastTopLevelPINode = 0;
     std::uint32_t m_channelCategories = 0, m_hours = 0, m_days = 0;
     int m_dcLanguageNode = -1, m_dcLinkNode = -1;
     std::vector<Capture> m_captures; // reused: only the first m_captureDepth are open

@@ -19,6 +19,10 @@ const char *const kChaptersType = "application/json+chapters";
 const char *const kPermaLinkUnstated = "isPermaLink unstated";
 const char *const kFlagElementEmpty = "element empty";
 const char *const kPermaLinkEmpty = "isPermaLink empty";
+const char *const kKeptBeforeRoot = "before rss";
+const char *const kKeptInRootBeforeChannel = "rss before channel";
+const char *const kKeptInRoot = "rss";
+const char *const kKeptAfterRoot = "after rss";
 
 bool PermaLinkFromText(std::string_view text)
 {
@@ -109,7 +113,9 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
             "href=\"" + std::string(XmlSafe(feed.StyleSheet)) + "\" type=\"text/xsl\"";
         m_doc->AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
     }
+    KeepNodes(kNoNode, feed.KeptParts.Find(kKeptBeforeRoot));
     const XmlNodeId root = m_doc->AddElement("rss", kNoNode);
+    KeepNodes(kNoNode, feed.KeptParts.Find(kKeptAfterRoot));
     // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
     // 0.92 written from an RSS 2.0 feed or a podcast, the iTunes parts of a podcast in plain
     // RSS 2.0 (whose root declares no iTunes namespace, and whose writer leaves out the
@@ -184,6 +190,8 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
         }
         CheckKeptNamespaces(keptRoot, "channel: rss");
     }
+    // Before the channel, which the build adds next.
+    KeepNodes(root, feed.KeptParts.Find(kKeptInRootBeforeChannel));
     return root;
 }
 
@@ -980,6 +988,7 @@ void FeedWriter::BuildRss20(bool podcast)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument("2.0", true, podcast);
     const XmlNodeId channel = m_doc->AddElement("channel", root);
+    KeepNodes(root, feed.KeptParts.Find(kKeptInRoot));
     const KeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
@@ -1033,6 +1042,7 @@ void FeedWriter::BuildOldRss(bool rss091)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false, false);
     const XmlNodeId channel = m_doc->AddElement("channel", root);
+    KeepNodes(root, feed.KeptParts.Find(kKeptInRoot));
     const KeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");

@@ -30,6 +30,13 @@ extern const char *const kChaptersType;
 /// The kept text of an entry's "guid" place that says the file stated no isPermaLink: the
 /// GUID is a permalink then, and is written without the attribute while it stays one.
 extern const char *const kPermaLinkUnstated;
+/// The channel's places of what stands outside the channel: comments and processing
+/// instructions before and after the root, and nodes in the root before and after the
+/// channel (the last is the root's own place, "rss").
+extern const char *const kKeptBeforeRoot;
+extern const char *const kKeptInRootBeforeChannel;
+extern const char *const kKeptInRoot;
+extern const char *const kKeptAfterRoot;
 /// The kept text of an entry's "guid" place that says the file stated isPermaLink="".
 extern const char *const kPermaLinkEmpty;
 /// The meaning of an isPermaLink value: read like the other flags in any letter case; an

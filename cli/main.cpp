@@ -4,6 +4,7 @@
 #include "chapters_command.h"
 #include "check_command.h"
 #include "exit_codes.h"
+#include "feed_opening.h"
 #include "model/feed_dates.h"
 #include "model/feed_fields.h"
 #include "model/feed_parser.h"
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -440,12 +442,63 @@ Json recordToJson(const Record &record, const std::vector<FeedField<Record>> &fi
     return object;
 }
 
+// The model's JSON form: 2 holds Podcast Index fundings and transcripts as lists; 1 (the
+// form without "format") held the first of each in single-value fields.
+constexpr int kModelFormat = 2;
+const char *const kFormatField = "format";
+
+// The single-value fields of the first model form, read into the first entry of the list
+// that took their place: a script's model keeps building the feed it always built.
+bool olderField(TFeed &record, const std::string &key, const Json &value, const std::string &where)
+{
+    if (key != "PodcastFundingURL" && key != "PodcastFundingText")
+        return false;
+    if (!value.is_string())
+        fail("Feld \"" + key + "\": Text erwartet");
+    if (record.PodcastFundings.empty())
+        record.PodcastFundings.emplace_back();
+    podcastindex::Funding &first = record.PodcastFundings.front();
+    const bool url = key == "PodcastFundingURL";
+    std::string &target = url ? first.Url : first.Text;
+    if (!target.empty() && target != value.get<std::string>())
+        fail("Feld \"" + key + "\" in \"" + where + "\" widerspricht PodcastFundings[0]");
+    target = value.get<std::string>();
+    std::cerr << "Hinweis: Feld \"" + key + "\" in \"" + where +
+                     "\" ist ein älterer Name; gelesen als PodcastFundings[0]."
+              << (url ? "url" : "text") << '\n';
+    return true;
+}
+
+bool olderField(TFeedItem &record, const std::string &key, const Json &value,
+                const std::string &where)
+{
+    if (key != "PodcastTranscriptURL" && key != "PodcastTranscriptType")
+        return false;
+    if (!value.is_string())
+        fail("Feld \"" + key + "\": Text erwartet");
+    if (record.PodcastTranscripts.empty())
+        record.PodcastTranscripts.emplace_back();
+    podcastindex::Transcript &first = record.PodcastTranscripts.front();
+    const bool url = key == "PodcastTranscriptURL";
+    std::string &target = url ? first.Url : first.Type;
+    if (!target.empty() && target != value.get<std::string>())
+        fail("Feld \"" + key + "\" in \"" + where + "\" widerspricht PodcastTranscripts[0]");
+    target = value.get<std::string>();
+    std::cerr << "Hinweis: Feld \"" + key + "\" in \"" + where +
+                     "\" ist ein älterer Name; gelesen als PodcastTranscripts[0]."
+              << (url ? "url" : "type") << '\n';
+    return true;
+}
+
 template <typename Record>
 void recordFromJson(Record &record, const Json &object,
-                    const std::vector<FeedField<Record>> &fields, const std::string &where)
+                    const std::vector<FeedField<Record>> &fields, const std::string &where,
+                    int format)
 {
     if (!object.is_object())
         fail("\"" + where + "\" muss ein JSON-Objekt sein");
+    // The older names wait for the lists: a model may name both, in any order.
+    std::vector<std::pair<std::string, const Json *>> older;
     for (const auto &[key, value] : object.items()) {
         if (key == kKeptField) {
             keptFromJson(record.KeptParts, value, where);
@@ -456,9 +509,18 @@ void recordFromJson(Record &record, const Json &object,
             if (key == f.name)
                 found = &f;
         }
-        if (!found)
+        if (!found) {
+            if (format < kModelFormat) {
+                older.emplace_back(key, &value);
+                continue;
+            }
             fail("Unbekanntes Feld \"" + key + "\" in \"" + where + "\"");
+        }
         std::visit([&](auto member) { FromJson{value, key}(record.*member); }, found->member);
+    }
+    for (const auto &[key, value] : older) {
+        if (!olderField(record, key, *value, where))
+            fail("Unbekanntes Feld \"" + key + "\" in \"" + where + "\"");
     }
 }
 
@@ -481,19 +543,7 @@ TParser &openFeed(TFeedParser &parser, const std::string &fileName)
     if (slot < 0)
         unknownType();
     TParser &feed = parser.Items(slot);
-    if (const std::string *version = feed.OtherRssVersion())
-        std::cerr << fileName << ": "
-                  << (version->empty() ? std::string("RSS ohne Versionsangabe")
-                                       : "RSS-Version \"" + *version + "\"")
-                  << " wird als RSS 2.0 gelesen und beim Speichern als RSS 2.0 geschrieben.\n";
-    if (const IncompleteReading *incomplete = feed.Incomplete()) {
-        const int count = feed.FeedItems().Count();
-        std::cerr << fileName << ": Die Datei ist ab Zeile " << incomplete->stop.line << ", Spalte "
-                  << incomplete->stop.column << " kein wohlgeformtes XML ("
-                  << incomplete->stop.Explained() << "); gelesen wurde, was davor steht: " << count
-                  << (count == 1 ? " Eintrag" : " Einträge")
-                  << (incomplete->lastItemCut ? ", der letzte unvollständig" : "") << ".\n";
-    }
+    TellReading(feed, fileName);
     return feed;
 }
 
@@ -554,7 +604,7 @@ int commandDump(const std::string &fileName)
     TFeedParser &parser = parserOfTheRun();
     const TParser &feed = openFeed(parser, fileName);
     Output out;
-    out.Append("{\n  \"type\": ");
+    out.Append("{\n  \"format\": " + std::to_string(kModelFormat) + ",\n  \"type\": ");
     out.Append(Json(feed.FeedInfos().StrFeedType()).dump());
     out.Append(",\n  \"channel\": ");
     out.Append(indentedJson(recordToJson(feed.FeedInfos(), ChannelFields()), 1));
@@ -588,8 +638,20 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
     if (!model.is_object())
         fail("Das Modell muss ein JSON-Objekt sein");
     for (const auto &[key, value] : model.items()) {
-        if (key != "type" && key != "channel" && key != "items")
+        if (key != kFormatField && key != "type" && key != "channel" && key != "items")
             fail("Unbekanntes Feld \"" + key + "\"");
+    }
+    // Without the field the model is of the first form, written before it was named.
+    int format = 1;
+    if (model.contains(kFormatField)) {
+        const Json &value = model[kFormatField];
+        if (!value.is_number_integer() || value.get<long long>() < 1)
+            fail("Feld \"format\": " + value.dump() + " ist keine Formatnummer");
+        if (value.get<long long>() > kModelFormat)
+            fail("Das Modell hat das Format " + value.dump() +
+                 "; dieses castrel-feed liest die Formate 1 bis " + std::to_string(kModelFormat) +
+                 ". Nichts geschrieben.");
+        format = value.get<int>();
     }
     TFeedType type = TFeedType::xtUnknown;
     if (model.contains("type")) {
@@ -605,13 +667,13 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
         unknownType();
     TParser &feed = parser.Items(slot);
     if (model.contains("channel"))
-        recordFromJson(feed.FeedInfos(), model["channel"], ChannelFields(), "channel");
+        recordFromJson(feed.FeedInfos(), model["channel"], ChannelFields(), "channel", format);
     if (model.contains("items")) {
         if (!model["items"].is_array())
             fail("\"items\" muss eine JSON-Liste sein");
         for (const Json &entry : model["items"]) {
             auto item = std::make_unique<TFeedItem>();
-            recordFromJson(*item, entry, ItemFields(), "items");
+            recordFromJson(*item, entry, ItemFields(), "items", format);
             feed.FeedItems().Add(std::move(item));
         }
     }
@@ -626,6 +688,16 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
             message.append("\n  ").append(place);
         fail(message);
     }
+    // Written, they would leave a file that namespace-aware readers refuse or read without
+    // the self link and the show notes.
+    const std::vector<std::string> namespaceFaults = feed.KeptNamespaceFaults();
+    if (!namespaceFaults.empty()) {
+        std::string message = "Diese bewahrten Attribute ergäben kein Namensraum-wohlgeformtes "
+                              "XML; nichts wurde geschrieben:";
+        for (const std::string &place : namespaceFaults)
+            message.append("\n  ").append(place);
+        fail(message);
+    }
     feed.SaveToFile(outFile);
     return kExitOk;
 }
@@ -635,16 +707,21 @@ int commandRoundtrip(const std::string &inFile, const std::string &outFile,
 {
     TFeedParser &parser = parserOfTheRun();
     if (openFeed(parser, inFile).Incomplete() && !partial)
-        throw ExitError(kExitIncomplete, "Nichts geschrieben: Mit --partial wird das bis zum "
-                                         "Fehler Gelesene geschrieben.");
+        throw ExitError(kExitIncomplete, kNothingWrittenIncomplete);
     if (as)
         parser.Convert(0, *as);
     parser.Items(0).SaveToFile(outFile);
     return kExitOk;
 }
 
-int commandNew(TFeedType type, const std::string &outFile)
+int commandNew(TFeedType type, const std::string &outFile, bool force)
 {
+    // An empty feed in place of a written one loses all of it at a mistyped name.
+    std::error_code error;
+    if (!force && std::filesystem::exists(outFile, error))
+        fail("\"" + outFile +
+             "\" gibt es schon; nichts geschrieben. Mit --force wird die Datei "
+             "durch den neuen, leeren Feed ersetzt.");
     TFeedParser parser;
     const int slot = parser.NewFeed(type);
     if (slot < 0)
@@ -706,8 +783,9 @@ const std::vector<Command> &commands()
              return commandDump(call[1]);
          },
          R"(  castrel-feed dump DATEI
-      gibt das gelesene Modell als JSON aus: {"type": ..., "channel": {...}, "items": [...]};
-      was das Modell nicht kennt, steht unter "KeptParts" (Element, Attribute, XML)
+      gibt das gelesene Modell als JSON aus: {"format": 2, "type": ..., "channel": {...},
+      "items": [...]}; was das Modell nicht kennt, steht unter "KeptParts" (Element,
+      Attribute, XML); ein fehlerhafter Feed wird bis zum Fehler ausgegeben (Rückgabewert 6)
 )"},
         {{"build"},
          [](const Call &call) {
@@ -717,7 +795,9 @@ const std::vector<Command> &commands()
          },
          R"(  castrel-feed build MODELL.json AUSGABE
       baut ein Modell aus JSON derselben Form und schreibt es im Format seines "type";
-      bewahrte Teile, die nicht geschrieben würden, verweigert es
+      bewahrte Teile, die nicht geschrieben würden oder kein Namensraum-wohlgeformtes XML
+      ergäben, verweigert es; ein Modell ohne "format" (Form 1) darf noch
+      PodcastFundingURL/-Text und PodcastTranscriptURL/-Type nennen (Hinweis auf stderr)
 )"},
         {{"roundtrip"},
          [](const Call &call) {
@@ -742,12 +822,14 @@ const std::vector<Command> &commands()
 )"},
         {{"new"},
          [](const Call &call) {
-             if (call.size() != 3)
+             const bool force = call.size() == 4 && call[3] == "--force";
+             if (call.size() != 3 && !force)
                  usageError();
-             return commandNew(switchType(call[1]), call[2]);
+             return commandNew(switchType(call[1]), call[2], force);
          },
-         R"(  castrel-feed new rss091|rss092|rss20|podcast AUSGABE
-      schreibt einen neuen, leeren Feed dieses Typs
+         R"(  castrel-feed new rss091|rss092|rss20|podcast AUSGABE [--force]
+      schreibt einen neuen, leeren Feed dieses Typs; eine bestehende AUSGABE ersetzt er nur
+      mit --force
 )"},
         {{"check"},
          [](const Call &call) {
@@ -781,8 +863,11 @@ const std::vector<Command> &commands()
         {{"fetch"},
          [](const Call &call) { return RunFetch(after(call, 1)); },
          R"(  castrel-feed fetch URL AUSGABE [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
+                     [--any]
       lädt eine Datei vom Server nach AUSGABE; URL auch http:// oder https:// (Weiterleitungen
-      werden verfolgt, Proxy aus http_proxy/https_proxy)
+      werden verfolgt, Proxy aus http_proxy/https_proxy, Abbruch nach 60 s ohne Daten); von
+      http(s) wird AUSGABE nur durch einen vollständigen RSS-Feed ersetzt (sonst bleibt sie,
+      Rückgabewert 3 oder 6), mit --any durch die Bytes, wie sie kamen
       Kennwort: Umgebungsvariable CASTREL_PASSWORD; SFTP-Schlüssel: --key; Serverschlüssel:
       --known-hosts (sonst ~/.ssh/known_hosts); FTPS-Zertifikat: --cacert (sonst das System)
 )"},
@@ -816,7 +901,8 @@ const std::string &usageText()
 Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
 Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
 5 die Prüfung fand mindestens einen Fehler im Feed, 6 die Datei ist kein wohlgeformtes
-XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip schreibt dann nichts).
+XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip, import und export schreiben
+dann nichts, außer mit --partial; fetch: die Antwort kam nicht vollständig an).
 )";
         return usage;
     }();

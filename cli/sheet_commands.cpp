@@ -1,5 +1,6 @@
 #include "sheet_commands.h"
 #include "exit_codes.h"
+#include "feed_opening.h"
 
 #include "model/feed_parser.h"
 #include "sheets/entry_columns.h"
@@ -84,26 +85,32 @@ int RunImportCommand(const std::vector<std::string> &args)
     const std::string &sheetFile = args[2];
     std::optional<std::vector<EntryField>> columns;
     SheetReadOptions options;
-    for (std::size_t i = 3; i < args.size(); i += 2) {
+    bool partial = false;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const std::string &option = args[i];
+        if (option == "--partial" && !partial) {
+            partial = true;
+            continue;
+        }
         if (i + 1 >= args.size())
-            return usage("Zu " + args[i] + " fehlt der Wert.");
-        const std::string &value = args[i + 1];
-        if (args[i] == "--columns") {
+            return usage("Zu " + option + " fehlt der Wert.");
+        const std::string &value = args[++i];
+        if (option == "--columns") {
             columns = parseColumns(value);
             if (!columns)
                 return usage("--columns: \"" + value + "\" nennt ein unbekanntes Feld.");
-        } else if (args[i] == "--separator") {
+        } else if (option == "--separator") {
             const auto separator = parseSeparator(value);
             if (!separator)
                 return usage("--separator: \"" + value + "\" ist kein Trennzeichen.");
             options.separator = *separator;
-        } else if (args[i] == "--encoding") {
+        } else if (option == "--encoding") {
             const auto encoding = parseEncoding(value);
             if (!encoding)
                 return usage("--encoding: \"" + value + "\" ist keine bekannte Kodierung.");
             options.encoding = *encoding;
         } else {
-            return usage("Unbekannte Angabe \"" + args[i] + "\".");
+            return usage("Unbekannte Angabe \"" + option + "\".");
         }
     }
 
@@ -112,6 +119,13 @@ int RunImportCommand(const std::vector<std::string> &args)
     if (slot < 0) {
         std::cerr << "Unbekannter Feed-Typ\n";
         return kExitUnknownType;
+    }
+    TParser &feed = parser.Items(slot);
+    TellReading(feed, feedFile);
+    // Appending to what was read only up to a fault would save the feed shorter than it is.
+    if (feed.Incomplete() && !partial) {
+        std::cerr << kNothingWrittenIncomplete << '\n';
+        return kExitIncomplete;
     }
     const SheetReadResult sheet = ReadSpreadsheetFile(sheetFile, options);
     ColumnMapping mapping = GuessColumnMapping(sheet.data);
@@ -126,7 +140,6 @@ int RunImportCommand(const std::vector<std::string> &args)
     }
 
     RowConversion rows = ConvertRows(sheet.data, mapping);
-    TParser &feed = parser.Items(slot);
     for (auto &item : rows.items)
         feed.FeedItems().Add(std::move(item));
     if (!rows.items.empty())
@@ -144,7 +157,8 @@ int RunImportCommand(const std::vector<std::string> &args)
 
 int RunExportCommand(const std::vector<std::string> &args)
 {
-    if (args.size() != 3)
+    const bool partial = args.size() == 4 && args[3] == "--partial";
+    if (args.size() != 3 && !partial)
         return usage("export braucht einen Feed und eine Ausgabedatei.");
     const std::string &outFile = args[2];
     if (!endsWithIgnoringCase(outFile, ".csv") && !endsWithIgnoringCase(outFile, ".xlsx"))
@@ -154,6 +168,11 @@ int RunExportCommand(const std::vector<std::string> &args)
     if (slot < 0) {
         std::cerr << "Unbekannter Feed-Typ\n";
         return kExitUnknownType;
+    }
+    TellReading(parser.Items(slot), args[1]);
+    if (parser.Items(slot).Incomplete() && !partial) {
+        std::cerr << kNothingWrittenIncomplete << '\n';
+        return kExitIncomplete;
     }
     const TFeedItemClass &items = parser.Items(slot).FeedItems();
     std::vector<const TFeedItem *> entries;

@@ -7,7 +7,7 @@
 /// The help lines of both commands, a literal so that the tool's usage text takes it in.
 #define CASTREL_SHEET_COMMANDS_USAGE                                                                 \
     "  castrel-feed import FEED TABELLE [--columns FELD,FELD,...] [--separator ZEICHEN]\n"           \
-    "                       [--encoding KODIERUNG]\n"                                                \
+    "                       [--encoding KODIERUNG] [--partial]\n"                                    \
     "      hängt die Zeilen einer Tabelle (.xml aus Excel 2003, .xlsx, .ods, .csv) als Einträge\n" \
     "      an FEED an; die Spalten werden aus der Kopfzeile erraten oder mit --columns der "         \
     "Reihe\n"                                                                                        \
@@ -20,8 +20,11 @@
     "      --separator: \";\", \",\", \"|\" oder \"tab\"; --encoding: utf-8, utf-16le, "             \
     "utf-16be,\n"                                                                                    \
     "      windows-1252, latin-1 (nur CSV; sonst erkannt)\n"                                         \
-    "  castrel-feed export FEED AUSGABE.csv|AUSGABE.xlsx\n"                                          \
-    "      schreibt alle Einträge von FEED als Tabelle mit denselben Spalten\n"
+    "      Ein FEED, der kein wohlgeformtes XML ist, nur mit --partial (dann das bis zum Fehler\n"   \
+    "      Gelesene und die neuen Zeilen).\n"                                                        \
+    "  castrel-feed export FEED AUSGABE.csv|AUSGABE.xlsx [--partial]\n"                              \
+    "      schreibt alle Einträge von FEED als Tabelle mit denselben Spalten; ein fehlerhafter\n"   \
+    "      FEED nur mit --partial (dann die bis zum Fehler gelesenen Einträge)\n"
 
 /// castrel-feed import FEED SHEET [--columns …] [--separator …] [--encoding …]; args[0] is
 /// "import". Returns the exit status; failures of the files are raised as exceptions.

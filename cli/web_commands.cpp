@@ -1,6 +1,8 @@
 #include "web_commands.h"
 #include "exit_codes.h"
 
+#include "model/feed_detection.h"
+#include "model/feed_parser.h"
 #include "transfer/publish_notice.h"
 #include "transfer/web_fetch.h"
 #include "xmlio/save_file.h"
@@ -25,8 +27,35 @@ extern "C" void cancelWebRead(int)
     g_cancel.store(true);
 }
 
-const char *const kFetchUsage =
-    "Aufruf: castrel-feed fetch URL AUSGABE [--cacert DATEI] (URL mit http:// oder https://)\n";
+const char *const kFetchUsage = "Aufruf: castrel-feed fetch URL AUSGABE [--cacert DATEI] [--any] "
+                                "(URL mit http:// oder https://)\n";
+
+// Why an answer is no feed to keep, as check and the editor judge it; empty when it is a
+// complete RSS feed. status is the exit status to give.
+std::string whyNoFeed(const std::string &address, const std::string &body, int &status)
+{
+    status = kExitUnknownType;
+    if (body.empty())
+        return "Die Antwort von " + address + " ist leer; dort liegt kein RSS-Feed.";
+    TFeedParser parser;
+    const int slot = parser.OpenData(body);
+    if (slot < 0) {
+        const TFeedType type = DetectFeedType(body);
+        return "Unter der Adresse " + address + " liegt kein RSS-Feed" +
+               (type == TFeedType::xtAtom || type == TFeedType::xtRDF
+                    ? " (sondern " + StrFeedType(type) + ")"
+                    : std::string()) +
+               ".";
+    }
+    if (const IncompleteReading *incomplete = parser.Items(slot).Incomplete()) {
+        status = kExitIncomplete;
+        return "Die Antwort von " + address + " ist ab Zeile " +
+               std::to_string(incomplete->stop.line) + ", Spalte " +
+               std::to_string(incomplete->stop.column) + " kein wohlgeformtes XML (" +
+               incomplete->stop.Explained() + "); der Feed kam nicht vollständig an.";
+    }
+    return {};
+}
 
 } // namespace
 
@@ -72,9 +101,12 @@ int RunWebFetch(const std::vector<std::string> &args)
 {
     std::vector<std::string> positional;
     std::string caFile;
+    bool any = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--cacert" && i + 1 < args.size() && !args[i + 1].empty()) {
             caFile = args[++i];
+        } else if (args[i] == "--any" && !any) {
+            any = true;
         } else if (args[i].rfind("--", 0) == 0) {
             std::cerr << "Unbekannte Option " << args[i] << "\n" << kFetchUsage;
             return kExitUsage;
@@ -88,6 +120,15 @@ int RunWebFetch(const std::vector<std::string> &args)
     }
     try {
         const std::string body = ReadWebFeed(positional[0], caFile);
+        // A page, an Atom feed or a feed cut off in transfer would replace a good copy.
+        int status = kExitOk;
+        const std::string why = any ? std::string() : whyNoFeed(positional[0], body, status);
+        if (!why.empty()) {
+            std::cerr << why << ' ' << positional[1]
+                      << " bleibt unverändert; mit --any werden die Bytes trotzdem "
+                         "geschrieben.\n";
+            return status;
+        }
         WriteFileAtomically(positional[1], body);
     } catch (const std::exception &e) {
         std::cerr << e.what() << '\n';
@@ -138,8 +179,13 @@ void NotifyAfterPublish(const std::string &publishedFile, const NotifyCall &call
     } catch (const std::exception &) {
         return; // the file was sent; whom to tell cannot be said
     }
-    if (!call.hubs)
+    if (!call.hubs) {
         facts.hubs.clear();
+        facts.skippedHubs.clear();
+    }
+    for (const std::string &hub : facts.skippedHubs)
+        std::cerr << "WebSub-Hub \"" << hub
+                  << "\" übersprungen: keine vollständige http- oder https-Adresse.\n";
     if (facts.hubs.empty() && call.podcastIndexAddress.empty())
         return;
     if (facts.feedAddress.empty()) {

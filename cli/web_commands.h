@@ -7,8 +7,9 @@
 
 namespace castrel_feed {
 
-/// The http(s) form of "fetch URL OUT [--cacert FILE]": OUT replaced only when the whole
-/// file has arrived. Returns the exit status.
+/// The http(s) form of "fetch URL OUT [--cacert FILE] [--any]": OUT replaced only when the
+/// whole file has arrived and, without --any, is a complete RSS feed. Returns the exit
+/// status.
 int RunWebFetch(const std::vector<std::string> &args);
 
 /// Reads a feed's text from a web address for a command, with progress on a terminal and

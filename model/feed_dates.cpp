@@ -150,13 +150,49 @@ void parseTime(std::string_view text, DateTimeParts &parts)
         parts.hour += 12;
 }
 
-// Minutes east of UTC of a zone text; names such as GMT, EST or Z count as UTC. A signed
-// zone whose digits are not digits makes the text no date.
+// The zone names RFC 822 and RFC 5322 define, and the North American and European
+// abbreviations feeds are written with, in minutes east of UTC.
+struct NamedZone
+{
+    const char *name;
+    int minutes;
+};
+constexpr NamedZone kNamedZones[] = {
+    {"UT", 0},     {"UTC", 0},    {"GMT", 0},    {"Z", 0},      {"EST", -300},  {"EDT", -240},
+    {"CST", -360}, {"CDT", -300}, {"MST", -420}, {"MDT", -360}, {"PST", -480},  {"PDT", -420},
+    {"AST", -240}, {"ADT", -180}, {"NST", -210}, {"NDT", -150}, {"AKST", -540}, {"AKDT", -480},
+    {"HST", -600}, {"HDT", -540}, {"WET", 0},    {"WEST", 60},  {"BST", 60},    {"CET", 60},
+    {"CEST", 120}, {"MET", 60},   {"MEST", 120}, {"MEZ", 60},   {"MESZ", 120},  {"EET", 120},
+    {"EEST", 180}, {"MSK", 180},
+};
+
+// A single military letter as RFC 822 defines it: A to M (without J) west, N to Y east.
+std::optional<int> militaryZone(std::string_view zone)
+{
+    if (zone.size() != 1)
+        return std::nullopt;
+    const char c = static_cast<char>(zone[0] & ~0x20);
+    if (c >= 'A' && c <= 'I')
+        return -(c - 'A' + 1) * 60;
+    if (c >= 'K' && c <= 'M')
+        return -(c - 'A') * 60;
+    if (c >= 'N' && c <= 'Y')
+        return (c - 'N' + 1) * 60;
+    return std::nullopt;
+}
+
+// Minutes east of UTC of a zone text; a zone the table does not name (or none) counts as
+// UTC. A signed zone whose digits are not digits makes the text no date.
 std::optional<int> zoneOffsetMinutes(std::string_view zone)
 {
     zone = trimBlanks(zone);
-    if (zone.size() < 5 || (zone[0] != '+' && zone[0] != '-'))
-        return 0;
+    if (zone.size() < 5 || (zone[0] != '+' && zone[0] != '-')) {
+        for (const NamedZone &named : kNamedZones) {
+            if (equalsIgnoringCase(zone, named.name))
+                return named.minutes;
+        }
+        return militaryZone(zone).value_or(0);
+    }
     const auto hours = toNumber(zone.substr(1, 2));
     const auto minutes = toNumber(zone.substr(3, 2));
     if (!hours || !minutes)
@@ -293,6 +329,72 @@ std::optional<DateTimeParts> parseInternetDate(std::string_view s, int &zoneMinu
 }
 } // namespace
 
+namespace {
+
+long long secondsOfTm(const std::tm &t)
+{
+    return daysFromCivil(t.tm_year + 1900, static_cast<unsigned>(t.tm_mon + 1),
+                         static_cast<unsigned>(t.tm_mday)) *
+               86400LL +
+           t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
+}
+
+// The local zone's offset at an instant, in minutes east of UTC. Outside what time_t and
+// the zone tables reach, the offset of now stands in.
+int offsetAtInstant(long long utcSeconds)
+{
+    const auto instant = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+#ifdef _WIN32
+    if (utcSeconds < 0 || localtime_s(&local, &instant) != 0)
+        return CurrentUtcOffsetMinutes();
+#else
+    if (static_cast<long long>(instant) != utcSeconds || !localtime_r(&instant, &local))
+        return CurrentUtcOffsetMinutes();
+#endif
+    return static_cast<int>((secondsOfTm(local) - utcSeconds) / 60);
+}
+
+// Seconds since 1970 of a model value's calendar parts (the fraction of a second dropped).
+long long civilSeconds(const DateTimeParts &p)
+{
+    return daysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) *
+               86400LL +
+           p.hour * 3600LL + p.minute * 60LL + p.second;
+}
+
+TDateTime valueOfCivilSeconds(long long seconds)
+{
+    const long long dayCount = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const long long secondOfDay = seconds - dayCount * 86400;
+    DateTimeParts parts;
+    civilFromDays(dayCount, parts.year, parts.month, parts.day);
+    parts.hour = static_cast<int>(secondOfDay / 3600);
+    parts.minute = static_cast<int>(secondOfDay / 60 % 60);
+    parts.second = static_cast<int>(secondOfDay % 60);
+    return EncodeDateTime(parts);
+}
+
+std::string formatRfc822(long long civil, int offset)
+{
+    const long long dayCount = civil >= 0 ? civil / 86400 : -((-civil + 86399) / 86400);
+    const long long secondOfDay = civil - dayCount * 86400;
+    int year = 0, month = 0, day = 0;
+    civilFromDays(dayCount, year, month, day);
+    const auto weekDay = static_cast<std::size_t>(((dayCount % 7) + 7 + 4) % 7);
+    const int absOffset = offset < 0 ? -offset : offset;
+    char buffer[64];
+    // UTC is "+0000": "-0000" says that the zone is unknown.
+    std::snprintf(buffer, sizeof buffer, "%s, %d %s %04d %02d:%02d:%02d %c%02d%02d",
+                  kWeekDays[weekDay], day, kMonths[static_cast<std::size_t>(month - 1)], year,
+                  static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                  static_cast<int>(secondOfDay % 60), offset < 0 ? '-' : '+', absOffset / 60,
+                  absOffset % 60);
+    return buffer;
+}
+
+} // namespace
+
 int CurrentUtcOffsetMinutes()
 {
     const std::time_t now = std::time(nullptr);
@@ -305,17 +407,29 @@ int CurrentUtcOffsetMinutes()
     localtime_r(&now, &local);
     gmtime_r(&now, &utc);
 #endif
-    const long long localSeconds =
-        daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                      static_cast<unsigned>(local.tm_mday)) *
-            86400LL +
-        local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    const long long utcSeconds =
-        daysFromCivil(utc.tm_year + 1900, static_cast<unsigned>(utc.tm_mon + 1),
-                      static_cast<unsigned>(utc.tm_mday)) *
-            86400LL +
-        utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
-    return static_cast<int>((localSeconds - utcSeconds) / 60);
+    return static_cast<int>((secondsOfTm(local) - secondsOfTm(utc)) / 60);
+}
+
+TDateTime LocalFromUtc(TDateTime utc)
+{
+    const long long seconds = civilSeconds(DecodeDateTime(utc));
+    return utc + offsetAtInstant(seconds) / 1440.0;
+}
+
+int UtcOffsetMinutesAt(TDateTime value)
+{
+    // The local time names an instant only through the offset in force then: start from the
+    // offset now and settle on the one that holds at the instant it gives. Around a change
+    // (a local hour that is skipped or comes twice) the first of two fitting offsets wins.
+    const long long local = civilSeconds(DecodeDateTime(value));
+    int offset = CurrentUtcOffsetMinutes();
+    for (int round = 0; round < 3; ++round) {
+        const int atInstant = offsetAtInstant(local - offset * 60LL);
+        if (atInstant == offset)
+            break;
+        offset = atInstant;
+    }
+    return offset;
 }
 
 TDateTime NowLocal()
@@ -375,50 +489,38 @@ bool IsValidDateTime(const DateTimeParts &p)
 
 std::string DateTimeToRFC822(TDateTime value)
 {
-    const DateTimeParts p = DecodeDateTime(value);
-    const long long civil =
-        daysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day));
-    const auto weekDay = static_cast<std::size_t>(((civil % 7) + 7 + 4) % 7);
-    const int offset = CurrentUtcOffsetMinutes();
-    const int absOffset = offset < 0 ? -offset : offset;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s, %d %s %04d %02d:%02d:%02d %c%02d%02d",
-                  kWeekDays[weekDay], p.day, kMonths[static_cast<std::size_t>(p.month - 1)], p.year,
-                  p.hour, p.minute, p.second, offset > 0 ? '+' : '-', absOffset / 60,
-                  absOffset % 60);
-    return buffer;
+    return formatRfc822(civilSeconds(DecodeDateTime(value)), UtcOffsetMinutesAt(value));
+}
+
+std::string DateTimeToRFC822(const TDateAsRead &date)
+{
+    return formatRfc822(date.utcSeconds + date.offsetMinutes * 60LL, date.offsetMinutes);
+}
+
+std::optional<TDateAsRead> ReadFeedDate(std::string_view text)
+{
+    const std::string_view trimmed = trimBlanks(text);
+    if (trimmed.empty())
+        return std::nullopt;
+    int zone = 0;
+    auto parts = parseIsoDate(trimmed, zone);
+    if (!parts)
+        parts = parseInternetDate(trimmed, zone);
+    if (!parts)
+        return std::nullopt;
+    TDateAsRead date;
+    date.offsetMinutes = zone;
+    date.utcSeconds = civilSeconds(*parts) - zone * 60LL;
+    // Local time as it was at that instant, not with today's offset: a summer date stays
+    // at its hour in winter.
+    date.value = valueOfCivilSeconds(date.utcSeconds + offsetAtInstant(date.utcSeconds) * 60LL);
+    return date;
 }
 
 TDateTime RFC822ToDateTime(std::string_view text)
 {
-    if (text.empty())
-        return NowLocal();
-    try {
-        int zone = 0;
-        const std::string_view trimmed = trimBlanks(text);
-        auto parts = parseIsoDate(trimmed, zone);
-        if (!parts)
-            parts = parseInternetDate(trimmed, zone);
-        if (!parts)
-            return 0;
-        // Whole-minute arithmetic on the calendar keeps dates before 1899 right too.
-        const long long totalMinutes =
-            daysFromCivil(parts->year, static_cast<unsigned>(parts->month),
-                          static_cast<unsigned>(parts->day)) *
-                1440LL +
-            parts->hour * 60LL + parts->minute - zone + CurrentUtcOffsetMinutes();
-        const long long dayCount =
-            totalMinutes >= 0 ? totalMinutes / 1440 : -((-totalMinutes + 1439) / 1440);
-        const long long minuteOfDay = totalMinutes - dayCount * 1440;
-        DateTimeParts local;
-        civilFromDays(dayCount, local.year, local.month, local.day);
-        local.hour = static_cast<int>(minuteOfDay / 60);
-        local.minute = static_cast<int>(minuteOfDay % 60);
-        local.second = parts->second;
-        return EncodeDateTime(local);
-    } catch (const std::exception &) {
-        return NowLocal();
-    }
+    const std::optional<TDateAsRead> date = ReadFeedDate(text);
+    return date ? date->value : 0;
 }
 
 } // namespace castrel

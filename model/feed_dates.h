@@ -3,6 +3,7 @@
 
 #include "feed_model.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,20 @@ int CurrentUtcOffsetMinutes();
 /// The current local date-time.
 TDateTime NowLocal();
 
-/// "Tue, 5 Feb 2008 14:30:00 +0100": the value unchanged plus the current offset.
+/// A UTC date-time as local time with the offset in force at that instant.
+TDateTime LocalFromUtc(TDateTime utc);
+/// The local zone's offset from UTC at a local date-time, daylight saving included.
+int UtcOffsetMinutesAt(TDateTime value);
+
+/// "Tue, 5 Feb 2008 14:30:00 +0100": the value unchanged plus the offset the local zone
+/// has on that date.
 std::string DateTimeToRFC822(TDateTime value);
-/// Parses an internet date into local time. Empty text gives now; text that is
-/// not a date gives 0 (no date).
+/// The instant of a date as read, in the zone it was read with.
+std::string DateTimeToRFC822(const TDateAsRead &date);
+/// Parses an internet date (RFC 822 with numeric or named zone, or W3C) into local time
+/// and what it stated; nothing for empty text or text that is not a date.
+std::optional<TDateAsRead> ReadFeedDate(std::string_view text);
+/// The local time of ReadFeedDate, or 0 (no date) for empty text and text that is no date.
 TDateTime RFC822ToDateTime(std::string_view text);
 
 struct DateTimeParts

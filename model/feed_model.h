@@ -18,6 +18,17 @@ namespace castrel {
 /// A local date-time as days since 30 December 1899; 0 means "no date".
 using TDateTime = double;
 
+/// A date as the file stated it. Written back in its own zone while the model still holds
+/// the value read: moving it into the machine's zone would change the file without a change
+/// by the user, and an element that was empty stays empty.
+struct TDateAsRead
+{
+    TDateTime value = 0;      ///< the model value the text gave; 0 when none was read
+    long long utcSeconds = 0; ///< the instant, seconds since 1970 UTC
+    int offsetMinutes = 0;    ///< the zone the text named, minutes east of UTC
+    bool empty = false;       ///< the file held the element without text
+};
+
 /// The feed formats; the ordinal is used wherever a type is passed around.
 enum class TFeedType : std::uint8_t {
     xtRSS091,
@@ -86,6 +97,8 @@ struct TFeed
     std::string Generator;
     TDateTime pubDate = 0;
     TDateTime lastBuildDate = 0;
+    TDateAsRead pubDateAsRead;
+    TDateAsRead lastBuildDateAsRead;
     TFeedType FeedType = TFeedType::xtUnknown;
     CategoryList Category;
     TSkipDays SkipDays;
@@ -144,6 +157,7 @@ struct TFeedItem
     std::string SourceURL;
     bool GUIDIsPermaLink = false;
     TDateTime pubDate = 0;
+    TDateAsRead pubDateAsRead;
     CategoryList Category;
     std::string PodcastAuthor;
     bool PodcastBlock = false;

@@ -129,6 +129,15 @@ std::vector<std::string> TParser::KeptPartsLeftOut()
     return leftOut;
 }
 
+std::vector<std::string> TParser::KeptNamespaceFaults()
+{
+    FeedWriter writer(FeedInfos(), FeedItems());
+    writer.TrackKeptParts();
+    BuildDocument(writer);
+    writer.Document().Serialise([](std::string_view) {}, kSaveChunkSize);
+    return writer.KeptNamespaceFaults();
+}
+
 std::string TParser::SaveToString()
 {
     std::string out;

@@ -66,6 +66,9 @@ public:
     /// What saving would leave out of the kept parts: attributes of a name the writer
     /// writes itself, and places whose element is not written (see FeedWriter).
     std::vector<std::string> KeptPartsLeftOut();
+    /// The kept attributes that would make the written file not namespace well-formed or
+    /// take the writer's elements out of their namespace, each named with its reason.
+    std::vector<std::string> KeptNamespaceFaults();
 
 protected:
     TParser();

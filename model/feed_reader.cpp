@@ -127,6 +127,7 @@ enum class Role : std::uint8_t {
     IndexText,  // a Podcast Index tag whose text is a field (podcast:person's name)
     IndexGroup, // a Podcast Index tag with tags of its own inside (podcast:value)
     Kept,       // an element the model does not read, kept with everything in it
+    Root,       // the rss element
 };
 
 struct NamedField
@@ -342,10 +343,13 @@ bool isBlank(std::string_view text)
 }
 
 // A flag's text is kept where writing the flag would not give it back: the writer
-// writes "yes" for a set flag and nothing for a clear one.
+// writes "yes" for a set flag and nothing for a clear one, so an empty element needs a
+// word of its own.
 void keepFlagText(KeptPartList &parts, std::string_view element, const std::string &text, bool flag)
 {
-    if (!(flag && text == "yes"))
+    if (text.empty())
+        parts.Place(element).Text = kFlagElementEmpty;
+    else if (!(flag && text == "yes"))
         parts.Place(element).Text = text;
 }
 
@@ -408,6 +412,8 @@ struct Capture
 {
     KeptPlace *place = nullptr;
     KeptXmlWriter writer;
+    std::size_t start = 0; // where the node begins in the place's buffer
+    bool fromRoot = false; // an element of the root itself
 };
 
 class FeedBuilder final : public XmlEventHandler
@@ -437,12 +443,34 @@ public:
             frame.openItem = openItem();
             makePlace(frame, &m_itemPool[frame.openItem].item->KeptParts, "item");
             keepAttributes(frame, frame.path, attrs, count);
+        } else if (parent && parent->role == Role::Kept && name == "channel" && !m_channelFound &&
+                   m_captureDepth == 1 && m_captures[0].fromRoot) {
+            // The channel inside an element of the root: that element was no part to keep
+            // but the channel's wrapper, read as before.
+            Capture &capture = m_captures[0];
+            capture.place->NodeBuffer().resize(capture.start);
+            capture.writer = KeptXmlWriter{};
+            m_captureDepth = 0;
+            for (Frame &open : m_frames) {
+                if (open.role == Role::Kept) {
+                    open.role = Role::Other;
+                    open.captureRoot = false;
+                }
+            }
+            m_channelFound = true;
+            frame.role = Role::Channel;
+            makePlace(frame, &result.channel->KeptParts, "channel");
+            keepAttributes(frame, frame.path, attrs, count);
+            m_frames.front().path = kKeptInRoot;
         } else if (parent && parent->role == Role::Kept) {
             frame.role = Role::Kept;
             Capture &capture = m_captures[m_captureDepth - 1];
             capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
         } else if (name == "channel" && !m_channelFound) {
             m_channelFound = true;
+            // What stands in the root after the channel is written after it again.
+            if (!m_frames.empty() && m_frames.front().role == Role::Root)
+                m_frames.front().path = kKeptInRoot;
             frame.role = Role::Channel;
             makePlace(frame, &result.channel->KeptParts, "channel");
             keepAttributes(frame, frame.path, attrs, count);
@@ -451,9 +479,13 @@ public:
             if (frame.role == Role::Other && parent->place)
                 startCapture(*parent, frame, name, attrs, count);
         } else if (name == "rss") {
-            // The root: its version and the iTunes declaration are the writer's own.
+            // The root: its version and the iTunes declaration are the writer's own. What
+            // else stands in it (comments, elements some clients read, such as redirect) is
+            // kept where it stood: before the channel or after it.
             noteVersion(attrs, count);
-            frame.record = &result.channel->KeptParts;
+            m_rootSeen = true;
+            frame.role = Role::Root;
+            makePlace(frame, &result.channel->KeptParts, kKeptInRootBeforeChannel);
             for (std::size_t i = 0; i < count; ++i) {
                 if (attrs[i].name != "version" && attrs[i].name != "xmlns:itunes")
                     frame.record->Place("rss").Attributes.push_back(
@@ -500,6 +532,11 @@ public:
             Characters(text);
     }
 
+    void CommentBesideRoot(std::string_view text) override
+    {
+        keepBesideRoot([&](KeptXmlWriter &w, std::string &out) { w.Comment(out, text); });
+    }
+
     void Comment(std::string_view text) override
     {
         if (!keepNode([&](KeptXmlWriter &w, std::string &out) { w.Comment(out, text); }))
@@ -509,7 +546,14 @@ public:
     void ProcessingInstruction(std::string_view target, std::string_view data) override
     {
         if (m_depth == 0) {
+            // The last one names the style sheet; each is kept where it stood, and the one
+            // that becomes the field is dropped from the kept ones at the end.
             m_lastTopLevelPIData.assign(data);
+            const KeptPlace &place = keepBesideRoot([&](KeptXmlWriter &w, std::string &out) {
+                w.ProcessingInstruction(out, target, data);
+            });
+            m_lastTopLevelPIPlace = place.Element;
+            m_lastTopLevelPINode = place.NodeCount() - 1;
             return;
         }
         keepNode([&](KeptXmlWriter &w, std::string &out) {
@@ -528,6 +572,9 @@ public:
             EndElement();
         TFeed &feed = *result.channel;
         feed.StyleSheet = styleSheetFrom(m_lastTopLevelPIData);
+        if (KeptPlace *place = feed.KeptParts.Find(m_lastTopLevelPIPlace);
+            place && !feed.StyleSheet.empty())
+            place->RemoveNode(m_lastTopLevelPINode);
         if (!m_channelFound)
             return;
         feed.FeedType = m_rootType;
@@ -549,12 +596,13 @@ public:
         removeStandIns(kept, "channel", takenStandIns);
         // A date the reader cannot read keeps its text, written back until a date is set.
         if (m_channelSeen[cfPubDate]) {
-            feed.pubDate = readDate(nullptr, "pubDate", m_pubDate);
+            feed.pubDate = readDate(nullptr, "pubDate", m_pubDate, feed.pubDateAsRead);
             if (feed.pubDate == 0)
                 kept.Place("channel/pubDate").Text = m_pubDate;
         }
         if (m_channelSeen[cfLastBuildDate]) {
-            feed.lastBuildDate = readDate(nullptr, "lastBuildDate", m_lastBuildDate);
+            feed.lastBuildDate =
+                readDate(nullptr, "lastBuildDate", m_lastBuildDate, feed.lastBuildDateAsRead);
             if (feed.lastBuildDate == 0)
                 kept.Place("channel/lastBuildDate").Text = m_lastBuildDate;
         }
@@ -579,12 +627,16 @@ public:
     }
 
 private:
-    TDateTime readDate(const TFeedItem *item, const char *element, const std::string &text)
+    // The model's value; asRead keeps the zone it stood in, and an empty element stays one
+    // (no date, not the time of reading). The check is told of both.
+    TDateTime readDate(const TFeedItem *item, const char *element, const std::string &text,
+                       TDateAsRead &asRead)
     {
-        const TDateTime value = RFC822ToDateTime(text);
-        if (value == 0 || !IsRfc822Date(text))
-            result.unreadDates.push_back({item, element, text, value});
-        return value;
+        asRead = ReadFeedDate(text).value_or(TDateAsRead{});
+        asRead.empty = text.empty();
+        if (asRead.value == 0 || !IsRfc822Date(text))
+            result.unreadDates.push_back({item, element, text, asRead.value});
+        return asRead.value;
     }
 
     void noteVersion(const XmlAttribute *attrs, std::size_t count)
@@ -667,6 +719,8 @@ private:
             m_captures.emplace_back();
         Capture &capture = m_captures[m_captureDepth++];
         capture.place = &parent.record->Place(parent.path);
+        capture.start = capture.place->NodeBuffer().size();
+        capture.fromRoot = parent.role == Role::Root;
         frame.role = Role::Kept;
         frame.captureRoot = true;
         capture.writer.StartElement(capture.place->NodeBuffer(), name, attrs, count);
@@ -685,6 +739,15 @@ private:
         m_looseFrame->record->Place(m_looseFrame->path).AddNode(node);
         m_looseText.clear();
         m_looseFrame = nullptr;
+    }
+
+    template <typename Write> KeptPlace &keepBesideRoot(Write &&write)
+    {
+        KeptPlace &place =
+            result.channel->KeptParts.Place(m_rootSeen ? kKeptAfterRoot : kKeptBeforeRoot);
+        write(m_nodeWriter, place.NodeBuffer());
+        place.EndNode();
+        return place;
     }
 
     template <typename Write> bool keepNode(Write &&write)
@@ -1020,11 +1083,17 @@ private:
             if (const std::string_view *v = findAttribute(attrs, count, "url"))
                 item.SourceURL.assign(*v);
         } else if (field == ifGuid) {
-            // Without the attribute a GUID is a permalink; it stays unstated on saving.
+            // Without the attribute a GUID is a permalink; it stays unstated on saving. Read
+            // like the other flags in any letter case; an empty value says nothing, keeps
+            // the default and is written back as it stood.
             const std::string_view *v = findAttribute(attrs, count, "isPermaLink");
-            item.GUIDIsPermaLink = !v || *v == "true";
+            item.GUIDIsPermaLink = !v || PermaLinkFromText(*v);
             if (!v)
                 item.KeptParts.Place("item/guid").Text = kPermaLinkUnstated;
+            else if (v->empty())
+                item.KeptParts.Place("item/guid").Text = kPermaLinkEmpty;
+            else if (*v != "true" && *v != "false")
+                item.KeptParts.Place("item/guid").Text = *v;
         } else if (field == ifPodcastSeason || field == ifPodcastEpisode) {
             auto &kept = field == ifPodcastSeason ? open.podcastSeasonAttributes
                                                   : open.podcastEpisodeAttributes;
@@ -1368,11 +1437,12 @@ private:
             takenStandIns.push_back(open.dcDescriptionNode);
         }
         if (open.seen[ifPubDate]) {
-            item.pubDate = readDate(&item, "pubDate", open.pubDate);
+            item.pubDate = readDate(&item, "pubDate", open.pubDate, item.pubDateAsRead);
             if (item.pubDate == 0)
                 kept.Place("item/pubDate").Text = open.pubDate;
         } else if (open.seen[ifDcDate]) {
-            item.pubDate = readDate(&item, "dc:date", open.dcDate);
+            item.pubDate = readDate(&item, "dc:date", open.dcDate, item.pubDateAsRead);
+            item.pubDateAsRead.empty = false; // an empty one stays as the node it is
             // An unreadable one stays what it was.
             if (item.pubDate != 0)
                 takenStandIns.push_back(open.dcDateNode);
@@ -1443,6 +1513,10 @@ private:
     std::string m_complete, m_locked;
     std::string m_scratch;
     std::string m_lastTopLevelPIData;
+    bool m_rootSeen = false;
+    // Where the last top-level instruction is kept: the style sheet's, when it names one.
+    std::string m_lastTopLevelPIPlace;
+    std::size_t m_lastTopLevelPINode = 0;
     std::uint32_t m_channelCategories = 0, m_hours = 0, m_days = 0;
     int m_dcLanguageNode = -1, m_dcLinkNode = -1;
     std::vector<Capture> m_captures; // reused: only the first m_captureDepth are open

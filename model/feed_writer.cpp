@@ -17,6 +17,17 @@ const char *const kXmlDeclaration = "version=\"1.0\" encoding=\"UTF-8\"";
 const char *const kSelfLinkType = "application/rss+xml";
 const char *const kChaptersType = "application/json+chapters";
 const char *const kPermaLinkUnstated = "isPermaLink unstated";
+const char *const kFlagElementEmpty = "element empty";
+const char *const kPermaLinkEmpty = "isPermaLink empty";
+const char *const kKeptBeforeRoot = "before rss";
+const char *const kKeptInRootBeforeChannel = "rss before channel";
+const char *const kKeptInRoot = "rss";
+const char *const kKeptAfterRoot = "after rss";
+
+bool PermaLinkFromText(std::string_view text)
+{
+    return TrimControl(text).empty() || FlagFromText(text);
+}
 const char *const kImageWithoutAddress = "url unstated";
 
 namespace {
@@ -102,7 +113,9 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
             "href=\"" + std::string(XmlSafe(feed.StyleSheet)) + "\" type=\"text/xsl\"";
         m_doc->AddProcessingInstruction("xml-stylesheet", m_styleSheetData);
     }
+    KeepNodes(kNoNode, feed.KeptParts.Find(kKeptBeforeRoot));
     const XmlNodeId root = m_doc->AddElement("rss", kNoNode);
+    KeepNodes(kNoNode, feed.KeptParts.Find(kKeptAfterRoot));
     // What the target format cannot carry of the kept parts: namespaces in RSS 0.91 and
     // 0.92 written from an RSS 2.0 feed or a podcast, the iTunes parts of a podcast in plain
     // RSS 2.0 (whose root declares no iTunes namespace, and whose writer leaves out the
@@ -163,7 +176,84 @@ XmlNodeId FeedWriter::BeginDocument(std::string_view version, bool rss20, bool p
                 AddModelAttribute(root, a.Name, a.Value);
         }
     }
+    if (m_trackKept) {
+        m_rootPrefixes = {"xml"};
+        for (const char *prefix : {"itunes", "atom", "content", "podcast"}) {
+            if (m_doc->HasAttribute(root, std::string("xmlns:") + prefix))
+                m_rootPrefixes.emplace_back(prefix);
+        }
+        if (keptRoot) {
+            for (const KeptAttribute &a : keptRoot->Attributes) {
+                if (NamePrefix(a.Name) == "xmlns" && Carries(a.Name))
+                    m_rootPrefixes.push_back(a.Name.substr(6));
+            }
+        }
+        CheckKeptNamespaces(keptRoot, "channel: rss");
+    }
+    // Before the channel, which the build adds next.
+    KeepNodes(root, feed.KeptParts.Find(kKeptInRootBeforeChannel));
     return root;
+}
+
+namespace {
+
+// The address the writer gives a prefix of its own, null for the others.
+const char *writerNamespace(std::string_view prefix)
+{
+    if (prefix == "itunes")
+        return kPodcastNamespace;
+    if (prefix == "atom")
+        return kAtomNamespace;
+    if (prefix == "content")
+        return kContentNamespace;
+    if (prefix == "podcast")
+        return kPodcastIndexNamespace;
+    return nullptr;
+}
+
+bool declaresPrefix(const KeptPlace *place, std::string_view prefix)
+{
+    if (!place)
+        return false;
+    for (const KeptAttribute &a : place->Attributes) {
+        if (NamePrefix(a.Name) == "xmlns" && std::string_view(a.Name).substr(6) == prefix)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void FeedWriter::CheckKeptNamespaces(const KeptPlace *place, const std::string &where)
+{
+    if (!place)
+        return;
+    // The record's own element may declare a prefix for the places inside it.
+    const KeptPartList &record =
+        m_currentItem < 0 ? m_feed.KeptParts : m_items.Items(m_currentItem).KeptParts;
+    const KeptPlace *recordPlace = record.Find(m_currentItem < 0 ? "channel" : "item");
+    for (const KeptAttribute &a : place->Attributes) {
+        if (!Carries(a.Name) || !IsXmlName(a.Name))
+            continue;
+        const std::string_view prefix = NamePrefix(a.Name);
+        std::string reason;
+        if (a.Name == "xmlns") {
+            reason = "ein Standard-Namensraum nähme den Elementen von RSS ihren";
+        } else if (prefix == "xmlns") {
+            const std::string_view declared = std::string_view(a.Name).substr(6);
+            const char *own = writerNamespace(declared);
+            if (own && a.Value != own)
+                reason = "erklärt \"" + std::string(declared) + "\" als \"" + a.Value +
+                         "\" statt " + own;
+        } else if (!prefix.empty() &&
+                   std::find(m_rootPrefixes.begin(), m_rootPrefixes.end(), prefix) ==
+                       m_rootPrefixes.end() &&
+                   !declaresPrefix(place, prefix) && !declaresPrefix(recordPlace, prefix)) {
+            reason = "das Präfix \"" + std::string(prefix) + "\" ist nirgends erklärt";
+        }
+        if (!reason.empty())
+            m_namespaceFaults.push_back(where + "/@" + a.Name + " (" + reason + ")");
+    }
 }
 
 bool FeedWriter::WritesPodcastIndexTags() const
@@ -263,19 +353,34 @@ void FeedWriter::AddPodcastCategory(XmlNodeId channel)
     KeepPlace(category, kept);
 }
 
+namespace {
+
+// A flag's text as the file stated it: the kept text, empty for an element that held none,
+// nothing where the file's form is the one the writer gives anyway.
+std::optional<std::string_view> statedFlagText(const KeptPlace *kept)
+{
+    if (!kept || kept->Text.empty())
+        return std::nullopt;
+    if (kept->Text == kFlagElementEmpty)
+        return std::string_view();
+    return std::string_view(kept->Text);
+}
+
+} // namespace
+
 void FeedWriter::AddLocked(XmlNodeId channel)
 {
     const TFeed &feed = m_feed;
     // "no" with an owner address is a statement of its own: it is kept, not dropped; so is
     // a "no" without one that the file stated.
     const KeptPlace *kept = FindChildPlace("podcast:locked", 0);
-    const bool statedClear = kept && !kept->Text.empty() && !FlagFromText(kept->Text);
+    const std::optional<std::string_view> stated = statedFlagText(kept);
+    const bool statedClear = stated && !FlagFromText(*stated);
     if (!feed.PodcastLocked && feed.PodcastLockedOwner.empty() && !statedClear)
         return;
-    const std::string_view text =
-        kept && !kept->Text.empty() && FlagFromText(kept->Text) == feed.PodcastLocked
-            ? std::string_view(kept->Text)
-            : (feed.PodcastLocked ? "yes" : "no");
+    const std::string_view text = stated && FlagFromText(*stated) == feed.PodcastLocked
+                                      ? *stated
+                                      : (feed.PodcastLocked ? "yes" : "no");
     const XmlNodeId locked = MakeElement("podcast:locked", text, channel);
     if (!feed.PodcastLockedOwner.empty())
         AddModelAttribute(locked, "owner", feed.PodcastLockedOwner);
@@ -504,16 +609,20 @@ void FeedWriter::AddPodcastItem(const TFeedItem &item, XmlNodeId parent)
     AddTags(item.PodcastTxts, parent);
 }
 
-void FeedWriter::AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent)
+void FeedWriter::AddDateElement(std::string_view name, TDateTime value, const TDateAsRead &asRead,
+                                XmlNodeId parent)
 {
     if (value == 0) {
         // A text the reader could not read as a date stays until a date is set.
         const KeptPlace *kept = FindChildPlace(name, 0);
         if (kept && !kept->Text.empty())
             AddElement(name, kept->Text, parent);
+        else if (asRead.empty)
+            AddElement(name, "", parent);
         return;
     }
-    m_generatedTexts.push_back(DateTimeToRFC822(value));
+    m_generatedTexts.push_back(asRead.value == value ? DateTimeToRFC822(asRead)
+                                                     : DateTimeToRFC822(value));
     AddElement(name, m_generatedTexts.back(), parent);
 }
 
@@ -627,7 +736,15 @@ void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
     const XmlNodeId guid = MakeElement("guid", item.GUID, parent);
     const KeptPlace *kept = FindChildPlace("guid", 0);
     const bool unstated = kept && kept->Text == kPermaLinkUnstated && item.GUIDIsPermaLink;
-    if (!unstated)
+    // The file's own spelling ("TRUE", "") while it still means what the model holds.
+    const std::string_view stated = !kept || kept->Text == kPermaLinkUnstated ? std::string_view()
+                                    : kept->Text == kPermaLinkEmpty           ? std::string_view("")
+                                                                    : std::string_view(kept->Text);
+    const bool statedKept = kept && !kept->Text.empty() && kept->Text != kPermaLinkUnstated &&
+                            PermaLinkFromText(stated) == item.GUIDIsPermaLink;
+    if (statedKept)
+        m_doc->AddAttribute(guid, "isPermaLink", stated);
+    else if (!unstated)
         m_doc->AddAttribute(guid, "isPermaLink", item.GUIDIsPermaLink ? "true" : "false");
     KeepPlace(guid, kept);
 }
@@ -635,9 +752,9 @@ void FeedWriter::AddGuid(const TFeedItem &item, XmlNodeId parent)
 void FeedWriter::AddFlag(std::string_view name, bool flag, bool (*meaning)(std::string_view),
                          XmlNodeId parent)
 {
-    const KeptPlace *kept = FindChildPlace(name, 0);
-    if (kept && !kept->Text.empty() && meaning(kept->Text) == flag)
-        AddElement(name, kept->Text, parent);
+    const std::optional<std::string_view> stated = statedFlagText(FindChildPlace(name, 0));
+    if (stated && meaning(*stated) == flag)
+        AddElement(name, *stated, parent);
     else if (flag)
         AddElement(name, "yes", parent);
 }
@@ -723,8 +840,10 @@ void FeedWriter::KeepAttributes(XmlNodeId element, const KeptPlace *place,
 {
     if (!place)
         return;
-    if (m_trackKept)
+    if (m_trackKept) {
         m_writtenPlaces.insert(place);
+        CheckKeptNamespaces(place, placeName(place->Element));
+    }
     for (const KeptAttribute &attribute : place->Attributes) {
         if (handled && handled(attribute.Name))
             continue;
@@ -873,6 +992,7 @@ void FeedWriter::BuildRss20(bool podcast)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument("2.0", true, podcast);
     const XmlNodeId channel = m_doc->AddElement("channel", root);
+    KeepNodes(root, feed.KeptParts.Find(kKeptInRoot));
     const KeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
@@ -885,8 +1005,8 @@ void FeedWriter::BuildRss20(bool podcast)
     AddOptional("managingEditor", feed.managingEditor, channel);
     AddOptional("webMaster", feed.webMaster, channel);
     AddOptional("generator", feed.Generator, channel);
-    AddDateElement("pubDate", feed.pubDate, channel);
-    AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
+    AddDateElement("pubDate", feed.pubDate, feed.pubDateAsRead, channel);
+    AddDateElement("lastBuildDate", feed.lastBuildDate, feed.lastBuildDateAsRead, channel);
     const KeptPlace *keptImage = FindChildPlace("image", 0);
     const bool imageWithoutAddress = keptImage && keptImage->Text == kImageWithoutAddress;
     if (!feed.ImageURL.empty() || imageWithoutAddress)
@@ -911,7 +1031,7 @@ void FeedWriter::BuildRss20(bool podcast)
         AddOptional("author", item.Author, element);
         AddOptional("comments", item.Comments, element);
         AddGuid(item, element);
-        AddDateElement("pubDate", item.pubDate, element);
+        AddDateElement("pubDate", item.pubDate, item.pubDateAsRead, element);
         AddEnclosure(item, element);
         AddSource(item, element);
         AddCategories(item.Category, element);
@@ -926,6 +1046,7 @@ void FeedWriter::BuildOldRss(bool rss091)
     const TFeed &feed = m_feed;
     const XmlNodeId root = BeginDocument(rss091 ? "0.91" : "0.92", false, false);
     const XmlNodeId channel = m_doc->AddElement("channel", root);
+    KeepNodes(root, feed.KeptParts.Find(kKeptInRoot));
     const KeptPlace *keptChannel = feed.KeptParts.Find("channel");
     KeepAttributes(channel, keptChannel);
     BeginKept(feed.KeptParts, "channel");
@@ -944,8 +1065,8 @@ void FeedWriter::BuildOldRss(bool rss091)
     optional("copyright", feed.Copyright, channel);
     optional("managingEditor", feed.managingEditor, channel);
     optional("webMaster", feed.webMaster, channel);
-    AddDateElement("pubDate", feed.pubDate, channel);
-    AddDateElement("lastBuildDate", feed.lastBuildDate, channel);
+    AddDateElement("pubDate", feed.pubDate, feed.pubDateAsRead, channel);
+    AddDateElement("lastBuildDate", feed.lastBuildDate, feed.lastBuildDateAsRead, channel);
     AddSkipTimes(channel);
     KeepNodes(channel, keptChannel);
     AddItems(channel, [this, rss091, optional](const TFeedItem &item) {

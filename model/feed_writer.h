@@ -30,6 +30,21 @@ extern const char *const kChaptersType;
 /// The kept text of an entry's "guid" place that says the file stated no isPermaLink: the
 /// GUID is a permalink then, and is written without the attribute while it stays one.
 extern const char *const kPermaLinkUnstated;
+/// The channel's places of what stands outside the channel: comments and processing
+/// instructions before and after the root, and nodes in the root before and after the
+/// channel (the last is the root's own place, "rss").
+extern const char *const kKeptBeforeRoot;
+extern const char *const kKeptInRootBeforeChannel;
+extern const char *const kKeptInRoot;
+extern const char *const kKeptAfterRoot;
+/// The kept text of an entry's "guid" place that says the file stated isPermaLink="".
+extern const char *const kPermaLinkEmpty;
+/// The meaning of an isPermaLink value: read like the other flags in any letter case; an
+/// empty one says nothing and leaves the default (a permalink).
+bool PermaLinkFromText(std::string_view text);
+/// The kept text of a flag element (itunes:block, itunes:complete, podcast:locked) that the
+/// file held empty: written back empty while the flag stays clear.
+extern const char *const kFlagElementEmpty;
 /// The kept text of the channel's "image" place that says the file's image had no "url":
 /// it is written back so (RSS 2.0 writes no image without an address otherwise).
 extern const char *const kImageWithoutAddress;
@@ -57,6 +72,11 @@ public:
     /// After serialising: the kept places with attributes or nodes that went nowhere, since
     /// their element was not written (or never is), named the same way.
     std::vector<std::string> UnwrittenKeptPlaces() const;
+    /// After serialising: the kept attributes that would make the file not namespace
+    /// well-formed, or move the writer's own elements out of their namespace: a declaration
+    /// of a prefix the writer uses with another address, a prefix nobody declares. Named as
+    /// above with the reason after the name. Collected only while tracking.
+    const std::vector<std::string> &KeptNamespaceFaults() const { return m_namespaceFaults; }
     /// Has the writer note the kept places it writes, for UnwrittenKeptPlaces.
     void TrackKeptParts() { m_trackKept = true; }
 
@@ -114,7 +134,8 @@ private:
     bool HasKeptChild(std::string_view name) const;
     /// The entries, made one by one while the document is serialised.
     void AddItems(XmlNodeId channel, std::function<void(const TFeedItem &)> addItem);
-    void AddDateElement(std::string_view name, TDateTime value, XmlNodeId parent);
+    void AddDateElement(std::string_view name, TDateTime value, const TDateAsRead &asRead,
+                        XmlNodeId parent);
     void AddImage(XmlNodeId channel);
     void AddSkipTimes(XmlNodeId channel);
     void AddCategories(const CategoryList &categories, XmlNodeId parent);
@@ -154,6 +175,9 @@ private:
     bool m_noItunes = false;     // plain RSS 2.0 written from a podcast
     std::vector<std::string> m_itunesPrefixes;
     std::vector<std::string> m_collisions;
+    std::vector<std::string> m_namespaceFaults;
+    std::vector<std::string> m_rootPrefixes; // declared on the written root
+    void CheckKeptNamespaces(const KeptPlace *place, const std::string &where);
     std::unordered_set<const KeptPlace *> m_writtenPlaces;
     bool m_trackKept = false;
     int m_currentItem = -1; // the entry being built, -1 for the channel

@@ -340,8 +340,8 @@ TDateTime partsToDate(int year, int month, int day, int hour, int minute, double
     if (!validParts(year, month, day, hour, minute, static_cast<int>(second)))
         return 0;
     double value = SerialFromParts(year, month, day, hour, minute, second);
-    if (zone)
-        value += (CurrentUtcOffsetMinutes() - *zone) / 1440.0;
+    if (zone) // local time as it was on that day, not with today's offset
+        value = LocalFromUtc(value - *zone / 1440.0);
     return value;
 }
 

@@ -25,7 +25,7 @@ trap 'rm -rf "$tmp"' EXIT
 for sheet in "$root/bench/data/sheet-$entries.xlsx" "$root/bench/data/sheet-$entries.csv"; do
     /usr/bin/time -f "import $(basename "$sheet"): %e s, peak %M KB" \
         "$build/bin/castrel-feed" import "$tmp/leer.xml" "$sheet" >/dev/null
-    "$build/bin/castrel-feed" new podcast "$tmp/leer.xml"
+    "$build/bin/castrel-feed" new podcast "$tmp/leer.xml" --force
 done
 /usr/bin/time -f "dump of the feed: %e s, peak %M KB" "$build/bin/castrel-feed" dump "$feed" >/dev/null
 tmphome=$(mktemp -d)

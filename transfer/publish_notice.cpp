@@ -66,8 +66,13 @@ private:
                 href = attributes[i].value;
         }
         const std::string address = trimmed(href);
-        if (!IsWebAddress(address))
+        if (!IsWebAddress(address)) {
+            // Named to the user: a hub silently left out looks told.
+            if (rel == "hub" && std::find(m_facts.skippedHubs.begin(), m_facts.skippedHubs.end(),
+                                          address) == m_facts.skippedHubs.end())
+                m_facts.skippedHubs.push_back(address);
             return;
+        }
         if (rel == "self" && m_facts.feedAddress.empty()) {
             m_facts.feedAddress = address;
         } else if (rel == "hub" && std::find(m_facts.hubs.begin(), m_facts.hubs.end(), address) ==

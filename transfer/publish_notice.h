@@ -22,6 +22,8 @@ struct PublishFacts
     std::string feedAddress;
     /// The hubs' addresses (atom:link rel="hub"), each once, in the feed's order.
     std::vector<std::string> hubs;
+    /// Hub addresses that cannot be told (relative, or not http or https), as written.
+    std::vector<std::string> skippedHubs;
 };
 
 /// Reads the facts from a feed's text: Atom links of the channel, whatever prefix binds

@@ -333,6 +333,21 @@ void XmlWriteDocument::writeTopLevel(Output &output) const
             out.push_back(' ');
             out.append(node.value());
             out.append("?>");
+        } else if (node.kind == Kind::Raw) {
+            // Comments and processing instructions beside the root, each on a line.
+            std::uint32_t start = 0;
+            const auto ends = m_rawEnds[node.firstAttr];
+            for (std::size_t i = 0; i < ends.size(); ++i) {
+                if (i > 0)
+                    out.append("\r\n");
+                appendRawLines(out, node.value().substr(start, ends[i] - start));
+                start = ends[i];
+            }
+            if (start < node.valueSize) {
+                if (start > 0)
+                    out.append("\r\n");
+                appendRawLines(out, node.value().substr(start));
+            }
         } else {
             writeElement(output, id, 0);
         }

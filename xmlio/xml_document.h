@@ -41,7 +41,8 @@ public:
     void AddCData(XmlNodeId element, std::string_view text);
     /// Complete XML nodes as text, one after another in xml: node i ends at ends[i] (no
     /// ends: xml is one node). Each is written on a line of its own at the children's
-    /// indentation, its line ends as CR LF, and otherwise unchanged.
+    /// indentation, its line ends as CR LF, and otherwise unchanged. With element kNoNode
+    /// they stand beside the root (comments and processing instructions only).
     void AddRawNodes(XmlNodeId element, std::string_view xml,
                      std::span<const std::uint32_t> ends = {});
 

@@ -215,6 +215,8 @@ void onComment(void *ctx, const xmlChar *text)
     ReaderState &s = state(ctx);
     if (s.depth > 0)
         s.deliver([&] { s.handler->Comment(view(text)); });
+    else
+        s.deliver([&] { s.handler->CommentBesideRoot(view(text)); });
 }
 
 void onProcessingInstruction(void *ctx, const xmlChar *target, const xmlChar *data)

@@ -32,6 +32,8 @@ public:
     virtual void CData(std::string_view text) { Characters(text); }
     /// A comment inside the root element; by default character data.
     virtual void Comment(std::string_view text) { Characters(text); }
+    /// A comment before or after the root element; by default passed over.
+    virtual void CommentBesideRoot(std::string_view) {}
     virtual void ProcessingInstruction(std::string_view target, std::string_view data) = 0;
 
     void StopReading() { m_stop = true; }

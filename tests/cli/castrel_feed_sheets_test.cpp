@@ -102,7 +102,7 @@ TEST_F(SheetTool, ExportReadsBackIntoAnEmptyFeed)
 {
     for (const char *name : {"alles.csv", "alles.xlsx"}) {
         SCOPED_TRACE(name);
-        const std::string target = path("leer.xml");
+        const std::string target = path(std::string("leer-") + name + ".xml");
         ASSERT_EQ(run({"new", "podcast", target}).status, 0);
         const std::string sheet = path(name);
         const Result exported = run({"export", data("all-fields/input.xml"), sheet});
@@ -171,4 +171,81 @@ TEST_F(SheetTool, HelpNamesTheCommands)
     const Result r = run({"--help"});
     EXPECT_NE(r.out.find("castrel-feed import FEED TABELLE [--columns"), std::string::npos);
     EXPECT_NE(r.out.find("castrel-feed export FEED AUSGABE.csv|AUSGABE.xlsx"), std::string::npos);
+}
+
+namespace {
+
+// Twenty entries with one fault in the third; the faults a user meets in feeds written by
+// hand or cut off in transfer.
+std::string twentyEntries(const std::string &third)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">"
+                      "<channel><title>Kanal</title><link>http://example.org/</link>"
+                      "<description>d</description>\n";
+    for (int i = 1; i <= 20; ++i) {
+        xml += i == 3 ? third : "<item><title>Folge " + std::to_string(i) + "</title></item>\n";
+    }
+    return xml + "</channel></rss>\n";
+}
+
+} // namespace
+
+TEST_F(SheetTool, FeedsReadOnlyInPartAreNeitherAppendedToNorExported)
+{
+    const std::string cutOff = twentyEntries("<item><title>Folge 3</title></item>\n");
+    const struct
+    {
+        const char *fault;
+        std::string feed;
+    } cases[] = {
+        {"end tag mistyped", twentyEntries("<item><title>Folge 3</titel></item>\n")},
+        {"byte not UTF-8", twentyEntries("<item><title>Folge \xe9 3</title></item>\n")},
+        {"attribute doubled", twentyEntries("<item a=\"1\" a=\"2\"><title>3</title></item>\n")},
+        {"control character", twentyEntries("<item><title>Folge \x01 3</title></item>\n")},
+        {"cut off", cutOff.substr(0, cutOff.find("<item><title>Folge 4"))},
+    };
+    writeFile(path("plan.csv"), "Titel\nNeu\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string feed = path("feed.xml");
+        writeFile(feed, c.feed);
+        fs::remove(path("out.csv"));
+
+        const Result imported = run({"import", feed, path("plan.csv")});
+        EXPECT_EQ(imported.status, 6);
+        EXPECT_NE(imported.err.find("feed.xml: Die Datei ist ab Zeile "), std::string::npos)
+            << imported.err;
+        EXPECT_NE(imported.err.find("Nichts geschrieben: Mit --partial"), std::string::npos);
+        EXPECT_EQ(readFile(feed), c.feed);
+
+        const Result exported = run({"export", feed, path("out.csv")});
+        EXPECT_EQ(exported.status, 6);
+        EXPECT_NE(exported.err.find("Nichts geschrieben"), std::string::npos) << exported.err;
+        EXPECT_FALSE(fs::exists(path("out.csv")));
+    }
+
+    // On purpose: what was read before the fault, told, and the rows after it.
+    const std::string feed = path("feed.xml");
+    writeFile(feed, cases[0].feed);
+    const Result exported = run({"export", feed, path("out.csv"), "--partial"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.err.find("Die Datei ist ab Zeile 5"), std::string::npos) << exported.err;
+    EXPECT_TRUE(fs::exists(path("out.csv")));
+    const Result imported = run({"import", feed, path("plan.csv"), "--partial"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    const Json list = items(feed);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[3]["Title"], "Neu");
+}
+
+TEST_F(SheetTool, ImportTellsOfAVersionItWritesAsRss20)
+{
+    const std::string feed = path("feed.xml");
+    writeFile(feed, "<rss version=\"0.94\"><channel><title>t</title><link>http://example.org/"
+                    "</link><description>d</description></channel></rss>\n");
+    writeFile(path("plan.csv"), "Titel\nNeu\n");
+    const Result r = run({"import", feed, path("plan.csv")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, feed + ": RSS-Version \"0.94\" wird als RSS 2.0 gelesen und beim "
+                            "Speichern als RSS 2.0 geschrieben.\n");
 }

@@ -69,6 +69,8 @@ TEST_F(Tool, ExitStatusAndMessages)
          1,
          "Die Datei \"" + m_dir.string() + "\" kann nicht gelesen werden: "},
         {{"new", "rss20", path("fehlt/x.xml")}, 1, "Die Datei \"" + path("fehlt/x.xml") + "\""},
+        {{"new", "podcast", path("alt.xml")}, 1, "\"" + path("alt.xml") + "\" gibt es schon"},
+        {{"new", "podcast", path("alt.xml"), "--forse"}, 2, "Aufruf:"},
         {{"roundtrip", data("sample-rss20.xml"), path("fehlt/x.xml")}, 1, "Die Datei"},
         {{"build", path("fehlt.json"), path("x.xml")}, 1, "Die Datei"},
         {{"build", data("sample-rss20.xml"), path("x.xml")}, 1, "Ungültiges JSON"},
@@ -84,6 +86,9 @@ TEST_F(Tool, ExitStatusAndMessages)
     }
     EXPECT_FALSE(fs::exists(path("x.xml")));
     EXPECT_EQ(readFile(path("alt.xml")), "alt");
+    // Replacing a file is asked for by name.
+    EXPECT_EQ(run({"new", "rss20", path("alt.xml"), "--force"}).status, 0);
+    EXPECT_EQ(readFile(path("alt.xml")).rfind("<?xml", 0), 0u);
 }
 
 TEST_F(Tool, TypeNamesTheDetectedType)
@@ -173,6 +178,48 @@ TEST_F(Tool, BuildAndDumpAreInverse)
     EXPECT_EQ(readFile(path("1.xml")), readFile(path("2.xml")));
 }
 
+TEST_F(Tool, BuildReadsModelsOfTheFirstForm)
+{
+    // As dump wrote it before fundings and transcripts became lists, without "format".
+    writeFile(path("model.json"), R"({"type": "Podcast",
+        "channel": {"Title": "t", "PodcastFundingURL": "https://example.org/support",
+                    "PodcastFundingText": "Unterstützen",
+                    "KeptParts": [{"Element": "rss", "Attributes": {"xmlns:y": "urn:y"}},
+                                  {"Element": "channel", "Attributes": {"y:e": "1"}}]},
+        "items": [{"Title": "e", "PodcastTranscriptURL": "https://example.org/1.vtt",
+                   "PodcastTranscriptType": "text/vtt"}]})");
+    const Result built = run({"build", path("model.json"), path("feed.xml")});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.err,
+              "Hinweis: Feld \"PodcastFundingURL\" in \"channel\" ist ein älterer Name; gelesen "
+              "als PodcastFundings[0].url\n"
+              "Hinweis: Feld \"PodcastFundingText\" in \"channel\" ist ein älterer Name; gelesen "
+              "als PodcastFundings[0].text\n"
+              "Hinweis: Feld \"PodcastTranscriptURL\" in \"items\" ist ein älterer Name; gelesen "
+              "als PodcastTranscripts[0].url\n"
+              "Hinweis: Feld \"PodcastTranscriptType\" in \"items\" ist ein älterer Name; "
+              "gelesen als PodcastTranscripts[0].type\n");
+    const std::string written = readFile(path("feed.xml"));
+    EXPECT_NE(written.find("<podcast:funding url=\"https://example.org/support\">Unterstützen<"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(
+        written.find("<podcast:transcript url=\"https://example.org/1.vtt\" type=\"text/vtt\" />"),
+        std::string::npos)
+        << written;
+    // A declared prefix is fine.
+    EXPECT_NE(written.find("<channel y:e=\"1\">"), std::string::npos) << written;
+    // dump names its form first; build takes it.
+    const Result dumped = run({"dump", path("feed.xml")});
+    ASSERT_EQ(dumped.status, 0);
+    EXPECT_EQ(dumped.out.rfind("{\n  \"format\": 2,\n  \"type\": \"Podcast\",", 0), 0u);
+    writeFile(path("dump.json"), dumped.out);
+    const Result again = run({"build", path("dump.json"), path("again.xml")});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(again.err.empty());
+    EXPECT_EQ(readFile(path("again.xml")), written);
+}
+
 TEST_F(Tool, BuildRejectsWhatItCannotUse)
 {
     writeFile(path("alt.xml"), "alt");
@@ -225,6 +272,30 @@ TEST_F(Tool, BuildRejectsWhatItCannotUse)
          1, "Unbekanntes Feld \"anteil\" in \"PodcastValue.valueRecipient[1]\"\n"},
         {R"({"type": "Podcast", "items": [{"PodcastAlternateEnclosures": [{"integrity": []}]}]})",
          1, "Feld \"PodcastAlternateEnclosures[0].integrity\": ein Objekt erwartet\n"},
+        // Kept attributes that would leave the file not namespace well-formed.
+        {R"({"type": "RSS 2.0", "channel": {"FeedURL": "http://example.org/feed.xml",
+             "KeptParts": [{"Element": "rss", "Attributes": {"xmlns:atom": "urn:not-atom"}}]}})",
+         1,
+         "Diese bewahrten Attribute ergäben kein Namensraum-wohlgeformtes XML; nichts wurde "
+         "geschrieben:\n  channel: rss/@xmlns:atom (erklärt \"atom\" als \"urn:not-atom\" statt "
+         "http://www.w3.org/2005/Atom)\n"},
+        {R"({"type": "RSS 2.0", "items": [{"Title": "t",
+             "KeptParts": [{"Element": "item", "Attributes": {"y:e": "1"}}]}]})",
+         1,
+         "Diese bewahrten Attribute ergäben kein Namensraum-wohlgeformtes XML; nichts wurde "
+         "geschrieben:\n  items[0]: item/@y:e (das Präfix \"y\" ist nirgends erklärt)\n"},
+        {R"({"type": "RSS 2.0", "channel": {"KeptParts": [{"Element": "channel",
+             "Attributes": {"atom:x": "1"}}]}})",
+         1, "Diese bewahrten Attribute"},
+        // The model's form: newer than this tool, or older names in the current form.
+        {R"({"format": 3, "type": "RSS 2.0"})", 1,
+         "Das Modell hat das Format 3; dieses castrel-feed liest die Formate 1 bis 2."},
+        {R"({"format": "2", "type": "RSS 2.0"})", 1, "Feld \"format\": \"2\" ist keine"},
+        {R"({"format": 2, "type": "Podcast", "channel": {"PodcastFundingURL": "http://f"}})", 1,
+         "Unbekanntes Feld \"PodcastFundingURL\" in \"channel\"\n"},
+        {R"({"type": "Podcast", "channel": {"PodcastFundingURL": "http://f",
+             "PodcastFundings": [{"url": "http://g"}]}})",
+         1, "Feld \"PodcastFundingURL\" in \"channel\" widerspricht PodcastFundings[0]\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
@@ -338,7 +409,7 @@ TEST_F(Tool, BuildWithAbsentFieldsWritesDefaults)
                                      {"Podcast", "podcast"}}) {
         writeFile(path("model.json"), std::string(R"({"type": ")") + type + "\"}");
         ASSERT_EQ(run({"build", path("model.json"), path("built.xml")}).status, 0);
-        ASSERT_EQ(run({"new", name, path("new.xml")}).status, 0);
+        ASSERT_EQ(run({"new", name, path("new.xml"), "--force"}).status, 0);
         EXPECT_EQ(readFile(path("built.xml")), readFile(path("new.xml"))) << type;
     }
 }
@@ -403,7 +474,7 @@ TEST_F(Tool, NewFeedsOfEachType)
                    "      <link />\r\n    </image>\r\n  </channel>\r\n</rss>"},
     };
     for (const auto &[type, text] : cases) {
-        const Result r = run({"new", type, path("new.xml")});
+        const Result r = run({"new", type, path("new.xml"), "--force"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(readFile(path("new.xml")), text) << type;
     }

@@ -81,6 +81,45 @@ TEST_F(ToolWeb, FetchReadsAFeedOverHttpAndSaysWhyItCannot)
     }
 }
 
+TEST_F(ToolWeb, FetchKeepsTheOldCopyUnlessACompleteFeedCame)
+{
+    const std::string feed = readText(m_files / "feed.xml");
+    writeText(m_files / "cut.xml", feed.substr(0, feed.find("<item>") + 10));
+    writeText(m_files / "atom.xml",
+              "<?xml version=\"1.0\"?><feed "
+              "xmlns=\"http://www.w3.org/2005/Atom\"><title>A</title></feed>");
+    writeText(m_files / "empty.xml", "");
+    FilesServer server(m_files);
+    ASSERT_GT(server.Port(), 0);
+    const fs::path out = m_folder.path() / "out.xml";
+    const struct
+    {
+        const char *file;
+        int status;
+        const char *message;
+    } cases[] = {
+        {"cut.xml", 6, "kein wohlgeformtes XML"},
+        {"page.html", 3, "liegt kein RSS-Feed."},
+        {"atom.xml", 3, "liegt kein RSS-Feed (sondern Atom)."},
+        {"empty.xml", 3, "ist leer"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        writeText(out, "gute Kopie");
+        const Result r = runToolBare({"fetch", server.Url(c.file), out.string()}, m_folder.path());
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(out.string() + " bleibt unverändert; mit --any"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(readText(out), "gute Kopie");
+        // On purpose, the bytes as they came.
+        const Result raw =
+            runToolBare({"fetch", server.Url(c.file), out.string(), "--any"}, m_folder.path());
+        EXPECT_EQ(raw.status, 0) << raw.err;
+        EXPECT_EQ(readText(out), readText(m_files / c.file));
+    }
+}
+
 TEST_F(ToolWeb, FetchOverHttpsTrustsOnlyWhatItIsTold)
 {
     const fs::path key = m_folder.path() / "key.pem";
@@ -193,6 +232,13 @@ TEST_F(ToolWeb, PublishTellsTheHubsTheFeedNamesAndPodcastIndexWhenAsked)
     r = runToolBare({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(fs::exists(m_log));
+    // A hub that cannot be told is named, not passed over.
+    writeText(feed, feedText(self, "/hub"));
+    r = runToolBare({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "WebSub-Hub \"/hub\" übersprungen: keine vollständige http- oder "
+                     "https-Adresse.\n");
     EXPECT_FALSE(fs::exists(m_log));
 }
 

@@ -361,11 +361,11 @@ void EntryListTest::rows_show_icon_number_title_and_date()
     auto text = [model](int row, int column) {
         return model->data(model->index(row, column), Qt::DisplayRole).toString();
     };
-    // Four-digit years, and no time zone: the zone of today would be wrong in summer.
-    // (The hour depends on the zone offset the reader applies, so only its form is fixed.)
+    // Four-digit years, and no time zone; local time as it was on that day, summer or
+    // winter, whatever the season of the test (the zone of 1933 is left to the zone data).
     const QStringList dates = {QStringLiteral("^-$"), QStringLiteral("^15\\.03\\.2024$"),
-                               QStringLiteral("^15\\.03\\.2024 \\d\\d:05:09$"),
-                               QStringLiteral("^15\\.07\\.2023 \\d\\d:30:00$"),
+                               QStringLiteral("^15\\.03\\.2024 07:05:09$"),
+                               QStringLiteral("^15\\.07\\.2023 14:30:00$"),
                                QStringLiteral("^01\\.01\\.1933 \\d\\d:00:00$")};
     for (int row = 0; row < dates.size(); ++row) {
         const QString shown = text(row, EntryListModel::ColDate);

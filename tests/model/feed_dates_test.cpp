@@ -1,4 +1,4 @@
-// Date texts in both directions, with the machine's current offset.
+// Date texts in both directions, with the offset the local zone has on each date.
 
 #include "model/feed_dates.h"
 #include "tests/support/test_support.h"
@@ -53,29 +53,29 @@ TEST(FeedDates, DateTimeToRFC822)
     };
     const Case cases[] = {
         {tz::kWinterBerlin, at(2008, 2, 5, 14, 30), "Tue, 5 Feb 2008 14:30:00 +0100"},
-        // A winter date written in summer carries the summer offset: it is the current one.
+        // In a zone whose summer lasts all year, a February date has the summer offset too.
         {tz::kSummerBerlin, at(2008, 2, 5, 14, 30), "Tue, 5 Feb 2008 14:30:00 +0200"},
         {tz::kWinterNewYork, at(2008, 2, 5, 14, 30), "Tue, 5 Feb 2008 14:30:00 -0500"},
         {tz::kSummerNewYork, at(2008, 2, 5, 14, 30), "Tue, 5 Feb 2008 14:30:00 -0400"},
         {tz::kIndia, at(2008, 2, 5, 14, 30), "Tue, 5 Feb 2008 14:30:00 +0530"},
-        {tz::kUtc, at(2008, 2, 5, 14, 30), "Tue, 5 Feb 2008 14:30:00 -0000"},
-        {tz::kUtc, at(2024, 12, 31, 23, 59, 59), "Tue, 31 Dec 2024 23:59:59 -0000"},
-        {tz::kUtc, at(2000, 1, 1, 0, 0, 7), "Sat, 1 Jan 2000 00:00:07 -0000"},
+        {tz::kUtc, at(2008, 2, 5, 14, 30), "Tue, 5 Feb 2008 14:30:00 +0000"},
+        {tz::kUtc, at(2024, 12, 31, 23, 59, 59), "Tue, 31 Dec 2024 23:59:59 +0000"},
+        {tz::kUtc, at(2000, 1, 1, 0, 0, 7), "Sat, 1 Jan 2000 00:00:07 +0000"},
         // Not 0, so a date: noon of the first day.
-        {tz::kUtc, 0.5, "Sat, 30 Dec 1899 12:00:00 -0000"},
+        {tz::kUtc, 0.5, "Sat, 30 Dec 1899 12:00:00 +0000"},
         // Before 1899 the fraction still counts forward from midnight.
-        {tz::kUtc, -1.25, "Fri, 29 Dec 1899 06:00:00 -0000"},
-        {tz::kUtc, at(1850, 3, 1, 6, 0), "Fri, 1 Mar 1850 06:00:00 -0000"},
-        {tz::kUtc, at(1, 1, 1), "Mon, 1 Jan 0001 00:00:00 -0000"},
-        {tz::kUtc, at(9999, 12, 31, 23, 59, 59), "Fri, 31 Dec 9999 23:59:59 -0000"},
+        {tz::kUtc, -1.25, "Fri, 29 Dec 1899 06:00:00 +0000"},
+        {tz::kUtc, at(1850, 3, 1, 6, 0), "Fri, 1 Mar 1850 06:00:00 +0000"},
+        {tz::kUtc, at(1, 1, 1), "Mon, 1 Jan 0001 00:00:00 +0000"},
+        {tz::kUtc, at(9999, 12, 31, 23, 59, 59), "Fri, 31 Dec 9999 23:59:59 +0000"},
         // A value a hair below a whole second (as day arithmetic leaves it) is rounded
         // to the millisecond first, so it does not print a second early.
-        {tz::kUtc, at(2008, 2, 5, 14, 30) - 1e-10, "Tue, 5 Feb 2008 14:30:00 -0000"},
-        {tz::kUtc, 39483 + (14 * 3600 + 30 * 60) * kSecond, "Tue, 5 Feb 2008 14:30:00 -0000"},
-        {tz::kUtc, at(2008, 2, 5, 23, 59, 59) + 0.9996 * kSecond, "Wed, 6 Feb 2008 00:00:00 -0000"},
-        {tz::kUtc, -2 + 1e-11, "Thu, 28 Dec 1899 00:00:00 -0000"},
+        {tz::kUtc, at(2008, 2, 5, 14, 30) - 1e-10, "Tue, 5 Feb 2008 14:30:00 +0000"},
+        {tz::kUtc, 39483 + (14 * 3600 + 30 * 60) * kSecond, "Tue, 5 Feb 2008 14:30:00 +0000"},
+        {tz::kUtc, at(2008, 2, 5, 23, 59, 59) + 0.9996 * kSecond, "Wed, 6 Feb 2008 00:00:00 +0000"},
+        {tz::kUtc, -2 + 1e-11, "Thu, 28 Dec 1899 00:00:00 +0000"},
         // The fraction of a second itself is dropped, not rounded.
-        {tz::kUtc, at(2008, 2, 5, 14, 29, 59, 600), "Tue, 5 Feb 2008 14:29:59 -0000"},
+        {tz::kUtc, at(2008, 2, 5, 14, 29, 59, 600), "Tue, 5 Feb 2008 14:29:59 +0000"},
     };
     for (const Case &c : cases) {
         ScopedTimeZone scoped(c.zone);
@@ -115,7 +115,13 @@ TEST(FeedDates, RFC822ToDateTime)
         {tz::kUtc, "5 Feb 2008", "2008-02-05 00:00:00.000"},
         {tz::kUtc, "5 Feb 2008 14:30:00 -0500", "2008-02-05 19:30:00.000"},
         {tz::kUtc, "5 Feb 2008 14:30:00 +0530", "2008-02-05 09:00:00.000"},
-        {tz::kUtc, "5 Feb 2008 14:30:00 EST", "2008-02-05 14:30:00.000"},
+        {tz::kUtc, "5 Feb 2008 14:30:00 EST", "2008-02-05 19:30:00.000"},
+        {tz::kUtc, "5 Feb 2008 14:30:00 edt", "2008-02-05 18:30:00.000"},
+        {tz::kUtc, "5 Feb 2008 14:30:00 CEST", "2008-02-05 12:30:00.000"},
+        {tz::kUtc, "5 Feb 2008 14:30:00 A", "2008-02-05 15:30:00.000"},
+        {tz::kUtc, "5 Feb 2008 14:30:00 M", "2008-02-06 02:30:00.000"},
+        {tz::kUtc, "5 Feb 2008 14:30:00 Y", "2008-02-05 02:30:00.000"},
+        {tz::kUtc, "5 Feb 2008 14:30:00 XYZ", "2008-02-05 14:30:00.000"},
         {tz::kUtc, "5 Feb 2008 14:30:00 Z", "2008-02-05 14:30:00.000"},
         {tz::kUtc, "1 Jan 2008 00:30:00 +0100", "2007-12-31 23:30:00.000"},
         {tz::kIndia, "31 Dec 2008 20:00:00 +0000", "2009-01-01 01:30:00.000"},
@@ -149,17 +155,20 @@ TEST(FeedDates, TextThatIsNoDateGivesNoDate)
     }
 }
 
-TEST(FeedDates, EmptyTextGivesNow)
+TEST(FeedDates, EmptyTextIsNoDate)
+{
+    // Not now: an empty date read as the time of reading makes old episodes look new.
+    ScopedTimeZone scoped(tz::kWinterBerlin);
+    EXPECT_EQ(RFC822ToDateTime(""), 0);
+    EXPECT_FALSE(ReadFeedDate(""));
+}
+
+TEST(FeedDates, NowIsLocalTime)
 {
     ScopedTimeZone scoped(tz::kWinterBerlin);
-    const TDateTime before = NowLocal();
-    const TDateTime value = RFC822ToDateTime("");
-    const TDateTime after = NowLocal();
-    EXPECT_GE(value, before);
-    EXPECT_LE(value, after);
-    // Now is local time: one hour ahead of UTC in this zone.
+    // One hour ahead of UTC in this zone.
     const auto utcNow = static_cast<double>(std::time(nullptr)) / 86400 + 25569;
-    EXPECT_NEAR(value - utcNow, 1.0 / 24, 5 * kSecond);
+    EXPECT_NEAR(NowLocal() - utcNow, 1.0 / 24, 5 * kSecond);
 }
 
 TEST(FeedDates, WrittenAndReadOnTheSameMachineComesBack)

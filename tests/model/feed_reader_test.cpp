@@ -138,7 +138,7 @@ TEST_F(FeedReader, ChannelFields)
         {"<pubDate>Tue, 5 Feb 2008 14:30:00 GMT</pubDate><lastBuildDate>Wed, 6 Feb 2008 "
          "10:00:00 +0100</lastBuildDate>",
          [](auto &f) { return date(f.pubDate) + "|" + date(f.lastBuildDate); },
-         "Tue, 5 Feb 2008 14:30:00 -0000|Wed, 6 Feb 2008 09:00:00 -0000"},
+         "Tue, 5 Feb 2008 14:30:00 +0000|Wed, 6 Feb 2008 09:00:00 +0000"},
         {"<pubDate>irgendwann</pubDate>", [](auto &f) { return date(f.pubDate); }, "0"},
         {"<category>A</category><category domain=\"http://d\">B</category>"
          "<category domain=\"\">C</category><category>x=y</category><category/>",
@@ -194,13 +194,13 @@ TEST_F(FeedReader, ChannelFields)
     }
 }
 
-TEST_F(FeedReader, EmptyDateElementGivesNow)
+TEST_F(FeedReader, EmptyDateElementIsNoDate)
 {
-    const TDateTime before = NowLocal();
     const TFeed &feed = channel("<pubDate/>");
-    EXPECT_GE(feed.pubDate, before);
-    EXPECT_LE(feed.pubDate, NowLocal());
+    EXPECT_EQ(feed.pubDate, 0);
+    EXPECT_TRUE(feed.pubDateAsRead.empty);
     EXPECT_EQ(feed.lastBuildDate, 0);
+    EXPECT_FALSE(feed.lastBuildDateAsRead.empty);
 }
 
 TEST_F(FeedReader, ItemFields)
@@ -231,15 +231,17 @@ TEST_F(FeedReader, ItemFields)
         {"<guid isPermaLink=\"true\">g</guid>",
          [](auto &i) { return i.GUID + flag(i.GUIDIsPermaLink); }, "gtrue"},
         {"<guid isPermaLink=\"True\">g</guid>",
+         [](auto &i) { return i.GUID + flag(i.GUIDIsPermaLink); }, "gtrue"},
+        {"<guid isPermaLink=\"no\">g</guid>",
          [](auto &i) { return i.GUID + flag(i.GUIDIsPermaLink); }, "gfalse"},
         {"<category domain=\"\">C</category><category>D</category>",
          [](auto &i) { return joined(i.Category); }, "[C][D]"},
         {"<pubDate>Tue, 5 Feb 2008 14:30:00 GMT</pubDate><dc:date>1 Jan 2000</dc:date>",
-         [](auto &i) { return date(i.pubDate); }, "Tue, 5 Feb 2008 14:30:00 -0000"},
+         [](auto &i) { return date(i.pubDate); }, "Tue, 5 Feb 2008 14:30:00 +0000"},
         {"<dc:date>Sat, 1 Jan 2000 10:00:00 GMT</dc:date>", [](auto &i) { return date(i.pubDate); },
-         "Sat, 1 Jan 2000 10:00:00 -0000"},
+         "Sat, 1 Jan 2000 10:00:00 +0000"},
         {"<dc:date>2000-01-01T10:00:00+02:00</dc:date>", [](auto &i) { return date(i.pubDate); },
-         "Sat, 1 Jan 2000 08:00:00 -0000"},
+         "Sat, 1 Jan 2000 08:00:00 +0000"},
         {"<itunes:author>a</itunes:author><itunes:duration>1:02:03</itunes:duration>"
          "<itunes:keywords>k</itunes:keywords><itunes:subtitle>s</itunes:subtitle>"
          "<itunes:summary>y</itunes:summary>",

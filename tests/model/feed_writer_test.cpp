@@ -201,7 +201,7 @@ TEST(FeedWriter, EdgeCases)
         {"date 0 is left out", T::xtRSS20, [](auto &f, auto &) { f.pubDate = 0; }, "pubDate",
          false},
         {"0.5 is a date", T::xtRSS20, [](auto &, auto &i) { i.pubDate = 0.5; },
-         "<pubDate>Sat, 30 Dec 1899 12:00:00 -0000</pubDate>"},
+         "<pubDate>Sat, 30 Dec 1899 12:00:00 +0000</pubDate>"},
         {"no generator in 0.91", T::xtRSS091, [](auto &f, auto &) { f.Generator = "g"; },
          "generator", false},
         {"no channel category in 0.92", T::xtRSS092, [](auto &f, auto &) { f.Category = {"c"}; },

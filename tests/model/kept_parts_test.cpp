@@ -483,3 +483,51 @@ TEST(KeptParts, NodesOfAnXmlText)
 }
 
 } // namespace
+
+TEST(KeptParts, WhatStandsOutsideTheChannelStaysWhereItStood)
+{
+    const std::string xml =
+        "<?xml version=\"1.0\"?>\n"
+        "<!-- erzeugt von Hand -->\n"
+        "<?app setting=\"1\"?>\n"
+        "<?xml-stylesheet href=\"feed.xsl\" type=\"text/xsl\"?>\n"
+        "<rss version=\"2.0\">\n"
+        "<!-- vor dem Kanal -->\n"
+        "<redirect><newLocation>http://example.org/neu.xml</newLocation></redirect>\n"
+        "<channel><title>t</title><!-- im Kanal --><item><title>e</title></item></channel>\n"
+        "<!-- nach dem Kanal --><?pi daten?>\n"
+        "</rss>\n"
+        "<!-- am Ende -->\n";
+    const std::string written = roundTrip(xml);
+    const std::vector<std::string> inOrder = {
+        "<?xml-stylesheet href=\"feed.xsl\" type=\"text/xsl\"?>",
+        "<!-- erzeugt von Hand -->",
+        "<?app setting=\"1\"?>",
+        "<rss version=\"2.0\">",
+        "<!-- vor dem Kanal -->",
+        "<redirect>",
+        "<newLocation>http://example.org/neu.xml</newLocation>",
+        "<channel>",
+        "<!-- im Kanal -->",
+        "</channel>",
+        "<!-- nach dem Kanal -->",
+        "<?pi daten?>",
+        "</rss>",
+        "<!-- am Ende -->",
+    };
+    std::size_t at = 0;
+    for (const std::string &part : inOrder) {
+        const std::size_t found = written.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << " after " << at << ":\n" << written;
+        at = found + part.size();
+    }
+    // Read back, nothing more and nothing less.
+    EXPECT_EQ(roundTrip(written), written);
+    // The style sheet stays the field it is.
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(xml), 0);
+    EXPECT_EQ(parser.Items(0).FeedInfos().StyleSheet, "feed.xsl");
+    // Old formats write what they can carry of it.
+    EXPECT_TRUE(contains(roundTrip(xml, TFeedType::xtRSS091), "<redirect>"));
+    EXPECT_TRUE(contains(roundTrip(xml, TFeedType::xtRSS091), "<!-- am Ende -->"));
+}

@@ -547,6 +547,7 @@ TEST(SheetValues, DatesInGermanIsoAndInternetForms)
 {
     const test::ScopedTimeZone zone("Europe/Berlin");
     const double march1 = SerialFromParts(2024, 3, 1, 0, 0, 0);
+    const double july1 = SerialFromParts(2024, 7, 1, 0, 0, 0);
     const std::vector<std::pair<const char *, double>> cases = {
         {"2024-03-01", march1},
         {"2024-03-01 10:30", march1 + 10.5 / 24},
@@ -558,6 +559,9 @@ TEST(SheetValues, DatesInGermanIsoAndInternetForms)
         {"01.03.24", march1},
         {"01.03.2024 10:30:15 Uhr", march1 + (10.5 * 3600 + 15) / 86400},
         {"Fri, 01 Mar 2024 10:30:00 +0100", march1 + 10.5 / 24},
+        // A summer date keeps its hour whatever the season of the import.
+        {"2024-07-01T08:30:00Z", july1 + 10.5 / 24},
+        {"Mon, 01 Jul 2024 10:30:00 +0200", july1 + 10.5 / 24},
         {"31.02.2024", 0},
         {"2024-13-01", 0},
         {"morgen", 0},

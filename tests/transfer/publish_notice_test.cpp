@@ -27,6 +27,7 @@ TEST(PublishFacts, TheChannelsAtomLinksUnderAnyPrefix)
         std::string xml;
         std::string feed;
         std::vector<std::string> hubs;
+        std::vector<std::string> skipped = {};
     };
     const Case cases[] = {
         {"usual prefix",
@@ -52,13 +53,22 @@ TEST(PublishFacts, TheChannelsAtomLinksUnderAnyPrefix)
               <item><x:link rel="hub" href="https://item.example/"/></item>
               </channel></rss>)",
          "",
-         {}},
+         {},
+         {"ftp://hub.example/"}},
+        {"relative hub",
+         R"(<rss xmlns:atom="http://www.w3.org/2005/Atom"><channel>
+              <atom:link rel="hub" href="/hub"/><atom:link rel="hub" href="/hub"/>
+              <atom:link rel="alternate" href="/page"/></channel></rss>)",
+         "",
+         {},
+         {"/hub"}},
         {"no feed", "kein XML", "", {}},
     };
     for (const Case &c : cases) {
         const PublishFacts facts = ReadPublishFacts(c.xml);
         EXPECT_EQ(facts.feedAddress, c.feed) << c.name;
         EXPECT_EQ(facts.hubs, c.hubs) << c.name;
+        EXPECT_EQ(facts.skippedHubs, c.skipped) << c.name;
     }
 }
 

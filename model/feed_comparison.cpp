@@ -439,27 +439,27 @@ const char *ChannelFieldKey(ChannelField field)
 {
     switch (field) {
     case ChannelField::FeedURL:
-        return "FeedURL";
+        return "atom:link";
     case ChannelField::NewFeedURL:
-        return "PodcastNewFeedURL";
+        return "itunes:new-feed-url";
     case ChannelField::PodcastGUID:
-        return "PodcastGUID";
+        return "podcast:guid";
     case ChannelField::Locked:
-        return "PodcastLocked";
+        return "podcast:locked";
     case ChannelField::ItunesBlock:
-        return "PodcastBlock";
+        return "itunes:block";
     case ChannelField::Complete:
-        return "PodcastComplete";
+        return "itunes:complete";
     case ChannelField::PodcastBlock:
         return "podcast:block";
     case ChannelField::Explicit:
-        return "PodcastExplicit";
+        return "itunes:explicit";
     case ChannelField::Title:
-        return "Title";
+        return "title";
     case ChannelField::Artwork:
-        return "Artwork";
+        return "image";
     case ChannelField::Category:
-        return "Category";
+        return "category";
     }
     return "";
 }

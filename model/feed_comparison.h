@@ -85,8 +85,9 @@ FeedComparison FirstPublish(const TFeedItemClass &items);
 
 /// The German name of a channel field ("Feed-Adresse (atom:link)").
 const char *ChannelFieldName(ChannelField field);
-/// The name of a channel field in JSON and scripts ("FeedURL", "PodcastNewFeedURL" …), as
-/// castrel-feed dump names the model's fields where it has one.
+/// The name of a channel field in JSON and scripts: the element ("atom:link",
+/// "itunes:new-feed-url" …), "image" for the artwork (itunes:image, else image/url) and
+/// "category" for itunes:category with the RSS categories.
 const char *ChannelFieldKey(ChannelField field);
 /// The German name of an enclosure part ("Adresse der Mediendatei").
 const char *EnclosurePartName(EnclosurePart part);

@@ -84,19 +84,19 @@ TEST(FeedComparison, EachKindOfChangeGivesExactlyItsLinesRiskyGroupsFirst)
     const FeedComparison comparison = pair.compare();
     EXPECT_EQ(
         lines(comparison),
-        "channel ! FeedURL: https://werkstatt.example/feed.xml > https://neu.example/feed.xml\n"
-        "channel ! PodcastNewFeedURL:  > https://neu.example/feed.xml\n"
-        "channel ! PodcastGUID: 917393e3-1b1e-5cef-ace4-edaa54e1f810 > "
+        "channel ! atom:link: https://werkstatt.example/feed.xml > https://neu.example/feed.xml\n"
+        "channel ! itunes:new-feed-url:  > https://neu.example/feed.xml\n"
+        "channel ! podcast:guid: 917393e3-1b1e-5cef-ace4-edaa54e1f810 > "
         "c0ffee00-1b1e-5cef-ace4-edaa54e1f810\n"
-        "channel ! PodcastBlock: false > true\n"
-        "channel ! PodcastComplete: false > true\n"
+        "channel ! itunes:block: false > true\n"
+        "channel ! itunes:complete: false > true\n"
         "channel ! podcast:block:  > spotify\n"
-        "channel - PodcastLocked: false > true\n"
-        "channel - PodcastExplicit: false > true\n"
-        "channel - Title: Werkstattfunk > Werkstattfunk Spezial\n"
-        "channel - Artwork: https://werkstatt.example/cover.jpg > "
+        "channel - podcast:locked: false > true\n"
+        "channel - itunes:explicit: false > true\n"
+        "channel - title: Werkstattfunk > Werkstattfunk Spezial\n"
+        "channel - image: https://werkstatt.example/cover.jpg > "
         "https://werkstatt.example/cover-2.jpg\n"
-        "channel - Category: Technology > Technology / Tech News\n"
+        "channel - category: Technology > Technology / Tech News\n"
         "guid ! Folge 2 [6d1f3c0e-9a8b-4c2d-8e7f-2a1b3c4d5e6f]: wf-2 > "
         "6d1f3c0e-9a8b-4c2d-8e7f-2a1b3c4d5e6f\n"
         "removed ! Folge 6 [wf-6]\n"
@@ -188,15 +188,15 @@ TEST(FeedComparison, ChannelChangesAreRiskyOnlyWhereTheyMoveOrHideTheShow)
     const std::string self = R"(<atom:link xmlns:atom="http://www.w3.org/2005/Atom" href=")";
     const Case cases[] = {
         {"an address named for the first time", "", self + R"(https://a/f" rel="self"/>)",
-         "channel - FeedURL:  > https://a/f\n"},
+         "channel - atom:link:  > https://a/f\n"},
         {"a move called off", "<itunes:new-feed-url>https://b/f</itunes:new-feed-url>", "",
-         "channel - PodcastNewFeedURL: https://b/f > \n"},
+         "channel - itunes:new-feed-url: https://b/f > \n"},
         {"a first podcast:guid", "", "<podcast:guid>x</podcast:guid>",
-         "channel - PodcastGUID:  > x\n"},
+         "channel - podcast:guid:  > x\n"},
         {"a block lifted", "<itunes:block>yes</itunes:block>", "<itunes:block>no</itunes:block>",
-         "channel - PodcastBlock: true > false\n"},
+         "channel - itunes:block: true > false\n"},
         {"a show running again", "<itunes:complete>yes</itunes:complete>", "",
-         "channel - PodcastComplete: true > false\n"},
+         "channel - itunes:complete: true > false\n"},
         {"a podcast:block of every service", "", "<podcast:block>yes</podcast:block>",
          "channel ! podcast:block:  > yes\n"},
         {"a service unblocked",

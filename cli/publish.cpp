@@ -165,7 +165,6 @@ int RunPublish(const std::vector<std::string> &arguments)
         return comparisonStatus;
     if (!uploaded)
         return kExitRisky;
-    if (status == kExitOk)
-        NotifyAfterPublish(call.first, notify);
-    return status;
+    NotifyAfterPublish(call.first, notify);
+    return kExitOk;
 }

@@ -27,34 +27,34 @@ namespace fs = std::filesystem;
 namespace {
 
 // Runs act on the next modal dialog of type Dialog once it is up; one that stays away for
-// ten seconds fails the test's check instead of hanging it.
-template <typename Dialog> void whenShown(std::function<void(Dialog *)> act, bool *shown = nullptr)
+// ten seconds fails the test's check instead of hanging it. The watch ends with the
+// returned guard, so that a dialog expected not to come cannot be taken by a later step.
+template <typename Dialog>
+std::unique_ptr<QTimer> whenShown(std::function<void(Dialog *)> act, bool *shown = nullptr)
 {
-    auto *timer = new QTimer;
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(20);
-    auto *waited = new QElapsedTimer;
+    auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, act, shown] {
+    QTimer *watch = timer.get();
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, waited, act, shown] {
         QWidget *modal = QApplication::activeModalWidget();
         auto *dialog = qobject_cast<Dialog *>(modal);
         if (!dialog) {
             if (waited->elapsed() > 10000) {
                 if (auto *other = qobject_cast<QDialog *>(modal))
                     other->reject();
-                timer->stop();
-                timer->deleteLater();
-                delete waited;
+                watch->stop();
             }
             return;
         }
-        timer->stop();
-        timer->deleteLater();
-        delete waited;
+        watch->stop();
         if (shown)
             *shown = true;
         act(dialog);
     });
-    timer->start();
+    watch->start();
+    return timer;
 }
 
 // Every line of the dialog: group headings as they are, changes indented with their reason,
@@ -178,7 +178,7 @@ void PublishPreviewTest::openPublishedFeed()
 
 void PublishPreviewTest::saveToServer()
 {
-    whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
+    const auto guard = whenShown<SaveToFtpDialog>([](SaveToFtpDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
     action("actSaveToFTP")->trigger();
@@ -277,7 +277,7 @@ void PublishPreviewTest::rewritten_guids_stop_the_publish_at_the_dialog()
     m_main->document().setModified(true);
 
     bool shown = false;
-    whenShown<PublishPreviewDialog>(
+    auto guard1 = whenShown<PublishPreviewDialog>(
         [](PublishPreviewDialog *dialog) {
             const QString lines = dialogLines(*dialog);
             QVERIFY2(lines.startsWith(QStringLiteral("GUID geändert\n! „Folge 1“: GUID „wf-1“ → "
@@ -296,7 +296,7 @@ void PublishPreviewTest::rewritten_guids_stop_the_publish_at_the_dialog()
 
     // A double-click on an episode's line leaves the server alone and selects the entry.
     shown = false;
-    whenShown<PublishPreviewDialog>(
+    auto guard2 = whenShown<PublishPreviewDialog>(
         [](PublishPreviewDialog *dialog) {
             auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("tvChanges"));
             emit tree->itemDoubleClicked(lineContaining(*dialog, QStringLiteral("„Folge 3“")), 0);
@@ -308,7 +308,7 @@ void PublishPreviewTest::rewritten_guids_stop_the_publish_at_the_dialog()
     QCOMPARE(castrel_test::readText(feeds() / "werkstatt.xml"), fixture("published.xml"));
 
     // "Veröffentlichen" goes on.
-    whenShown<PublishPreviewDialog>([](PublishPreviewDialog *dialog) {
+    auto guard3 = whenShown<PublishPreviewDialog>([](PublishPreviewDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("btnPublish"))->click();
     });
     saveToServer();
@@ -328,8 +328,10 @@ void PublishPreviewTest::the_setting_chooses_when_the_dialog_comes()
     // Nothing risky: a line in the status bar, no dialog.
     title->setText(QStringLiteral("Werkstattfunk 2"));
     bool shown = false;
-    whenShown<PublishPreviewDialog>([](PublishPreviewDialog *dialog) { dialog->reject(); }, &shown);
+    auto guard4 = whenShown<PublishPreviewDialog>(
+        [](PublishPreviewDialog *dialog) { dialog->reject(); }, &shown);
     saveToServer();
+    guard4.reset();
     QVERIFY(!shown);
     QCOMPARE(m_main->statusText(3),
              QStringLiteral("Für Hörer ändert sich: Sendung: 1. Nichts davon ist riskant."));
@@ -340,7 +342,7 @@ void PublishPreviewTest::the_setting_chooses_when_the_dialog_comes()
     Settings().PublishPreview = PublishPreviewMode::Always;
     title->setText(QStringLiteral("Werkstattfunk 3"));
     shown = false;
-    whenShown<PublishPreviewDialog>(
+    auto guard5 = whenShown<PublishPreviewDialog>(
         [](PublishPreviewDialog *dialog) {
             QCOMPARE(dialogLines(*dialog),
                      QStringLiteral("Sendung\n  Titel: „Werkstattfunk 2“ → „Werkstattfunk 3“ | "
@@ -361,8 +363,10 @@ void PublishPreviewTest::the_setting_chooses_when_the_dialog_comes()
     m_main->editor()->DeleteSelectedEntries();
     QVERIFY(m_main->editor()->IsModified());
     shown = false;
-    whenShown<PublishPreviewDialog>([](PublishPreviewDialog *dialog) { dialog->reject(); }, &shown);
+    auto guard6 = whenShown<PublishPreviewDialog>(
+        [](PublishPreviewDialog *dialog) { dialog->reject(); }, &shown);
     action("actSave")->trigger();
+    guard6.reset();
     QVERIFY(!shown);
     QVERIFY(castrel_test::readText(feeds() / "werkstatt.xml").find("<title>Folge 1</title>") ==
             std::string::npos);

@@ -3,6 +3,7 @@
 
 #include "chapters_command.h"
 #include "check_command.h"
+#include "diff_command.h"
 #include "exit_codes.h"
 #include "feed_opening.h"
 #include "model/feed_dates.h"
@@ -846,11 +847,21 @@ const std::vector<Command> &commands()
       prüft den veröffentlichten Feed unter einer Adresse mit http:// oder https://;
       --cacert vertraut zusätzlich den Zertifikaten der Datei
 )"},
+        {{"diff"},
+         [](const Call &call) { return RunDiffCommand(after(call, 1)); },
+         R"(  castrel-feed diff ALT NEU [--json] [--cacert DATEI]
+      zeigt, was sich für Hörer ändert, wenn NEU den Feed ALT ersetzt (Dateien oder Adressen
+      mit http:// oder https://): neue und entfernte Folgen, geänderte GUIDs, Mediendateien
+      und Daten, Änderungen der Sendung; riskante Zeilen mit "!"; --json gibt ein Objekt mit
+      "added", "removed", "guidChanged", "enclosureChanged", "redated", "channel" und "risky"
+      aus; Rückgabewert 0 ohne Unterschied, 1 mit Unterschieden, 4 mit riskanten
+)"},
         {{"publish"},
          [](const Call &call) { return RunPublish(after(call, 1)); },
          R"(  castrel-feed publish DATEI URL [--key DATEI] [--known-hosts DATEI] [--cacert DATEI] [--active]
                        [--media-folder PFAD] [--media-url URL]
                        [--podcastindex] [--podcastindex-url URL] [--no-websub]
+                       [--preview | --refuse-risky]
       lädt DATEI auf einen Server; URL ist ftp://, ftps:// (TLS) oder sftp://benutzer@host[:port]/pfad,
       die Datei auf dem Server wird erst ersetzt, wenn sie vollständig übertragen ist; ein Archiv
       daneben (Archive_DATEI) geht mit und ersetzt sein altes nur zusammen mit dem Feed;
@@ -858,7 +869,10 @@ const std::vector<Command> &commands()
       Medienordner (--media-folder, sonst der Ordner des Feeds) und der Feed nennt sie unter
       dessen Web-Adresse (--media-url); danach werden die WebSub-Hubs benachrichtigt, die der
       Feed nennt (atom:link rel="hub", nicht mit --no-websub), mit --podcastindex auch Podcast
-      Index (Adresse änderbar mit --podcastindex-url); das Ergebnis steht auf der Fehlerausgabe
+      Index (Adresse änderbar mit --podcastindex-url); das Ergebnis steht auf der Fehlerausgabe;
+      vorher liest es die Datei auf dem Server und nennt auf der Fehlerausgabe, was sich für
+      Hörer ändert; --preview zeigt das wie diff und lädt nichts hoch (Rückgabewert wie diff),
+      --refuse-risky lädt nur hoch, wenn nichts Riskantes dabei ist (sonst Rückgabewert 4)
 )"},
         {{"fetch"},
          [](const Call &call) { return RunFetch(after(call, 1)); },
@@ -899,10 +913,12 @@ const std::string &usageText()
         }
         usage += R"(
 Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
-Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
-5 die Prüfung fand mindestens einen Fehler im Feed, 6 die Datei ist kein wohlgeformtes
-XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip, import und export schreiben
-dann nichts, außer mit --partial; fetch: die Antwort kam nicht vollständig an).
+Rückgabewert: 0 Erfolg, 1 Fehler (bei diff: die Feeds unterscheiden sich), 2 falscher
+Aufruf, 3 kein RSS-Feed, 4 riskante Änderungen für Hörer (diff, publish --preview; publish
+--refuse-risky hat nichts hochgeladen), 5 die Prüfung fand mindestens einen Fehler im Feed,
+6 die Datei ist kein wohlgeformtes XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip,
+import und export schreiben dann nichts, außer mit --partial; diff vergleicht nichts; fetch:
+die Antwort kam nicht vollständig an).
 )";
         return usage;
     }();

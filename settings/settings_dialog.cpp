@@ -118,6 +118,7 @@ void TfrmSettings::SettingsToControls()
     m_ui->editExtPlayer->setText(s.ExtPlayer);
     m_ui->cbShowWelcomeBrowser->setChecked(s.ShowWelcomeDialog);
     m_ui->chbNewEntryGUID->setChecked(s.NewEntryGUID);
+    m_ui->cbPublishPreview->setCurrentIndex(static_cast<int>(s.PublishPreview));
     m_ui->cbLanguage->setCurrentIndex(0);
     for (int i = 0; i < int(std::size(kLanguages)); ++i)
         if (s.InterfaceLanguage == QLatin1String(kLanguages[i]))
@@ -226,6 +227,8 @@ void TfrmSettings::ControlsToSettings()
     s.ProxyPassword = m_ui->editProxyPassword->text();
     s.ShowWelcomeDialog = m_ui->cbShowWelcomeBrowser->isChecked();
     s.NewEntryGUID = m_ui->chbNewEntryGUID->isChecked();
+    if (m_ui->cbPublishPreview->currentIndex() >= 0)
+        s.PublishPreview = static_cast<PublishPreviewMode>(m_ui->cbPublishPreview->currentIndex());
     const int language = m_ui->cbLanguage->currentIndex();
     if (language >= 0 && language < int(std::size(kLanguages)))
         s.InterfaceLanguage = QLatin1String(kLanguages[language]);

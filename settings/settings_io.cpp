@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -45,6 +46,19 @@ QString boolText(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// Stored by name, so that the store reads the same whatever the order of the choices.
+const char *const kPublishPreviewNames[] = {"always", "risky", "never"};
+
+PublishPreviewMode readPublishPreview(const QSettings &store, PublishPreviewMode fallback)
+{
+    const QString value = store.value(QStringLiteral("PublishPreview")).toString().trimmed();
+    for (int i = 0; i < int(std::size(kPublishPreviewNames)); ++i) {
+        if (value.compare(QLatin1String(kPublishPreviewNames[i]), Qt::CaseInsensitive) == 0)
+            return static_cast<PublishPreviewMode>(i);
+    }
+    return fallback;
+}
+
 } // namespace
 
 void LoadSettings()
@@ -79,6 +93,7 @@ void LoadSettings()
     s.ExtRecorder = readString(store, QStringLiteral("ExtRecorder"), defaults.ExtRecorder);
     s.ExtPlayer = readString(store, QStringLiteral("ExtPlayer"), defaults.ExtPlayer);
     s.NewEntryGUID = readBool(store, QStringLiteral("NewEntryGUID"), defaults.NewEntryGUID);
+    s.PublishPreview = readPublishPreview(store, defaults.PublishPreview);
 
     // The store lists value names sorted as text (File10 before File2): restore the
     // written order from the numbers; names of another form follow in their own order.
@@ -130,6 +145,8 @@ void SaveSettings()
     store.setValue(QStringLiteral("ExtRecorder"), s.ExtRecorder);
     store.setValue(QStringLiteral("ExtPlayer"), s.ExtPlayer);
     store.setValue(QStringLiteral("NewEntryGUID"), boolText(s.NewEntryGUID));
+    store.setValue(QStringLiteral("PublishPreview"),
+                   QLatin1String(kPublishPreviewNames[static_cast<int>(s.PublishPreview)]));
 
     store.remove(QStringLiteral("MRUFiles"));
     const QStringList &recent = RecentFiles();

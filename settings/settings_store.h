@@ -6,6 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+/// When publishing to a server shows what changes for listeners in a dialog; otherwise a
+/// line in the status bar tells it.
+enum class PublishPreviewMode {
+    Always,
+    Risky, ///< only when something risky changes
+    Never, ///< the server's copy is not read for it
+};
+
 struct TSettings
 {
     bool ShowReqFields = false;
@@ -31,6 +39,7 @@ struct TSettings
     bool ShowWelcomeDialog = true;
     // A new entry gets a GUID (a UUID, not a link) as soon as it is made.
     bool NewEntryGUID = true;
+    PublishPreviewMode PublishPreview = PublishPreviewMode::Risky;
     // The interface language chosen: empty follows the system, else "DEU" or "ENU". Kept
     // with the language overrides, which the shell reads and writes, not in this store.
     QString InterfaceLanguage;

@@ -2,6 +2,7 @@
 
 #include "base/document.h"
 #include "base/message_box.h"
+#include "listener_changes.h"
 #include "main_window.h"
 #include "model/feed_detection.h"
 #include "open_from_ftp_dialog.h"
@@ -73,6 +74,12 @@ bool upload(TfrmMain &main, FtpProfile profile, const QString &localPath, const 
     sideFiles.Apply();
     // The document is saved only once the upload has gone through.
     if (!main.WriteDocumentTo(localPath)) {
+        sideFiles.Revert();
+        return false;
+    }
+    // Apps act on every difference of a polled feed: what changes for listeners is shown
+    // before anything goes up.
+    if (!ConfirmListenerChanges(main, profile, remotePath)) {
         sideFiles.Revert();
         return false;
     }

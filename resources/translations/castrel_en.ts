@@ -1252,6 +1252,177 @@ Save anyway?</translation>
     </message>
 </context>
 <context>
+    <name>FeedComparison</name>
+    <message>
+        <source>Feed-Adresse (atom:link)</source>
+        <translation>Feed address (atom:link)</translation>
+    </message>
+    <message>
+        <source>Neue Feed-Adresse (itunes:new-feed-url)</source>
+        <translation>New feed address (itunes:new-feed-url)</translation>
+    </message>
+    <message>
+        <source>Podcast-GUID (podcast:guid)</source>
+        <translation>Podcast GUID (podcast:guid)</translation>
+    </message>
+    <message>
+        <source>Umzug gesperrt (podcast:locked)</source>
+        <translation>Move locked (podcast:locked)</translation>
+    </message>
+    <message>
+        <source>Gesperrt (itunes:block)</source>
+        <translation>Blocked (itunes:block)</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen (itunes:complete)</source>
+        <translation>Complete (itunes:complete)</translation>
+    </message>
+    <message>
+        <source>Gesperrt für Dienste (podcast:block)</source>
+        <translation>Blocked for services (podcast:block)</translation>
+    </message>
+    <message>
+        <source>Anstößiger Inhalt (itunes:explicit)</source>
+        <translation>Explicit content (itunes:explicit)</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Adresse der Mediendatei</source>
+        <translation>address of the media file</translation>
+    </message>
+    <message>
+        <source>Größe der Mediendatei</source>
+        <translation>size of the media file</translation>
+    </message>
+    <message>
+        <source>Typ der Mediendatei</source>
+        <translation>type of the media file</translation>
+    </message>
+    <message>
+        <source>Sendung</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>GUID geändert</source>
+        <translation>GUID changed</translation>
+    </message>
+    <message>
+        <source>Entfernte Folgen</source>
+        <translation>Removed episodes</translation>
+    </message>
+    <message>
+        <source>Mediendatei geändert</source>
+        <translation>Media file changed</translation>
+    </message>
+    <message>
+        <source>Datum geändert</source>
+        <translation>Date changed</translation>
+    </message>
+    <message>
+        <source>Neue Folgen</source>
+        <translation>New episodes</translation>
+    </message>
+    <message>
+        <source>Apps laden diese Folge erneut herunter</source>
+        <translation>Apps download this episode again</translation>
+    </message>
+    <message>
+        <source>Die Folge verschwindet aus den Bibliotheken der Hörer</source>
+        <translation>The episode disappears from listeners&apos; libraries</translation>
+    </message>
+    <message>
+        <source>Apps zeigen die Folge als neu an</source>
+        <translation>Apps show the episode as new</translation>
+    </message>
+    <message>
+        <source>Apps sortieren die Folge um oder melden sie erneut</source>
+        <translation>Apps reorder the episode or announce it again</translation>
+    </message>
+    <message>
+        <source>Apps laden die Mediendatei erneut herunter</source>
+        <translation>Apps download the media file again</translation>
+    </message>
+    <message>
+        <source>Manche Apps halten die geladene Datei für unvollständig</source>
+        <translation>Some apps take the downloaded file for incomplete</translation>
+    </message>
+    <message>
+        <source>Apps spielen die Datei womöglich anders oder nicht ab</source>
+        <translation>Apps may play the file differently or not at all</translation>
+    </message>
+    <message>
+        <source>Apps und Verzeichnisse suchen die Sendung unter einer anderen Adresse</source>
+        <translation>Apps and directories look for the show at another address</translation>
+    </message>
+    <message>
+        <source>Der Feed nennt seine Adresse zum ersten Mal</source>
+        <translation>The feed names its address for the first time</translation>
+    </message>
+    <message>
+        <source>Apps und Verzeichnisse ziehen mit der Sendung zur neuen Adresse um</source>
+        <translation>Apps and directories move the show to the new address</translation>
+    </message>
+    <message>
+        <source>Der Umzug zu einer neuen Adresse entfällt</source>
+        <translation>The move to a new address is called off</translation>
+    </message>
+    <message>
+        <source>Podcast Index und Apps halten die Sendung für eine andere</source>
+        <translation>Podcast Index and apps take the show for another one</translation>
+    </message>
+    <message>
+        <source>Die Sendung bekommt ihre dauerhafte Kennung</source>
+        <translation>The show gets its lasting identifier</translation>
+    </message>
+    <message>
+        <source>Ändert, ob andere Plattformen die Sendung übernehmen dürfen</source>
+        <translation>Changes whether other platforms may take the show over</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts nimmt die Sendung aus dem Verzeichnis</source>
+        <translation>Apple Podcasts takes the show out of its directory</translation>
+    </message>
+    <message>
+        <source>Apple Podcasts darf die Sendung wieder zeigen</source>
+        <translation>Apple Podcasts may show the show again</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse erwarten keine neuen Folgen mehr</source>
+        <translation>Directories expect no more new episodes</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse erwarten wieder neue Folgen</source>
+        <translation>Directories expect new episodes again</translation>
+    </message>
+    <message>
+        <source>Die genannten Dienste nehmen die Sendung aus dem Verzeichnis</source>
+        <translation>The services named take the show out of their directories</translation>
+    </message>
+    <message>
+        <source>Weniger Dienste sperren die Sendung</source>
+        <translation>Fewer services block the show</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse stufen die Sendung anders ein</source>
+        <translation>Directories rate the show differently</translation>
+    </message>
+    <message>
+        <source>Zur Information: Hörer sehen das Neue beim nächsten Abruf</source>
+        <translation>For information: listeners see the new value at the next poll</translation>
+    </message>
+</context>
+<context>
     <name>FeedDownloadTexts</name>
     <message>
         <source>Unter der Adresse %1 liegt ein %2-Feed. Castrel liest nur RSS-Feeds.</source>
@@ -1607,6 +1778,21 @@ Save anyway?</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ListenerChanges</name>
+    <message>
+        <source>Die Fassung von &quot;%1&quot; auf %2 wird gelesen …</source>
+        <translation>Reading the copy of &quot;%1&quot; on %2 …</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; auf %2 ist kein vollständig lesbarer Feed: Es gibt nichts zu vergleichen.</source>
+        <translation>The file &quot;%1&quot; on %2 is no feed that can be read whole: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; auf %2</source>
+        <translation>&quot;%1&quot; on %2</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2523,105 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
     <message>
         <source>keine Antwort (Zeitüberschreitung)</source>
         <translation>no answer (timeout)</translation>
+    </message>
+</context>
+<context>
+    <name>PublishPreviewDialog</name>
+    <message>
+        <source>Was sich für Hörer ändert</source>
+        <translation>What Changes for Listeners</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf eine Folge wählt ihren Eintrag in der Liste</source>
+        <translation>A double-click on an episode selects its entry in the list</translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Warum es zählt</source>
+        <translation>Why it matters</translation>
+    </message>
+    <message>
+        <source>&amp;Veröffentlichen</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>GUID „%1“</source>
+        <translation>GUID “%1”</translation>
+    </message>
+    <message>
+        <source>(ohne Titel und GUID)</source>
+        <translation>(without title and GUID)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: GUID %2 → %3</source>
+        <translation>%1: GUID %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 → %4</source>
+        <translation>%1: %2 %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1: Datum %2 → %3</source>
+        <translation>%1: date %2 → %3</translation>
+    </message>
+    <message>
+        <source>Erste Veröffentlichung (Folgen: %1), nichts riskant.</source>
+        <translation>First publication (episodes: %1), nothing risky.</translation>
+    </message>
+    <message>
+        <source>Für Hörer ändert sich nichts.</source>
+        <translation>Nothing changes for listeners.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Für Hörer ändert sich: %1. %2</source>
+        <translation>What changes for listeners: %1. %2</translation>
+    </message>
+    <message>
+        <source>Nichts davon ist riskant.</source>
+        <translation>None of it is risky.</translation>
+    </message>
+    <message>
+        <source>Riskant: %1.</source>
+        <translation>Risky: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wird ersetzt.</source>
+        <translation>%1 is replaced.</translation>
+    </message>
+    <message>
+        <source>Riskant für Hörer</source>
+        <translation>Risky for listeners</translation>
     </message>
 </context>
 <context>
@@ -4725,6 +5010,26 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Die Adresse für „%1“ muss eine Web-Adresse mit http:// oder https:// sein.</source>
         <translation>The address for “%1” must be a web address with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>Vor dem Veröffentlichen zeigen, was sich für Hörer ändert:</source>
+        <translation>Before publishing, show what changes for listeners:</translation>
+    </message>
+    <message>
+        <source>Riskant sind Änderungen, nach denen Apps Folgen erneut laden oder die Sendung verlieren: neue GUIDs, entfernte Folgen, neue Adressen</source>
+        <translation>Risky are changes after which apps download episodes again or lose the show: new GUIDs, removed episodes, new addresses</translation>
+    </message>
+    <message>
+        <source>Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Nur bei riskanten Änderungen</source>
+        <translation>Only for risky changes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Never</translation>
     </message>
 </context>
 <context>

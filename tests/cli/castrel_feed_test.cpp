@@ -744,3 +744,113 @@ TEST_F(Tool, BuildRefusesKeptPartsItWouldDrop)
     EXPECT_EQ(fits.status, 0) << fits.err;
     EXPECT_NE(readFile(path("built.xml")).find("type=\"\" data-x=\"1\" />"), std::string::npos);
 }
+
+// The comparison of a published feed with the one replacing it, as scripts read it.
+TEST_F(Tool, DiffJsonListsEachKindOfChangeExactly)
+{
+    const Result r = run({"diff", data("feed-comparison/published.xml"),
+                          data("feed-comparison/changed.xml"), "--json"});
+    EXPECT_EQ(r.status, 4) << r.err;
+    const Json expected = Json::parse(R"({
+      "added": [{"guid": "wf-8", "title": "Folge 8"}],
+      "removed": [{"guid": "wf-6", "title": "Folge 6"}],
+      "guidChanged": [{"guid": "6d1f3c0e-9a8b-4c2d-8e7f-2a1b3c4d5e6f", "title": "Folge 2",
+                       "old": "wf-2", "new": "6d1f3c0e-9a8b-4c2d-8e7f-2a1b3c4d5e6f"}],
+      "enclosureChanged": [
+        {"guid": "wf-3", "title": "Folge 3", "field": "url",
+         "old": "https://werkstatt.example/3.mp3", "new": "https://werkstatt.example/3-neu.mp3"},
+        {"guid": "wf-4", "title": "Folge 4", "field": "length", "old": "400", "new": "450"},
+        {"guid": "wf-4", "title": "Folge 4", "field": "type", "old": "audio/mpeg",
+         "new": "audio/x-m4a"}],
+      "redated": [{"guid": "wf-5", "title": "Folge 5", "old": "Mon, 29 Jan 2024 08:00:00 +0100",
+                   "new": "Tue, 30 Jan 2024 08:00:00 +0100"}],
+      "channel": [
+        {"field": "atom:link", "old": "https://werkstatt.example/feed.xml",
+         "new": "https://neu.example/feed.xml", "risky": true},
+        {"field": "itunes:new-feed-url", "old": "", "new": "https://neu.example/feed.xml",
+         "risky": true},
+        {"field": "podcast:guid", "old": "917393e3-1b1e-5cef-ace4-edaa54e1f810",
+         "new": "c0ffee00-1b1e-5cef-ace4-edaa54e1f810", "risky": true},
+        {"field": "itunes:block", "old": "false", "new": "true", "risky": true},
+        {"field": "itunes:complete", "old": "false", "new": "true", "risky": true},
+        {"field": "podcast:block", "old": "", "new": "spotify", "risky": true},
+        {"field": "podcast:locked", "old": "false", "new": "true", "risky": false},
+        {"field": "itunes:explicit", "old": "false", "new": "true", "risky": false},
+        {"field": "title", "old": "Werkstattfunk", "new": "Werkstattfunk Spezial", "risky": false},
+        {"field": "image", "old": "https://werkstatt.example/cover.jpg",
+         "new": "https://werkstatt.example/cover-2.jpg", "risky": false},
+        {"field": "category", "old": "Technology", "new": "Technology / Tech News",
+         "risky": false}],
+      "risky": true
+    })");
+    EXPECT_EQ(Json::parse(r.out), expected) << r.out;
+}
+
+TEST_F(Tool, DiffTellsByItsStatusWhetherAndHowTheFeedsDiffer)
+{
+    const std::string published = data("feed-comparison/published.xml");
+    const std::string head = R"(<rss version="2.0"><channel><title>T</title>)";
+    writeFile(path("one.xml"),
+              head + "<item><title>A</title><guid>a</guid></item></channel></rss>");
+    writeFile(path("two.xml"), head +
+                                   "<item><title>A</title><guid>a</guid></item>"
+                                   "<item><title>B</title><guid>b</guid></item></channel></rss>");
+    writeFile(path("cut.xml"), head + "<item><title>A</title><guid>a</gu");
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        std::string out; // expected start of standard output
+        std::string err; // expected start of standard error
+    };
+    const Case cases[] = {
+        {{"diff", published, published}, 0, "Keine Änderungen für Hörer.\n", ""},
+        {{"diff", path("one.xml"), path("two.xml")},
+         1,
+         "Was sich für Hörer ändert: 1 Änderung\n\nNeue Folgen\n    \"B\" – Apps zeigen die "
+         "Folge als neu an\n",
+         ""},
+        {{"diff", path("two.xml"), path("one.xml"), "--json"},
+         4,
+         R"({
+  "added": [],
+  "removed": [
+    {
+      "guid": "b",)",
+         ""},
+        {{"diff", path("one.xml"), path("cut.xml")}, 6, "", path("cut.xml") + ": Die Datei ist ab"},
+        {{"diff", data("tool/atom.xml"), path("one.xml")},
+         3,
+         "",
+         data("tool/atom.xml") + ": Unbekannter Feed-Typ\n"},
+        {{"diff", path("fehlt.xml"), path("one.xml")}, 1, "", "Die Datei"},
+        {{"diff", path("one.xml")}, 2, "", "Aufruf: castrel-feed diff"},
+        {{"diff", path("one.xml"), path("two.xml"), "--text"}, 2, "", "Aufruf: castrel-feed diff"},
+    };
+    for (const Case &c : cases) {
+        std::string line;
+        for (const std::string &a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << r.out;
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << r.err;
+    }
+}
+
+TEST_F(Tool, DiffReadsThePublishedFeedFromItsAddress)
+{
+    fs::create_directories(m_dir / "files");
+    fs::copy_file(data("feed-comparison/published.xml"), m_dir / "files" / "feed.xml");
+    FilesServer server(m_dir / "files");
+    ASSERT_GT(server.Port(), 0);
+    ::setenv("no_proxy", "127.0.0.1", 1); // a proxy of the environment must not take these
+    ::setenv("NO_PROXY", "127.0.0.1", 1);
+    Result r = run({"diff", server.Url("feed.xml"), data("feed-comparison/changed.xml")});
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_NE(r.out.find("  ! \"Folge 2\": GUID \"wf-2\" → "), std::string::npos) << r.out;
+    r = run({"diff", server.Url("fehlt.xml"), data("feed-comparison/changed.xml")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("fehlt.xml"), std::string::npos) << r.err;
+}

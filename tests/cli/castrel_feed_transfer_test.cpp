@@ -206,7 +206,7 @@ TEST_F(ToolTransfer, PublishPutsChaptersAndTranscriptsUpFirstAndNamesTheirPublic
                      "--media-url", mediaUrl},
                     m_folder.path(), m_password);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "Erste Veröffentlichung: 2 Folgen, nichts riskant.\n");
     EXPECT_EQ(readText(ftp.root() / "media" / "folge1-kapitel.json"), chapters);
     EXPECT_EQ(readText(ftp.root() / "media" / "folge 1.de.vtt"), "WEBVTT\n");
     EXPECT_TRUE(fs::exists(ftp.root() / "media" / "folge0.srt"));
@@ -246,6 +246,73 @@ TEST_F(ToolTransfer, PublishPutsChaptersAndTranscriptsUpFirstAndNamesTheirPublic
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("nicht vollständig lesbar"), std::string::npos) << r.err;
     EXPECT_EQ(readText(ftp.root() / "feeds" / "podcast.xml"), cut);
+}
+
+TEST_F(ToolTransfer, PublishComparesWithTheServersCopyFirst)
+{
+    if (!fs::exists(kVsftpd))
+        GTEST_SKIP() << kVsftpd << " is not installed";
+    FtpServer ftp(m_folder.path() / "ftp", {});
+    ASSERT_EQ(ftp.error(), "");
+    fs::create_directories(ftp.root() / "feeds");
+    const std::string url =
+        "ftp://anonymous@127.0.0.1:" + std::to_string(ftp.port()) + "/feeds/feed.xml";
+    const fs::path onServer = ftp.root() / "feeds" / "feed.xml";
+    const std::string published = readText(castrel::test::data("feed-comparison/published.xml"));
+    const std::string changed = readText(castrel::test::data("feed-comparison/changed.xml"));
+    const auto serverFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(ftp.root() / "feeds"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    const std::vector<std::string> before = {"feed.xml"};
+
+    // A preview reads the server's copy, prints what changes and leaves the server as it was.
+    writeText(onServer, published);
+    writeText(m_feed, changed);
+    Result r =
+        runToolBare({"publish", m_feed.string(), url, "--preview"}, m_folder.path(), m_password);
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_NE(r.out.find("Was sich für Hörer ändert: 18 Änderungen, davon 9 riskant"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  ! \"Folge 6\" – Die Folge verschwindet"), std::string::npos) << r.out;
+    EXPECT_EQ(readText(onServer), published);
+    EXPECT_EQ(serverFiles(), before);
+
+    // Refusing what is risky uploads nothing and says why.
+    r = runToolBare({"publish", m_feed.string(), url, "--refuse-risky"}, m_folder.path(),
+                    m_password);
+    EXPECT_EQ(r.status, 4);
+    EXPECT_NE(r.err.find("Nichts hochgeladen"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(onServer), published);
+    EXPECT_EQ(serverFiles(), before);
+
+    // A new episode alone is no risk: it goes up.
+    std::string oneMore = published;
+    oneMore.insert(oneMore.find("<item>"), "<item><title>Folge 7</title><guid>wf-7</guid></item>");
+    writeText(m_feed, oneMore);
+    r = runToolBare({"publish", m_feed.string(), url, "--refuse-risky"}, m_folder.path(),
+                    m_password);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readText(onServer), oneMore);
+
+    // Without a flag the summary is told and the feed goes up, risky or not.
+    writeText(m_feed, changed);
+    r = runToolBare({"publish", m_feed.string(), url}, m_folder.path(), m_password);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "Für Hörer ändert sich: Sendung 11, GUID geändert 1, Entfernte Folgen 2, "
+              "Mediendatei geändert 3, Datum geändert 1, Neue Folgen 1; davon riskant: 10.");
+    EXPECT_EQ(readText(onServer), changed);
+
+    // Nothing on the server yet: a first publish, in which nothing is risky.
+    fs::remove(onServer);
+    r = runToolBare({"publish", m_feed.string(), url, "--preview"}, m_folder.path(), m_password);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.out.find("(erste Veröffentlichung)"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(onServer));
 }
 
 TEST_F(ToolTransfer, WrongCallsAndUnsafeAddresses)

@@ -231,7 +231,8 @@ TEST_F(ToolWeb, PublishTellsTheHubsTheFeedNamesAndPodcastIndexWhenAsked)
     writeText(feed, feedText(self));
     r = runToolBare({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // Only what changes for listeners is told: the feed now names its address.
+    EXPECT_EQ(r.err, "Für Hörer ändert sich: Sendung 1; nichts davon riskant.\n");
     EXPECT_FALSE(fs::exists(m_log));
     // A hub that cannot be told is named, not passed over.
     writeText(feed, feedText(self, "/hub"));

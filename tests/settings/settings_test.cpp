@@ -38,6 +38,7 @@ private slots:
     void dialog_default_format();
     void dialog_cancel_changes_nothing();
     void dialog_language_and_entry_guid();
+    void publish_preview_choice();
     void dialog_directory_addresses();
     void dialog_refuses_a_directory_address_data();
     void dialog_refuses_a_directory_address();
@@ -343,6 +344,33 @@ void SettingsTest::dialog_cancel_changes_nothing()
     dialog.show();
     QCOMPARE(player->text(), QStringLiteral("/usr/bin/old"));
     QVERIFY(!store().contains(QStringLiteral("1.2/ExtPlayer")));
+}
+
+void SettingsTest::publish_preview_choice()
+{
+    QCOMPARE(Settings().PublishPreview, PublishPreviewMode::Risky); // the default
+    TfrmSettings dialog;
+    dialog.show();
+    auto *box = dialog.findChild<QComboBox *>(QStringLiteral("cbPublishPreview"));
+    QCOMPARE(box->currentText(), QStringLiteral("Nur bei riskanten Änderungen"));
+    box->setCurrentIndex(0);
+    dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    QCOMPARE(Settings().PublishPreview, PublishPreviewMode::Always);
+    QCOMPARE(store().value(QStringLiteral("1.2/PublishPreview")).toString(),
+             QStringLiteral("always"));
+    // Stored by name: any letter case reads, a name the program does not know is the default.
+    const std::pair<const char *, PublishPreviewMode> stored[] = {
+        {"Never", PublishPreviewMode::Never},
+        {"gelegentlich", PublishPreviewMode::Risky},
+        {"0", PublishPreviewMode::Risky},
+    };
+    for (const auto &[text, mode] : stored) {
+        store().setValue(QStringLiteral("1.2/PublishPreview"), QString::fromLatin1(text));
+        LoadSettings();
+        QCOMPARE(Settings().PublishPreview, mode);
+    }
+    dialog.show();
+    QCOMPARE(box->currentText(), QStringLiteral("Nur bei riskanten Änderungen"));
 }
 
 void SettingsTest::dialog_language_and_entry_guid()

@@ -10,7 +10,8 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitUnknownType = 3;
 /// The check found at least one error.
 inline constexpr int kExitFindingsWithError = 5;
-/// The file is not well-formed XML and was read only up to its error.
+/// The file is not well-formed XML and was read only up to its error, or a mended file
+/// was to be written without --repair.
 inline constexpr int kExitIncomplete = 6;
 
 } // namespace castrel_feed

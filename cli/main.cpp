@@ -473,9 +473,37 @@ TFeedParser &parserOfTheRun()
     return *new TFeedParser; // NOLINT: deliberately never deleted
 }
 
+// One repair as a line of the list: where, what stood there, what was made of it, and why.
+std::string repairLine(const XmlRepair &repair)
+{
+    return "Zeile " + std::to_string(repair.line) + ", Spalte " + std::to_string(repair.column) +
+           ": \u201E" + RepairFoundText(repair) + "\u201C \u2192 \u201E" + RepairMadeText(repair) +
+           "\u201C (" + repair.Explanation() + ")";
+}
+
+// What reading mended: a count and one line per repair.
+void printRepairs(std::ostream &out, const std::string &fileName, const TParser &feed)
+{
+    const std::vector<FeedRepair> &repairs = feed.Repairs();
+    if (repairs.empty())
+        return;
+    out << fileName << ": " << repairs.size() << (repairs.size() == 1 ? " Stelle" : " Stellen")
+        << " beim Lesen repariert:\n";
+    for (const FeedRepair &r : repairs)
+        out << "  " << repairLine(r.repair) << '\n';
+    if (const DetectedEncoding *encoding = feed.DetectedFileEncoding();
+        encoding && !encoding->sure) {
+        out << "  Die Kodierung " << encoding->name << " ist geraten; möglich sind auch:";
+        for (std::size_t i = 1; i < encoding->candidates.size(); ++i)
+            out << (i == 1 ? " " : ", ") << encoding->candidates[i];
+        out << ".\n";
+    }
+}
+
 // What the file holds beyond what is read and written, told on standard error: a version
-// that is saved as RSS 2.0, and where the reading of a malformed file ended.
-TParser &openFeed(TFeedParser &parser, const std::string &fileName)
+// that is saved as RSS 2.0, what reading mended, and where the reading of a malformed file
+// ended.
+TParser &openFeed(TFeedParser &parser, const std::string &fileName, bool listRepairs = true)
 {
     const int slot = parser.OpenFile(fileName);
     if (slot < 0)
@@ -486,6 +514,8 @@ TParser &openFeed(TFeedParser &parser, const std::string &fileName)
                   << (version->empty() ? std::string("RSS ohne Versionsangabe")
                                        : "RSS-Version \"" + *version + "\"")
                   << " wird als RSS 2.0 gelesen und beim Speichern als RSS 2.0 geschrieben.\n";
+    if (listRepairs)
+        printRepairs(std::cerr, fileName, feed);
     if (const IncompleteReading *incomplete = feed.Incomplete()) {
         const int count = feed.FeedItems().Count();
         std::cerr << fileName << ": Die Datei ist ab Zeile " << incomplete->stop.line << ", Spalte "
@@ -630,16 +660,55 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
     return kExitOk;
 }
 
+// A mended feed is not the file: it is written only when asked for.
+void refuseUnasked(const TParser &feed, bool repair)
+{
+    if (feed.Repairs().empty() || repair)
+        return;
+    throw ExitError(kExitIncomplete,
+                    "Nichts geschrieben: Die Datei ist kein wohlgeformtes XML (zuerst " +
+                        repairLine(feed.Repairs().front().repair) +
+                        "); mit --repair wird die reparierte Fassung geschrieben.");
+}
+
 int commandRoundtrip(const std::string &inFile, const std::string &outFile,
-                     std::optional<TFeedType> as, bool partial)
+                     std::optional<TFeedType> as, bool partial, bool repair)
 {
     TFeedParser &parser = parserOfTheRun();
-    if (openFeed(parser, inFile).Incomplete() && !partial)
+    const TParser &feed = openFeed(parser, inFile);
+    refuseUnasked(feed, repair);
+    if (feed.Incomplete() && !partial)
         throw ExitError(kExitIncomplete, "Nichts geschrieben: Mit --partial wird das bis zum "
                                          "Fehler Gelesene geschrieben.");
     if (as)
         parser.Convert(0, *as);
     parser.Items(0).SaveToFile(outFile);
+    return kExitOk;
+}
+
+// The feed with its faults mended, to a file (the list of repairs on standard output) or
+// to standard output (the list on standard error).
+int commandRepair(const std::string &inFile, const std::optional<std::string> &outFile,
+                  bool partial)
+{
+    TFeedParser &parser = parserOfTheRun();
+    TParser &feed = openFeed(parser, inFile, false);
+    std::ostream &list = outFile ? std::cout : std::cerr;
+    if (feed.Repairs().empty())
+        list << inFile << ": nichts zu reparieren.\n";
+    else
+        printRepairs(list, inFile, feed);
+    if (feed.Incomplete() && !partial)
+        throw ExitError(kExitIncomplete, "Nichts geschrieben: Mit --partial wird das bis zum "
+                                         "Fehler Gelesene geschrieben.");
+    if (outFile) {
+        feed.SaveToFile(*outFile);
+    } else {
+        list.flush();
+        Output out;
+        out.Append(feed.SaveToString());
+        out.Flush();
+    }
     return kExitOk;
 }
 
@@ -726,19 +795,48 @@ const std::vector<Command> &commands()
                  usageError();
              std::optional<TFeedType> as;
              bool partial = false;
+             bool repair = false;
              for (std::size_t i = 3; i < count; ++i) {
                  if (call[i] == "--as" && i + 1 < count && !as)
                      as = switchType(call[++i]);
                  else if (call[i] == "--partial" && !partial)
                      partial = true;
+                 else if (call[i] == "--repair" && !repair)
+                     repair = true;
                  else
                      usageError();
              }
-             return commandRoundtrip(call[1], call[2], as, partial);
+             return commandRoundtrip(call[1], call[2], as, partial, repair);
          },
-         R"(  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--partial]
+         R"(  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--repair]
+                     [--partial]
       liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE;
-      eine fehlerhafte EINGABE nur mit --partial (dann das bis zum Fehler Gelesene)
+      eine beim Lesen reparierte EINGABE nur mit --repair (dann die reparierte Fassung),
+      eine nur bis zu einem Fehler gelesene nur mit --partial (dann das bis dorthin Gelesene)
+)"},
+        {{"repair"},
+         [](const Call &call) {
+             std::optional<std::string> out;
+             bool partial = false;
+             if (call.size() < 2)
+                 usageError();
+             for (std::size_t i = 2; i < call.size(); ++i) {
+                 if (call[i] == "--partial" && !partial)
+                     partial = true;
+                 else if (!out && !call[i].starts_with("--"))
+                     out = call[i];
+                 else
+                     usageError();
+             }
+             return commandRepair(call[1], out, partial);
+         },
+         R"(  castrel-feed repair EINGABE [AUSGABE] [--partial]
+      repariert, was Feeds oft falsch haben (ein "&" ohne Verweis, HTML-Entities, verbotene
+      Zeichen, vertippte oder fehlende End-Tags, Entities der eigenen DTD, eine nicht
+      angegebene Kodierung), schreibt den Feed wohlgeformt nach AUSGABE (ohne AUSGABE auf die
+      Standardausgabe) und listet jede Reparatur mit Zeile und Spalte auf (mit AUSGABE auf der
+      Standardausgabe, sonst auf der Fehlerausgabe); eine Datei, die zu früh endet, nur mit
+      --partial
 )"},
         {{"new"},
          [](const Call &call) {
@@ -816,7 +914,8 @@ const std::string &usageText()
 Datumswerte: "JJJJ-MM-TTTHH:MM:SS" in der lokalen Zeit (TZ) oder null für kein Datum.
 Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf, 3 kein RSS-Feed,
 5 die Prüfung fand mindestens einen Fehler im Feed, 6 die Datei ist kein wohlgeformtes
-XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip schreibt dann nichts).
+XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip und repair schreiben dann nichts)
+oder wurde repariert und roundtrip lief ohne --repair (schreibt dann nichts).
 )";
         return usage;
     }();

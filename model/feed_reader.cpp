@@ -1536,6 +1536,16 @@ FeedReadResult readRepaired(std::string_view bytes, const FeedRootFilter *accept
 }
 } // namespace
 
+namespace {
+// The mended reading counts where it mended something or read the file whole; where it
+// mended nothing and still stopped (a byte outside the declared encoding), the first
+// reading says best why.
+bool mendedCounts(const FeedReadResult &mended)
+{
+    return !mended.repairs.empty() || !mended.incomplete;
+}
+} // namespace
+
 FeedReadResult ReadFeed(std::string_view data, const FeedReadOptions &options)
 {
     if (!options.encoding.empty())
@@ -1543,8 +1553,11 @@ FeedReadResult ReadFeed(std::string_view data, const FeedReadOptions &options)
     FeedBuilder builder;
     XmlReadStop stop;
     const XmlReadResult read = ReadXml(data, builder, &stop);
-    if (read == XmlReadResult::Malformed && options.repair)
-        return readRepaired(data, nullptr, {});
+    if (read == XmlReadResult::Malformed && options.repair) {
+        FeedReadResult mended = readRepaired(data, nullptr, {});
+        if (mendedCounts(mended))
+            return mended;
+    }
     builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
     return std::move(builder.result);
 }
@@ -1667,8 +1680,11 @@ FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot, std
     XmlReadStop stop;
     const XmlReadResult read = ReadXml(source, builder, chunkSize, &stop);
     // A well-formed file is read once, piece by piece; only one to mend is held whole.
-    if (read == XmlReadResult::Malformed && options.repair && source.Restart())
-        return readRepaired(readAll(source, chunkSize), &acceptRoot, {});
+    if (read == XmlReadResult::Malformed && options.repair && source.Restart()) {
+        FeedReadResult mended = readRepaired(readAll(source, chunkSize), &acceptRoot, {});
+        if (mendedCounts(mended))
+            return mended;
+    }
     builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
     return std::move(builder.result);
 }

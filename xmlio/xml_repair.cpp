@@ -1001,6 +1001,25 @@ const char *RepairExplanation(XmlRepairKind kind)
     return "";
 }
 
+const char *RepairEmptyText(XmlRepairKind kind, bool found)
+{
+    if (!found)
+        return CASTREL_TRANSLATE_NOOP("XmlRepair", "(entfernt)");
+    if (kind == XmlRepairKind::FileEnd)
+        return CASTREL_TRANSLATE_NOOP("XmlRepair", "(Dateiende)");
+    return CASTREL_TRANSLATE_NOOP("XmlRepair", "(keine Angabe)");
+}
+
+std::string RepairFoundText(const XmlRepair &repair)
+{
+    return repair.found.empty() ? RepairEmptyText(repair.kind, true) : repair.found;
+}
+
+std::string RepairMadeText(const XmlRepair &repair)
+{
+    return repair.made.empty() ? RepairEmptyText(repair.kind, false) : repair.made;
+}
+
 const char *XmlRepair::Explanation() const
 {
     return RepairExplanation(kind);

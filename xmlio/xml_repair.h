@@ -46,6 +46,11 @@ struct XmlRepair
 
 /// The German words of a kind (a marked literal, context "XmlRepair").
 const char *RepairExplanation(XmlRepairKind kind);
+/// What stood there and what was made of it, for a list: an empty text has German words
+/// of its own ("(entfernt)", "(Dateiende)"; marked literals, context "XmlRepair").
+const char *RepairEmptyText(XmlRepairKind kind, bool found);
+std::string RepairFoundText(const XmlRepair &repair);
+std::string RepairMadeText(const XmlRepair &repair);
 
 /// How far the expansion of a file's own entities may go, in bytes of text made, before it
 /// counts as an expansion bomb and the reading stops there.

@@ -1,11 +1,11 @@
 // libFuzzer target: any bytes go through the editor's open path (type detection, reading,
-// mending what is not well-formed, keeping what the model does not read) and whatever was read is written again with the
-// writer of its type and converted to one of the four types. The reader must never crash,
-// hang or leak, whatever the input; EFeedError is an allowed outcome (a "]]>" in a text
-// that has to be written as CDATA, a skip hour that is not a number). Whatever is written
-// must be well-formed XML to its end, and every kept part must read back as itself, as
-// castrel-feed build reads it. A saved file opens again and saves to the same bytes: the
-// first save may normalise what was read, the second must change nothing.
+// mending what is not well-formed, keeping what the model does not read) and whatever was read is
+// written again with the writer of its type and converted to one of the four types. The reader must
+// never crash, hang or leak, whatever the input; EFeedError is an allowed outcome (a "]]>" in a
+// text that has to be written as CDATA, a skip hour that is not a number). Whatever is written must
+// be well-formed XML to its end, and every kept part must read back as itself, as castrel-feed
+// build reads it. A saved file opens again and saves to the same bytes: the first save may
+// normalise what was read, the second must change nothing.
 #include "model/feed_parser.h"
 #include "model/kept_parts.h"
 #include "xmlio/xml_repair.h"
@@ -168,8 +168,7 @@ void checkSecondSave(std::string_view source, const std::string &written, castre
     // the stand-in, kept by its text. Such a file, too, settles at its second save.
     // A text that was mended is judged as it was read: mended.
     ShadowedField strict, mended;
-    const bool wellFormed =
-        castrel::ReadXml(source, strict) != castrel::XmlReadResult::Malformed;
+    const bool wellFormed = castrel::ReadXml(source, strict) != castrel::XmlReadResult::Malformed;
     if (!wellFormed)
         castrel::ReadRepairedXml(castrel::RepairXml(source), mended);
     ShadowedField &shadowed = wellFormed ? strict : mended;

@@ -3,6 +3,7 @@
 #include "transfer/transfer_error.h"
 #include "xmlio/core_error.h"
 #include "xmlio/xml_reader.h"
+#include "xmlio/xml_repair.h"
 
 #include <QCoreApplication>
 
@@ -53,4 +54,25 @@ QString TranslatedXmlStop(const castrel::XmlReadStop &stop)
     if (!stop.explanation)
         return QString::fromStdString(stop.reason);
     return TranslatedCoreMessage("XmlReadStop", stop.explanation, stop.arguments);
+}
+
+QString TranslatedRepairExplanation(const castrel::XmlRepair &repair)
+{
+    return QCoreApplication::translate("XmlRepair", repair.Explanation());
+}
+
+QString TranslatedRepairFound(const castrel::XmlRepair &repair)
+{
+    if (repair.found.empty())
+        return QCoreApplication::translate("XmlRepair",
+                                           castrel::RepairEmptyText(repair.kind, true));
+    return QString::fromStdString(repair.found);
+}
+
+QString TranslatedRepairMade(const castrel::XmlRepair &repair)
+{
+    if (repair.made.empty())
+        return QCoreApplication::translate("XmlRepair",
+                                           castrel::RepairEmptyText(repair.kind, false));
+    return QString::fromStdString(repair.made);
 }

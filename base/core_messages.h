@@ -22,8 +22,14 @@ QString TranslatedCoreError(const std::exception &error);
 
 namespace castrel {
 struct XmlReadStop;
-}
+struct XmlRepair;
+} // namespace castrel
 
 /// Why reading an XML file stopped, in the language of the interface where the program has
 /// its own words for it, else in libxml2's.
 QString TranslatedXmlStop(const castrel::XmlReadStop &stop);
+/// A repair of the reader: what kind of fault it was, what stood there and what was made of
+/// it, in the language of the interface.
+QString TranslatedRepairExplanation(const castrel::XmlRepair &repair);
+QString TranslatedRepairFound(const castrel::XmlRepair &repair);
+QString TranslatedRepairMade(const castrel::XmlRepair &repair);

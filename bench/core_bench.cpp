@@ -69,6 +69,29 @@ void BM_OpenData(benchmark::State &state)
 }
 
 // Opening a file as the editor does: the file read is part of the cost.
+// The same feed with a bare "&" in its last entry: the first reading stops there and the
+// text is read again, mended. Against BM_OpenData it is the price of a repair, which a
+// well-formed feed never pays.
+void BM_OpenMended(benchmark::State &state)
+{
+    const std::string *data = feedBytes(state);
+    if (!data)
+        return;
+    std::string mended = *data;
+    mended.insert(mended.rfind("</title>"), " & mehr");
+    for (auto _ : state) {
+        TFeedParser parser;
+        const int slot = parser.OpenData(mended);
+        benchmark::DoNotOptimize(slot);
+        if (slot < 0 || parser.Items(slot).FeedItems().Count() != state.range(0) ||
+            parser.Items(slot).Repairs().size() != 1) {
+            state.SkipWithError("the feed was not mended whole");
+            break;
+        }
+    }
+    setCounters(state, mended.size());
+}
+
 void BM_OpenFile(benchmark::State &state)
 {
     const std::string *data = feedBytes(state);
@@ -182,6 +205,7 @@ void sizes(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_OpenData)->Apply(sizes);
+BENCHMARK(BM_OpenMended)->Apply(sizes);
 BENCHMARK(BM_OpenFile)->Apply(sizes);
 BENCHMARK(BM_SaveToStream)->Apply(sizes);
 BENCHMARK(BM_RoundTrip)->Apply(sizes);

@@ -33,6 +33,10 @@ const std::vector<CheckRule> kRules = {
          "Die Datei ist hier kein wohlgeformtes XML (%1): Gelesen und geprüft wurde nur, was davor "
          "steht (Einträge: %2), fehlende Angaben werden deshalb nicht gemeldet. Berichtigen Sie "
          "die Datei an dieser Stelle.")},
+    {"rss-xml-repaired", S::Warning, P::Rss,
+     CASTREL_TRANSLATE_NOOP("FeedCheck",
+                            "Beim Lesen repariert (%3): „%1“ wurde zu „%2“. Gespeichert wird die "
+                            "reparierte Fassung.")},
     {"rss-title-missing", S::Error, P::Rss,
      CASTREL_TRANSLATE_NOOP("FeedCheck", "Der Feed hat keinen Titel: Geben Sie einen Titel ein.")},
     {"rss-link-missing", S::Error, P::Rss,
@@ -661,6 +665,8 @@ public:
         if (m_appleApplies && m_in.explicitUnstated)
             add("apple-explicit-missing", -1, "PodcastExplicit", "/rss/channel/itunes:explicit",
                 {m_feed.PodcastExplicit ? "true" : "false"});
+        if (m_in.repairs && rss)
+            reportRepairs();
         if (m_in.incomplete)
             reportIncomplete(*m_in.incomplete);
         sortByPlace();
@@ -1186,6 +1192,33 @@ private:
         }
     }
 
+    // Each repair where it lies: with the channel or its entry (found by its address, so
+    // that entries moved since are found and deleted ones passed over).
+    void reportRepairs()
+    {
+        std::unordered_map<const TFeedItem *, int> indexOf;
+        for (int i = 0; i < m_in.items.Count(); ++i)
+            indexOf.emplace(&m_in.items.Items(i), i);
+        for (const FeedRepair &r : *m_in.repairs) {
+            int index = -1;
+            if (r.item) {
+                const auto found = indexOf.find(r.item);
+                if (found == indexOf.end())
+                    continue;
+                index = found->second;
+            }
+            FeedFinding finding;
+            finding.rule = FindCheckRule("rss-xml-repaired");
+            finding.arguments = {RepairFoundText(r.repair), RepairMadeText(r.repair),
+                                 r.repair.Explanation()};
+            finding.where = "Zeile " + std::to_string(r.repair.line) + ", Spalte " +
+                            std::to_string(r.repair.column);
+            finding.item = index;
+            finding.repair = r.repair;
+            m_findings.push_back(std::move(finding));
+        }
+    }
+
     // The channel's findings first, then each entry's, each group in the order its rules ran.
     // What is missing may stand after the error: only what was read is judged.
     void reportIncomplete(const IncompleteReading &incomplete)
@@ -1332,8 +1365,10 @@ TFeedType WrittenFeedType(const TParser &parser)
 
 FeedCheckInput CheckInputOf(const TParser &parser)
 {
-    return {WrittenFeedType(parser), parser.FeedInfos(), parser.FeedItems(), &parser.UnreadDates(),
-            parser.Incomplete()};
+    FeedCheckInput input{WrittenFeedType(parser), parser.FeedInfos(), parser.FeedItems(),
+                         &parser.UnreadDates(), parser.Incomplete()};
+    input.repairs = &parser.Repairs();
+    return input;
 }
 
 bool HasError(const std::vector<FeedFinding> &findings)

@@ -84,6 +84,9 @@ struct FeedFinding
     /// an interface can say both in its own language ("where" and the first argument hold them
     /// in German).
     std::optional<XmlReadStop> readStop;
+    /// For the finding of a repair made while reading: the repair, so that an interface can
+    /// word it in its own language.
+    std::optional<XmlRepair> repair;
 
     FindingSeverity Severity() const { return rule->severity; }
     /// The German message with the values filled in.
@@ -105,6 +108,8 @@ struct FeedCheckInput
     /// Where the reading of a malformed file ended: the check reports it, and it reports
     /// nothing as missing, since the rest of the file was not read.
     const IncompleteReading *incomplete = nullptr;
+    /// What reading mended, when the feed came from a file: each is a finding of its own.
+    const std::vector<FeedRepair> *repairs = nullptr;
     /// The file as it stands holds no channel itunes:explicit (saving would write one). Set
     /// where a file is checked as it stands, not the document that will be saved.
     bool explicitUnstated = false;

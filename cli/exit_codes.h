@@ -16,7 +16,8 @@ inline constexpr int kExitDiffers = 1;
 inline constexpr int kExitRisky = 4;
 /// The check found at least one error.
 inline constexpr int kExitFindingsWithError = 5;
-/// The file is not well-formed XML and was read only up to its error.
+/// The file is not well-formed XML and was read only up to its error, or a mended file
+/// was to be written without --repair.
 inline constexpr int kExitIncomplete = 6;
 
 } // namespace castrel_feed

@@ -537,14 +537,17 @@ TFeedParser &parserOfTheRun()
 }
 
 // What the file holds beyond what is read and written, told on standard error: a version
-// that is saved as RSS 2.0, and where the reading of a malformed file ended.
-TParser &openFeed(TFeedParser &parser, const std::string &fileName)
+// that is saved as RSS 2.0, what reading mended, and where the reading of a malformed file
+// ended.
+TParser &openFeed(TFeedParser &parser, const std::string &fileName, bool listRepairs = true)
 {
     const int slot = parser.OpenFile(fileName);
     if (slot < 0)
         unknownType();
     TParser &feed = parser.Items(slot);
     TellReading(feed, fileName);
+    if (listRepairs)
+        PrintRepairs(std::cerr, fileName, feed);
     return feed;
 }
 
@@ -703,15 +706,50 @@ int commandBuild(const std::string &modelFile, const std::string &outFile)
     return kExitOk;
 }
 
+// A mended feed is not the file: it is written only when asked for.
+void refuseUnasked(const TParser &feed, bool repair)
+{
+    if (feed.Repairs().empty() || repair)
+        return;
+    throw ExitError(kExitIncomplete, NothingWrittenRepaired(feed));
+}
+
 int commandRoundtrip(const std::string &inFile, const std::string &outFile,
-                     std::optional<TFeedType> as, bool partial)
+                     std::optional<TFeedType> as, bool partial, bool repair)
 {
     TFeedParser &parser = parserOfTheRun();
-    if (openFeed(parser, inFile).Incomplete() && !partial)
+    const TParser &feed = openFeed(parser, inFile);
+    refuseUnasked(feed, repair);
+    if (feed.Incomplete() && !partial)
         throw ExitError(kExitIncomplete, kNothingWrittenIncomplete);
     if (as)
         parser.Convert(0, *as);
     parser.Items(0).SaveToFile(outFile);
+    return kExitOk;
+}
+
+// The feed with its faults mended, to a file (the list of repairs on standard output) or
+// to standard output (the list on standard error).
+int commandRepair(const std::string &inFile, const std::optional<std::string> &outFile,
+                  bool partial)
+{
+    TFeedParser &parser = parserOfTheRun();
+    TParser &feed = openFeed(parser, inFile, false);
+    std::ostream &list = outFile ? std::cout : std::cerr;
+    if (feed.Repairs().empty())
+        list << inFile << ": nichts zu reparieren.\n";
+    else
+        PrintRepairs(list, inFile, feed);
+    if (feed.Incomplete() && !partial)
+        throw ExitError(kExitIncomplete, kNothingWrittenIncomplete);
+    if (outFile) {
+        feed.SaveToFile(*outFile);
+    } else {
+        list.flush();
+        Output out;
+        out.Append(feed.SaveToString());
+        out.Flush();
+    }
     return kExitOk;
 }
 
@@ -807,19 +845,48 @@ const std::vector<Command> &commands()
                  usageError();
              std::optional<TFeedType> as;
              bool partial = false;
+             bool repair = false;
              for (std::size_t i = 3; i < count; ++i) {
                  if (call[i] == "--as" && i + 1 < count && !as)
                      as = switchType(call[++i]);
                  else if (call[i] == "--partial" && !partial)
                      partial = true;
+                 else if (call[i] == "--repair" && !repair)
+                     repair = true;
                  else
                      usageError();
              }
-             return commandRoundtrip(call[1], call[2], as, partial);
+             return commandRoundtrip(call[1], call[2], as, partial, repair);
          },
-         R"(  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--partial]
+         R"(  castrel-feed roundtrip EINGABE AUSGABE [--as rss091|rss092|rss20|podcast] [--repair]
+                     [--partial]
       liest EINGABE und schreibt sie im eigenen oder im angegebenen Format nach AUSGABE;
-      eine fehlerhafte EINGABE nur mit --partial (dann das bis zum Fehler Gelesene)
+      eine beim Lesen reparierte EINGABE nur mit --repair (dann die reparierte Fassung),
+      eine nur bis zu einem Fehler gelesene nur mit --partial (dann das bis dorthin Gelesene)
+)"},
+        {{"repair"},
+         [](const Call &call) {
+             std::optional<std::string> out;
+             bool partial = false;
+             if (call.size() < 2)
+                 usageError();
+             for (std::size_t i = 2; i < call.size(); ++i) {
+                 if (call[i] == "--partial" && !partial)
+                     partial = true;
+                 else if (!out && !call[i].starts_with("--"))
+                     out = call[i];
+                 else
+                     usageError();
+             }
+             return commandRepair(call[1], out, partial);
+         },
+         R"(  castrel-feed repair EINGABE [AUSGABE] [--partial]
+      repariert, was Feeds oft falsch haben (ein "&" ohne Verweis, HTML-Entities, verbotene
+      Zeichen, vertippte oder fehlende End-Tags, Entities der eigenen DTD, eine nicht
+      angegebene Kodierung), schreibt den Feed wohlgeformt nach AUSGABE (ohne AUSGABE auf die
+      Standardausgabe) und listet jede Reparatur mit Zeile und Spalte auf (mit AUSGABE auf der
+      Standardausgabe, sonst auf der Fehlerausgabe); eine Datei, die zu früh endet, nur mit
+      --partial
 )"},
         {{"new"},
          [](const Call &call) {
@@ -917,8 +984,9 @@ Rückgabewert: 0 Erfolg, 1 Fehler (bei diff: die Feeds unterscheiden sich), 2 fa
 Aufruf, 3 kein RSS-Feed, 4 riskante Änderungen für Hörer (diff, publish --preview; publish
 --refuse-risky hat nichts hochgeladen), 5 die Prüfung fand mindestens einen Fehler im Feed,
 6 die Datei ist kein wohlgeformtes XML und wurde nur bis zu ihrem Fehler gelesen (roundtrip,
-import und export schreiben dann nichts, außer mit --partial; diff vergleicht nichts; fetch:
-die Antwort kam nicht vollständig an).
+repair, import und export schreiben dann nichts, außer mit --partial; diff vergleicht
+nichts; fetch: die Antwort kam nicht vollständig an) oder wurde repariert und roundtrip
+oder import liefen ohne --repair (schreiben dann nichts).
 )";
         return usage;
     }();

@@ -86,10 +86,15 @@ int RunImportCommand(const std::vector<std::string> &args)
     std::optional<std::vector<EntryField>> columns;
     SheetReadOptions options;
     bool partial = false;
+    bool repair = false;
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string &option = args[i];
         if (option == "--partial" && !partial) {
             partial = true;
+            continue;
+        }
+        if (option == "--repair" && !repair) {
+            repair = true;
             continue;
         }
         if (i + 1 >= args.size())
@@ -122,9 +127,15 @@ int RunImportCommand(const std::vector<std::string> &args)
     }
     TParser &feed = parser.Items(slot);
     TellReading(feed, feedFile);
-    // Appending to what was read only up to a fault would save the feed shorter than it is.
+    PrintRepairs(std::cerr, feedFile, feed);
+    // Appending to what was read only up to a fault would save the feed shorter than it is,
+    // and to a mended reading would rewrite the file's faults without being asked to.
     if (feed.Incomplete() && !partial) {
         std::cerr << kNothingWrittenIncomplete << '\n';
+        return kExitIncomplete;
+    }
+    if (!feed.Repairs().empty() && !repair) {
+        std::cerr << NothingWrittenRepaired(feed) << '\n';
         return kExitIncomplete;
     }
     const SheetReadResult sheet = ReadSpreadsheetFile(sheetFile, options);
@@ -170,6 +181,7 @@ int RunExportCommand(const std::vector<std::string> &args)
         return kExitUnknownType;
     }
     TellReading(parser.Items(slot), args[1]);
+    PrintRepairs(std::cerr, args[1], parser.Items(slot));
     if (parser.Items(slot).Incomplete() && !partial) {
         std::cerr << kNothingWrittenIncomplete << '\n';
         return kExitIncomplete;

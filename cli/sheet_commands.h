@@ -7,7 +7,7 @@
 /// The help lines of both commands, a literal so that the tool's usage text takes it in.
 #define CASTREL_SHEET_COMMANDS_USAGE                                                                 \
     "  castrel-feed import FEED TABELLE [--columns FELD,FELD,...] [--separator ZEICHEN]\n"           \
-    "                       [--encoding KODIERUNG] [--partial]\n"                                    \
+    "                       [--encoding KODIERUNG] [--repair] [--partial]\n"                         \
     "      hängt die Zeilen einer Tabelle (.xml aus Excel 2003, .xlsx, .ods, .csv) als Einträge\n" \
     "      an FEED an; die Spalten werden aus der Kopfzeile erraten oder mit --columns der "         \
     "Reihe\n"                                                                                        \
@@ -21,7 +21,7 @@
     "utf-16be,\n"                                                                                    \
     "      windows-1252, latin-1 (nur CSV; sonst erkannt)\n"                                         \
     "      Ein FEED, der kein wohlgeformtes XML ist, nur mit --partial (dann das bis zum Fehler\n"   \
-    "      Gelesene und die neuen Zeilen).\n"                                                        \
+    "      Gelesene und die neuen Zeilen); einen beim Lesen reparierten FEED nur mit --repair.\n"   \
     "  castrel-feed export FEED AUSGABE.csv|AUSGABE.xlsx [--partial]\n"                              \
     "      schreibt alle Einträge von FEED als Tabelle mit denselben Spalten; ein fehlerhafter\n"   \
     "      FEED nur mit --partial (dann die bis zum Fehler gelesenen Einträge)\n"

@@ -1,13 +1,14 @@
 // libFuzzer target: any bytes go through the editor's open path (type detection, reading,
-// keeping what the model does not read) and whatever was read is written again with the
-// writer of its type and converted to one of the four types. The reader must never crash,
-// hang or leak, whatever the input; EFeedError is an allowed outcome (a "]]>" in a text
-// that has to be written as CDATA, a skip hour that is not a number). Whatever is written
-// must be well-formed XML to its end, and every kept part must read back as itself, as
-// castrel-feed build reads it. A saved file opens again and saves to the same bytes: the
-// first save may normalise what was read, the second must change nothing.
+// mending what is not well-formed, keeping what the model does not read) and whatever was read is
+// written again with the writer of its type and converted to one of the four types. The reader must
+// never crash, hang or leak, whatever the input; EFeedError is an allowed outcome (a "]]>" in a
+// text that has to be written as CDATA, a skip hour that is not a number). Whatever is written must
+// be well-formed XML to its end, and every kept part must read back as itself, as castrel-feed
+// build reads it. A saved file opens again and saves to the same bytes: the first save may
+// normalise what was read, the second must change nothing.
 #include "model/feed_parser.h"
 #include "model/kept_parts.h"
+#include "xmlio/xml_repair.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -165,8 +166,12 @@ void checkSecondSave(std::string_view source, const std::string &written, castre
     // leaves it out but writes the kept one; read back, that one is the field and goes to
     // the field's place. A second stand-in is kept as it stands, but read back first it is
     // the stand-in, kept by its text. Such a file, too, settles at its second save.
-    ShadowedField shadowed;
-    castrel::ReadXml(source, shadowed);
+    // A text that was mended is judged as it was read: mended.
+    ShadowedField strict, mended;
+    const bool wellFormed = castrel::ReadXml(source, strict) != castrel::XmlReadResult::Malformed;
+    if (!wellFormed)
+        castrel::ReadRepairedXml(castrel::RepairXml(source), mended);
+    ShadowedField &shadowed = wellFormed ? strict : mended;
     shadowed.Finish();
     // A CDATA section and an attribute value are written exactly as the text is stored,
     // and a reader makes LF of a CR in the section and a blank of a tab or line end in the

@@ -85,6 +85,8 @@ int FeedDocument::open(const std::string &path, ArchiveState *archiveState)
     }
     if (archiveState)
         *archiveState = state;
+    // A mended file is not what the file says: saving it changes the file.
+    m_modified = !feed().Repairs().empty() || (hasArchive() && !archive()->Repairs().empty());
     return index;
 }
 
@@ -96,6 +98,7 @@ int FeedDocument::openDownloaded(std::string_view text, const std::string &addre
     startAt(Origin::New, {});
     m_address = address;
     m_hasArchive = false;
+    m_modified = !feed().Repairs().empty();
     return index;
 }
 
@@ -131,8 +134,10 @@ void FeedDocument::saveCopy(const std::string &path)
     if (hasArchive())
         m_parser.Items(1).SaveToFile(ArchivePathBeside(path));
     // What the file holds now is all there is: it was written on purpose.
-    if (path == m_path)
+    if (path == m_path) {
         feed().ForgetIncompleteReading();
+        feed().ForgetRepairs();
+    }
 }
 
 void FeedDocument::save()
@@ -148,6 +153,7 @@ void FeedDocument::saveAs(const std::string &path)
     startAt(Origin::Local, path);
     m_hasArchive = hadArchive;
     feed().ForgetIncompleteReading();
+    feed().ForgetRepairs();
 }
 
 void FeedDocument::setRemoteLocation(const std::string &path, const std::string &profile,

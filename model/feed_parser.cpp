@@ -46,6 +46,15 @@ public:
     FileSource(const FileSource &) = delete;
     FileSource &operator=(const FileSource &) = delete;
 
+    bool Restart() override
+    {
+        if (std::fseek(m_file, 0, SEEK_SET) != 0)
+            return false;
+        std::clearerr(m_file);
+        m_done = 0;
+        return true;
+    }
+
     // A folder opens like a file on Linux and fails only here (EISDIR).
     std::size_t Read(char *buffer, std::size_t size) override
     {
@@ -171,6 +180,8 @@ TRSS20Parser::TRSS20Parser(FeedReadResult read)
     m_incomplete = std::move(read.incomplete);
     m_otherVersion = std::move(read.otherVersion);
     m_explicitUnstated = read.explicitUnstated;
+    m_repairs = std::move(read.repairs);
+    m_detectedEncoding = std::move(read.detectedEncoding);
     SetFeedInfos(ReadChannel());
     ReadItems();
 }
@@ -270,15 +281,29 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
     }
     converted->m_unreadDates = std::move(source->m_unreadDates);
     converted->m_incomplete = std::move(source->m_incomplete);
+    converted->m_repairs = std::move(source->m_repairs);
+    converted->m_detectedEncoding = std::move(source->m_detectedEncoding);
     return converted;
 }
+
+namespace {
+// A file whose declared encoding nobody knows shows no root at all: saying so is more use
+// than calling it an unknown feed type.
+[[noreturn]] void unknownEncoding(const std::string &name)
+{
+    throw EFeedError(FeedErrorCode::UnknownEncoding, {name});
+}
+} // namespace
 
 int TFeedParser::OpenData(std::string_view data)
 {
     const TFeedType type = DetectFeedType(data);
-    if (!IsRssFeedType(type))
+    if (!IsRssFeedType(type)) {
+        if (const auto encoding = UnknownDeclaredEncoding(data))
+            unknownEncoding(*encoding);
         return -1;
-    m_parsers.push_back(CreateParser(type, data));
+    }
+    m_parsers.push_back(createParser(type, ReadFeed(data, ReadOptions)));
     return Count() - 1;
 }
 
@@ -319,10 +344,15 @@ int TFeedParser::OpenSource(XmlSource &source, std::size_t chunkSize)
             type = RootFeedType(name, attrs, count);
             return IsRssFeedType(type);
         },
-        chunkSize);
+        chunkSize, ReadOptions);
     readToEnd(source);
-    if (!IsRssFeedType(type))
+    if (!IsRssFeedType(type)) {
+        const IncompleteReading *stop = read.incomplete ? &*read.incomplete : nullptr;
+        if (stop && stop->stop.reason.starts_with("Unsupported encoding") &&
+            !stop->stop.arguments.empty())
+            unknownEncoding(stop->stop.arguments.front());
         return -1;
+    }
     m_parsers.push_back(createParser(type, std::move(read)));
     return Count() - 1;
 }

@@ -56,6 +56,17 @@ public:
     }
     /// The podcast file read states no channel itunes:explicit; saving to a file writes it.
     bool ExplicitUnstated() const { return m_explicitUnstated; }
+    /// What reading mended in the file, in its order: the model holds the mended feed, and
+    /// saving writes it well-formed.
+    const std::vector<FeedRepair> &Repairs() const { return m_repairs; }
+    /// Once the mended feed was saved, the file holds no more faults.
+    void ForgetRepairs() { m_repairs.clear(); }
+    /// The encoding the file was read in when it declared none and was no UTF-8; null
+    /// otherwise.
+    const DetectedEncoding *DetectedFileEncoding() const
+    {
+        return m_detectedEncoding ? &*m_detectedEncoding : nullptr;
+    }
 
     /// Builds the document and replaces the file only once the new content is complete.
     /// The bytes go to the disk in pieces of about chunkSize.
@@ -89,6 +100,8 @@ protected:
     std::optional<IncompleteReading> m_incomplete;
     std::optional<std::string> m_otherVersion;
     bool m_explicitUnstated = false;
+    std::vector<FeedRepair> m_repairs;
+    std::optional<DetectedEncoding> m_detectedEncoding;
 };
 
 /// Reads every RSS variant and writes RSS 2.0.
@@ -151,6 +164,8 @@ class TFeedParser
 {
 public:
     /// Reads a feed; returns its slot, or -1 when it is not one of the four RSS types.
+    /// Raises EFeedError (UnknownEncoding) when the file declares an encoding no reader
+    /// knows.
     int OpenStream(std::istream &stream);
     int OpenData(std::string_view data);
     /// Reads a file (name in UTF-8) piece by piece, about chunkSize bytes at a time; the
@@ -170,6 +185,10 @@ public:
     void Convert(int slot, TFeedType type);
     int Count() const { return static_cast<int>(m_parsers.size()); }
     void Clear() { m_parsers.clear(); }
+
+    /// How the next files are read: with repairs (the default), or in an encoding the user
+    /// chose.
+    FeedReadOptions ReadOptions;
 
     /// Told when a stream cannot be read completely (code StreamLoad); reading then goes
     /// on with what was read.

@@ -543,6 +543,18 @@ public:
             Characters(text);
     }
 
+    void Repaired(const XmlRepair &repair) override
+    {
+        const TFeedItem *item = nullptr;
+        for (auto frame = m_frames.rbegin(); frame != m_frames.rend(); ++frame) {
+            if (frame->role == Role::Item) {
+                item = m_itemPool[frame->openItem].item;
+                break;
+            }
+        }
+        result.repairs.push_back({repair, item});
+    }
+
     void ProcessingInstruction(std::string_view target, std::string_view data) override
     {
         if (m_depth == 0) {
@@ -1574,11 +1586,55 @@ long long HourTextToInteger(std::string_view text)
     return value;
 }
 
-FeedReadResult ReadFeed(std::string_view data)
+namespace {
+// The second reading, of the mended text. Where it still stops, or where the mending had to
+// end the text (it ended early, an entity grew too large), the feed counts as read in part.
+FeedReadResult readRepaired(std::string_view bytes, const FeedRootFilter *acceptRoot,
+                            const std::string &encoding)
 {
+    const RepairedXml repaired = RepairXml(bytes, encoding);
+    FeedBuilder builder(acceptRoot);
+    XmlReadStop stop;
+    XmlReadResult read = XmlReadResult::Malformed;
+    if (repaired.stop && repaired.text.empty())
+        stop = *repaired.stop;
+    else
+        read = ReadRepairedXml(repaired, builder, &stop);
+    if (read == XmlReadResult::Complete && repaired.stop) {
+        builder.finish(&*repaired.stop);
+        builder.result.incomplete->lastItemCut =
+            std::find(repaired.closedAtEnd.begin(), repaired.closedAtEnd.end(), "item") !=
+            repaired.closedAtEnd.end();
+    } else {
+        builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
+    }
+    builder.result.detectedEncoding = repaired.detected;
+    return std::move(builder.result);
+}
+} // namespace
+
+namespace {
+// The mended reading counts where it mended something or read the file whole; where it
+// mended nothing and still stopped (a byte outside the declared encoding), the first
+// reading says best why.
+bool mendedCounts(const FeedReadResult &mended)
+{
+    return !mended.repairs.empty() || !mended.incomplete;
+}
+} // namespace
+
+FeedReadResult ReadFeed(std::string_view data, const FeedReadOptions &options)
+{
+    if (!options.encoding.empty())
+        return readRepaired(data, nullptr, options.encoding);
     FeedBuilder builder;
     XmlReadStop stop;
     const XmlReadResult read = ReadXml(data, builder, &stop);
+    if (read == XmlReadResult::Malformed && options.repair) {
+        FeedReadResult mended = readRepaired(data, nullptr, {});
+        if (mendedCounts(mended))
+            return mended;
+    }
     builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
     return std::move(builder.result);
 }
@@ -1681,11 +1737,31 @@ void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedTyp
     }
 }
 
-FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot, std::size_t chunkSize)
+namespace {
+std::string readAll(XmlSource &source, std::size_t chunkSize)
 {
+    std::string bytes;
+    std::vector<char> buffer(std::max<std::size_t>(chunkSize, 1u << 16));
+    while (const std::size_t got = source.Read(buffer.data(), buffer.size()))
+        bytes.append(buffer.data(), got);
+    return bytes;
+}
+} // namespace
+
+FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot, std::size_t chunkSize,
+                        const FeedReadOptions &options)
+{
+    if (!options.encoding.empty())
+        return readRepaired(readAll(source, chunkSize), &acceptRoot, options.encoding);
     FeedBuilder builder(&acceptRoot);
     XmlReadStop stop;
     const XmlReadResult read = ReadXml(source, builder, chunkSize, &stop);
+    // A well-formed file is read once, piece by piece; only one to mend is held whole.
+    if (read == XmlReadResult::Malformed && options.repair && source.Restart()) {
+        FeedReadResult mended = readRepaired(readAll(source, chunkSize), &acceptRoot, {});
+        if (mendedCounts(mended))
+            return mended;
+    }
     builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
     return std::move(builder.result);
 }

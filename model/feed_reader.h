@@ -3,6 +3,7 @@
 
 #include "feed_model.h"
 #include "xmlio/xml_reader.h"
+#include "xmlio/xml_repair.h"
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,23 @@ struct IncompleteReading
     bool lastItemCut = false;
 };
 
+/// A fault of the file that reading mended, and the entry it lies in.
+struct FeedRepair
+{
+    XmlRepair repair;
+    const TFeedItem *item = nullptr; ///< null for the channel (or outside any entry)
+};
+
+/// How a feed file is read.
+struct FeedReadOptions
+{
+    /// Mend what feeds commonly get wrong instead of stopping at it.
+    bool repair = true;
+    /// Read the bytes in this encoding (an iconv name) whatever they declare: the user's
+    /// choice where a detection was unsure. Empty: as the file says, or detected.
+    std::string encoding;
+};
+
 struct FeedReadResult
 {
     std::unique_ptr<TFeed> channel;
@@ -44,21 +62,29 @@ struct FeedReadResult
     std::optional<std::string> otherVersion;
     /// A podcast whose channel states no itunes:explicit (the writer always writes it).
     bool explicitUnstated = false;
+    /// What reading mended, in the order of the file.
+    std::vector<FeedRepair> repairs;
+    /// The encoding the file was read in when it declares none and is no UTF-8.
+    std::optional<DetectedEncoding> detectedEncoding;
 };
 
 /// Fills a new TFeed from the first "channel" anywhere and one entry per "item" anywhere,
 /// in document order. A malformed text is read up to its error, which the result names. A skip hour
 /// that is not a number raises EFeedError.
-FeedReadResult ReadFeed(std::string_view data);
+/// With repair on (the default), a text that is not well-formed is read again with its
+/// faults mended where that is safe (see RepairXml); the result lists the repairs.
+FeedReadResult ReadFeed(std::string_view data, const FeedReadOptions &options = {});
 
 /// Says at the root element whether the text is worth reading on.
 using FeedRootFilter =
     std::function<bool(std::string_view name, const XmlAttribute *attributes, std::size_t count)>;
 
 /// ReadFeed on the bytes of a source, read in pieces of about chunkSize. When acceptRoot
-/// refuses the root element, reading stops there and the result is of no use.
+/// refuses the root element, reading stops there and the result is of no use. A text to
+/// mend is read again from the source's start when it can restart, and held whole then.
 FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot,
-                        std::size_t chunkSize = kXmlReadChunkSize);
+                        std::size_t chunkSize = kXmlReadChunkSize,
+                        const FeedReadOptions &options = {});
 
 /// After a conversion from one of the plain RSS types (from) to a type that reads more of
 /// the file's elements as fields (to): the kept iTunes, Podcast Index, self link and show

@@ -13,6 +13,11 @@ QString FindingMessage(const castrel::FeedFinding &finding)
     // The reason a reading stopped is the reader's own text, translated by its own template.
     if (finding.readStop && !arguments.empty())
         arguments.front() = TranslatedXmlStop(*finding.readStop).toStdString();
+    if (finding.repair && arguments.size() >= 3) {
+        arguments[0] = TranslatedRepairFound(*finding.repair).toStdString();
+        arguments[1] = TranslatedRepairMade(*finding.repair).toStdString();
+        arguments[2] = TranslatedRepairExplanation(*finding.repair).toStdString();
+    }
     return QString::fromStdString(castrel::FillCheckMessage(text.toStdString(), arguments));
 }
 
@@ -22,6 +27,10 @@ QString FindingPlace(const castrel::FeedFinding &finding)
         return QCoreApplication::translate("FeedCheck", "Zeile %1, Spalte %2")
             .arg(finding.readStop->line)
             .arg(finding.readStop->column);
+    if (finding.repair)
+        return QCoreApplication::translate("FeedCheck", "Zeile %1, Spalte %2")
+            .arg(finding.repair->line)
+            .arg(finding.repair->column);
     return QString::fromStdString(finding.where);
 }
 

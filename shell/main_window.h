@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/field_place.h"
+#include "model/feed_document.h"
 #include "model/feed_model.h"
 
 #include <QMainWindow>
@@ -138,6 +139,8 @@ private:
     /// Tells what the reading could not keep as it was: a malformed file read up to its
     /// error, a version saved as RSS 2.0.
     void tellAboutReading(const castrel::TParser &feed, const QString &path);
+    bool settleUncertainEncoding(const QString &fullPath, int &index,
+                                 castrel::FeedDocument::ArchiveState *archive);
     /// Before a save over a file that was read only up to its error: false when the user
     /// chose Save As (done or cancelled there) or cancelled.
     bool mayOverwriteIncompleteFile(bool *savedAs);

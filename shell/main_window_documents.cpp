@@ -1,5 +1,7 @@
 // The document commands: new, open, save, save as and close, and the document window.
+#include "encoding_choice_dialog.h"
 #include "main_window.h"
+#include "repair_notice_dialog.h"
 
 #include "feed_template.h"
 
@@ -339,6 +341,8 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
         MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
         return false;
     }
+    if (!settleUncertainEncoding(fullPath, index, &archive))
+        return false;
     if (archive == Document::ArchiveState::Unreadable) {
         MessageBox::warning(
             this,
@@ -381,6 +385,41 @@ bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &add
     return true;
 }
 
+// A file that names no encoding and is no UTF-8 was read in the encoding the detector
+// guessed; where it was unsure, the user chooses, seeing the titles, and the file is read
+// again in that encoding. False when the user cancelled: nothing stays open then.
+bool TfrmMain::settleUncertainEncoding(const QString &fullPath, int &index,
+                                       Document::ArchiveState *archive)
+{
+    const castrel::DetectedEncoding *detected = m_document->feed().DetectedFileEncoding();
+    if (!detected || detected->sure)
+        return true;
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // read once already: the guess stays
+    const QByteArray bytes = file.readAll();
+    const QString chosen = EncodingChoiceDialog::ask(
+        QDir::toNativeSeparators(fullPath), bytes.toStdString(), detected->candidates, this);
+    if (chosen.isEmpty()) {
+        m_document->close();
+        return false;
+    }
+    if (chosen.toStdString() == detected->name)
+        return true;
+    m_document->close();
+    castrel::FeedReadOptions &options = m_document->parser().ReadOptions;
+    options.encoding = chosen.toStdString();
+    try {
+        index = m_document->open(fullPath, archive);
+    } catch (const std::exception &error) {
+        options.encoding.clear();
+        MessageBox::showError(this, error);
+        return false;
+    }
+    options.encoding.clear();
+    return index >= 0;
+}
+
 void TfrmMain::tellAboutReading(const castrel::TParser &feed, const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -393,6 +432,15 @@ void TfrmMain::tellAboutReading(const castrel::TParser &feed, const QString &pat
                       : tr("\"%1\" ist RSS der Version %2. Castrel liest die Datei als RSS 2.0 "
                            "und speichert sie als RSS 2.0.")
                             .arg(shown, QString::fromStdString(*version)));
+    }
+    if (!feed.Repairs().empty()) {
+        // One notice for one document, not modal: the list can stay open while the
+        // feed is worked on.
+        for (RepairNoticeDialog *old : findChildren<RepairNoticeDialog *>())
+            old->close();
+        auto *notice = new RepairNoticeDialog(shown, feed.Repairs(), this);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->show();
     }
     if (const castrel::IncompleteReading *incomplete = feed.Incomplete()) {
         const int count = feed.FeedItems().Count();

@@ -29,6 +29,11 @@ const char *FeedErrorTemplate(FeedErrorCode code)
             "CoreMessages", "Die Datei \"%1\" kann nicht gespeichert werden: Schreibfehler");
     case FeedErrorCode::UnknownFeedType:
         return CASTREL_TRANSLATE_NOOP("CoreMessages", "Unbekannter Feed-Typ");
+    case FeedErrorCode::UnknownEncoding:
+        return CASTREL_TRANSLATE_NOOP(
+            "CoreMessages",
+            "Die Datei gibt die Kodierung \"%1\" an, die Castrel nicht kennt; sie kann nicht "
+            "gelesen werden.");
     }
     return "%1";
 }

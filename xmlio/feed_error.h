@@ -21,8 +21,9 @@ enum class FeedErrorCode : std::uint8_t {
     FileSave,        ///< {file name, system reason}
     FileWrite,       ///< a write failed without a reason of the system: {file name}
     UnknownFeedType, ///< a feed to convert that is no RSS feed: {}
+    UnknownEncoding, ///< the file declares an encoding that is not known: {encoding name}
 };
-inline constexpr FeedErrorCode kLastFeedErrorCode = FeedErrorCode::UnknownFeedType;
+inline constexpr FeedErrorCode kLastFeedErrorCode = FeedErrorCode::UnknownEncoding;
 
 /// Errors of the feed layer (unreadable stream, unwritable file, "]]>" in a CDATA text,
 /// a skip hour that is not a number). what() is the text shown to the user.

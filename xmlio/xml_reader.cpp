@@ -1,5 +1,6 @@
 #include "xml_reader.h"
 
+#include "xml_repair.h"
 #include "xml_stop_reasons.h"
 
 #include <libxml/parser.h>
@@ -116,6 +117,19 @@ struct ReaderState
     bool stopped = false;
     XmlReadStop stopPlace;
     bool stopNoted = false;
+    // The repairs of a mended text, handed to the handler as the reading passes them.
+    const RepairedXml *repaired = nullptr;
+    std::size_t nextRepair = 0;
+
+    void passRepairs()
+    {
+        if (!repaired || nextRepair >= repaired->repairs.size())
+            return;
+        const auto consumed = static_cast<std::uint64_t>(std::max(0L, xmlByteConsumed(context)));
+        while (nextRepair < repaired->repairs.size() &&
+               repaired->repairs[nextRepair].offset < consumed)
+            handler->Repaired(repaired->repairs[nextRepair++]);
+    }
 
     // The place of the input now, for a stop that libxml2 does not report itself.
     void noteStop(std::string reason)
@@ -137,6 +151,7 @@ struct ReaderState
         if (stopped || context->disableSAX)
             return;
         try {
+            passRepairs();
             f();
         } catch (...) {
             error = std::current_exception();
@@ -163,13 +178,37 @@ std::string_view view(const xmlChar *s)
     return s ? std::string_view(reinterpret_cast<const char *>(s)) : std::string_view{};
 }
 
+constexpr int kXmlFiveCount = 5;
+
+// An HTML name is no XML: reading it is a repair the handler hears of. libxml2 asks when
+// it has read the ";", so the reference starts its length before.
+void noteHtmlEntity(ReaderState &s, std::string_view name, const std::string &value)
+{
+    if (s.stopped || s.context->disableSAX || !s.context->input)
+        return;
+    XmlRepair repair;
+    repair.kind = XmlRepairKind::HtmlEntity;
+    repair.line = s.context->input->line;
+    repair.column = std::max(1, s.context->input->col - static_cast<int>(name.size()) - 2);
+    repair.found.reserve(name.size() + 2);
+    repair.found.push_back('&');
+    repair.found.append(name);
+    repair.found.push_back(';');
+    repair.made = value;
+    s.deliver([&] { s.handler->Repaired(repair); });
+}
+
 xmlEntityPtr onGetEntity(void *ctx, const xmlChar *name)
 {
     EntityTable &table = entityTable();
     const int index = table.find(view(name));
     if (index < 0)
         return nullptr;
-    const bool inAttribute = state(ctx).context->instate == XML_PARSER_ATTRIBUTE_VALUE;
+    ReaderState &s = state(ctx);
+    const bool inAttribute = s.context->instate == XML_PARSER_ATTRIBUTE_VALUE;
+    const std::string_view written = view(name);
+    if (index >= kXmlFiveCount || table.names[static_cast<std::size_t>(index)] != written)
+        noteHtmlEntity(s, written, table.values[static_cast<std::size_t>(index)]);
     return &(inAttribute ? table.attributeEntities
                          : table.entities)[static_cast<std::size_t>(index)];
 }
@@ -829,6 +868,11 @@ std::string_view LookupEntity(std::string_view name)
                      : std::string_view(table.values[static_cast<std::size_t>(index)]);
 }
 
+namespace {
+XmlReadResult readFrom(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize,
+                       XmlReadStop *stop, const RepairedXml *repaired);
+} // namespace
+
 XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler, XmlReadStop *stop)
 {
     // Piece by piece, as from a file, instead of all of it into libxml2's own buffer first:
@@ -843,8 +887,40 @@ XmlReadResult ReadXml(std::string_view data, XmlEventHandler &handler, XmlReadSt
 XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize,
                       XmlReadStop *stop)
 {
+    return readFrom(source, handler, chunkSize, stop, nullptr);
+}
+
+XmlReadResult ReadRepairedXml(const RepairedXml &repaired, XmlEventHandler &handler,
+                              XmlReadStop *stop)
+{
+    MemorySource source(repaired.text);
+    XmlReadStop own;
+    const XmlReadResult result =
+        readFrom(source, handler, std::min(repaired.text.size(), kMemoryPieceSize),
+                 stop ? stop : &own, &repaired);
+    if (result == XmlReadResult::Malformed && stop) {
+        repaired.MapPlace(stop->line, stop->column);
+        // A line the reason names is one of the file too.
+        if (stop->explanation && stop->arguments.size() >= 2 &&
+            std::string_view(stop->explanation).find("%2") != std::string_view::npos &&
+            !stop->arguments[1].empty() &&
+            std::all_of(stop->arguments[1].begin(), stop->arguments[1].end(),
+                        [](char c) { return c >= '0' && c <= '9'; }))
+            stop->arguments[1] =
+                std::to_string(repaired.MapLine(std::atoi(stop->arguments[1].c_str())));
+        if (repaired.text.size() > 0)
+            stop->offset = stop->offset * repaired.fileSize / repaired.text.size();
+    }
+    return result;
+}
+
+namespace {
+XmlReadResult readFrom(XmlSource &source, XmlEventHandler &handler, std::size_t chunkSize,
+                       XmlReadStop *stop, const RepairedXml *repaired)
+{
     initLibxml();
     ReaderState s;
+    s.repaired = repaired;
     SourceInput input{GuardedInput(source, chunkSize), &s};
     if (input.bytes.Empty()) {
         if (stop) {
@@ -856,7 +932,15 @@ XmlReadResult ReadXml(XmlSource &source, XmlEventHandler &handler, std::size_t c
         }
         return XmlReadResult::Malformed;
     }
-    return parse(input, handler, stop);
+    const XmlReadResult result = parse(input, handler, stop);
+    // What was mended before the end of a complete reading took effect, wherever libxml2
+    // stood last.
+    if (result == XmlReadResult::Complete && repaired) {
+        while (s.nextRepair < repaired->repairs.size())
+            handler.Repaired(repaired->repairs[s.nextRepair++]);
+    }
+    return result;
 }
+} // namespace
 
 } // namespace castrel

@@ -17,6 +17,8 @@ struct XmlAttribute
     std::string_view value;
 };
 
+struct XmlRepair;
+
 /// Receives the events of ReadXml. A handler may call StopReading() from any event.
 class XmlEventHandler
 {
@@ -35,6 +37,9 @@ public:
     /// A comment before or after the root element; by default passed over.
     virtual void CommentBesideRoot(std::string_view) {}
     virtual void ProcessingInstruction(std::string_view target, std::string_view data) = 0;
+    /// A fault of the text that was mended, where it lies among the events: an HTML entity
+    /// name the reader knows, or a repair of a mended text (ReadRepairedXml).
+    virtual void Repaired(const XmlRepair &) {}
 
     void StopReading() { m_stop = true; }
     bool StopRequested() const { return m_stop; }
@@ -84,6 +89,8 @@ public:
     /// Copies up to size of the next bytes into buffer and returns how many. 0 means the
     /// end, and every later call returns 0 again. Raises when the bytes cannot be read.
     virtual std::size_t Read(char *buffer, std::size_t size) = 0;
+    /// Goes back to the first byte, for a second reading; false where the source cannot.
+    virtual bool Restart() { return false; }
 };
 
 /// How much of a source the reader holds at a time: large enough that a file is read with

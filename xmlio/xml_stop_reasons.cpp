@@ -28,15 +28,18 @@ constexpr const char *kUndefinedEntity = CASTREL_TRANSLATE_NOOP(
     "XmlReadStop",
     "das Entity „&%1;“ ist nicht definiert (HTML-Namen wie „&nbsp;“ kennt XML nicht)");
 
+constexpr const char *kUnknownEncoding =
+    CASTREL_TRANSLATE_NOOP("XmlReadStop", "die Datei nennt die unbekannte Kodierung „%1“");
+constexpr const char *kFileEnd = CASTREL_TRANSLATE_NOOP(
+    "XmlReadStop", "die Datei endet, bevor das Element „%1“ aus Zeile %2 geschlossen ist");
+
 // Worded without angle brackets: a message box would take "<title>" for markup.
 constexpr StopWords kWords[] = {
     {XML_ERR_TAG_NAME_MISMATCH, nullptr, Args::OpenLineClose,
      CASTREL_TRANSLATE_NOOP("XmlReadStop",
                             "das End-Tag „%3“ passt nicht zum Start-Tag „%1“ aus Zeile %2"),
      CASTREL_TRANSLATE_NOOP("XmlReadStop", "das End-Tag „%3“ passt nicht zum Start-Tag „%1“")},
-    {XML_ERR_TAG_NOT_FINISHED, nullptr, Args::NameLine,
-     CASTREL_TRANSLATE_NOOP("XmlReadStop",
-                            "die Datei endet, bevor das Element „%1“ aus Zeile %2 geschlossen ist"),
+    {XML_ERR_TAG_NOT_FINISHED, nullptr, Args::NameLine, kFileEnd,
      CASTREL_TRANSLATE_NOOP("XmlReadStop",
                             "die Datei endet, bevor das Element „%1“ geschlossen ist")},
     {XML_ERR_GT_REQUIRED, "Couldn't find end of Start Tag", Args::NameLine,
@@ -68,6 +71,7 @@ constexpr StopWords kWords[] = {
      CASTREL_TRANSLATE_NOOP(
          "XmlReadStop", "nach einem „&“ fehlt das „;“: im Text muss ein „&“ als „&amp;“ stehen")},
     {XML_ERR_UNDECLARED_ENTITY, nullptr, Args::Name, kUndefinedEntity},
+    {XML_ERR_UNSUPPORTED_ENCODING, nullptr, Args::Name, kUnknownEncoding},
     {XML_ERR_LT_IN_ATTRIBUTE, nullptr, Args::None,
      CASTREL_TRANSLATE_NOOP("XmlReadStop",
                             "ein „<“ im Wert eines Attributs: dort muss es „&lt;“ heißen")},
@@ -164,6 +168,25 @@ void ExplainTooManyAttributes(XmlReadStop &stop)
 void ExplainUndefinedEntity(XmlReadStop &stop, const std::string &name)
 {
     stop.explanation = kUndefinedEntity;
+    stop.arguments = {name};
+}
+
+void ExplainFileEnd(XmlReadStop &stop, const std::string &name, int line)
+{
+    stop.explanation = kFileEnd;
+    stop.arguments = {name, std::to_string(line)};
+}
+
+void ExplainEntityExpansion(XmlReadStop &stop, const std::string &name, const std::string &bound)
+{
+    stop.explanation = CASTREL_TRANSLATE_NOOP(
+        "XmlReadStop", "das Entity „&%1;“ der Datei wächst beim Einsetzen über %2 Bytes hinaus");
+    stop.arguments = {name, bound};
+}
+
+void ExplainUnknownEncoding(XmlReadStop &stop, const std::string &name)
+{
+    stop.explanation = kUnknownEncoding;
     stop.arguments = {name};
 }
 

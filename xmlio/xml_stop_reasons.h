@@ -21,5 +21,11 @@ void ExplainNotWellFormed(XmlReadStop &stop);
 void ExplainEmptyDocument(XmlReadStop &stop);
 /// An entity no table names, in a document with a DTD.
 void ExplainUndefinedEntity(XmlReadStop &stop, const std::string &name);
+/// The file ends inside the element of that name, opened on that line.
+void ExplainFileEnd(XmlReadStop &stop, const std::string &name, int line);
+/// An entity of the file's DTD grows past the bound when it is expanded.
+void ExplainEntityExpansion(XmlReadStop &stop, const std::string &name, const std::string &bound);
+/// The declaration names an encoding that is not known.
+void ExplainUnknownEncoding(XmlReadStop &stop, const std::string &name);
 
 } // namespace castrel

@@ -696,6 +696,37 @@ Save anyway?</translation>
         <source>Die Kapiteldatei enthält eine Zahl, die zu groß ist.</source>
         <translation>The chapters file contains a number that is too large.</translation>
     </message>
+    <message>
+        <source>Die Datei gibt die Kodierung &quot;%1&quot; an, die Castrel nicht kennt; sie kann nicht gelesen werden.</source>
+        <translation>The file names the encoding &quot;%1&quot;, which Castrel does not know; it cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingChoiceDialog</name>
+    <message>
+        <source>Kodierung wählen</source>
+        <translation>Choose Encoding</translation>
+    </message>
+    <message>
+        <source>&amp;Kodierung:</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau der ersten Titel:</source>
+        <translation>&amp;Preview of the first titles:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gibt keine Kodierung an und ist kein UTF-8. Castrel kann nicht sicher sagen, wie die Datei kodiert ist: Wählen Sie die Kodierung, in der die Titel richtig aussehen.</source>
+        <translation>&quot;%1&quot; names no encoding and is not UTF-8. Castrel cannot tell for sure how the file is encoded: choose the encoding in which the titles look right.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>EntryListModel</name>
@@ -1249,6 +1280,10 @@ Save anyway?</translation>
     <message>
         <source>Der Verweis auf den Verlag hat nicht die Medienart „publisher“: Apps erkennen den Verlags-Feed nur mit medium=&quot;publisher&quot;; geben Sie sie an.</source>
         <translation>The publisher’s remote item is not of the medium “publisher”: apps recognise the publisher feed only with medium=&quot;publisher&quot;; give it.</translation>
+    </message>
+    <message>
+        <source>Beim Lesen repariert (%3): „%1“ wurde zu „%2“. Gespeichert wird die reparierte Fassung.</source>
+        <translation>Repaired while reading (%3): “%1” became “%2”. The repaired version is what gets saved.</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2739,61 @@ Auf dem Server ist nichts verändert.</source>
         <translation>The feed names chapters or transcript files that lie beside it (&quot;%1&quot;). Enter the web address of the folder for media files in the profile &quot;%2&quot;, so that the feed can name them there.
 
 Nothing was changed on the server.</translation>
+    </message>
+</context>
+<context>
+    <name>RepairNoticeDialog</name>
+    <message>
+        <source>Beim Lesen repariert</source>
+        <translation>Repaired While Reading</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Spalte</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Vorher</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Nachher</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Was</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Die Liste der Reparaturen in die Zwischenablage kopieren</source>
+        <translation>Copy the list of repairs to the clipboard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1 Stelle repariert …</source>
+        <translation>1 place repaired …</translation>
+    </message>
+    <message>
+        <source>%1 Stellen repariert …</source>
+        <translation>%1 places repaired …</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; war kein wohlgeformtes XML. Castrel hat beim Lesen berichtigt, was Feeds oft falsch haben; beim Speichern wird die reparierte Fassung geschrieben.</source>
+        <translation>&quot;%1&quot; was not well-formed XML. Castrel corrected what feeds commonly get wrong while reading it; saving writes the repaired version.</translation>
     </message>
 </context>
 <context>
@@ -5583,6 +5673,69 @@ Details: %2</translation>
     <message>
         <source>die Datei ist kein wohlgeformtes XML</source>
         <translation>the file is not well-formed XML</translation>
+    </message>
+    <message>
+        <source>die Datei nennt die unbekannte Kodierung „%1“</source>
+        <translation>the file names the unknown encoding “%1”</translation>
+    </message>
+    <message>
+        <source>das Entity „&amp;%1;“ der Datei wächst beim Einsetzen über %2 Bytes hinaus</source>
+        <translation>the file’s entity “&amp;%1;” grows beyond %2 bytes when expanded</translation>
+    </message>
+</context>
+<context>
+    <name>XmlRepair</name>
+    <message>
+        <source>ein „&amp;“, das keinen Verweis beginnt</source>
+        <translation>an “&amp;” that starts no reference</translation>
+    </message>
+    <message>
+        <source>ein HTML-Entity, das XML nicht kennt</source>
+        <translation>an HTML entity that XML does not know</translation>
+    </message>
+    <message>
+        <source>ein Zeichen, das XML verbietet</source>
+        <translation>a character XML forbids</translation>
+    </message>
+    <message>
+        <source>ein „&lt;“, das kein Tag beginnt</source>
+        <translation>a “&lt;” that starts no tag</translation>
+    </message>
+    <message>
+        <source>„]]&gt;“ im Text</source>
+        <translation>“]]&gt;” in text</translation>
+    </message>
+    <message>
+        <source>ein vertipptes End-Tag</source>
+        <translation>a mistyped end tag</translation>
+    </message>
+    <message>
+        <source>fehlende End-Tags</source>
+        <translation>missing end tags</translation>
+    </message>
+    <message>
+        <source>die Datei endet vor ihren End-Tags</source>
+        <translation>the file ends before its end tags</translation>
+    </message>
+    <message>
+        <source>ein Entity aus der DTD der Datei</source>
+        <translation>an entity from the file’s DTD</translation>
+    </message>
+    <message>
+        <source>die Datei nennt keine Kodierung und ist kein UTF-8</source>
+        <translation>the file names no encoding and is not UTF-8</translation>
+    </message>
+    <message>
+        <source>(entfernt)</source>
+        <translation>(removed)</translation>
+    </message>
+    <message>
+        <source>(Dateiende)</source>
+        <translation>(end of file)</translation>
+    </message>
+    <message>
+        <source>(keine Angabe)</source>
+        <translation>(none given)</translation>
     </message>
 </context>
 <context>

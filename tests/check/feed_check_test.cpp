@@ -795,3 +795,46 @@ TEST(FeedCheckValues, ControlCharacters)
 }
 
 } // namespace
+
+TEST(FeedCheckRepairs, EachRepairIsAWarningAtItsEntryAndItsPlace)
+{
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData("<rss version=\"2.0\"><channel><title>A & B</title>\n"
+                              "<item><title>eins</title></item>\n"
+                              "<item><title>zwei&hellip;</titel></item>\n"
+                              "</channel></rss>"),
+              0);
+    TParser &feed = parser.Items(0);
+    auto repairFindings = [&] {
+        std::vector<FeedFinding> found;
+        for (FeedFinding &f : CheckFeed(CheckInputOf(feed), ProfileSet({CheckProfile::Rss}))) {
+            if (std::string(f.rule->id) == "rss-xml-repaired")
+                found.push_back(std::move(f));
+        }
+        return found;
+    };
+    std::vector<FeedFinding> findings = repairFindings();
+    ASSERT_EQ(findings.size(), 3u);
+    EXPECT_EQ(findings[0].Severity(), FindingSeverity::Warning);
+    EXPECT_EQ(findings[0].item, -1);
+    EXPECT_EQ(findings[0].where, "Zeile 1, Spalte 38");
+    EXPECT_EQ(findings[0].Message(), "Beim Lesen repariert (ein „&“, das keinen Verweis beginnt): "
+                                     "„&“ wurde zu „&amp;“. Gespeichert wird die reparierte "
+                                     "Fassung.");
+    EXPECT_EQ(findings[1].item, 1);
+    EXPECT_EQ(findings[2].item, 1);
+    ASSERT_TRUE(findings[2].repair);
+    EXPECT_EQ(findings[2].repair->kind, XmlRepairKind::EndTag);
+
+    // The entry is found where it moved to; a deleted one takes its repairs along.
+    feed.FeedItems().Exchange(0, 1);
+    findings = repairFindings();
+    ASSERT_EQ(findings.size(), 3u);
+    EXPECT_EQ(findings[1].item, 0);
+    feed.FeedItems().Delete(0);
+    EXPECT_EQ(repairFindings().size(), 1u);
+
+    // Saved where it lives, the file holds no faults any more.
+    feed.ForgetRepairs();
+    EXPECT_TRUE(repairFindings().empty());
+}

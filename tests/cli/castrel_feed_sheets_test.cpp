@@ -198,10 +198,8 @@ TEST_F(SheetTool, FeedsReadOnlyInPartAreNeitherAppendedToNorExported)
         const char *fault;
         std::string feed;
     } cases[] = {
-        {"end tag mistyped", twentyEntries("<item><title>Folge 3</titel></item>\n")},
         {"byte not UTF-8", twentyEntries("<item><title>Folge \xe9 3</title></item>\n")},
         {"attribute doubled", twentyEntries("<item a=\"1\" a=\"2\"><title>3</title></item>\n")},
-        {"control character", twentyEntries("<item><title>Folge \x01 3</title></item>\n")},
         {"cut off", cutOff.substr(0, cutOff.find("<item><title>Folge 4"))},
     };
     writeFile(path("plan.csv"), "Titel\nNeu\n");
@@ -226,7 +224,7 @@ TEST_F(SheetTool, FeedsReadOnlyInPartAreNeitherAppendedToNorExported)
 
     // On purpose: what was read before the fault, told, and the rows after it.
     const std::string feed = path("feed.xml");
-    writeFile(feed, cases[0].feed);
+    writeFile(feed, cases[1].feed);
     const Result exported = run({"export", feed, path("out.csv"), "--partial"});
     EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_NE(exported.err.find("Die Datei ist ab Zeile 5"), std::string::npos) << exported.err;
@@ -234,8 +232,43 @@ TEST_F(SheetTool, FeedsReadOnlyInPartAreNeitherAppendedToNorExported)
     const Result imported = run({"import", feed, path("plan.csv"), "--partial"});
     EXPECT_EQ(imported.status, 0) << imported.err;
     const Json list = items(feed);
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[3]["Title"], "Neu");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2]["Title"], "Neu");
+}
+
+TEST_F(SheetTool, RepairedFeedsAreWrittenBackOnlyWhenAsked)
+{
+    const struct
+    {
+        const char *fault;
+        std::string feed;
+    } cases[] = {
+        {"end tag mistyped", twentyEntries("<item><title>Folge 3</titel></item>\n")},
+        {"control character", twentyEntries("<item><title>Folge \x01 3</title></item>\n")},
+    };
+    writeFile(path("plan.csv"), "Titel\nNeu\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string feed = path("feed.xml");
+        writeFile(feed, c.feed);
+
+        // Read whole, the rows are all there; the repairs are named.
+        const Result exported = run({"export", feed, path("out.csv")});
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        EXPECT_NE(exported.err.find("beim Lesen repariert"), std::string::npos) << exported.err;
+        EXPECT_NE(readFile(path("out.csv")).find("Folge 20"), std::string::npos);
+
+        // Writing the feed back would rewrite its faults: only on request.
+        Result imported = run({"import", feed, path("plan.csv")});
+        EXPECT_EQ(imported.status, 6);
+        EXPECT_NE(imported.err.find("mit --repair"), std::string::npos) << imported.err;
+        EXPECT_EQ(readFile(feed), c.feed);
+        imported = run({"import", feed, path("plan.csv"), "--repair"});
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        const Json list = items(feed);
+        ASSERT_EQ(list.size(), 21u);
+        EXPECT_EQ(list[20]["Title"], "Neu");
+    }
 }
 
 TEST_F(SheetTool, ImportTellsOfAVersionItWritesAsRss20)

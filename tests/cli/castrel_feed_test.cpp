@@ -650,12 +650,14 @@ TEST_F(Tool, MalformedFilesAreNotWrittenBackShortened)
     const std::string mistyped = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<rss version=\"2.0\"><channel><title>T</title>\n"
                                  "<item><title>eins</title></item>\n"
-                                 "<item><title>zwei</titel></item>\n"
+                                 "<item><title>zwei</b></item>\n"
                                  "<link>https://example.org/</link><description>D</description>\n"
                                  "</channel></rss>\n";
+    // A stray end tag that is no slip of the open element's name: which element it was
+    // meant to end is a guess, so reading stops there.
     writeFile(path("mistyped.xml"), mistyped);
     writeFile(path("out.xml"), "alt");
-    const std::string where = "ab Zeile 4, Spalte 26 kein wohlgeformtes XML";
+    const std::string where = "ab Zeile 4, Spalte 22 kein wohlgeformtes XML";
 
     // Neither in place nor elsewhere, neither as is nor converted.
     for (const auto &target : {path("out.xml"), path("mistyped.xml")}) {
@@ -685,8 +687,8 @@ TEST_F(Tool, MalformedFilesAreNotWrittenBackShortened)
     // The check names the line and nothing as missing that stands after it.
     const Result check = run({"check", path("mistyped.xml")});
     EXPECT_EQ(check.status, 5);
-    EXPECT_EQ(check.out.rfind("Fehler: Zeile 4, Spalte 26: Die Datei ist hier kein wohlgeformtes "
-                              "XML (das End-Tag „titel“ passt nicht zum Start-Tag",
+    EXPECT_EQ(check.out.rfind("Fehler: Zeile 4, Spalte 22: Die Datei ist hier kein wohlgeformtes "
+                              "XML (das End-Tag „b“ passt nicht zum Start-Tag",
                               0),
               0u)
         << check.out;
@@ -853,4 +855,71 @@ TEST_F(Tool, DiffReadsThePublishedFeedFromItsAddress)
     r = run({"diff", server.Url("fehlt.xml"), data("feed-comparison/changed.xml")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("fehlt.xml"), std::string::npos) << r.err;
+TEST_F(Tool, RepairedFeedsAreReadWholeAndWrittenOnlyWhenAsked)
+{
+    const std::string broken = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<rss version=\"2.0\"><channel><title>Salz & Pfeffer</title>\n"
+                               "<item><title>eins&hellip;</titel></item>\n"
+                               "<item><title>zwei</title></item>\n"
+                               "</channel></rss>\n";
+    writeFile(path("broken.xml"), broken);
+    writeFile(path("out.xml"), "alt");
+    const std::string first = "Zeile 2, Spalte 41: „&“ → „&amp;“";
+
+    // dump reads it whole, says what was mended, and succeeds.
+    const Result dump = run({"dump", path("broken.xml")});
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    EXPECT_NE(dump.out.find("\"Title\": \"eins…\""), std::string::npos) << dump.out;
+    EXPECT_NE(dump.err.find("3 Stellen beim Lesen repariert"), std::string::npos) << dump.err;
+    EXPECT_NE(dump.err.find(first), std::string::npos) << dump.err;
+    EXPECT_NE(dump.err.find("Zeile 3, Spalte 18: „&hellip;“ → „…“"), std::string::npos);
+    EXPECT_NE(dump.err.find("Zeile 3, Spalte 26: „</titel>“ → „</title>“"), std::string::npos);
+
+    // roundtrip, as is or converted, writes the mended feed only with --repair.
+    for (const std::vector<std::string> &as :
+         {std::vector<std::string>{}, std::vector<std::string>{"--as", "podcast"}}) {
+        std::vector<std::string> call = {"roundtrip", path("broken.xml"), path("out.xml")};
+        call.insert(call.end(), as.begin(), as.end());
+        const Result refused = run(call);
+        EXPECT_EQ(refused.status, 6);
+        EXPECT_NE(refused.err.find("Nichts geschrieben"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("zuerst " + first), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("--repair"), std::string::npos);
+        EXPECT_EQ(readFile(path("out.xml")), "alt");
+        call.push_back("--repair");
+        EXPECT_EQ(run(call).status, 0);
+        EXPECT_NE(readFile(path("out.xml")).find("<title>Salz &amp; Pfeffer</title>"),
+                  std::string::npos);
+        writeFile(path("out.xml"), "alt");
+    }
+
+    // check lists each repair as a warning with its line and column.
+    const Result check = run({"check", path("broken.xml")});
+    EXPECT_NE(check.out.find("Warnung: " + std::string("Zeile 3, Spalte 26: Beim Lesen repariert "
+                                                       "(ein vertipptes End-Tag)")),
+              std::string::npos)
+        << check.out;
+    EXPECT_EQ(check.out.find("rss-xml-malformed"), std::string::npos);
+
+    // repair writes the mended feed and lists what it did; to standard output without OUT.
+    const Result repaired = run({"repair", path("broken.xml"), path("out.xml")});
+    EXPECT_EQ(repaired.status, 0) << repaired.err;
+    EXPECT_NE(repaired.out.find(first), std::string::npos) << repaired.out;
+    const std::string written = readFile(path("out.xml"));
+    const Result toOutput = run({"repair", path("broken.xml")});
+    EXPECT_EQ(toOutput.out, written);
+    EXPECT_NE(toOutput.err.find(first), std::string::npos);
+    // The mended file is well-formed and saves to the same bytes again.
+    const Result again = run({"repair", path("out.xml")});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.err.find("nichts zu reparieren"), std::string::npos) << again.err;
+    EXPECT_EQ(again.out, written);
+
+    // A file that ends early is closed, but still read only in part.
+    writeFile(path("cut.xml"), broken.substr(0, broken.find("zwei")));
+    writeFile(path("out.xml"), "alt");
+    EXPECT_EQ(run({"repair", path("cut.xml"), path("out.xml")}).status, 6);
+    EXPECT_EQ(readFile(path("out.xml")), "alt");
+    EXPECT_EQ(run({"repair", path("cut.xml"), path("out.xml"), "--partial"}).status, 0);
+    EXPECT_NE(readFile(path("out.xml")).find("<title>eins…</title>"), std::string::npos);
 }

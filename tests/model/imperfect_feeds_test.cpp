@@ -72,6 +72,7 @@ TEST(ImperfectFeeds, MalformedTextIsReadUpToItsErrorAndSaysWhere)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TFeedParser parser;
+        parser.ReadOptions.repair = false; // where the plain reader stops
         ASSERT_EQ(parser.OpenData(c.xml), 0);
         TParser &feed = parser.Items(0);
         const IncompleteReading *incomplete = feed.Incomplete();
@@ -100,6 +101,7 @@ TEST(ImperfectFeeds, MalformedTextIsReadUpToItsErrorAndSaysWhere)
 
     // A well-formed file is complete, and converting keeps what the reading said.
     TFeedParser parser;
+    parser.ReadOptions.repair = false;
     ASSERT_EQ(parser.OpenData(std::string(kMistyped).replace(
                   std::string(kMistyped).find("</titel>"), 8, "</title>")),
               0);

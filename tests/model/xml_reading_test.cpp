@@ -190,6 +190,7 @@ TEST_F(XmlReading, AllNinetySixLatin1NamesAreKnown)
 
 TEST_F(XmlReading, UnknownEntityEndsTheReadingThere)
 {
+    m_parser.ReadOptions.repair = false; // the repairing reader knows the HTML names
     TParser &feed = open("<rss version=\"2.0\"><channel><title>T</title><item><title>Eins"
                          "</title></item><item><title>a &euro; b</title></item><item><title>"
                          "Drei</title></item></channel></rss>");
@@ -260,6 +261,7 @@ TEST_F(XmlReading, TruncatedFileKeepsWhatCameBefore)
 
 TEST_F(XmlReading, MismatchedTagEndsTheReading)
 {
+    m_parser.ReadOptions.repair = false; // the repairing reader mends the slip
     TParser &feed = open("<rss version=\"2.0\"><channel><title>T</title><item><title>A</titel>"
                          "</item><item><title>B</title></item></channel></rss>");
     EXPECT_EQ(feed.FeedItems().Count(), 1);
@@ -423,9 +425,10 @@ TEST_F(HostileInput, InvalidBytesEndTheReading)
 
 TEST_F(HostileInput, UnknownEncodingAndGarbage)
 {
-    EXPECT_EQ(m_parser.OpenData("<?xml version=\"1.0\" encoding=\"x-gibts-nicht\"?>"
-                                "<rss version=\"2.0\"><channel/></rss>"),
-              -1);
+    // An encoding nobody knows is named instead of calling the file an unknown feed type.
+    EXPECT_THROW(m_parser.OpenData("<?xml version=\"1.0\" encoding=\"x-gibts-nicht\"?>"
+                                   "<rss version=\"2.0\"><channel/></rss>"),
+                 EFeedError);
     std::string garbage;
     for (int i = 0; i < 100000; ++i)
         garbage.push_back(static_cast<char>((i * 7919) & 0xFF));

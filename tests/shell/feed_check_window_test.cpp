@@ -485,17 +485,18 @@ void FeedCheckWindowTest::a_file_read_in_part_is_reported_in_the_interface_langu
 {
     const QByteArray mistyped = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                 "<rss version=\"2.0\">\n<channel>\n<title>T</title>\n"
-                                "<item><title>eins</titel></item>\n"
+                                "<item><title>eins</b></item>\n"
                                 "</channel>\n</rss>\n";
+    // A stray end tag is no slip the reader may mend: the file is read up to it.
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(m_main->OpenFeedFile(writeFeed(mistyped)));
     action("actValidateFeed")->trigger();
     QTreeWidgetItem *finding = row("rss-xml-malformed");
     QVERIFY(finding);
     QVERIFY2(finding->text(0).contains(
-                 QStringLiteral("das End-Tag „titel“ passt nicht zum Start-Tag „title“")),
+                 QStringLiteral("das End-Tag „b“ passt nicht zum Start-Tag „title“")),
              qPrintable(finding->text(0)));
-    QCOMPARE(finding->text(1), QStringLiteral("Zeile 5, Spalte 26"));
+    QCOMPARE(finding->text(1), QStringLiteral("Zeile 5, Spalte 22"));
 
     QVERIFY(LoadLanguageModule(QStringLiteral("ENU"), QStringLiteral(CASTREL_BIN_DIR "/castrel")));
     ReloadOpenWindows();
@@ -506,10 +507,9 @@ void FeedCheckWindowTest::a_file_read_in_part_is_reported_in_the_interface_langu
     const QString place = finding->text(1);
     UnloadLanguageModule();
     ReloadOpenWindows();
-    QVERIFY2(english.contains(QStringLiteral("“titel”")) &&
-                 !english.contains(QStringLiteral("passt")),
+    QVERIFY2(english.contains(QStringLiteral("“b”")) && !english.contains(QStringLiteral("passt")),
              qPrintable(english));
-    QCOMPARE(place, QStringLiteral("Line 5, column 26"));
+    QCOMPARE(place, QStringLiteral("Line 5, column 22"));
 }
 
 void FeedCheckWindowTest::a_podcast_made_here_with_its_required_fields_has_no_error()

@@ -497,7 +497,7 @@ void MainWindowTest::malformed_files_open_with_a_warning_and_are_not_overwritten
                                 "<rss version=\"2.0\">\n<channel>\n<title>T</title>\n"
                                 "<item><title>eins</title></item>\n"
                                 "<item><title>zwei</title></item>\n"
-                                "<item><title>drei</titel></item>\n"
+                                "<item><title>drei</b></item>\n"
                                 "<item><title>vier</title></item>\n"
                                 "</channel>\n</rss>\n";
     const QString feed = writeFeed(QStringLiteral("kaputt.xml"), mistyped);
@@ -506,11 +506,11 @@ void MainWindowTest::malformed_files_open_with_a_warning_and_are_not_overwritten
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(m_main->OpenFeedFile(feed));
     QCOMPARE(MessageBox::lastIcon(), QMessageBox::Warning);
-    QVERIFY2(MessageBox::lastText().contains(QLatin1String("ab Zeile 7, Spalte 26 fehlerhaft")),
+    QVERIFY2(MessageBox::lastText().contains(QLatin1String("ab Zeile 7, Spalte 22 fehlerhaft")),
              qPrintable(MessageBox::lastText()));
     // What is wrong, in the program's words and not the XML library's English.
     QVERIFY2(MessageBox::lastText().contains(
-                 QStringLiteral("(das End-Tag „titel“ passt nicht zum Start-Tag „title“)")),
+                 QStringLiteral("(das End-Tag „b“ passt nicht zum Start-Tag „title“)")),
              qPrintable(MessageBox::lastText()));
     QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Geöffnet wurden 3 Einträge.")),
              qPrintable(MessageBox::lastText()));

@@ -63,7 +63,7 @@ StartupCommandLine ParseStartupCommandLine(const QStringList &arguments)
         result.error = parser.errorText();
         return result;
     }
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         result.action = StartupCommandLine::Action::ShowHelp;
     else if (parser.isSet(QStringLiteral("version")))
         result.action = StartupCommandLine::Action::ShowVersion;

@@ -648,6 +648,8 @@ void KeyboardTest::command_line_answers_without_a_window_data()
                              << QStringLiteral("Castrel ") + AppInfo::version();
     QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("FEEDDATEI");
     QTest::newRow("short help") << QStringList{"-h"} << 0 << QStringLiteral("--version");
+    QTest::newRow("help with Qt's options")
+        << QStringList{"--help-all"} << 0 << QStringLiteral("--version");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QStringLiteral("--help");
 }
 

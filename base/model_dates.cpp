@@ -1,5 +1,7 @@
 #include "model_dates.h"
 
+#include "focus_chain.h"
+
 #include "model/feed_dates.h"
 
 #include <QCheckBox>
@@ -127,7 +129,10 @@ void SetUpDatePickers(QDateTimeEdit *date, QDateTimeEdit *time)
     if (date) {
         date->setMinimumDate(QDate(100, 1, 1));
         date->setDisplayFormat(PickerDateFormat());
+        LeaveOnTab(date);
     }
-    if (time)
+    if (time) {
         time->setDisplayFormat(PickerTimeFormat());
+        LeaveOnTab(time);
+    }
 }

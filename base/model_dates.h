@@ -20,6 +20,7 @@ QString PickerDateFormat(const QLocale &locale = QLocale());
 QString PickerTimeFormat(const QLocale &locale = QLocale());
 /// Shows the pickers in the user's own formats. Feeds may carry dates far in the past,
 /// so the date picker goes back to the year 100 instead of clamping them to Qt's 1752.
+/// Tab leaves a picker at once; the arrow keys move between its parts.
 void SetUpDatePickers(QDateTimeEdit *date, QDateTimeEdit *time);
 
 /// A date the file holds but the reader could not read keeps its text (the kept place at

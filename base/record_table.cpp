@@ -93,6 +93,11 @@ RecordTable::RecordTable(QWidget *parent) : QWidget(parent)
 {
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("tblRecords"));
+    // Tab goes on to the next control, the arrows from cell to cell, as in every list; the
+    // caption's mnemonic leads into the table.
+    m_table->setTabKeyNavigation(false);
+    setFocusPolicy(m_table->focusPolicy());
+    setFocusProxy(m_table);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -101,6 +106,7 @@ RecordTable::RecordTable(QWidget *parent) : QWidget(parent)
     m_table->verticalHeader()->setVisible(false);
     m_table->setItemDelegate(new RecordCellDelegate(m_columns, m_table));
     m_table->setMinimumHeight(110);
+    setFocusPolicy(m_table->focusPolicy());
     setFocusProxy(m_table);
 
     m_add = new QPushButton(this);

@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -40,6 +41,7 @@ TfrmEditor::TfrmEditor(Document &document, int tag, QWidget *parent)
     bindFields();
     installFieldHelp();
     InstallStatusHints(this);
+    setupKeyboard();
 
     m_firstShow = true;
     connect(m_ui->dxTabContainerDockSite1, &QTabWidget::currentChanged, this,
@@ -137,6 +139,9 @@ void TfrmEditor::changeEvent(QEvent *event)
         RetranslateKeepingCaption(*m_ui, this);
         retranslateCodeTexts();
         m_retranslating = false;
+        // The Podcast Index page retranslates its captions after this window: mark the
+        // mnemonics once every caption has its new text.
+        QTimer::singleShot(0, this, &TfrmEditor::UpdateMnemonics);
     }
     QWidget::changeEvent(event);
 }
@@ -224,6 +229,7 @@ void TfrmEditor::showEvent(QShowEvent *event)
     tabs->setCurrentWidget(m_document.origin() == Document::Origin::New ? m_ui->dpFeedProperties
                                                                         : m_ui->dpCurrentNews);
     updateCaption();
+    UpdateMnemonics();
 }
 
 void TfrmEditor::ShowPage(TEditorPage page)

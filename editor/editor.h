@@ -63,6 +63,12 @@ public:
     void UpdateStatusTexts();
     void FillEntryList();
     void ShowPage(TEditorPage page);
+    /// The next (step 1) or previous (-1) page of those on show, its first field focused.
+    void ShowNeighbourPage(int step);
+    /// Gives the first field of the page in view the focus (the entry list its current row).
+    void FocusCurrentPage();
+    /// Marks the mnemonics of every page's captions anew (after the menus got theirs).
+    void UpdateMnemonics();
     void ShowCurrentEntries();
     /// Bold (on) or plain required-field labels for the feed type of slot 0.
     void MarkRequiredFields(bool on);
@@ -158,6 +164,10 @@ protected:
 private:
     void setupEntryPage();
     void setupPropertyPages();
+    void setupKeyboard();
+    QList<QWidget *> mnemonicScopes() const;
+    /// Return in the entry list opens the current entry; true when the key was used.
+    bool openCurrentEntryOnReturn(QObject *watched, QEvent *event);
     void retranslateCodeTexts();
     void alignPodcastLabels();
     QString helpTextForField(QObject *field) const;

@@ -300,6 +300,8 @@ void TfrmEditor::installFieldHelp()
 
 bool TfrmEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (openCurrentEntryOnReturn(watched, event))
+        return true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         QObject *field = fieldOf(watched);
         if (field == m_ui->lvFeedItems || field == m_ui->lvFeedItemsList) {

@@ -2,6 +2,8 @@
 
 #include "ui_editor_sheet_import.h"
 
+#include "base/mnemonics.h"
+
 #include "sheet_reading.h"
 
 #include "base/busy_cursor.h"
@@ -84,7 +86,11 @@ SheetImportDialog::SheetImportDialog(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::SheetImportDialog>())
 {
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     m_ui->tblPreview->horizontalHeader()->setDefaultSectionSize(170);
+    // The preview only shows the first rows: the keyboard goes to the field choices in its
+    // head, not to the cells.
+    m_ui->tblPreview->setFocusPolicy(Qt::NoFocus);
     connect(m_ui->btnBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_ui->chbHeaderRow, &QCheckBox::toggled, this, [this](bool on) {
@@ -227,6 +233,14 @@ void SheetImportDialog::fillPreview()
     }
     fillPreviewTexts();
     m_ui->chbHeaderRow->setChecked(m_mapping.firstRowIsHeader);
+    // The field choices are made after the rest of the window: Tab reaches them after the
+    // options above the table, in their order, and then goes on below it.
+    QWidget *previous = m_ui->chbHeaderRow;
+    for (QComboBox *combo : std::as_const(m_fieldCombos)) {
+        QWidget::setTabOrder(previous, combo);
+        previous = combo;
+    }
+    QWidget::setTabOrder(previous, m_ui->lstProblems);
     m_filling = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui_entry_chapters.h"
 
+#include "base/mnemonics.h"
+
 #include "base/core_messages.h"
 #include "base/message_box.h"
 #include "base/model_text.h"
@@ -84,6 +86,7 @@ ChaptersDialog::ChaptersDialog(const ChaptersEpisode &episode, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::ChaptersDialog>()), m_episode(episode)
 {
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->editChaptersFile->setText(QDir::toNativeSeparators(ChaptersFileFor(episode)));
     m_ui->editChaptersURL->setText(ChaptersUrlFor(episode));
@@ -210,6 +213,13 @@ QString ChaptersDialog::mediaFolder() const
                                             : QFileInfo(m_episode.feedFileName).absolutePath();
 }
 
+QWidget *ChaptersDialog::boxParent()
+{
+    // The chapters are read before the dialog first shows: a box over the dialog would
+    // stand where the dialog is not yet, so it goes over the window that opened it.
+    return isVisible() || !parentWidget() ? static_cast<QWidget *>(this) : parentWidget();
+}
+
 bool ChaptersDialog::LoadEpisodeChapters()
 {
     const QString local = ChaptersFile();
@@ -225,7 +235,7 @@ bool ChaptersDialog::LoadEpisodeChapters()
         return LoadAddress(address);
     if (QDir::isAbsolutePath(address))
         return LoadFile(address);
-    MessageBox::warning(this,
+    MessageBox::warning(boxParent(),
                         tr("Die Kapiteldatei \"%1\" liegt weder neben dem Feed noch unter einer "
                            "http- oder https-Adresse.")
                             .arg(address));
@@ -239,9 +249,9 @@ bool ChaptersDialog::LoadFile(const QString &fileName)
         m_loadedFile = QFileInfo(fileName).absoluteFilePath();
         return true;
     } catch (const castrel::EChaptersError &error) {
-        MessageBox::critical(this, TranslatedCoreError(error));
+        MessageBox::critical(boxParent(), TranslatedCoreError(error));
     } catch (const std::exception &error) {
-        MessageBox::showError(this, error);
+        MessageBox::showError(boxParent(), error);
     }
     return false;
 }
@@ -265,9 +275,9 @@ bool ChaptersDialog::LoadAddress(const QString &url)
             result.body.constData(), static_cast<std::size_t>(result.body.size()))));
         return true;
     } catch (const castrel::EChaptersError &error) {
-        MessageBox::critical(this, TranslatedCoreError(error));
+        MessageBox::critical(boxParent(), TranslatedCoreError(error));
     } catch (const std::exception &error) {
-        MessageBox::showError(this, error);
+        MessageBox::showError(boxParent(), error);
     }
     return false;
 }
@@ -360,7 +370,7 @@ bool ChaptersDialog::mayReplace()
 {
     if (m_ui->tblChapters->rowCount() == 0)
         return true;
-    return MessageBox::question(this,
+    return MessageBox::question(boxParent(),
                                 tr("Die Kapitel in der Tabelle werden ersetzt. Fortfahren?")) ==
            QMessageBox::Yes;
 }
@@ -444,16 +454,18 @@ bool ChaptersDialog::save()
 {
     const QString file = ChaptersFile();
     if (file.isEmpty()) {
-        MessageBox::warning(this, tr("Bitte speichern Sie zuerst den Feed: Die Kapiteldatei wird "
-                                     "neben ihm gespeichert."));
+        MessageBox::warning(boxParent(),
+                            tr("Bitte speichern Sie zuerst den Feed: Die Kapiteldatei wird "
+                               "neben ihm gespeichert."));
         return false;
     }
     int badRow = -1;
     const std::optional<ChaptersDocument> document = Chapters(&badRow);
     if (!document) {
-        MessageBox::warning(this, tr("Der Beginn von Kapitel %1 ist keine Zeit. Bitte im Format "
-                                     "HH:MM:SS oder in Sekunden angeben.")
-                                      .arg(badRow + 1));
+        MessageBox::warning(boxParent(),
+                            tr("Der Beginn von Kapitel %1 ist keine Zeit. Bitte im Format "
+                               "HH:MM:SS oder in Sekunden angeben.")
+                                .arg(badRow + 1));
         m_ui->tblChapters->setCurrentCell(badRow, colStart);
         m_ui->tblChapters->setFocus();
         return false;
@@ -462,32 +474,35 @@ bool ChaptersDialog::save()
     for (const castrel::ChaptersFinding &finding : castrel::CheckChapters(*document))
         findings.append(translatedFinding(finding));
     if (!findings.isEmpty() &&
-        MessageBox::question(this, tr("Podcast-Apps könnten mit diesen Kapiteln stolpern:\n\n%1\n\n"
-                                      "Trotzdem speichern?")
-                                       .arg(findings.join(u'\n'))) != QMessageBox::Yes)
+        MessageBox::question(boxParent(),
+                             tr("Podcast-Apps könnten mit diesen Kapiteln stolpern:\n\n%1\n\n"
+                                "Trotzdem speichern?")
+                                 .arg(findings.join(u'\n'))) != QMessageBox::Yes)
         return false;
     if (!isWebAddress(ChaptersUrl()) &&
-        MessageBox::question(this, tr("Die Adresse \"%1\" ist keine vollständige http- oder "
-                                      "https-Adresse; Podcast-Apps finden die Kapitel so nicht. "
-                                      "Trotzdem übernehmen?")
-                                       .arg(ChaptersUrl())) != QMessageBox::Yes) {
+        MessageBox::question(boxParent(),
+                             tr("Die Adresse \"%1\" ist keine vollständige http- oder "
+                                "https-Adresse; Podcast-Apps finden die Kapitel so nicht. "
+                                "Trotzdem übernehmen?")
+                                 .arg(ChaptersUrl())) != QMessageBox::Yes) {
         m_ui->editChaptersURL->setFocus();
         return false;
     }
     // A file there that the table did not come from (unreadable, or chapters taken from
     // elsewhere) is replaced only when the user says so.
     if (QFileInfo::exists(file) && QFileInfo(file).absoluteFilePath() != m_loadedFile &&
-        MessageBox::question(this, tr("Neben dem Feed gibt es schon eine Kapiteldatei \"%1\". "
-                                      "Durch diese Kapitel ersetzen?")
-                                       .arg(QFileInfo(file).fileName())) != QMessageBox::Yes)
+        MessageBox::question(boxParent(),
+                             tr("Neben dem Feed gibt es schon eine Kapiteldatei \"%1\". "
+                                "Durch diese Kapitel ersetzen?")
+                                 .arg(QFileInfo(file).fileName())) != QMessageBox::Yes)
         return false;
     try {
         castrel::WriteFileAtomically(fileNameForCore(file), castrel::WriteChaptersJson(*document));
     } catch (const castrel::EChaptersError &error) {
-        MessageBox::critical(this, TranslatedCoreError(error));
+        MessageBox::critical(boxParent(), TranslatedCoreError(error));
         return false;
     } catch (const std::exception &error) {
-        MessageBox::showError(this, error);
+        MessageBox::showError(boxParent(), error);
         return false;
     }
     return true;

@@ -71,6 +71,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// The window a message box stands over.
+    QWidget *boxParent();
     void connectHandlers();
     void addRow(int row, const castrel::Chapter &chapter, int loadedIndex);
     void moveRow(int from, int to);

@@ -2,6 +2,8 @@
 
 #include "ui_entry_transcript.h"
 
+#include "base/mnemonics.h"
+
 #include "base/message_box.h"
 #include "base/model_text.h"
 #include "model/transcripts.h"
@@ -29,6 +31,7 @@ TranscriptDialog::TranscriptDialog(const TranscriptEpisode &episode, QWidget *pa
     : QDialog(parent), m_ui(std::make_unique<Ui::TranscriptDialog>()), m_episode(episode)
 {
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->cbTranscriptType->setCurrentText(episode.type);
     m_ui->editTranscriptLanguage->setText(episode.language);

@@ -2,6 +2,8 @@
 
 #include "ui_preview_code_preview.h"
 
+#include "base/mnemonics.h"
+
 #include "base/app_paths.h"
 #include "base/message_box.h"
 #include "base/network.h"
@@ -48,6 +50,7 @@ TfrmCodePreview::TfrmCodePreview(QWidget *parent)
 {
     initPreviewResources();
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     m_ui->PreviewBrowser->setPage(new PreviewPage(m_ui->PreviewBrowser));

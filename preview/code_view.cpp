@@ -3,6 +3,7 @@
 #include "xml_lexer.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPalette>
 
@@ -82,6 +83,32 @@ void CodeView::updateContextMenu()
     m_delete->setEnabled(editable);
     m_copy->setEnabled(true);
     m_selectAll->setEnabled(true);
+}
+
+bool CodeView::event(QEvent *event)
+{
+    // Tab indents only where one writes; in the read-only view, and with Ctrl everywhere,
+    // it leaves the view (Ctrl+Tab goes on to the dialog's pages).
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Escape closes the dialog, unless a list of completions is open to close first.
+        if (key->key() == Qt::Key_Escape && !isListActive() && !isCallTipActive()) {
+            event->ignore();
+            return false;
+        }
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            event->ignore();
+            return false;
+        }
+        if (tab && isReadOnly() && !(key->modifiers() & Qt::AltModifier)) {
+            const bool backwards =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            QAbstractScrollArea::focusNextPrevChild(!backwards);
+            return true;
+        }
+    }
+    return QsciScintilla::event(event);
 }
 
 void CodeView::contextMenuEvent(QContextMenuEvent *event)

@@ -2,6 +2,8 @@
 
 #include "ui_settings_ftp_profiles.h"
 
+#include "base/mnemonics.h"
+
 #include "base/input_filters.h"
 #include "base/message_box.h"
 #include "profile_transfer.h"
@@ -50,6 +52,7 @@ FtpProfilesDialog::FtpProfilesDialog(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::FtpProfilesDialog>())
 {
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     setupFingerprintBox();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     InstallDigitKeyOnly(m_ui->editPort);

@@ -5,11 +5,11 @@
 #include "base/app_info.h"
 #include "base/input_filters.h"
 #include "base/message_box.h"
+#include "base/mnemonics.h"
 #include "ftp_profiles_dialog.h"
 #include "settings_store.h"
 
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QUrl>
 
@@ -51,6 +51,15 @@ TfrmSettings::TfrmSettings(QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     InstallDigitKeyOnly(m_ui->editProxyPort);
+    // Each page shows with the tabs, OK and Abbrechen, whose letters it leaves to them.
+    for (int i = 0; i < m_ui->pcSettings->count(); ++i)
+        KeepMnemonics(m_ui->pcSettings->widget(i), [this] {
+            QSet<QChar> reserved{MnemonicOf(m_ui->btnOK->text()),
+                                 MnemonicOf(m_ui->btnCancel->text())};
+            for (int tab = 0; tab < m_ui->pcSettings->count(); ++tab)
+                reserved.insert(MnemonicOf(m_ui->pcSettings->tabText(tab)));
+            return reserved;
+        });
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->btnOpenFTPProfiles, &QPushButton::clicked, this,
@@ -250,17 +259,6 @@ void TfrmSettings::showEvent(QShowEvent *event)
 {
     SettingsToControls();
     QDialog::showEvent(event);
-}
-
-void TfrmSettings::keyPressEvent(QKeyEvent *event)
-{
-    // Neither button is the default or cancel button: Enter and Escape do not close.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfrmSettings::btnOKClick()

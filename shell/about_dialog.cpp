@@ -5,6 +5,7 @@
 #include "base/app_info.h"
 #include "base/browser.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 AboutDialog::AboutDialog(QWidget *parent)
@@ -16,6 +17,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     showVersion();
     m_ui->lblHomepage->setText(AppInfo::homepage());
     m_ui->lblHomepage->installEventFilter(this);
+    // The address is a link: the keyboard reaches it and opens it too.
+    m_ui->lblHomepage->setFocusPolicy(Qt::StrongFocus);
     m_ui->OrvantaLogo->installEventFilter(this);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(sizeHint());
@@ -44,6 +47,13 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
         (watched == m_ui->lblHomepage || watched == m_ui->OrvantaLogo)) {
         OpenInBrowser(AppInfo::homepage(), this);
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == m_ui->lblHomepage) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OpenInBrowser(AppInfo::homepage(), this);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

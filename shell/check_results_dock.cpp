@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -13,6 +15,27 @@ using castrel::FeedFinding;
 using castrel::FindingSeverity;
 
 namespace {
+
+// Qt's list measures a row without the width of its column, so a wrapped message would
+// keep the height of one line: measure it in its column.
+class WrappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappingDelegate(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem measured(option);
+        // The style wraps only within a valid rectangle; the height is what is asked.
+        measured.rect = QRect(0, 0, m_view->header()->sectionSize(index.column()), 100000);
+        measured.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(measured, index);
+    }
+
+private:
+    QTreeView *m_view;
+};
+
 constexpr int kItemRole = Qt::UserRole;
 constexpr int kFieldRole = Qt::UserRole + 1;
 constexpr int kMemberRole = Qt::UserRole + 2;
@@ -28,6 +51,11 @@ CheckResultsDock::CheckResultsDock(QWidget *parent)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // A message is read whole, also without a mouse for its tip: long ones wrap (see the
+    // form), and the rows find their heights again when the panel changes its width.
+    m_ui->lvCheckResults->setItemDelegate(new WrappingDelegate(m_ui->lvCheckResults));
+    connect(header, &QHeaderView::sectionResized, m_ui->lvCheckResults,
+            [list = m_ui->lvCheckResults] { list->doItemsLayout(); });
     connect(m_ui->btnCheckAgain, &QPushButton::clicked, this, &CheckResultsDock::recheckRequested);
     connect(m_ui->btnCancelCheck, &QPushButton::clicked, this, &CheckResultsDock::cancelRequested);
     // Activation is a double-click or the Enter key, as in every list of the program.

@@ -72,6 +72,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
     setupStatusBar();
     setupRecentMenus();
     setupMenus();
+    setupKeyboard();
     // The language chosen in the settings lives with the language overrides.
     Settings().InterfaceLanguage = InterfaceLanguageChoice();
     connect(&SettingsEvents::instance(), &SettingsEvents::languageChosen, this,
@@ -132,9 +133,13 @@ void TfrmMain::connectActions()
             [this] { OpenDocumentFromAddress(*this); });
     connect(ui.actExit, &QAction::triggered, this, &QWidget::close);
 
+    // A page chosen in the panel or the menu takes the focus to its first field, so that
+    // the keyboard goes on where the eye goes.
     connect(ui.actShowCurrentNews, &QAction::triggered, this, [this] {
-        if (TfrmEditor *e = editor())
+        if (TfrmEditor *e = editor()) {
             e->ShowCurrentEntries();
+            e->FocusCurrentPage();
+        }
     });
     connect(ui.actShowArchive, &QAction::triggered, this, [this] {
         if (TfrmEditor *e = editor())
@@ -142,8 +147,10 @@ void TfrmMain::connectActions()
     });
     auto page = [this](TEditorPage p) {
         return [this, p] {
-            if (TfrmEditor *e = editor())
+            if (TfrmEditor *e = editor()) {
                 e->ShowPage(p);
+                e->FocusCurrentPage();
+            }
         };
     };
     connect(ui.actShowFeedProperties, &QAction::triggered, this,

@@ -24,6 +24,7 @@ class TfrmMain;
 
 class Document;
 class QLabel;
+class QTabBar;
 class QMdiSubWindow;
 class QMenu;
 class TfrmEditor;
@@ -88,6 +89,12 @@ public:
     /// The open feed's type, or xtUnknown without a document.
     castrel::TFeedType documentFeedType() const;
 
+    /// F10: opens the first menu of the menu bar.
+    void OpenMenuBar();
+    /// F6 (step 1) and Shift+F6 (-1): the focus to the next area of the window: the
+    /// document, the tabs of the open windows, the "Feed-Verwaltung" panel, the findings.
+    void FocusNextArea(int step);
+
     void SetStatusText(int panel, const QString &text);
     QString statusText(int panel) const;
     void ShowHelpText(const QString &text);
@@ -123,6 +130,10 @@ private:
     /// The findings belong to the document: they go with it.
     void resetFeedCheck();
     void setupMenus();
+    void setupKeyboard();
+    /// The tab bar of the document area (made reachable from the keyboard), or null.
+    QTabBar *documentTabs() const;
+    QList<QWidget *> focusAreas() const;
     void setupFeedTypeMenu();
     void updateMnemonics();
     void rebuildRecentMenu(QMenu *menu);

@@ -22,6 +22,7 @@
 
 #include "address_documents.h"
 #include "check_results_dock.h"
+#include "document_sub_window.h"
 #include "open_feed_dialog.h"
 #include "remote_documents.h"
 
@@ -78,7 +79,9 @@ void TfrmMain::openDocumentWindow(int index)
     connect(editor, &TfrmEditor::externalRecorderRequested, m_ui->actOpenExtRecorder,
             &QAction::trigger);
     m_feedTools->setEditor(editor);
-    m_documentWindow = m_ui->MDIClient->addSubWindow(editor, Qt::FramelessWindowHint);
+    auto *window = new DocumentSubWindow;
+    window->setWidget(editor);
+    m_documentWindow = m_ui->MDIClient->addSubWindow(window, Qt::FramelessWindowHint);
     m_documentWindow->setObjectName(QStringLiteral("frmEditorWindow"));
     m_documentWindow->setProperty("tag", index);
     setDocumentCaption();
@@ -91,6 +94,9 @@ void TfrmMain::openDocumentWindow(int index)
                                                TFeedType::xtPodcast);
     m_ui->dpFeed->show();
     m_ui->MDIClient->setActiveSubWindow(m_documentWindow);
+    documentTabs();
+    // The focus shows from the first moment: the page's first field has it.
+    editor->FocusCurrentPage();
     ActionListUpdate();
 }
 

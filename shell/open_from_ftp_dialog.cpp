@@ -5,6 +5,8 @@
 
 #include "ui_shell_open_from_ftp.h"
 
+#include "base/mnemonics.h"
+
 #include "settings/ftp_profiles_dialog.h"
 #include "settings/profile_transfer.h"
 
@@ -29,6 +31,7 @@ OpenFromFtpDialog::OpenFromFtpDialog(const QString &profileName, QWidget *parent
     : QDialog(parent), m_ui(std::make_unique<Ui::OpenFromFtpDialog>())
 {
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->lvRemoteFiles->header()->setStretchLastSection(false);
     m_ui->lvRemoteFiles->header()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -2,6 +2,8 @@
 
 #include "ui_shell_publish_feed.h"
 
+#include "base/mnemonics.h"
+
 #include "base/browser.h"
 #include "feed_tools.h"
 
@@ -15,6 +17,7 @@ PublishFeedDialog::PublishFeedDialog(const QString &title, const QString &feedAd
       m_feedAddress(feedAddress.trimmed()), m_directories(LoadDirectoryAddresses())
 {
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The feed's address works from any page; the bare file name only beside it.
     m_linkTag = FeedTools::linkTag(title, m_feedAddress.isEmpty() ? QFileInfo(fileName).fileName()

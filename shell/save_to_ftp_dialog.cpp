@@ -2,6 +2,8 @@
 
 #include "ui_shell_save_to_ftp.h"
 
+#include "base/mnemonics.h"
+
 #include "base/message_box.h"
 #include "settings/ftp_profiles_dialog.h"
 
@@ -10,6 +12,7 @@ SaveToFtpDialog::SaveToFtpDialog(const QString &name, const QString &profileName
     : QDialog(parent), m_ui(std::make_unique<Ui::SaveToFtpDialog>()), m_hasArchive(hasArchive)
 {
     m_ui->setupUi(this);
+    KeepMnemonics(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->editRemoteName->setText(name);
     loadProfiles(profileName);

@@ -1,7 +1,9 @@
 #include "startup.h"
 
 #include "base/app_info.h"
+#include "base/focus_frame.h"
 #include "base/user_folders.h"
+#include "command_line.h"
 #include "main_window.h"
 #include "open_requests.h"
 #include "settings/settings_dialog.h"
@@ -21,14 +23,37 @@
 #include <exception>
 #include <memory>
 
+namespace {
+
+QStringList rawArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int RunCastrel(int &argc, char **argv)
 {
+    // Help and version are answered before the single-instance guard: a running editor
+    // must neither be handed "--help" as a file nor keep this call from answering.
+    const StartupCommandLine commandLine = ParseStartupCommandLine(rawArguments(argc, argv));
+    if (commandLine.action != StartupCommandLine::Action::Run) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Castrel"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvanta"));
+        ApplyStartupLanguage();
+        return PrintStartupAnswer(commandLine);
+    }
+
     SingleInstance instance(InstanceFolder(), DisplaySession());
     if (!instance.TryLock()) {
         // Another instance of this user runs on this display: it opens the files and comes
         // to the front.
         QCoreApplication core(argc, argv);
-        instance.SendToRunning(QCoreApplication::arguments().mid(1));
+        instance.SendToRunning(commandLine.files);
         return 0;
     }
 
@@ -38,6 +63,7 @@ int RunCastrel(int &argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(AppInfo::version());
     InitBaseResources();
+    InstallFocusFrame();
     instance.Listen();
     // Before the first window, so that every window is built in the chosen language.
     ApplyStartupLanguage();
@@ -78,9 +104,8 @@ int RunCastrel(int &argc, char **argv)
         splash->close();
     }
 
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        mainWindow->setCommandLineFile(arguments.at(1));
+    if (!commandLine.files.isEmpty())
+        mainWindow->setCommandLineFile(commandLine.files.first());
     if (const QScreen *screen = mainWindow->screen())
         mainWindow->move(screen->availableGeometry().center() - mainWindow->rect().center());
     OpenRequests openRequests(mainWindow.get());

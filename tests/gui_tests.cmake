@@ -32,3 +32,4 @@ castrel_gui_tests(shell castrel_shell)
 # The field table's test runs the check on what the window wrote into the model.
 target_link_libraries(field_table_test PRIVATE castrel_check)
 add_dependencies(field_table_test castrel-feed)
+add_dependencies(keyboard_test castrel)

@@ -24,12 +24,12 @@
         <translation>Castrel Homepage</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</source>
         <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>&amp;Adresse:</source>
-        <translation>&amp;Address:</translation>
+        <translation>Addr&amp;ess:</translation>
     </message>
     <message>
         <source>Unter dieser Adresse finden Podcast-Apps die Kapiteldatei, wenn sie hochgeladen ist</source>
@@ -205,10 +205,6 @@
         <translation>Save the chapters file beside the feed and enter its address in the episode</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Die Kapiteldatei &quot;%1&quot; liegt weder neben dem Feed noch unter einer http- oder https-Adresse.</source>
         <translation>The chapters file &quot;%1&quot; is neither beside the feed nor at an http or https address.</translation>
     </message>
@@ -271,6 +267,10 @@ Save anyway?</translation>
     <message>
         <source>Neben dem Feed gibt es schon eine Kapiteldatei &quot;%1&quot;. Durch diese Kapitel ersetzen?</source>
         <translation>There already is a chapters file &quot;%1&quot; beside the feed. Replace it by these chapters?</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>Ca&amp;ncel</translation>
     </message>
 </context>
 <context>
@@ -1632,12 +1632,8 @@ Save anyway?</translation>
         <translation>Profile</translation>
     </message>
     <message>
-        <source>N&amp;ame:</source>
-        <translation>N&amp;ame:</translation>
-    </message>
-    <message>
         <source>P&amp;rotokoll:</source>
-        <translation>P&amp;rotocol:</translation>
+        <translation>Protoco&amp;l:</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -1656,10 +1652,6 @@ Save anyway?</translation>
         <translation>&amp;Server:</translation>
     </message>
     <message>
-        <source>P&amp;ort:</source>
-        <translation>P&amp;ort:</translation>
-    </message>
-    <message>
         <source>&amp;Benutzername:</source>
         <translation>&amp;User name:</translation>
     </message>
@@ -1672,24 +1664,16 @@ Save anyway?</translation>
         <translation>&amp;Key file:</translation>
     </message>
     <message>
-        <source>nur SFTP; leer: Anmeldung mit Kennwort</source>
-        <translation>SFTP only; empty: log in with the password</translation>
-    </message>
-    <message>
         <source>Schlüsseldatei auswählen</source>
         <translation>Choose key file</translation>
     </message>
     <message>
-        <source>&amp;Ordner für Feeds:</source>
-        <translation>Fo&amp;lder for feeds:</translation>
-    </message>
-    <message>
         <source>Ordner für Me&amp;diendateien:</source>
-        <translation>Folder for &amp;media files:</translation>
+        <translation>Folder for med&amp;ia files:</translation>
     </message>
     <message>
         <source>Web-Adr&amp;esse dieses Ordners:</source>
-        <translation>W&amp;eb address of that folder:</translation>
+        <translation>Web address of t&amp;hat folder:</translation>
     </message>
     <message>
         <source>https://www.example.org/media/</source>
@@ -1697,7 +1681,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Passiver Mod&amp;us (FTP)</source>
-        <translation>Passive mo&amp;de (FTP)</translation>
+        <translation>Passi&amp;ve mode (FTP)</translation>
     </message>
     <message>
         <source>Vertrauen:</source>
@@ -1706,14 +1690,6 @@ Save anyway?</translation>
     <message>
         <source>&amp;Verbindung testen</source>
         <translation>&amp;Test connection</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>unverschlüsselt: Kennwort und Dateien gehen im Klartext</source>
@@ -1780,12 +1756,40 @@ Save anyway?</translation>
         <translation>accepted by the user, fingerprint:</translation>
     </message>
     <message>
-        <source>&amp;Podcast Index benachrichtigen</source>
-        <translation>Notify &amp;Podcast Index</translation>
-    </message>
-    <message>
         <source>Sagt Podcast Index nach jedem Hochladen des Feeds, dass er sich geändert hat; Podcast-Apps zeigen neue Folgen dann in Sekunden.</source>
         <translation>Tells Podcast Index after each upload of the feed that it changed; podcast apps then show new episodes within seconds.</translation>
+    </message>
+    <message>
+        <source>nur SFTP</source>
+        <translation>SFTP only</translation>
+    </message>
+    <message>
+        <source>Nur für SFTP. Bleibt das Feld leer, meldet sich Castrel mit dem Kennwort an.</source>
+        <translation>For SFTP only. Left empty, Castrel signs in with the password.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>Na&amp;me:</translation>
+    </message>
+    <message>
+        <source>Ordner für &amp;Feeds:</source>
+        <translation>&amp;Folder for feeds:</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>Canc&amp;el</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Podcast &amp;Index benachrichtigen</source>
+        <translation>Notif&amp;y Podcast Index</translation>
     </message>
 </context>
 <context>
@@ -1950,14 +1954,6 @@ Save anyway?</translation>
         <translation>Modified</translation>
     </message>
     <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Der Ordner wird gelesen …</source>
         <translation>Reading the folder …</translation>
     </message>
@@ -1967,11 +1963,19 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Alle &amp;Dateien zeigen</source>
-        <translation>Show all &amp;files</translation>
+        <translation>Show &amp;all files</translation>
     </message>
     <message>
         <source>Ohne Haken zeigt die Liste nur Ordner und Feed-Dateien (.xml, .rss, .atom, .rdf).</source>
         <translation>Unticked, the list shows only folders and feed files (.xml, .rss, .atom, .rdf).</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -2517,16 +2521,16 @@ Trust it only if the fingerprint matches the one your provider gives. Remember t
         <translation>Opens the form of Podcast Index; the feed address is on the clipboard</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Der Tag liegt in der Zwischenablage.</source>
         <translation>The tag is on the clipboard.</translation>
     </message>
     <message>
         <source>Die Feed-Adresse liegt in der Zwischenablage.</source>
         <translation>The feed address is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -2819,14 +2823,6 @@ Nothing was changed on the server.</translation>
         <translation>File &amp;name:</translation>
     </message>
     <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>(noch kein Profil: legen Sie eines mit &quot;Profile verwalten&quot; an)</source>
         <translation>(no profile yet: create one with &quot;Manage Profiles&quot;)</translation>
     </message>
@@ -2841,6 +2837,14 @@ Nothing was changed on the server.</translation>
     <message>
         <source>&quot;%1&quot; ist kein Dateiname: der Ordner steht im Profil.</source>
         <translation>&quot;%1&quot; is not a file name: the folder is part of the profile.</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3125,29 @@ Nothing was changed on the server.</translation>
     </message>
 </context>
 <context>
+    <name>StartupCommandLine</name>
+    <message>
+        <source>Castrel, der Editor für RSS-Feeds und Podcast-Feeds.</source>
+        <translation>Castrel, the editor for RSS feeds and podcast feeds.</translation>
+    </message>
+    <message>
+        <source>FEEDDATEI</source>
+        <translation>FEEDFILE</translation>
+    </message>
+    <message>
+        <source>Die Feed-Datei oder die Web-Adresse (http://, https://), die beim Start geöffnet wird.</source>
+        <translation>The feed file or web address (http://, https://) to open at start.</translation>
+    </message>
+    <message>
+        <source>[FEEDDATEI]</source>
+        <translation>[FEEDFILE]</translation>
+    </message>
+    <message>
+        <source>Mit „castrel --help“ werden die Optionen angezeigt.</source>
+        <translation>“castrel --help” shows the options.</translation>
+    </message>
+</context>
+<context>
     <name>TIamSystem</name>
     <message>
         <source>de</source>
@@ -3233,14 +3260,6 @@ Nothing was changed on the server.</translation>
         <translation>While write protection is on, the code cannot be changed</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Nur Experten sollten den Schreibschutz entfernen, da eine fehlerhafte Änderung im Code Ihren Feed unbrauchbar machen könnte!</source>
         <translation>Only experts should remove the write protection, since a faulty change to the code could make your feed unusable!</translation>
     </message>
@@ -3272,6 +3291,14 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Diese XML-Datei nennt kein Stylesheet. Der Dokumentbaum wird unten angezeigt.</source>
         <translation>This XML file names no stylesheet. The document tree is shown below.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -4990,14 +5017,6 @@ Nothing was changed on the server.</translation>
         <translation>External media player:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Anwendungen (*)</source>
         <translation>Applications (*)</translation>
     </message>
@@ -5118,6 +5137,14 @@ Nothing was changed on the server.</translation>
         <translation>Only for risky changes</translation>
     </message>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
         <source>Nie</source>
         <translation>Never</translation>
     </message>
@@ -5177,10 +5204,6 @@ Nothing was changed on the server.</translation>
         <translation>A&amp;pply</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Transkriptdatei wählen</source>
         <translation>Choose Transcript File</translation>
     </message>
@@ -5207,6 +5230,10 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Neben dem Feed gibt es schon eine Datei &quot;%1&quot;. Ersetzen?</source>
         <translation>There already is a file &quot;%1&quot; beside the feed. Replace it?</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>Ca&amp;ncel</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,7 @@ void TParser::SaveToStream(std::string &stream)
 {
     FeedWriter writer(FeedInfos(), FeedItems());
     BuildDocument(writer);
+    writer.SetLineEnds(m_lineEnds);
     // A text the format cannot carry ("]]>") is refused while writing: the stream keeps
     // what it held until the text is complete.
     std::string text;
@@ -140,6 +141,7 @@ void TParser::SaveToFile(const std::string &fileName, std::size_t chunkSize)
 {
     FeedWriter writer(FeedInfos(), FeedItems());
     BuildDocument(writer);
+    writer.SetLineEnds(m_lineEnds);
     // The bytes go to the disk piece by piece, each entry built when its turn comes: the
     // model is never beside a document or an output of its size. A text the format cannot
     // carry ("]]>") stops the writing; the file stays unnamed until complete and is
@@ -162,6 +164,8 @@ TRSS20Parser::TRSS20Parser(FeedReadResult read)
     m_incomplete = std::move(read.incomplete);
     m_otherVersion = std::move(read.otherVersion);
     m_explicitUnstated = read.explicitUnstated;
+    if (read.lineEnds)
+        m_lineEnds = *read.lineEnds;
     SetFeedInfos(ReadChannel());
     ReadItems();
 }
@@ -261,6 +265,7 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
     }
     converted->m_unreadDates = std::move(source->m_unreadDates);
     converted->m_incomplete = std::move(source->m_incomplete);
+    converted->m_lineEnds = source->m_lineEnds;
     return converted;
 }
 

@@ -86,6 +86,9 @@ protected:
     std::optional<IncompleteReading> m_incomplete;
     std::optional<std::string> m_otherVersion;
     bool m_explicitUnstated = false;
+    /// A file read is written back with its own line ends, so that saving it changes only
+    /// the lines that changed.
+    LineEnds m_lineEnds = LineEnds::CrLf;
 };
 
 /// Reads every RSS variant and writes RSS 2.0.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "feed_model.h"
+#include "xmlio/xml_document.h"
 #include "xmlio/xml_reader.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ struct FeedReadResult
     std::optional<std::string> otherVersion;
     /// A podcast whose channel states no itunes:explicit (the writer always writes it).
     bool explicitUnstated = false;
+    /// The line ends of the bytes read from a source (a file); none when they have none,
+    /// and for a text read whole, which counts as new.
+    std::optional<LineEnds> lineEnds;
 };
 
 /// Fills a new TFeed from the first "channel" anywhere and one entry per "item" anywhere,

@@ -44,6 +44,9 @@ public:
 
     /// True when no feed document is open any more and the caller may go on.
     bool AskForSave();
+    /// The save question before another document takes the place of this one; the
+    /// document stays open until the other one is. True when the caller may go on.
+    bool MayReplaceDocument();
     /// Opens a feed file as the document (a web address is read from the web); false when
     /// it could not be opened.
     bool OpenFeedFile(const QString &path);
@@ -95,6 +98,10 @@ public:
     /// Test hooks for the file dialogs: return the chosen path or empty for cancel.
     static std::function<QString()> &openFileHook();
     static std::function<QString()> &saveFileHook();
+    /// The file "Speichern unter" proposes: the document's own file; beside a file read
+    /// only in part "<name>-repariert.<ext>", so that the broken file is kept; for a feed
+    /// read from the web the name of its address.
+    static QString ProposedSaveName(const QString &path, bool incomplete, const QString &address);
     /// With saveFileHook: the type chosen in the Save As dialog (unset: the feed's own).
     static std::function<castrel::TFeedType()> &saveTypeHook();
 

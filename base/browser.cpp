@@ -178,7 +178,7 @@ bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
                            "Arbeitsumgebung, das Programm „%2“, lässt sich nicht starten.")
                     .arg(urlOrPath, parts.isEmpty() ? command : parts.first()) +
                 QStringLiteral("\n\n") + howToChooseABrowser(),
-            QMessageBox::Cancel);
+            QMessageBox::Ok);
         return false;
     }
     QUrl url;
@@ -207,7 +207,7 @@ bool OpenInBrowser(const QString &urlOrPath, QWidget *parent)
         QCoreApplication::translate("Browser", "„%1“ kann nicht im Browser geöffnet werden: %2")
                 .arg(urlOrPath, reason) +
             QStringLiteral("\n\n") + howToChooseABrowser(),
-        QMessageBox::Cancel);
+        QMessageBox::Ok);
     return false;
 }
 

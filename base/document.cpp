@@ -79,6 +79,16 @@ int Document::openNew(castrel::TFeedType type)
     return index;
 }
 
+void Document::adopt(castrel::FeedDocument &&other, int slot)
+{
+    const Facts before = facts();
+    auto onStreamError = std::move(m_document.parser().OnStreamError);
+    m_document = std::move(other);
+    m_document.parser().OnStreamError = std::move(onStreamError);
+    m_activeSlot = slot;
+    tellChanges(before);
+}
+
 void Document::close()
 {
     const Facts before = facts();

@@ -54,6 +54,10 @@ public:
     int openDownloaded(std::string_view text, const QString &address);
     int openNew(castrel::TFeedType type);
     void close();
+    /// Takes over a document read beside this one, so that this one stayed whole until the
+    /// other was there; slot is the one its opening returned. The stream-error handler
+    /// stays this document's.
+    void adopt(castrel::FeedDocument &&other, int slot);
     void replace(std::string_view feedText, const std::optional<std::string> &archiveText);
     void saveCopy(const QString &path);
     void save();

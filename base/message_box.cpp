@@ -1,4 +1,5 @@
 #include "message_box.h"
+#include "list_question.h"
 
 #include "app_info.h"
 #include "busy_cursor.h"
@@ -6,8 +7,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QQueue>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,8 +61,15 @@ QString buttonText(QMessageBox::StandardButton button)
 MessageBox::Button MessageBox::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                    Buttons buttons, Button defaultButton)
 {
+    return AskWithList(parent, icon, text, QString(), buttons, defaultButton);
+}
+
+MessageBox::Button AskWithList(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                               const QString &list, MessageBox::Buttons buttons,
+                               MessageBox::Button defaultButton)
+{
     BoxLog &l = log();
-    l.lastText = text;
+    l.lastText = list.isEmpty() ? text : text + QLatin1Char('\n') + list;
     l.lastIcon = icon;
     l.lastButtons = buttons;
     ++l.count;
@@ -72,6 +85,35 @@ MessageBox::Button MessageBox::ask(QWidget *parent, QMessageBox::Icon icon, cons
     }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    if (!list.isEmpty()) {
+        // Below the text, across the box: a read-only view that scrolls a long list.
+        auto *view = new QPlainTextEdit(list, &box);
+        view->setObjectName(QStringLiteral("messageList"));
+        view->setReadOnly(true);
+        view->setLineWrapMode(QPlainTextEdit::NoWrap);
+        const int lines = static_cast<int>(list.count(QLatin1Char('\n'))) + 1;
+        const QFontMetrics metrics(view->font());
+        view->setMinimumWidth(420);
+        view->setFixedHeight(metrics.lineSpacing() * std::clamp(lines, 3, 14) +
+                             2 * view->frameWidth() + 8);
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+            // The buttons stay last: the list goes into the row above them.
+            const int buttonsRow = grid->rowCount() - 1;
+            QLayoutItem *buttonsItem = nullptr;
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                if (row == buttonsRow && grid->itemAt(i)->widget() &&
+                    qobject_cast<QDialogButtonBox *>(grid->itemAt(i)->widget())) {
+                    buttonsItem = grid->takeAt(i);
+                    break;
+                }
+            }
+            grid->addWidget(view, buttonsRow, 0, 1, grid->columnCount());
+            if (buttonsItem)
+                grid->addItem(buttonsItem, buttonsRow + 1, 0, 1, grid->columnCount());
+        }
+    }
     // A box with a single button, or with Cancel, closes on Escape like that button;
     // a Yes/No box closed otherwise answers "no choice".
     if (buttons.testFlag(QMessageBox::Cancel))
@@ -81,8 +123,9 @@ MessageBox::Button MessageBox::ask(QWidget *parent, QMessageBox::Icon icon, cons
     QAbstractButton *clicked = box.clickedButton();
     if (!clicked)
         return QMessageBox::NoButton;
-    return box.standardButton(clicked) != QMessageBox::NoButton ? box.standardButton(clicked)
-                                                                : static_cast<Button>(result);
+    return box.standardButton(clicked) != QMessageBox::NoButton
+               ? box.standardButton(clicked)
+               : static_cast<MessageBox::Button>(result);
 }
 
 MessageBox::Button MessageBox::information(QWidget *parent, const QString &text, Buttons buttons,

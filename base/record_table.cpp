@@ -43,7 +43,8 @@ public:
         if (kind == RecordColumnKind::Choice) {
             auto *combo = new QComboBox(parent);
             combo->setEditable(true);
-            combo->addItems(m_columns.at(index.column()).items);
+            const RecordColumn &column = m_columns.at(index.column());
+            combo->addItems(column.shown.isEmpty() ? column.items : column.shown);
             return combo;
         }
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -102,7 +103,11 @@ RecordTable::RecordTable(QWidget *parent) : QWidget(parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the width by what they hold (fitColumns); the bold caption of a
+    // selected row's columns would no longer fit its section.
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->viewport()->installEventFilter(this);
     m_table->verticalHeader()->setVisible(false);
     m_table->setItemDelegate(new RecordCellDelegate(m_columns, m_table));
     m_table->setMinimumHeight(110);
@@ -184,20 +189,62 @@ void RecordTable::setColumns(const QList<RecordColumn> &columns)
 
 void RecordTable::fitCaptions()
 {
-    // A column starts wide enough for its caption, so that no caption is cut ("Dauer
-    // (Sekunden)"); the user can still make it narrower.
+    // Every column gets what its caption and its longest text need ("Dauer (Sekunden)" is
+    // never cut); width left over is shared in the same proportion, so that no column
+    // stays wide and empty while an address beside it is cut. Wider than the view, the
+    // table scrolls. The user can still resize a column until the next fit.
     QHeaderView *header = m_table->horizontalHeader();
-    for (int column = 0; column < m_table->columnCount() - 1; ++column) {
+    const int columns = m_table->columnCount();
+    QList<int> wanted;
+    int total = 0;
+    for (int column = 0; column < columns; ++column) {
         QStyleOptionHeader option;
         option.initFrom(header);
         option.section = column;
-        option.text = m_columns.at(column).caption;
-        const int needed =
+        option.text = m_columns.value(column).caption;
+        const int caption =
             header->style()
                 ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
                 .width();
-        header->resizeSection(column, std::max(header->defaultSectionSize(), needed));
+        const int want = std::max({header->minimumSectionSize(), caption, contentWidth(column)});
+        wanted.append(want);
+        total += want;
     }
+    const int room = m_table->viewport()->width();
+    const int extra = total > 0 && room > total ? room - total : 0;
+    int given = 0;
+    for (int column = 0; column < columns; ++column) {
+        int width = wanted.at(column) + int(qint64(extra) * wanted.at(column) / total);
+        if (column == columns - 1 && extra > 0)
+            width = room - given; // the rounding's rest
+        header->resizeSection(column, width);
+        given += width;
+    }
+}
+
+int RecordTable::contentWidth(int column) const
+{
+    // The widest text of the column with the cell's margins (and a flag's check box).
+    const QFontMetrics metrics(m_table->font());
+    QStyle *style = m_table->style();
+    const int margins =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 4);
+    const int box = m_columns.value(column).kind == RecordColumnKind::Flag
+                        ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_table) + 6
+                        : 0;
+    int widest = 0;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (const QTableWidgetItem *cell = m_table->item(row, column))
+            widest = std::max(widest, metrics.horizontalAdvance(cell->text()));
+    }
+    return widest + margins + box;
+}
+
+bool RecordTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitCaptions();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordTable::setCaptions(const QStringList &captions)
@@ -238,19 +285,33 @@ void RecordTable::fill()
                 // A value other than "true" stays as read until the box is clicked.
                 cell->setData(Qt::UserRole, text);
             } else {
-                cell->setText(text);
+                cell->setText(shownText(column, text));
             }
             m_table->setItem(row, column, cell);
         }
     }
     m_filling = false;
+    fitCaptions();
     setEnabled(m_rows != nullptr);
     updateButtons();
     updateSum();
 }
 
+QString RecordTable::shownText(int column, const QString &text) const
+{
+    const RecordColumn &kind = m_columns.at(column);
+    const qsizetype at = kind.shown.isEmpty() ? -1 : kind.items.indexOf(text);
+    return at >= 0 && at < kind.shown.size() ? kind.shown.at(at) : text;
+}
+
 std::string RecordTable::cellText(const QTableWidgetItem *cell) const
 {
+    const RecordColumn &column = m_columns.at(cell->column());
+    if (!column.shown.isEmpty()) {
+        const qsizetype at = column.shown.indexOf(cell->text());
+        if (at >= 0 && at < column.items.size())
+            return toModel(column.items.at(at));
+    }
     if (m_columns.at(cell->column()).kind == RecordColumnKind::Flag) {
         if (cell->checkState() == Qt::Checked)
             return FlagTrue.toStdString();

@@ -38,6 +38,10 @@ struct RecordColumn
     /// The record member the column shows, as the feed check names it ("Role"), so that a
     /// finding can point at its cell.
     QString member = {};
+    /// For a choice: how each of `items` is shown (a name in the interface language for a
+    /// value written as a slug); empty shows the items themselves. Other texts are shown
+    /// and written as they are.
+    QStringList shown = {};
 };
 
 /// The records behind a RecordTable, seen as rows of texts.
@@ -141,16 +145,20 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fill();
     void fitCaptions();
+    int contentWidth(int column) const;
     void cellChanged(QTableWidgetItem *cell);
     void move(int by);
     void updateButtons();
     void updateSum();
     void retranslate();
     std::string cellText(const QTableWidgetItem *cell) const;
+    /// The text a cell shows for a model text.
+    QString shownText(int column, const QString &text) const;
 
     QTableWidget *m_table = nullptr;
     QPushButton *m_add = nullptr;

@@ -160,6 +160,9 @@ const std::vector<CheckRule> kRules = {
          "FeedCheck",
          "Die Dateigröße „%1“ ist keine Zahl von Bytes: Geben Sie die Größe der Datei in Bytes an, "
          "nur mit Ziffern.")},
+    {"rss-enclosure-length-missing", S::Error, P::Rss,
+     CASTREL_TRANSLATE_NOOP("FeedCheck",
+                            "Die Dateigröße fehlt: Geben Sie die Größe der Datei in Bytes an.")},
     {"rss-enclosure-length-zero", S::Warning, P::Rss,
      CASTREL_TRANSLATE_NOOP(
          "FeedCheck",
@@ -169,6 +172,10 @@ const std::vector<CheckRule> kRules = {
      CASTREL_TRANSLATE_NOOP(
          "FeedCheck",
          "„%1“ ist kein Medientyp: Geben Sie den Typ der Datei an, etwa „audio/mpeg“ für MP3.")},
+    {"rss-enclosure-type-missing", S::Error, P::Rss,
+     CASTREL_TRANSLATE_NOOP(
+         "FeedCheck",
+         "Der Medientyp der Datei fehlt: Geben Sie ihn an, etwa „audio/mpeg“ für MP3.")},
     {"rss-enclosure-type-mismatch", S::Warning, P::Rss,
      CASTREL_TRANSLATE_NOOP(
          "FeedCheck",
@@ -912,8 +919,8 @@ private:
                 addAt("rss-image-link-missing", -1, "ImageLink");
         }
         checkUrl(-1, "ImageLink", f.ImageLink);
-        checkImageSize("ImageWidth", f.ImageWidth, 144, "rss-image-width");
-        checkImageSize("ImageHeight", f.ImageHeight, 400, "rss-image-height");
+        checkImageSize("ImageWidth", f.ImageWidth, kMaxLogoWidth, "rss-image-width");
+        checkImageSize("ImageHeight", f.ImageHeight, kMaxLogoHeight, "rss-image-height");
     }
 
     void checkImageSize(std::string_view field, const std::string &value, long limit,
@@ -1008,7 +1015,7 @@ private:
         if (rss)
             checkRssItem(i, item, hasEnclosure);
         if (m_appleApplies)
-            checkAppleItem(i, item, hasEnclosure);
+            checkAppleItem(i, item, hasEnclosure, rss);
         if (on(P::PodcastIndex) && m_type == TFeedType::xtPodcast)
             checkPodcastIndexItem(i, item);
         if (m_type == TFeedType::xtPodcast)
@@ -1061,11 +1068,17 @@ private:
     void checkEnclosure(int i, const TFeedItem &item)
     {
         checkUrl(i, "EnclosureURL", item.EnclosureURL);
-        if (!IsByteCount(item.EnclosureSize))
+        if (item.EnclosureSize.empty())
+            addAt("rss-enclosure-length-missing", i, "EnclosureSize");
+        else if (!IsByteCount(item.EnclosureSize))
             addAt("rss-enclosure-length-number", i, "EnclosureSize",
                   {shortened(item.EnclosureSize)});
         else if (!IsPositiveInteger(item.EnclosureSize))
             addAt("rss-enclosure-length-zero", i, "EnclosureSize");
+        if (item.EnclosureType.empty()) {
+            addAt("rss-enclosure-type-missing", i, "EnclosureType");
+            return;
+        }
         if (!IsMediaType(item.EnclosureType)) {
             addAt("rss-enclosure-type", i, "EnclosureType", {shortened(item.EnclosureType)});
             return;
@@ -1099,17 +1112,19 @@ private:
             addAt("rss-enclosure-duplicate", i, "EnclosureURL", std::move(arguments));
     }
 
-    void checkAppleItem(int i, const TFeedItem &item, bool hasEnclosure)
+    // An empty field the RSS profile reports already gets no second finding of Apple's.
+    void checkAppleItem(int i, const TFeedItem &item, bool hasEnclosure, bool rss)
     {
         if (TrimControl(item.Title).empty())
             addAt("apple-item-title-missing", i, "Title");
         if (!hasEnclosure) {
             add("apple-enclosure-missing", i, "EnclosureURL", itemPrefix(i) + "/enclosure");
         } else {
-            if (!IsPositiveInteger(item.EnclosureSize))
+            if (!IsPositiveInteger(item.EnclosureSize) && !(rss && item.EnclosureSize.empty()))
                 addAt("apple-enclosure-length", i, "EnclosureSize",
                       {shortened(item.EnclosureSize)});
-            if (!isAppleEnclosureType(BareMediaType(item.EnclosureType)))
+            if (!isAppleEnclosureType(BareMediaType(item.EnclosureType)) &&
+                !(rss && item.EnclosureType.empty()))
                 addAt("apple-enclosure-type", i, "EnclosureType", {shortened(item.EnclosureType)});
             if (JudgeUrl(item.EnclosureURL) != UrlVerdict::Ok)
                 addAt("apple-url-invalid", i, "EnclosureURL", {shortened(item.EnclosureURL)});

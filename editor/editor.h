@@ -9,6 +9,7 @@
 #include "base/document.h"
 #include "base/field_place.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,10 @@ enum class TEditorPage {
     dpPodcastProperties,
     dpFeedOptions
 };
+
+/// The largest logo size RSS allows with the picture's side ratio: the picture's own size
+/// when it fits.
+QSize LargestLogoSize(QSize picture);
 
 class TfrmEditor : public QWidget
 {
@@ -74,8 +79,9 @@ public:
     void MarkRequiredFields(bool on);
     /// The entry editor on entry index; refreshes its row on OK. With a place's model field
     /// ("EnclosureSize") the editor opens on the page of that field, focused, with the
-    /// record the place names selected.
-    void EditEntry(int index, const FieldPlace &place = FieldPlace());
+    /// record the place names selected. The entry list has the focus afterwards, on the
+    /// entry. True when the user closed the editor with "Übernehmen".
+    bool EditEntry(int index, const FieldPlace &place = FieldPlace());
     /// Takes the user to a model field: the channel's (item -1) on its page, focused, with
     /// the record and member the place names selected in its table; an entry's by selecting
     /// the entry and opening the entry editor there.
@@ -159,6 +165,10 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// The keyboard focus into the entry list shown (details or list).
+    void focusEntryList();
+    /// Enables the entry commands that have something to act on.
+    void updateEntryCommands();
     void changeEvent(QEvent *event) override;
 
 private:

@@ -105,6 +105,12 @@ void TfrmEditor::setupEntryPage()
     connect(view, &QAbstractItemView::doubleClicked, this, &TfrmEditor::lvFeedItemsDblClick);
     connect(list, &QAbstractItemView::doubleClicked, this, &TfrmEditor::lvFeedItemsDblClick);
     setupSheetAndArchiveCommands();
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TfrmEditor::updateEntryCommands);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &TfrmEditor::updateEntryCommands);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TfrmEditor::updateEntryCommands);
+    updateEntryCommands();
 
     const TSettings &s = Settings();
     SetGridLines(s.ShowGridLines);
@@ -124,6 +130,21 @@ void TfrmEditor::setupEntryPage()
         remove->setContext(Qt::WidgetShortcut);
         connect(remove, &QShortcut::activated, this, &TfrmEditor::DeleteSelectedEntries);
     }
+}
+
+void TfrmEditor::updateEntryCommands()
+{
+    // A command that would find nothing to act on is not offered, in the tool bar and in
+    // the context menu, which follows it.
+    const bool selected = m_ui->lvFeedItems->selectionModel()->hasSelection();
+    const bool entries = m_model->rowCount() > 0;
+    for (QToolButton *button :
+         {m_ui->ToolButton2, m_ui->ToolButton4, m_ui->ToolButton5, m_ui->ToolButton6,
+          m_ui->ToolButton8, m_ui->tbToArchive, m_ui->tbFromArchive})
+        button->setEnabled(selected);
+    // Export takes the whole list when nothing is selected.
+    for (QToolButton *button : {m_ui->tbExportToSheet, m_ui->ToolButton9})
+        button->setEnabled(entries);
 }
 
 void TfrmEditor::showEntryMenu(QWidget *view, const QPoint &position)
@@ -200,19 +221,29 @@ void TfrmEditor::selectRows(const QList<int> &rows)
 
 void TfrmEditor::AddEntry()
 {
+    const QList<int> selectedBefore = selectedRows();
+    const bool modifiedBefore = m_document.isModified();
     ClearEntrySelection();
     m_model->addOnTop();
     if (Settings().NewEntryGUID) {
         // The permanent identity directories rely on, from the entry's first moment.
         castrel::TFeedItem &entry =
             m_document.parser().Items(m_document.activeSlot()).FeedItems().Items(0);
-        entry.GUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        entry.GUID = TfrmItemEditor::CreateGUIDString().toStdString();
         entry.GUIDIsPermaLink = false;
     }
-    markModified();
     UpdateStatusTexts();
     selectRows({0});
-    EditEntry(0);
+    if (EditEntry(0)) {
+        markModified();
+    } else {
+        // An entry the user never took over was never there: the document is as before.
+        m_model->deleteRows({0});
+        m_document.setModified(modifiedBefore);
+        UpdateStatusTexts();
+        selectRows(selectedBefore);
+        focusEntryList();
+    }
     m_ui->lvFeedItems->viewport()->update();
 }
 
@@ -228,7 +259,7 @@ void TfrmEditor::lvFeedItemsDblClick()
     EditSelectedEntry();
 }
 
-void TfrmEditor::EditEntry(int index, const FieldPlace &place)
+bool TfrmEditor::EditEntry(int index, const FieldPlace &place)
 {
     castrel::TFeedParser &parser = m_document.parser();
     auto *dialog = new TfrmItemEditor(parser.Items(m_document.activeSlot()).FeedItems(),
@@ -252,6 +283,23 @@ void TfrmEditor::EditEntry(int index, const FieldPlace &place)
         markModified();
     }
     delete dialog;
+    // The keyboard goes on where the user left for the dialog.
+    selectRows({index});
+    focusEntryList();
+    return result == QDialog::Accepted;
+}
+
+void TfrmEditor::focusEntryList()
+{
+    QAbstractItemView *view = m_ui->lvFeedItems->isVisible()
+                                  ? static_cast<QAbstractItemView *>(m_ui->lvFeedItems)
+                                  : m_ui->lvFeedItemsList;
+    if (!view->isVisible())
+        return;
+    // The dialog that just closed left no window active: the keyboard would do nothing
+    // until a click.
+    view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmEditor::refreshRow(int row)
@@ -264,8 +312,12 @@ void TfrmEditor::DeleteSelectedEntries()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    if (MessageBox::warning(this, tr("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"),
-                            QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+    const QString question =
+        rows.size() == 1
+            ? tr("Möchten Sie den markierten Eintrag wirklich löschen?")
+            : tr("Möchten Sie die %1 markierten Einträge wirklich löschen?").arg(rows.size());
+    if (MessageBox::warning(this, question, QMessageBox::Yes | QMessageBox::Cancel) !=
+        QMessageBox::Yes)
         return;
     const int scroll = m_ui->lvFeedItems->verticalScrollBar()->value();
     m_model->deleteRows(rows);

@@ -6,6 +6,7 @@
 #include "base/browser.h"
 #include "base/message_box.h"
 #include "base/network.h"
+#include "model/check_values.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -62,19 +63,48 @@ void TfrmEditor::btnGetFeedLogoClick()
             this, tr("Das Logo kann nicht angezeigt werden: %1").arg(reader.errorString()));
         return;
     }
-    m_ui->imgFeedLogo->setPixmap(QPixmap::fromImage(image));
+    // The preview shows the whole picture, made smaller where it would not fit; the size
+    // of the picture itself stays known for "Größe auslesen".
+    const QSize room = m_ui->imgFeedLogo->contentsRect().size();
+    QPixmap preview = QPixmap::fromImage(image);
+    if (preview.width() > room.width() || preview.height() > room.height())
+        preview = preview.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_ui->imgFeedLogo->setPixmap(preview);
+    m_ui->imgFeedLogo->setProperty("logoSize", image.size());
+}
+
+QSize LargestLogoSize(QSize picture)
+{
+    if (picture.width() <= castrel::kMaxLogoWidth && picture.height() <= castrel::kMaxLogoHeight)
+        return picture;
+    return picture.scaled(castrel::kMaxLogoWidth, castrel::kMaxLogoHeight, Qt::KeepAspectRatio)
+        .expandedTo(QSize(1, 1));
 }
 
 void TfrmEditor::btnGetFeedLogoSizeClick()
 {
-    const QPixmap logo = m_ui->imgFeedLogo->pixmap();
-    if (logo.isNull()) {
+    const QSize picture = m_ui->imgFeedLogo->property("logoSize").toSize();
+    if (m_ui->imgFeedLogo->pixmap().isNull() || !picture.isValid()) {
         MessageBox::information(this,
                                 tr("Sie müssen erst das Logo herunterladen, damit die Größe "
                                    "ausgelesen werden kann!"),
                                 QMessageBox::Ok);
         return;
     }
-    m_ui->editFeedLogoWidth->setText(QString::number(logo.width()));
-    m_ui->editFeedLogoHeight->setText(QString::number(logo.height()));
+    const QSize size = LargestLogoSize(picture);
+    m_ui->editFeedLogoWidth->setText(QString::number(size.width()));
+    m_ui->editFeedLogoHeight->setText(QString::number(size.height()));
+    if (size != picture)
+        MessageBox::information(
+            this,
+            tr("Das Logo ist %1 × %2 Pixel groß. RSS erlaubt höchstens %3 × %4 Pixel; "
+               "eingetragen ist die größte Größe mit demselben Seitenverhältnis, %5 × %6 Pixel. "
+               "Feedreader zeigen das Logo in dieser Größe.")
+                .arg(picture.width())
+                .arg(picture.height())
+                .arg(castrel::kMaxLogoWidth)
+                .arg(castrel::kMaxLogoHeight)
+                .arg(size.width())
+                .arg(size.height()),
+            QMessageBox::Ok);
 }

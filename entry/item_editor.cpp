@@ -16,6 +16,7 @@
 #include "chapters_dialog.h"
 #include "description_transfers.h"
 #include "dhtml_editor.h"
+#include "dialog_keys.h"
 #include "entry_resources.h"
 #include "html_lexer.h"
 #include "hyperlink_dialog.h"
@@ -26,11 +27,14 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QQuickWidget>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QUuid>
 
@@ -42,6 +46,20 @@ using namespace castrel::entry;
 
 namespace {
 
+/// A duration in whole seconds ("2712") as the field asks for it ("00:45:12"); other
+/// texts, and numbers too large to be a duration, as they are.
+QString durationShown(const QString &stored)
+{
+    static const QRegularExpression seconds(QStringLiteral("^[0-9]{1,9}$"));
+    if (!seconds.match(stored).hasMatch())
+        return stored;
+    const qlonglong total = stored.toLongLong();
+    return QStringLiteral("%1:%2:%3")
+        .arg(total / 3600, 2, 10, QLatin1Char('0'))
+        .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(total % 60, 2, 10, QLatin1Char('0'));
+}
+
 /// How a stored category is shown: a name with an empty domain loses its "=".
 QString categoryLine(const QString &entry)
 {
@@ -49,14 +67,6 @@ QString categoryLine(const QString &entry)
     if (eq >= 0 && eq == entry.size() - 1)
         return entry.left(eq);
     return entry;
-}
-
-/// Shows a text in an editable drop-down list, adding it when the list lacks it.
-void setComboText(QComboBox *combo, const QString &text)
-{
-    if (combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
-        combo->addItem(text);
-    combo->setCurrentText(text);
 }
 
 } // namespace
@@ -133,8 +143,18 @@ TfrmItemEditor::TfrmItemEditor(castrel::TFeedItemClass &items, TFeedType feedTyp
     connectHandlers();
     bindFields();
 
-    // Not resizable: the size the layout needs, at least the classic 532 x 400.
-    setFixedSize(sizeHint().expandedTo(QSize(532, 400)));
+    // A tab character in a description only looks like a few blanks in a reader.
+    auto *keys = new DialogKeys(this, m_ui->PageControl);
+    keys->leaveOnTab(m_ui->CodeEditor);
+    keys->leaveOnTab(m_ui->DHTMLEditor);
+    keys->returnMovesTo(m_ui->ToolBar1, m_ui->DHTMLEditor);
+
+    // As small as the layout allows, as large as the user wants: the tables and the
+    // description grow with the window. The size the user left it at is kept.
+    setMinimumSize(minimumSizeHint());
+    const QSize remembered = RememberedSize();
+    resize(remembered.isValid() && !remembered.isEmpty() ? remembered.expandedTo(minimumSize())
+                                                         : sizeHint().expandedTo(QSize(532, 400)));
 }
 
 TfrmItemEditor::~TfrmItemEditor() = default;
@@ -381,6 +401,30 @@ void TfrmItemEditor::reject()
     QDialog::reject();
 }
 
+namespace {
+QSettings windowSizes()
+{
+    return QSettings(QString::fromLatin1(kSettingsOrganization),
+                     QString::fromLatin1(kSettingsApplication));
+}
+
+QString sizeKey()
+{
+    return QString::fromLatin1(kSettingsGroup) + QStringLiteral("/EntryEditor/Size");
+}
+} // namespace
+
+QSize TfrmItemEditor::RememberedSize()
+{
+    return windowSizes().value(sizeKey()).toSize();
+}
+
+void TfrmItemEditor::done(int result)
+{
+    windowSizes().setValue(sizeKey(), size());
+    QDialog::done(result);
+}
+
 void TfrmItemEditor::closeEvent(QCloseEvent *event)
 {
     // Not while the description is on its way between the pages.
@@ -406,7 +450,7 @@ QString TfrmItemEditor::CreateGUIDString()
     const QUuid uuid = QUuid::createUuid();
     if (uuid.isNull())
         return {};
-    return uuid.toString(QUuid::WithBraces).toUpper();
+    return uuid.toString(QUuid::WithoutBraces);
 }
 
 void TfrmItemEditor::bindFields()
@@ -449,18 +493,27 @@ void TfrmItemEditor::bindFields()
                    false});
     const bool podcast = FeedType() == TFeedType::xtPodcast;
     if (podcast) {
-        // Drop-down lists that show a value the file brought even when they do not offer it.
-        const std::pair<QComboBox *, std::string castrel::TFeedItem::*> choices[] = {
-            {m_ui->cbPodcastEpisodeType, &castrel::TFeedItem::PodcastEpisodeType},
-        };
-        for (const auto &[combo, member] : choices) {
-            const auto *row = castrel::ItemFieldOfControl(combo->objectName().toStdString());
-            m_binder->add(
-                {QString::fromLatin1(row->name),
-                 {combo},
-                 [this, combo, member] { setComboText(combo, fromModel(m_edited.*member)); },
-                 [this, combo, member] { m_edited.*member = toModel(combo->currentText()); }});
-        }
+        // Shown in the interface language, written as Apple's words; a value the file
+        // brought that is none of them is shown and kept as it is.
+        QComboBox *episodeType = m_ui->cbPodcastEpisodeType;
+        const char *const types[] = {"", "full", "trailer", "bonus"};
+        for (int i = 0; i < 4; ++i)
+            episodeType->setItemData(i, QString::fromLatin1(types[i]));
+        m_binder->add({QStringLiteral("PodcastEpisodeType"),
+                       {episodeType},
+                       [this, episodeType] {
+                           const QString type = fromModel(m_edited.PodcastEpisodeType);
+                           int index = episodeType->findData(type);
+                           if (index < 0) {
+                               episodeType->addItem(type, type);
+                               index = episodeType->count() - 1;
+                           }
+                           episodeType->setCurrentIndex(index);
+                       },
+                       [this, episodeType] {
+                           m_edited.PodcastEpisodeType =
+                               toModel(episodeType->currentData().toString());
+                       }});
     }
     // The description and the show notes share the code and formatted-text editors, which
     // keep them apart themselves (m_descriptionTexts).
@@ -481,6 +534,12 @@ void TfrmItemEditor::LoadItem(int index)
     m_ui->CodeEditor->setText(m_descriptionTexts[m_showNotesShown ? 1 : 0]);
     m_ui->CodeEditor->setModified(false);
     m_binder->show();
+    // The field asks for HH:MM:SS; a duration in seconds is shown so and stays as it was
+    // read unless it is changed.
+    m_durationAsRead = fromModel(m_edited.PodcastDuration);
+    m_durationShown = durationShown(m_durationAsRead);
+    if (FeedType() == TFeedType::xtPodcast && m_durationShown != m_durationAsRead)
+        m_ui->editPodcastDuration->setText(m_durationShown);
     if (FeedType() == TFeedType::xtPodcast)
         m_ui->PodcastIndexEntryPage->Load(m_edited);
     m_asLoaded = editedWith(m_descriptionTexts);
@@ -519,6 +578,8 @@ castrel::TFeedItem TfrmItemEditor::editedWith(const QString (&descriptions)[2])
     // What is still in the control being edited counts.
     m_binder->flush();
     castrel::TFeedItem entry = m_edited;
+    if (m_durationShown != m_durationAsRead && fromModel(entry.PodcastDuration) == m_durationShown)
+        entry.PodcastDuration = toModel(m_durationAsRead);
     entry.Description = toModel(descriptions[0]);
     entry.ContentEncoded = toModel(descriptions[1]);
     if (FeedType() == TFeedType::xtPodcast)
@@ -696,6 +757,16 @@ void TfrmItemEditor::btnHyperlinkClick()
 
 void TfrmItemEditor::btnCreateGUIDClick()
 {
+    // Readers and directories know an entry by its GUID: a new one makes it a new entry.
+    if (!m_ui->editGUID->text().trimmed().isEmpty() &&
+        MessageBox::question(this,
+                             tr("Dieser Eintrag hat schon eine GUID. Feedreader und Verzeichnisse "
+                                "halten ihn mit einer neuen GUID für einen neuen Eintrag.\n\n"
+                                "Möchten Sie die GUID ersetzen?"),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     m_ui->editGUID->setText(CreateGUIDString());
 }
 

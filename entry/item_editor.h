@@ -6,10 +6,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Ui {
 class TfrmItemEditor;
@@ -53,7 +56,8 @@ public:
 
     /// Bold (on) or plain (off) labels of the required entry fields of the feed's type.
     void MarkRequiredFields(bool on);
-    /// A new GUID in registry form ("{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"), or empty text.
+    /// A new GUID as a new entry gets it ("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", lower
+    /// case), or empty text.
     static QString CreateGUIDString();
 
     /// Loads the "Code/Text" text into the HTML editor (entering "WYSIWYG").
@@ -81,6 +85,10 @@ signals:
 public slots:
     /// Escape and the window's close box: closes, asking first when something changed.
     void reject() override;
+    /// Closes and remembers the size the user gave the window.
+    void done(int result) override;
+    /// The size the window had when it was last closed; invalid before the first time.
+    static QSize RememberedSize();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -141,5 +149,8 @@ private:
     QString m_bodyAsLoaded;
     QString m_sourceOfBody;
     QString m_feedFileName;
+    // The duration as the entry holds it, and as the field shows it (HH:MM:SS).
+    QString m_durationAsRead;
+    QString m_durationShown;
     // The first transcript's controls were edited: they win over the page's row for it.
 };

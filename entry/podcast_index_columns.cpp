@@ -6,16 +6,106 @@
 #include <QHash>
 #include <QWidget>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <utility>
 
 using namespace castrel::podcastindex;
+
+namespace {
+
+// The roles and groups of the Podcast Index person taxonomy: the slug written into the
+// feed, and the name the namespace's German taxonomy gives it (English: its English one).
+const std::pair<const char *, const char *> kPersonRoles[] = {
+    {"director", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Direktor")},
+    {"assistant director", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Regieassistent")},
+    {"executive producer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Produktionsleiter")},
+    {"senior producer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Senior Produzent")},
+    {"producer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Produzent")},
+    {"associate producer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Associate Producer")},
+    {"development producer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Development Producer")},
+    {"creative director", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Creative Director")},
+    {"host", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Moderator")},
+    {"co-host", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Co-Moderator")},
+    {"guest host", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Gastmoderator")},
+    {"guest", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Gast")},
+    {"voice actor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Synchronsprecher")},
+    {"narrator", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Erzähler")},
+    {"announcer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Ansager")},
+    {"reporter", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Reporter")},
+    {"author", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Autor")},
+    {"editorial director", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Redaktionsleiter")},
+    {"co-writer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Co-Autor")},
+    {"writer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Autor (Schreiben)")},
+    {"songwriter", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Songschreiber")},
+    {"guest writer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Gastautor")},
+    {"story editor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Story Editor")},
+    {"managing editor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Leitender Redakteur")},
+    {"script editor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Script Editor")},
+    {"script coordinator", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Drehbuchkoordinator")},
+    {"researcher", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Rechercheur")},
+    {"editor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Redakteur")},
+    {"fact checker", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Faktenprüfer")},
+    {"translator", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Übersetzer")},
+    {"transcriber", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Transkriptor")},
+    {"logger", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Logger")},
+    {"studio coordinator", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Studiokoordinator")},
+    {"technical director", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Technischer Direktor")},
+    {"technical manager", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Technischer Leiter")},
+    {"audio engineer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Tontechniker")},
+    {"remote recording engineer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Remote Tontechniker")},
+    {"post production engineer",
+     QT_TRANSLATE_NOOP("PodcastIndexColumns", "Nachbearbeitungstechniker")},
+    {"audio editor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Audio Editor")},
+    {"sound designer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Sound Designer")},
+    {"foley artist", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Geräuschemacher")},
+    {"composer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Komponist")},
+    {"theme music", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Themenmusik")},
+    {"music production", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Musikproduktion")},
+    {"music contributor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Music Contributor")},
+    {"production coordinator", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Produktionskoordinator")},
+    {"booking coordinator", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Buchungskoordinator")},
+    {"production assistant", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Produktionsassistent")},
+    {"content manager", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Content Manager")},
+    {"marketing manager", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Marketing Manager")},
+    {"sales representative", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Vertriebsmitarbeiter")},
+    {"sales manager", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Sales Manager")},
+    {"graphic designer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Grafikdesigner")},
+    {"cover art designer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Cover Art Designer")},
+    {"social media manager", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Social Media Manager")},
+    {"consultant", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Berater")},
+    {"intern", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Praktikant")},
+    {"camera operator", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Kameramann")},
+    {"lighting designer", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Lichtdesigner")},
+    {"camera grip", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Kameraführer")},
+    {"assistant camera", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Kameraassistent")},
+    {"assistant editor", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Redakteurassistent")},
+};
+const std::pair<const char *, const char *> kPersonGroups[] = {
+    {"creative direction", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Kreative Leitung")},
+    {"cast", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Besetzung")},
+    {"writing", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Schreiben")},
+    {"audio production", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Audioproduktion")},
+    {"audio post-production", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Audio Nachbearbeitung")},
+    {"administration", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Administration")},
+    {"visuals", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Design")},
+    {"community", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Community")},
+    {"misc.", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Sonstiges")},
+    {"video production", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Videoproduktion")},
+    {"video post-production", QT_TRANSLATE_NOOP("PodcastIndexColumns", "Videonachbearbeitung")},
+};
+
+} // namespace
 
 QList<RecordColumn> PodcastIndexColumns::persons()
 {
     return {
         {tr("Name"), RecordColumnKind::Text, {}, QStringLiteral("Name")},
-        {tr("Rolle"), RecordColumnKind::Choice, personRoles(), QStringLiteral("Role")},
-        {tr("Gruppe"), RecordColumnKind::Choice, personGroups(), QStringLiteral("Group")},
+        {tr("Rolle"), RecordColumnKind::Choice, personRoles(), QStringLiteral("Role"),
+         personRoleNames()},
+        {tr("Gruppe"), RecordColumnKind::Choice, personGroups(), QStringLiteral("Group"),
+         personGroupNames()},
         {tr("Bild-Adresse"), RecordColumnKind::Text, {}, QStringLiteral("Img")},
         {tr("Link"), RecordColumnKind::Text, {}, QStringLiteral("Href")},
     };
@@ -81,39 +171,34 @@ QStringList PodcastIndexColumns::captions(const QList<RecordColumn> &columns)
 
 QStringList PodcastIndexColumns::personRoles()
 {
-    // The most used roles of the Podcast Index taxonomy.
-    return {QStringLiteral("host"),
-            QStringLiteral("co-host"),
-            QStringLiteral("guest"),
-            QStringLiteral("guest host"),
-            QStringLiteral("announcer"),
-            QStringLiteral("narrator"),
-            QStringLiteral("voice actor"),
-            QStringLiteral("producer"),
-            QStringLiteral("executive producer"),
-            QStringLiteral("editor"),
-            QStringLiteral("writer"),
-            QStringLiteral("director"),
-            QStringLiteral("composer"),
-            QStringLiteral("audio engineer"),
-            QStringLiteral("sound designer"),
-            QStringLiteral("cover art designer"),
-            QStringLiteral("social media manager")};
+    QStringList slugs;
+    for (const auto &[slug, name] : kPersonRoles)
+        slugs << QLatin1String(slug);
+    return slugs;
+}
+
+QStringList PodcastIndexColumns::personRoleNames()
+{
+    QStringList names;
+    for (const auto &[slug, name] : kPersonRoles)
+        names << tr(name);
+    return names;
 }
 
 QStringList PodcastIndexColumns::personGroups()
 {
-    return {QStringLiteral("cast"),
-            QStringLiteral("creative direction"),
-            QStringLiteral("writing"),
-            QStringLiteral("audio production"),
-            QStringLiteral("audio post-production"),
-            QStringLiteral("administration"),
-            QStringLiteral("visuals"),
-            QStringLiteral("community"),
-            QStringLiteral("misc."),
-            QStringLiteral("video production"),
-            QStringLiteral("video post-production")};
+    QStringList slugs;
+    for (const auto &[slug, name] : kPersonGroups)
+        slugs << QLatin1String(slug);
+    return slugs;
+}
+
+QStringList PodcastIndexColumns::personGroupNames()
+{
+    QStringList names;
+    for (const auto &[slug, name] : kPersonGroups)
+        names << tr(name);
+    return names;
 }
 
 QStringList PodcastIndexColumns::valueTypes()

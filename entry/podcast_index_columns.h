@@ -46,8 +46,12 @@ public:
     static QStringList captions(const QList<RecordColumn> &columns);
 
     // Values the documentation names; the fields take others too.
+    /// The roles and groups of the person taxonomy as written (slugs), and as shown: the
+    /// names of the namespace's German taxonomy, in the interface language.
     static QStringList personRoles();
+    static QStringList personRoleNames();
     static QStringList personGroups();
+    static QStringList personGroupNames();
     static QStringList valueTypes();
     static QStringList valueMethods();
     static QStringList locationRels();

@@ -366,6 +366,14 @@ std::vector<ChaptersFinding> CheckChapters(const ChaptersDocument &document)
                 CASTREL_TRANSLATE_NOOP("CoreMessages",
                                        "Kapitel %1 endet nicht nach seinem Beginn."),
                 number);
+        // Players jump to the wrong chapter where one runs into the next.
+        if (chapter.endTime && i + 1 < document.chapters.size() &&
+            *chapter.endTime > document.chapters[i + 1].startTime &&
+            document.chapters[i + 1].startTime >= chapter.startTime)
+            add(index,
+                CASTREL_TRANSLATE_NOOP("CoreMessages",
+                                       "Kapitel %1 endet erst nach dem Beginn des nächsten."),
+                number);
         if (chapter.img && !isWebAddress(*chapter.img))
             add(index,
                 CASTREL_TRANSLATE_NOOP(

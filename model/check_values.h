@@ -9,6 +9,10 @@
 
 namespace castrel {
 
+/// The largest logo of a channel's "image" that RSS allows, in pixels.
+inline constexpr int kMaxLogoWidth = 144;
+inline constexpr int kMaxLogoHeight = 400;
+
 enum class UrlVerdict {
     Ok,          ///< an absolute http or https address
     Empty,       ///< nothing given

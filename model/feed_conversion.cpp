@@ -5,11 +5,32 @@
 #include "xmlio/feed_error.h"
 #include "xmlio/xml_reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace castrel {
 
 namespace {
+
+// A text handed to the reader as the bytes of a file: the feed read from it keeps the
+// line ends the text has.
+class TextSource final : public XmlSource
+{
+public:
+    explicit TextSource(std::string_view text) : m_rest(text) {}
+    std::size_t Read(char *buffer, std::size_t size) override
+    {
+        const std::size_t count = std::min(size, m_rest.size());
+        if (count > 0)
+            std::memcpy(buffer, m_rest.data(), count);
+        m_rest.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view m_rest;
+};
 
 /// Counts each element and attribute by its place; the root's own attributes and
 /// namespace declarations are the format's, not content.
@@ -66,7 +87,9 @@ FeedConversion ConvertFeed(TParser &parser, TFeedType target)
         throw EFeedError(FeedErrorCode::UnknownFeedType, {});
     const std::string own = parser.SaveToString();
     TFeedParser copy;
-    const int slot = copy.OpenData(own);
+    // Read as the file it stands for: the converted text keeps the feed's line ends.
+    TextSource ownSource(own);
+    const int slot = copy.OpenSource(ownSource);
     if (slot < 0)
         throw EFeedError(FeedErrorCode::UnknownFeedType, {});
     copy.Convert(slot, target);
@@ -75,12 +98,42 @@ FeedConversion ConvertFeed(TParser &parser, TFeedType target)
 
     const PlaceCounter before = countPlaces(own);
     const PlaceCounter after = countPlaces(conversion.text);
+    auto countIn = [](const PlaceCounter &counter, const std::string &place) -> std::size_t {
+        const auto found = counter.counts.find(place);
+        return found == counter.counts.end() ? 0 : found->second;
+    };
+    // An element that goes takes its attributes and children with it: only what goes
+    // from an element that stays is named besides.
+    std::vector<std::string> goneElements;
+    // Places name an element under its parent's name ("image/url") and an attribute
+    // under its element's ("enclosure/@length").
+    auto insideGone = [&goneElements](const std::string &place) {
+        const std::size_t slash = place.rfind('/');
+        if (slash == std::string::npos)
+            return false;
+        const std::string owner = place.substr(0, slash);
+        for (const std::string &gone : goneElements) {
+            if (gone == owner || gone.ends_with('/' + owner))
+                return true;
+        }
+        return false;
+    };
     for (const std::string &place : before.order) {
         const std::size_t had = before.counts.at(place);
-        const auto kept = after.counts.find(place);
-        const std::size_t has = kept == after.counts.end() ? 0 : kept->second;
-        if (has < had)
-            conversion.lost.push_back({place, had - has});
+        const std::size_t has = countIn(after, place);
+        if (has >= had || insideGone(place))
+            continue;
+        conversion.lost.push_back({place, had - has});
+        if (place.find("/@") == std::string::npos)
+            goneElements.push_back(place);
+    }
+    for (const std::string &place : after.order) {
+        if (place.find("/@") != std::string::npos)
+            continue;
+        const std::size_t has = after.counts.at(place);
+        const std::size_t had = countIn(before, place);
+        if (has > had)
+            conversion.added.push_back({place, has - had});
     }
     return conversion;
 }

@@ -25,8 +25,12 @@ struct FeedConversion
     /// The file as saving the feed in the target type writes it; opened again it is the
     /// converted feed, of the target type.
     std::string text;
-    /// What the feed's own format writes and the target does not, in the order of the file.
+    /// What the feed's own format writes and the target does not, in the order of the file:
+    /// whole elements, and attributes only of elements that stay.
     std::vector<LostPart> lost;
+    /// Elements the target writes that the feed had not (such as the empty logo RSS 0.91
+    /// requires), in the order of the converted file.
+    std::vector<LostPart> added;
 };
 
 /// Converts a copy of the parser's feed (the parser is left as it is) by the rule of saving

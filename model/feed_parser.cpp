@@ -119,6 +119,7 @@ void TParser::SaveToStream(std::string &stream)
 {
     FeedWriter writer(FeedInfos(), FeedItems());
     BuildDocument(writer);
+    writer.SetLineEnds(m_lineEnds);
     // A text the format cannot carry ("]]>") is refused while writing: the stream keeps
     // what it held until the text is complete.
     std::string text;
@@ -158,6 +159,7 @@ void TParser::SaveToFile(const std::string &fileName, std::size_t chunkSize)
 {
     FeedWriter writer(FeedInfos(), FeedItems());
     BuildDocument(writer);
+    writer.SetLineEnds(m_lineEnds);
     // The bytes go to the disk piece by piece, each entry built when its turn comes: the
     // model is never beside a document or an output of its size. A text the format cannot
     // carry ("]]>") stops the writing; the file stays unnamed until complete and is
@@ -182,6 +184,8 @@ TRSS20Parser::TRSS20Parser(FeedReadResult read)
     m_explicitUnstated = read.explicitUnstated;
     m_repairs = std::move(read.repairs);
     m_detectedEncoding = std::move(read.detectedEncoding);
+    if (read.lineEnds)
+        m_lineEnds = *read.lineEnds;
     SetFeedInfos(ReadChannel());
     ReadItems();
 }
@@ -283,6 +287,7 @@ std::unique_ptr<TParser> ConvertParser(std::unique_ptr<TParser> source, TFeedTyp
     converted->m_incomplete = std::move(source->m_incomplete);
     converted->m_repairs = std::move(source->m_repairs);
     converted->m_detectedEncoding = std::move(source->m_detectedEncoding);
+    converted->m_lineEnds = source->m_lineEnds;
     return converted;
 }
 

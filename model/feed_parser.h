@@ -102,6 +102,9 @@ protected:
     bool m_explicitUnstated = false;
     std::vector<FeedRepair> m_repairs;
     std::optional<DetectedEncoding> m_detectedEncoding;
+    /// A file read is written back with its own line ends, so that saving it changes only
+    /// the lines that changed.
+    LineEnds m_lineEnds = LineEnds::CrLf;
 };
 
 /// Reads every RSS variant and writes RSS 2.0.

@@ -1738,6 +1738,34 @@ void ReadKeptFields(TFeed &feed, TFeedItemClass &items, TFeedType from, TFeedTyp
 }
 
 namespace {
+// Passes a source's bytes on and notes the line ends of the first line on the way: the
+// reader itself sees every line end as LF.
+class LineEndWatch final : public XmlSource
+{
+public:
+    explicit LineEndWatch(XmlSource &source) : m_source(source) {}
+
+    std::size_t Read(char *buffer, std::size_t size) override
+    {
+        const std::size_t got = m_source.Read(buffer, size);
+        if (!m_lineEnds && got > 0) {
+            const std::string_view bytes(buffer, got);
+            if (bytes.front() == '\n' && m_lastWasCr)
+                m_lineEnds = LineEnds::CrLf;
+            else
+                m_lineEnds = FindLineEnds(bytes);
+            m_lastWasCr = bytes.back() == '\r';
+        }
+        return got;
+    }
+    std::optional<LineEnds> lineEnds() const { return m_lineEnds; }
+
+private:
+    XmlSource &m_source;
+    std::optional<LineEnds> m_lineEnds;
+    bool m_lastWasCr = false;
+};
+
 std::string readAll(XmlSource &source, std::size_t chunkSize)
 {
     std::string bytes;
@@ -1751,18 +1779,26 @@ std::string readAll(XmlSource &source, std::size_t chunkSize)
 FeedReadResult ReadFeed(XmlSource &source, const FeedRootFilter &acceptRoot, std::size_t chunkSize,
                         const FeedReadOptions &options)
 {
-    if (!options.encoding.empty())
-        return readRepaired(readAll(source, chunkSize), &acceptRoot, options.encoding);
+    if (!options.encoding.empty()) {
+        const std::string bytes = readAll(source, chunkSize);
+        FeedReadResult result = readRepaired(bytes, &acceptRoot, options.encoding);
+        result.lineEnds = FindLineEnds(bytes);
+        return result;
+    }
     FeedBuilder builder(&acceptRoot);
     XmlReadStop stop;
-    const XmlReadResult read = ReadXml(source, builder, chunkSize, &stop);
+    LineEndWatch watch(source);
+    const XmlReadResult read = ReadXml(watch, builder, chunkSize, &stop);
     // A well-formed file is read once, piece by piece; only one to mend is held whole.
     if (read == XmlReadResult::Malformed && options.repair && source.Restart()) {
         FeedReadResult mended = readRepaired(readAll(source, chunkSize), &acceptRoot, {});
-        if (mendedCounts(mended))
+        if (mendedCounts(mended)) {
+            mended.lineEnds = watch.lineEnds();
             return mended;
+        }
     }
     builder.finish(read == XmlReadResult::Malformed ? &stop : nullptr);
+    builder.result.lineEnds = watch.lineEnds();
     return std::move(builder.result);
 }
 

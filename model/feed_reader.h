@@ -2,6 +2,7 @@
 #pragma once
 
 #include "feed_model.h"
+#include "xmlio/xml_document.h"
 #include "xmlio/xml_reader.h"
 #include "xmlio/xml_repair.h"
 
@@ -66,6 +67,9 @@ struct FeedReadResult
     std::vector<FeedRepair> repairs;
     /// The encoding the file was read in when it declares none and is no UTF-8.
     std::optional<DetectedEncoding> detectedEncoding;
+    /// The line ends of the bytes read from a source (a file); none when they have none,
+    /// and for a text read whole, which counts as new.
+    std::optional<LineEnds> lineEnds;
 };
 
 /// Fills a new TFeed from the first "channel" anywhere and one entry per "item" anywhere,

@@ -64,6 +64,7 @@ public:
     void BuildOldRss(bool rss091);
 
     const XmlWriteDocument &Document() const { return m_document; }
+    void SetLineEnds(LineEnds lineEnds) { m_document.SetLineEnds(lineEnds); }
 
     /// After serialising: the kept attributes left out because the writer writes an
     /// attribute of that name on the element itself, as "channel: atom:link/@href" or

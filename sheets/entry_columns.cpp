@@ -796,6 +796,29 @@ SheetRow HeaderRow()
     return row;
 }
 
+namespace {
+// Columns a spreadsheet sums and sorts by number: their plain whole numbers go in as
+// numbers. Anything else (a duration "1:02:03", a leading zero, a stray letter) stays text,
+// so that what the entry holds comes back unchanged.
+bool numericColumn(EntryField field)
+{
+    return field == EntryField::EnclosureSize || field == EntryField::Duration ||
+           field == EntryField::Episode || field == EntryField::Season;
+}
+
+std::optional<double> plainWholeNumber(const std::string &text)
+{
+    // Up to 15 digits a spreadsheet's double holds exactly.
+    if (text.empty() || text.size() > 15 || (text.size() > 1 && text.front() == '0') ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    double value = 0;
+    for (const char digit : text)
+        value = value * 10 + (digit - '0');
+    return value;
+}
+} // namespace
+
 SheetRow EntryToRow(const TFeedItem &item)
 {
     SheetRow row;
@@ -806,7 +829,8 @@ SheetRow EntryToRow(const TFeedItem &item)
                 const auto &value = item.*member;
                 using Value = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<Value, std::string>) {
-                    row.push_back(SheetCell{value, std::nullopt});
+                    row.push_back(SheetCell{value, numericColumn(field) ? plainWholeNumber(value)
+                                                                        : std::nullopt});
                 } else if constexpr (std::is_same_v<Value, bool>) {
                     row.push_back(SheetCell{value ? "ja" : "nein", std::nullopt});
                 } else if constexpr (std::is_same_v<Value, TDateTime>) {

@@ -24,13 +24,16 @@ bool isWebAddress(const QString &address)
     return castrel::IsWebAddress(address.trimmed().toStdString());
 }
 
-// Asked again until it is a web address or cancelled.
-QString askForAddress(TfrmMain &main)
+// Asked again until it is a web address or cancelled. The box starts with proposed, or
+// else a web address on the clipboard.
+QString askForAddress(TfrmMain &main, const QString &proposed)
 {
     if (AddressPromptHook())
-        return AddressPromptHook()();
+        return AddressPromptHook()(proposed);
     const QString clipboard = QGuiApplication::clipboard()->text().trimmed();
-    QString address = isWebAddress(clipboard) && !clipboard.contains(u'\n') ? clipboard : QString();
+    QString address = !proposed.isEmpty()                                     ? proposed
+                      : isWebAddress(clipboard) && !clipboard.contains(u'\n') ? clipboard
+                                                                              : QString();
     for (;;) {
         QInputDialog dialog(&main);
         dialog.setObjectName(QStringLiteral("dlgOpenFromAddress"));
@@ -54,32 +57,47 @@ QString askForAddress(TfrmMain &main)
     }
 }
 
+enum class FeedOpening { Opened, Cancelled, Failed };
+
+FeedOpening openFeedAddress(TfrmMain &main, const QString &address)
+{
+    const FeedDownload download = DownloadFeed(address, &main);
+    if (download.cancelled)
+        return FeedOpening::Cancelled;
+    if (!download.ok) {
+        MessageBox::showError(&main, download.message);
+        return FeedOpening::Failed;
+    }
+    return main.OpenDownloadedFeed(download.body, address.trimmed()) ? FeedOpening::Opened
+                                                                     : FeedOpening::Failed;
+}
+
 } // namespace
 
-std::function<QString()> &AddressPromptHook()
+std::function<QString(const QString &)> &AddressPromptHook()
 {
-    static std::function<QString()> hook;
+    static std::function<QString(const QString &)> hook;
     return hook;
 }
 
 bool OpenDocumentFromAddress(TfrmMain &main)
 {
-    if (!main.AskForSave())
+    // The open document stays until another one is open.
+    if (!main.MayReplaceDocument())
         return false;
-    const QString address = askForAddress(main);
-    if (address.isEmpty())
-        return false;
-    return OpenFeedAddress(main, address);
+    // An address that failed is offered again, to be corrected rather than typed anew.
+    QString address;
+    for (;;) {
+        address = askForAddress(main, address);
+        if (address.isEmpty())
+            return false;
+        const FeedOpening opening = openFeedAddress(main, address);
+        if (opening != FeedOpening::Failed)
+            return opening == FeedOpening::Opened;
+    }
 }
 
 bool OpenFeedAddress(TfrmMain &main, const QString &address)
 {
-    const FeedDownload download = DownloadFeed(address, &main);
-    if (download.cancelled)
-        return false;
-    if (!download.ok) {
-        MessageBox::showError(&main, download.message);
-        return false;
-    }
-    return main.OpenDownloadedFeed(download.body, address.trimmed());
+    return openFeedAddress(main, address) == FeedOpening::Opened;
 }

@@ -7,6 +7,7 @@
 #include "base/browser.h"
 #include "base/document.h"
 #include "base/message_box.h"
+#include "base/wheel_guard.h"
 #include "editor/editor.h"
 #include "model/feed_parser.h"
 #include "settings/settings_dialog.h"
@@ -42,6 +43,7 @@ using castrel::TFeedType;
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
 {
     InitBaseResources();
+    InstallWheelGuard();
     m_ui->setupUi(this);
     setWindowTitle(AppInfo::title());
 
@@ -132,6 +134,19 @@ void TfrmMain::connectActions()
     connect(ui.actOpenFromAddress, &QAction::triggered, this,
             [this] { OpenDocumentFromAddress(*this); });
     connect(ui.actExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui.actImportFromSheet, &QAction::triggered, this, [this] {
+        if (TfrmEditor *e = editor()) {
+            // Entries come in into the feed, never into the archive.
+            e->ShowCurrentEntries();
+            e->ImportFromSheet();
+        }
+    });
+    connect(ui.actExportToSheet, &QAction::triggered, this, [this] {
+        if (TfrmEditor *e = editor()) {
+            e->ShowPage(TEditorPage::dpCurrentNews);
+            e->ExportToSheet();
+        }
+    });
 
     // A page chosen in the panel or the menu takes the focus to its first field, so that
     // the keyboard goes on where the eye goes.
@@ -335,7 +350,8 @@ void TfrmMain::ActionListUpdate()
     const bool open = hasDocument();
     for (QAction *action :
          {ui.actClose, ui.actSave, ui.actSaveAs, ui.actShowCodePreview, ui.actShowStyleSheetPreview,
-          ui.actBrowserPreview, ui.actPublishFeed, ui.actValidateFeed, m_actCheckAgain})
+          ui.actBrowserPreview, ui.actPublishFeed, ui.actValidateFeed, ui.actOnlineValidation,
+          ui.actImportFromSheet, ui.actExportToSheet, m_actCheckAgain})
         action->setEnabled(open);
     ui.actSaveToFTP->setEnabled(open);
     ui.actOpenFromFTP->setEnabled(true);

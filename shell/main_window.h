@@ -46,6 +46,9 @@ public:
 
     /// True when no feed document is open any more and the caller may go on.
     bool AskForSave();
+    /// The save question before another document takes the place of this one; the
+    /// document stays open until the other one is. True when the caller may go on.
+    bool MayReplaceDocument();
     /// Opens a feed file as the document (a web address is read from the web); false when
     /// it could not be opened.
     bool OpenFeedFile(const QString &path);
@@ -103,6 +106,10 @@ public:
     /// Test hooks for the file dialogs: return the chosen path or empty for cancel.
     static std::function<QString()> &openFileHook();
     static std::function<QString()> &saveFileHook();
+    /// The file "Speichern unter" proposes: the document's own file; beside a file read
+    /// only in part "<name>-repariert.<ext>", so that the broken file is kept; for a feed
+    /// read from the web the name of its address.
+    static QString ProposedSaveName(const QString &path, bool incomplete, const QString &address);
     /// With saveFileHook: the type chosen in the Save As dialog (unset: the feed's own).
     static std::function<castrel::TFeedType()> &saveTypeHook();
 
@@ -150,8 +157,10 @@ private:
     /// Tells what the reading could not keep as it was: a malformed file read up to its
     /// error, a version saved as RSS 2.0.
     void tellAboutReading(const castrel::TParser &feed, const QString &path);
-    bool settleUncertainEncoding(const QString &fullPath, int &index,
-                                 castrel::FeedDocument::ArchiveState *archive);
+    /// Asks for the encoding of a file read in a guessed one; false when the user cancelled
+    /// or reading again failed (nothing is opened then).
+    bool settleUncertainEncoding(const QString &fullPath, castrel::FeedDocument &loaded,
+                                 int &index, castrel::FeedDocument::ArchiveState *archive);
     /// Before a save over a file that was read only up to its error: false when the user
     /// chose Save As (done or cancelled there) or cancelled.
     bool mayOverwriteIncompleteFile(bool *savedAs);

@@ -65,15 +65,16 @@ void TfrmMain::setupFeedCheck()
     m_checkDock->installEventFilter(this);
     m_onlineCheck = new OnlineFeedCheck(this);
 
-    // Ctrl+V stays the paste of every text field: they take it before the window's command.
-    // Checking again after an edit is one key.
+    // "Feed prüfen" (F7) checks the feed and, after an edit, checks it again.
     m_actCheckAgain = new QAction(tr("Erneut prüfen"), this);
     m_actCheckAgain->setObjectName(QStringLiteral("actCheckAgain"));
-    m_actCheckAgain->setShortcut(QKeySequence(Qt::Key_F7));
-    m_actCheckAgain->setShortcutContext(Qt::ApplicationShortcut);
     addAction(m_actCheckAgain);
 
     connect(m_ui->actValidateFeed, &QAction::triggered, this, &TfrmMain::actValidateFeedExecute);
+    connect(m_ui->actOnlineValidation, &QAction::triggered, this, [this] {
+        if (hasDocument())
+            openExternalValidator();
+    });
     connect(m_actCheckAgain, &QAction::triggered, this, [this] {
         if (hasDocument())
             RunFeedCheck();
@@ -95,11 +96,8 @@ void TfrmMain::setupFeedCheck()
 
 void TfrmMain::actValidateFeedExecute()
 {
-    if (!hasDocument())
-        return;
-    if (Settings().ExternalFeedValidation)
-        openExternalValidator();
-    else
+    // The W3C validator has a command of its own: "Feed prüfen" always checks here.
+    if (hasDocument())
         RunFeedCheck();
 }
 

@@ -198,6 +198,18 @@ bool TfrmMain::AskForSave()
     return true;
 }
 
+bool TfrmMain::MayReplaceDocument()
+{
+    if (!hasDocument() || !m_document->isModified())
+        return true;
+    const MessageBox::Button answer = MessageBox::warning(
+        this, tr("Möchten Sie die Änderungen speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return SaveDocument();
+    return answer == QMessageBox::No;
+}
+
 bool TfrmMain::NewFeed(TFeedType type)
 {
     const int index = m_document->openNew(type);
@@ -259,6 +271,24 @@ QString TfrmMain::runOpenDialog()
     return dialog.chosen();
 }
 
+QString TfrmMain::ProposedSaveName(const QString &path, bool incomplete, const QString &address)
+{
+    if (path.isEmpty()) {
+        // A feed read from the web: the name it has there.
+        const QString name = QFileInfo(QUrl(address).path()).fileName();
+        if (address.isEmpty())
+            return {};
+        return name.isEmpty() ? QStringLiteral("feed.xml") : name;
+    }
+    if (!incomplete)
+        return path;
+    // What was read of a broken file goes beside it, so that the file stays for a repair.
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().isEmpty() ? QStringLiteral("xml") : file.suffix();
+    return file.dir().filePath(file.completeBaseName() + tr("-repariert") + QLatin1Char('.') +
+                               suffix);
+}
+
 QString TfrmMain::runSaveDialog(TFeedType *type)
 {
     *type = documentFeedType();
@@ -284,12 +314,14 @@ QString TfrmMain::runSaveDialog(TFeedType *type)
     for (std::size_t i = 0; i < std::size(types); ++i)
         if (types[i] == *type)
             dialog.selectNameFilter(filters.at(qsizetype(i)));
+    const QString proposed = ProposedSaveName(
+        m_document->filePath(), m_document->feed().Incomplete() != nullptr, m_document->address());
     if (m_document->origin() == Document::Origin::Remote) {
         if (!RecentFiles().isEmpty())
             dialog.setDirectory(QFileInfo(RecentFiles().constFirst()).absolutePath());
-        dialog.selectFile(QFileInfo(m_document->filePath()).fileName());
-    } else if (!m_document->filePath().isEmpty()) {
-        dialog.selectFile(m_document->filePath());
+        dialog.selectFile(QFileInfo(proposed).fileName());
+    } else if (!proposed.isEmpty()) {
+        dialog.selectFile(proposed);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -302,7 +334,8 @@ QString TfrmMain::runSaveDialog(TFeedType *type)
 
 void TfrmMain::actOpenExecute()
 {
-    if (!AskForSave())
+    // "Abbrechen" in the file dialog or a file that cannot be read leaves the document open.
+    if (!MayReplaceDocument())
         return;
     const QString path = runOpenDialog();
     if (!path.isEmpty())
@@ -335,8 +368,10 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     Document::ArchiveState archive = Document::ArchiveState::None;
     int index = -1;
+    // Read beside the open document, which is closed only once the new one is there.
+    castrel::FeedDocument loaded;
     try {
-        index = m_document->open(fullPath, &archive);
+        index = loaded.open(Document::corePath(fullPath), &archive);
     } catch (const std::exception &error) {
         // A value the reader cannot take (an hour that is no number) or a read failure:
         // said in a box, and nothing is opened.
@@ -347,8 +382,11 @@ bool TfrmMain::openFeed(const QString &path, bool remember)
         MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
         return false;
     }
-    if (!settleUncertainEncoding(fullPath, index, &archive))
+    if (!settleUncertainEncoding(fullPath, loaded, index, &archive))
         return false;
+    if (hasDocument())
+        closeDocument();
+    m_document->adopt(std::move(loaded), index);
     if (archive == Document::ArchiveState::Unreadable) {
         MessageBox::warning(
             this,
@@ -368,9 +406,11 @@ bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &add
 {
     const BusyCursor busy;
     int index = -1;
+    castrel::FeedDocument loaded;
     try {
-        index = m_document->openDownloaded(
-            std::string_view(feedText.constData(), std::size_t(feedText.size())), address);
+        index = loaded.openDownloaded(
+            std::string_view(feedText.constData(), std::size_t(feedText.size())),
+            address.toStdString());
     } catch (const std::exception &error) {
         MessageBox::showError(this, error);
         return false;
@@ -379,6 +419,9 @@ bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &add
         MessageBox::critical(this, tr("Unbekannter Feed-Typ"), QMessageBox::Cancel);
         return false;
     }
+    if (hasDocument())
+        closeDocument();
+    m_document->adopt(std::move(loaded), index);
     // Where it was read is where it lives, unless it says otherwise; only the formats that
     // write the feed's own address carry it.
     castrel::TFeed &feed = m_document->parser().Items(index).FeedInfos();
@@ -394,10 +437,10 @@ bool TfrmMain::OpenDownloadedFeed(const QByteArray &feedText, const QString &add
 // A file that names no encoding and is no UTF-8 was read in the encoding the detector
 // guessed; where it was unsure, the user chooses, seeing the titles, and the file is read
 // again in that encoding. False when the user cancelled: nothing stays open then.
-bool TfrmMain::settleUncertainEncoding(const QString &fullPath, int &index,
-                                       Document::ArchiveState *archive)
+bool TfrmMain::settleUncertainEncoding(const QString &fullPath, castrel::FeedDocument &loaded,
+                                       int &index, Document::ArchiveState *archive)
 {
-    const castrel::DetectedEncoding *detected = m_document->feed().DetectedFileEncoding();
+    const castrel::DetectedEncoding *detected = loaded.feed().DetectedFileEncoding();
     if (!detected || detected->sure)
         return true;
     QFile file(fullPath);
@@ -406,17 +449,15 @@ bool TfrmMain::settleUncertainEncoding(const QString &fullPath, int &index,
     const QByteArray bytes = file.readAll();
     const QString chosen = EncodingChoiceDialog::ask(
         QDir::toNativeSeparators(fullPath), bytes.toStdString(), detected->candidates, this);
-    if (chosen.isEmpty()) {
-        m_document->close();
+    if (chosen.isEmpty())
         return false;
-    }
     if (chosen.toStdString() == detected->name)
         return true;
-    m_document->close();
-    castrel::FeedReadOptions &options = m_document->parser().ReadOptions;
+    loaded.close();
+    castrel::FeedReadOptions &options = loaded.parser().ReadOptions;
     options.encoding = chosen.toStdString();
     try {
-        index = m_document->open(fullPath, archive);
+        index = loaded.open(Document::corePath(fullPath), archive);
     } catch (const std::exception &error) {
         options.encoding.clear();
         MessageBox::showError(this, error);

@@ -4,6 +4,7 @@
 #include "ui_shell_main.h"
 
 #include "base/document.h"
+#include "base/list_question.h"
 #include "base/message_box.h"
 #include "base/model_text.h"
 #include "editor/editor.h"
@@ -12,7 +13,9 @@
 #include "model/feed_parser.h"
 #include "settings/settings_store.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 using castrel::TFeedType;
 
@@ -23,18 +26,19 @@ QString typeText(TFeedType type)
     return fromModel(castrel::StrFeedType(type));
 }
 
-/// One line per place, at most `limit`; "…" says that there are more.
-QStringList lostLines(const std::vector<castrel::LostPart> &lost, int limit)
+/// One line per place.
+QStringList placeLines(const std::vector<castrel::LostPart> &parts)
 {
     QStringList lines;
-    for (const castrel::LostPart &part : lost) {
-        if (lines.size() == limit) {
-            lines.append(QStringLiteral("…"));
-            break;
-        }
+    for (const castrel::LostPart &part : parts)
         lines.append(QStringLiteral("• %1 (%2×)").arg(fromModel(part.place)).arg(part.count));
-    }
     return lines;
+}
+
+bool adds(const castrel::FeedConversion &conversion, std::string_view place)
+{
+    return std::any_of(conversion.added.begin(), conversion.added.end(),
+                       [place](const castrel::LostPart &part) { return part.place == place; });
 }
 
 } // namespace
@@ -78,19 +82,30 @@ bool TfrmMain::ChangeFeedType(TFeedType target)
 
     QString question =
         tr("Den Feed von %1 in %2 umwandeln?").arg(typeText(current), typeText(target));
+    QStringList list;
     if (feed.lost.empty() && (!archive || archive->lost.empty())) {
         question += u' ' + tr("Dabei geht nichts verloren.");
     } else {
         question += QStringLiteral("\n\n") +
                     tr("%1 kann Folgendes nicht aufnehmen; es fällt beim Umwandeln weg:")
                         .arg(typeText(target));
-        if (!feed.lost.empty())
-            question += u'\n' + lostLines(feed.lost, 25).join(u'\n');
+        list = placeLines(feed.lost);
         if (archive && !archive->lost.empty())
-            question += QStringLiteral("\n\n") + tr("Aus dem Archiv:") + u'\n' +
-                        lostLines(archive->lost, 10).join(u'\n');
+            list << QString() << tr("Aus dem Archiv:") << placeLines(archive->lost);
     }
-    if (MessageBox::question(this, question) != QMessageBox::Yes)
+    // What the target requires and the feed lacks comes empty: said before, not found
+    // afterwards by the check.
+    if (adds(feed, "channel/image")) {
+        question += QStringLiteral("\n\n") +
+                    tr("%1 verlangt ein Logo. Castrel legt es leer an: Tragen Sie danach unter "
+                       "„Logo-Eigenschaften“ Adresse, Titel und Link des Logos ein. Bis dahin "
+                       "meldet „Feed prüfen“ sie als fehlend.")
+                        .arg(typeText(target));
+    }
+    const MessageBox::Button answer =
+        list.isEmpty() ? MessageBox::question(this, question)
+                       : AskWithList(this, QMessageBox::Question, question, list.join(u'\n'));
+    if (answer != QMessageBox::Yes)
         return false;
 
     // The converted feed replaces the open one, as if saved in the new type and opened

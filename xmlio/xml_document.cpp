@@ -10,9 +10,9 @@ namespace castrel {
 namespace {
 constexpr std::uint32_t kNoAttr = 0xffffffffu;
 
-void appendIndent(std::string &out, int depth)
+void appendIndent(std::string &out, std::string_view lineEnd, int depth)
 {
-    out.append("\r\n");
+    out.append(lineEnd);
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
@@ -34,8 +34,8 @@ constexpr auto kCharClass = [] {
 }();
 
 // Every line end of a text (LF, CR LF or a lone CR, as pasted text may hold) is written as
-// CR LF: a CR kept as it is would come back as an extra line break on reading.
-void appendTextLines(std::string &out, std::string_view text)
+// the file's line end: a CR kept as it is would come back as an extra line break on reading.
+void appendTextLines(std::string &out, std::string_view text, std::string_view lineEnd)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
@@ -46,7 +46,7 @@ void appendTextLines(std::string &out, std::string_view text)
             continue;
         out.append(run, static_cast<std::size_t>(p - run));
         if (kind == kCarriageReturn || kind == kLineFeed) {
-            out.append("\r\n", 2);
+            out.append(lineEnd);
             if (kind == kCarriageReturn && p + 1 != end && p[1] == '\n')
                 ++p;
         } else {
@@ -65,12 +65,12 @@ std::uint32_t checkedSize(std::string_view text)
     return static_cast<std::uint32_t>(text.size());
 }
 
-// Raw XML keeps everything but its line ends, which become CR LF like the rest of the file.
-void appendRawLines(std::string &out, std::string_view xml)
+// Raw XML keeps everything but its line ends, which become those of the rest of the file.
+void appendRawLines(std::string &out, std::string_view xml, std::string_view lineEnd)
 {
     for (std::size_t lf = xml.find('\n'); lf != std::string_view::npos; lf = xml.find('\n')) {
         out.append(xml.substr(0, lf));
-        out.append("\r\n", 2);
+        out.append(lineEnd);
         xml.remove_prefix(lf + 1);
     }
     out.append(xml);
@@ -117,6 +117,19 @@ void AppendEscaped(std::string &out, std::string_view text)
         run = p + 1;
     }
     out.append(run, static_cast<std::size_t>(end - run));
+}
+
+std::optional<LineEnds> FindLineEnds(std::string_view bytes)
+{
+    const std::size_t lf = bytes.find('\n');
+    if (lf == std::string_view::npos)
+        return std::nullopt;
+    return lf > 0 && bytes[lf - 1] == '\r' ? LineEnds::CrLf : LineEnds::Lf;
+}
+
+std::string_view XmlWriteDocument::lineEndText() const
+{
+    return m_lineEnds == LineEnds::Lf ? std::string_view("\n") : std::string_view("\r\n");
 }
 
 void XmlWriteDocument::Clear()
@@ -273,6 +286,7 @@ void XmlWriteDocument::AddDeferredChildren(XmlNodeId element, ChildMaker make)
 struct XmlWriteDocument::Output
 {
     std::string &bytes;
+    std::string_view lineEnd;
     const XmlSink *sink = nullptr; // none: everything stays in bytes
     std::size_t chunkSize = 0;
 
@@ -303,7 +317,7 @@ void XmlWriteDocument::Serialise(std::string &out) const
     // Some room for escapes and line ends: pages never written stay unused.
     out.reserve(out.size() + estimate + estimate / 8 + 256);
     AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
-    Output output{out};
+    Output output{out, lineEndText()};
     writeTopLevel(output);
 }
 
@@ -312,7 +326,7 @@ void XmlWriteDocument::Serialise(const XmlSink &sink, std::size_t chunkSize) con
     std::string buffer;
     // A piece ends after the element that fills it: room for a typical last element.
     buffer.reserve(chunkSize + chunkSize / 8 + 256);
-    Output output{buffer, &sink, chunkSize};
+    Output output{buffer, lineEndText(), &sink, chunkSize};
     writeTopLevel(output);
     if (!buffer.empty())
         sink(buffer);
@@ -324,7 +338,7 @@ void XmlWriteDocument::writeTopLevel(Output &output) const
     bool first = true;
     for (XmlNodeId id : m_topLevel) {
         if (!first)
-            out.append("\r\n");
+            out.append(output.lineEnd);
         first = false;
         const Node &node = m_nodes[id];
         if (node.kind == Kind::ProcessingInstruction) {
@@ -373,7 +387,7 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
             return;
         }
         out.push_back('>');
-        appendTextLines(out, node.value());
+        appendTextLines(out, node.value(), output.lineEnd);
         out.append("</");
         out.append(node.name());
         out.push_back('>');
@@ -386,15 +400,15 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
         const Node &child = m_nodes[c];
         switch (child.kind) {
         case Kind::Element:
-            appendIndent(out, depth + 1);
+            appendIndent(out, output.lineEnd, depth + 1);
             writeElement(output, c, depth + 1);
             output.FlushWhenFull();
             break;
         case Kind::Text:
-            appendTextLines(out, child.value());
+            appendTextLines(out, child.value(), output.lineEnd);
             break;
         case Kind::CData:
-            appendIndent(out, depth + 1);
+            appendIndent(out, output.lineEnd, depth + 1);
             out.append("<![CDATA[");
             out.append(child.value());
             out.append("]]>");
@@ -402,13 +416,13 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
         case Kind::Raw: {
             std::uint32_t start = 0;
             for (const std::uint32_t end : m_rawEnds[child.firstAttr]) {
-                appendIndent(out, depth + 1);
-                appendRawLines(out, child.value().substr(start, end - start));
+                appendIndent(out, output.lineEnd, depth + 1);
+                appendRawLines(out, child.value().substr(start, end - start), output.lineEnd);
                 start = end;
             }
             if (start < child.valueSize) {
-                appendIndent(out, depth + 1);
-                appendRawLines(out, child.value().substr(start));
+                appendIndent(out, output.lineEnd, depth + 1);
+                appendRawLines(out, child.value().substr(start), output.lineEnd);
             }
             output.FlushWhenFull();
             break;
@@ -421,7 +435,7 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
                 if (!make(index, part))
                     break;
                 for (const XmlNodeId top : part.m_topLevel) {
-                    appendIndent(out, depth + 1);
+                    appendIndent(out, output.lineEnd, depth + 1);
                     part.writeElement(output, top, depth + 1);
                 }
                 output.FlushWhenFull();
@@ -433,7 +447,7 @@ void XmlWriteDocument::writeElement(Output &output, XmlNodeId id, int depth) con
         }
     }
     if (!onlyText)
-        appendIndent(out, depth);
+        appendIndent(out, output.lineEnd, depth);
     out.append("</");
     out.append(node.name());
     out.push_back('>');

@@ -1,9 +1,11 @@
 // A small XML tree that the writers build and that serialises with the fixed layout of
-// feed files: CR LF line ends, two blanks per depth, no line break after the root.
+// feed files: CR LF line ends (or those of the file read), two blanks per depth, no line
+// break after the root.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,12 @@ namespace castrel {
 
 using XmlNodeId = std::uint32_t;
 constexpr XmlNodeId kNoNode = 0xffffffffu;
+
+/// The line ends a file is written with. New files get CR LF; a file read keeps its own.
+enum class LineEnds : std::uint8_t { CrLf, Lf };
+
+/// The line ends of a file's bytes, judged by its first line end; none when it has none.
+std::optional<LineEnds> FindLineEnds(std::string_view bytes);
 
 /// Receives serialised bytes piece by piece, in order.
 using XmlSink = std::function<void(std::string_view bytes)>;
@@ -31,6 +39,8 @@ public:
     /// Empties the document but keeps its room, for the next document of the same size.
     void Reset();
     void Reserve(std::size_t nodes);
+    /// The line end written between lines and for every line end of a text.
+    void SetLineEnds(LineEnds lineEnds) { m_lineEnds = lineEnds; }
     /// A top-level processing instruction.
     void AddProcessingInstruction(std::string_view target, std::string_view data);
     /// An element; with parent kNoNode it is the document's root.
@@ -41,8 +51,8 @@ public:
     void AddCData(XmlNodeId element, std::string_view text);
     /// Complete XML nodes as text, one after another in xml: node i ends at ends[i] (no
     /// ends: xml is one node). Each is written on a line of its own at the children's
-    /// indentation, its line ends as CR LF, and otherwise unchanged. With element kNoNode
-    /// they stand beside the root (comments and processing instructions only).
+    /// indentation, its line ends as the document's, and otherwise unchanged. With element
+    /// kNoNode they stand beside the root (comments and processing instructions only).
     void AddRawNodes(XmlNodeId element, std::string_view xml,
                      std::span<const std::uint32_t> ends = {});
 
@@ -93,6 +103,7 @@ private:
     void append(XmlNodeId parent, XmlNodeId child);
     void writeTopLevel(Output &out) const;
     void writeElement(Output &out, XmlNodeId id, int depth) const;
+    std::string_view lineEndText() const;
 
     std::vector<Node> m_nodes;
     std::vector<Attr> m_attrs;
@@ -100,6 +111,7 @@ private:
     std::vector<std::uint32_t> m_lastAttr;
     std::vector<std::span<const std::uint32_t>> m_rawEnds; // by a Raw node's firstAttr
     std::vector<ChildMaker> m_childMakers;                 // by a Deferred node's firstAttr
+    LineEnds m_lineEnds = LineEnds::CrLf;
 };
 
 /// Appends text escaped for XML (quote, ampersand, apostrophe, less-than, greater-than).

@@ -4,10 +4,6 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>Über...</source>
-        <translation>About...</translation>
-    </message>
-    <message>
         <source>Orvanta Castrel</source>
         <translation>Orvanta Castrel</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</source>
         <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>Über Castrel</source>
+        <translation>About Castrel</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -135,10 +135,6 @@
     <message>
         <source>Die Kapitel (ID3-Kapitelrahmen) aus einer anderen MP3-Datei lesen</source>
         <translation>Read the chapters (ID3 chapter frames) from another MP3 file</translation>
-    </message>
-    <message>
-        <source>Beginn im Format HH:MM:SS (oder in Sekunden), Titel, Bild- und Link-Adresse je Kapitel; ohne Haken im Inhaltsverzeichnis zeigen Apps das Kapitel nicht in der Kapitelliste</source>
-        <translation>Start as HH:MM:SS (or in seconds), title, image and link address of each chapter; without the table of contents mark apps leave the chapter out of their chapter list</translation>
     </message>
     <message>
         <source>Beginn</source>
@@ -267,6 +263,10 @@ Save anyway?</translation>
     <message>
         <source>Neben dem Feed gibt es schon eine Kapiteldatei &quot;%1&quot;. Durch diese Kapitel ersetzen?</source>
         <translation>There already is a chapters file &quot;%1&quot; beside the feed. Replace it by these chapters?</translation>
+    </message>
+    <message>
+        <source>Beginn im Format HH:MM:SS (oder in Sekunden), Titel, Bild- und Link-Adresse je Kapitel; ohne Haken im Inhaltsverzeichnis zeigen Apps das Kapitel nicht in der Kapitelliste</source>
+        <translation>Start as HH:MM:SS (or in seconds), title, image and link address of each chapter; without the table of contents mark apps leave the chapter out of their chapter list</translation>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
@@ -699,6 +699,10 @@ Save anyway?</translation>
     <message>
         <source>Die Datei gibt die Kodierung &quot;%1&quot; an, die Castrel nicht kennt; sie kann nicht gelesen werden.</source>
         <translation>The file names the encoding &quot;%1&quot;, which Castrel does not know; it cannot be read.</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 endet erst nach dem Beginn des nächsten.</source>
+        <translation>Chapter %1 ends only after the next one starts.</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1288,14 @@ Save anyway?</translation>
     <message>
         <source>Beim Lesen repariert (%3): „%1“ wurde zu „%2“. Gespeichert wird die reparierte Fassung.</source>
         <translation>Repaired while reading (%3): “%1” became “%2”. The repaired version is what gets saved.</translation>
+    </message>
+    <message>
+        <source>Die Dateigröße fehlt: Geben Sie die Größe der Datei in Bytes an.</source>
+        <translation>The file size is missing: give the size of the file in bytes.</translation>
+    </message>
+    <message>
+        <source>Der Medientyp der Datei fehlt: Geben Sie ihn an, etwa „audio/mpeg“ für MP3.</source>
+        <translation>The media type of the file is missing: give it, such as “audio/mpeg” for MP3.</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1991,449 @@ Save anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PodcastCategoryChooser</name>
+    <message>
+        <source>Kunst</source>
+        <translation>Arts</translation>
+    </message>
+    <message>
+        <source>Wirtschaft</source>
+        <translation>Business</translation>
+    </message>
+    <message>
+        <source>Comedy</source>
+        <translation>Comedy</translation>
+    </message>
+    <message>
+        <source>Bildung</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Fiktion</source>
+        <translation>Fiction</translation>
+    </message>
+    <message>
+        <source>Regierung</source>
+        <translation>Government</translation>
+    </message>
+    <message>
+        <source>Geschichte</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Gesundheit &amp; Fitness</source>
+        <translation>Health &amp; Fitness</translation>
+    </message>
+    <message>
+        <source>Kinder &amp; Familie</source>
+        <translation>Kids &amp; Family</translation>
+    </message>
+    <message>
+        <source>Freizeit</source>
+        <translation>Leisure</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Nachrichten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Religion &amp; Spiritualität</source>
+        <translation>Religion &amp; Spirituality</translation>
+    </message>
+    <message>
+        <source>Wissenschaft</source>
+        <translation>Science</translation>
+    </message>
+    <message>
+        <source>Gesellschaft &amp; Kultur</source>
+        <translation>Society &amp; Culture</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>Technologie</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>True Crime</source>
+        <translation>True Crime</translation>
+    </message>
+    <message>
+        <source>TV &amp; Film</source>
+        <translation>TV &amp; Film</translation>
+    </message>
+    <message>
+        <source>Bücher</source>
+        <translation>Books</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Mode &amp; Schönheit</source>
+        <translation>Fashion &amp; Beauty</translation>
+    </message>
+    <message>
+        <source>Essen</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Darstellende Kunst</source>
+        <translation>Performing Arts</translation>
+    </message>
+    <message>
+        <source>Bildende Kunst</source>
+        <translation>Visual Arts</translation>
+    </message>
+    <message>
+        <source>Karriere</source>
+        <translation>Careers</translation>
+    </message>
+    <message>
+        <source>Unternehmertum</source>
+        <translation>Entrepreneurship</translation>
+    </message>
+    <message>
+        <source>Investieren</source>
+        <translation>Investing</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Non-Profit</source>
+        <translation>Non-Profit</translation>
+    </message>
+    <message>
+        <source>Comedy-Interviews</source>
+        <translation>Comedy Interviews</translation>
+    </message>
+    <message>
+        <source>Improvisation</source>
+        <translation>Improv</translation>
+    </message>
+    <message>
+        <source>Stand-up</source>
+        <translation>Stand-Up</translation>
+    </message>
+    <message>
+        <source>Kurse</source>
+        <translation>Courses</translation>
+    </message>
+    <message>
+        <source>Anleitungen</source>
+        <translation>How To</translation>
+    </message>
+    <message>
+        <source>Sprachen lernen</source>
+        <translation>Language Learning</translation>
+    </message>
+    <message>
+        <source>Selbstverbesserung</source>
+        <translation>Self-Improvement</translation>
+    </message>
+    <message>
+        <source>Comedy-Fiktion</source>
+        <translation>Comedy Fiction</translation>
+    </message>
+    <message>
+        <source>Drama</source>
+        <translation>Drama</translation>
+    </message>
+    <message>
+        <source>Science-Fiction</source>
+        <translation>Science Fiction</translation>
+    </message>
+    <message>
+        <source>Alternative Medizin</source>
+        <translation>Alternative Health</translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation>Fitness</translation>
+    </message>
+    <message>
+        <source>Medizin</source>
+        <translation>Medicine</translation>
+    </message>
+    <message>
+        <source>Psychische Gesundheit</source>
+        <translation>Mental Health</translation>
+    </message>
+    <message>
+        <source>Ernährung</source>
+        <translation>Nutrition</translation>
+    </message>
+    <message>
+        <source>Sexualität</source>
+        <translation>Sexuality</translation>
+    </message>
+    <message>
+        <source>Bildung für Kinder</source>
+        <translation>Education for Kids</translation>
+    </message>
+    <message>
+        <source>Erziehung</source>
+        <translation>Parenting</translation>
+    </message>
+    <message>
+        <source>Haustiere &amp; Tiere</source>
+        <translation>Pets &amp; Animals</translation>
+    </message>
+    <message>
+        <source>Geschichten für Kinder</source>
+        <translation>Stories for Kids</translation>
+    </message>
+    <message>
+        <source>Animation &amp; Manga</source>
+        <translation>Animation &amp; Manga</translation>
+    </message>
+    <message>
+        <source>Automobil</source>
+        <translation>Automotive</translation>
+    </message>
+    <message>
+        <source>Luftfahrt</source>
+        <translation>Aviation</translation>
+    </message>
+    <message>
+        <source>Handwerk</source>
+        <translation>Crafts</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Hobbys</source>
+        <translation>Hobbies</translation>
+    </message>
+    <message>
+        <source>Haus &amp; Garten</source>
+        <translation>Home &amp; Garden</translation>
+    </message>
+    <message>
+        <source>Videospiele</source>
+        <translation>Video Games</translation>
+    </message>
+    <message>
+        <source>Musikkommentare</source>
+        <translation>Music Commentary</translation>
+    </message>
+    <message>
+        <source>Musikgeschichte</source>
+        <translation>Music History</translation>
+    </message>
+    <message>
+        <source>Musikinterviews</source>
+        <translation>Music Interviews</translation>
+    </message>
+    <message>
+        <source>Wirtschaftsnachrichten</source>
+        <translation>Business News</translation>
+    </message>
+    <message>
+        <source>Tagesnachrichten</source>
+        <translation>Daily News</translation>
+    </message>
+    <message>
+        <source>Unterhaltungsnachrichten</source>
+        <translation>Entertainment News</translation>
+    </message>
+    <message>
+        <source>Nachrichtenkommentare</source>
+        <translation>News Commentary</translation>
+    </message>
+    <message>
+        <source>Politik</source>
+        <translation>Politics</translation>
+    </message>
+    <message>
+        <source>Sportnachrichten</source>
+        <translation>Sports News</translation>
+    </message>
+    <message>
+        <source>Tech-Nachrichten</source>
+        <translation>Tech News</translation>
+    </message>
+    <message>
+        <source>Buddhismus</source>
+        <translation>Buddhism</translation>
+    </message>
+    <message>
+        <source>Christentum</source>
+        <translation>Christianity</translation>
+    </message>
+    <message>
+        <source>Hinduismus</source>
+        <translation>Hinduism</translation>
+    </message>
+    <message>
+        <source>Islam</source>
+        <translation>Islam</translation>
+    </message>
+    <message>
+        <source>Judentum</source>
+        <translation>Judaism</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>Spiritualität</source>
+        <translation>Spirituality</translation>
+    </message>
+    <message>
+        <source>Astronomie</source>
+        <translation>Astronomy</translation>
+    </message>
+    <message>
+        <source>Chemie</source>
+        <translation>Chemistry</translation>
+    </message>
+    <message>
+        <source>Geowissenschaften</source>
+        <translation>Earth Sciences</translation>
+    </message>
+    <message>
+        <source>Biowissenschaften</source>
+        <translation>Life Sciences</translation>
+    </message>
+    <message>
+        <source>Mathematik</source>
+        <translation>Mathematics</translation>
+    </message>
+    <message>
+        <source>Naturwissenschaften</source>
+        <translation>Natural Sciences</translation>
+    </message>
+    <message>
+        <source>Natur</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Physik</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>Sozialwissenschaften</source>
+        <translation>Social Sciences</translation>
+    </message>
+    <message>
+        <source>Dokumentation</source>
+        <translation>Documentary</translation>
+    </message>
+    <message>
+        <source>Persönliche Tagebücher</source>
+        <translation>Personal Journals</translation>
+    </message>
+    <message>
+        <source>Philosophie</source>
+        <translation>Philosophy</translation>
+    </message>
+    <message>
+        <source>Orte &amp; Reisen</source>
+        <translation>Places &amp; Travel</translation>
+    </message>
+    <message>
+        <source>Beziehungen</source>
+        <translation>Relationships</translation>
+    </message>
+    <message>
+        <source>Baseball</source>
+        <translation>Baseball</translation>
+    </message>
+    <message>
+        <source>Basketball</source>
+        <translation>Basketball</translation>
+    </message>
+    <message>
+        <source>Cricket</source>
+        <translation>Cricket</translation>
+    </message>
+    <message>
+        <source>Fantasy-Sport</source>
+        <translation>Fantasy Sports</translation>
+    </message>
+    <message>
+        <source>American Football</source>
+        <translation>Football</translation>
+    </message>
+    <message>
+        <source>Golf</source>
+        <translation>Golf</translation>
+    </message>
+    <message>
+        <source>Eishockey</source>
+        <translation>Hockey</translation>
+    </message>
+    <message>
+        <source>Rugby</source>
+        <translation>Rugby</translation>
+    </message>
+    <message>
+        <source>Laufen</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Fußball</source>
+        <translation>Soccer</translation>
+    </message>
+    <message>
+        <source>Schwimmen</source>
+        <translation>Swimming</translation>
+    </message>
+    <message>
+        <source>Tennis</source>
+        <translation>Tennis</translation>
+    </message>
+    <message>
+        <source>Volleyball</source>
+        <translation>Volleyball</translation>
+    </message>
+    <message>
+        <source>Wildnis</source>
+        <translation>Wilderness</translation>
+    </message>
+    <message>
+        <source>Wrestling</source>
+        <translation>Wrestling</translation>
+    </message>
+    <message>
+        <source>After-Shows</source>
+        <translation>After Shows</translation>
+    </message>
+    <message>
+        <source>Filmgeschichte</source>
+        <translation>Film History</translation>
+    </message>
+    <message>
+        <source>Filminterviews</source>
+        <translation>Film Interviews</translation>
+    </message>
+    <message>
+        <source>Filmkritiken</source>
+        <translation>Film Reviews</translation>
+    </message>
+    <message>
+        <source>TV-Kritiken</source>
+        <translation>TV Reviews</translation>
+    </message>
+</context>
+<context>
     <name>PodcastIndexChannelPage</name>
     <message>
         <source>Personen</source>
@@ -2182,6 +2637,298 @@ Save anyway?</translation>
     <message>
         <source>Eigener Wert</source>
         <translation>Custom value</translation>
+    </message>
+    <message>
+        <source>Direktor</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Regieassistent</source>
+        <translation>Assistant Director</translation>
+    </message>
+    <message>
+        <source>Produktionsleiter</source>
+        <translation>Executive Producer</translation>
+    </message>
+    <message>
+        <source>Senior Produzent</source>
+        <translation>Senior Producer</translation>
+    </message>
+    <message>
+        <source>Produzent</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Associate Producer</source>
+        <translation>Associate Producer</translation>
+    </message>
+    <message>
+        <source>Development Producer</source>
+        <translation>Development Producer</translation>
+    </message>
+    <message>
+        <source>Creative Director</source>
+        <translation>Creative Director</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Co-Moderator</source>
+        <translation>Co-Host</translation>
+    </message>
+    <message>
+        <source>Gastmoderator</source>
+        <translation>Guest Host</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Synchronsprecher</source>
+        <translation>Voice Actor</translation>
+    </message>
+    <message>
+        <source>Erzähler</source>
+        <translation>Narrator</translation>
+    </message>
+    <message>
+        <source>Ansager</source>
+        <translation>Announcer</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>Reporter</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Redaktionsleiter</source>
+        <translation>Editorial Director</translation>
+    </message>
+    <message>
+        <source>Co-Autor</source>
+        <translation>Co-Writer</translation>
+    </message>
+    <message>
+        <source>Autor (Schreiben)</source>
+        <translation>Writer</translation>
+    </message>
+    <message>
+        <source>Songschreiber</source>
+        <translation>Songwriter</translation>
+    </message>
+    <message>
+        <source>Gastautor</source>
+        <translation>Guest Writer</translation>
+    </message>
+    <message>
+        <source>Story Editor</source>
+        <translation>Story Editor</translation>
+    </message>
+    <message>
+        <source>Leitender Redakteur</source>
+        <translation>Managing Editor</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Script Editor</translation>
+    </message>
+    <message>
+        <source>Drehbuchkoordinator</source>
+        <translation>Script Coordinator</translation>
+    </message>
+    <message>
+        <source>Rechercheur</source>
+        <translation>Researcher</translation>
+    </message>
+    <message>
+        <source>Redakteur</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Faktenprüfer</source>
+        <translation>Fact Checker</translation>
+    </message>
+    <message>
+        <source>Übersetzer</source>
+        <translation>Translator</translation>
+    </message>
+    <message>
+        <source>Transkriptor</source>
+        <translation>Transcriber</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Studiokoordinator</source>
+        <translation>Studio Coordinator</translation>
+    </message>
+    <message>
+        <source>Technischer Direktor</source>
+        <translation>Technical Director</translation>
+    </message>
+    <message>
+        <source>Technischer Leiter</source>
+        <translation>Technical Manager</translation>
+    </message>
+    <message>
+        <source>Tontechniker</source>
+        <translation>Audio Engineer</translation>
+    </message>
+    <message>
+        <source>Remote Tontechniker</source>
+        <translation>Remote Recording Engineer</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitungstechniker</source>
+        <translation>Post Production Engineer</translation>
+    </message>
+    <message>
+        <source>Audio Editor</source>
+        <translation>Audio Editor</translation>
+    </message>
+    <message>
+        <source>Sound Designer</source>
+        <translation>Sound Designer</translation>
+    </message>
+    <message>
+        <source>Geräuschemacher</source>
+        <translation>Foley Artist</translation>
+    </message>
+    <message>
+        <source>Komponist</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Themenmusik</source>
+        <translation>Theme Music</translation>
+    </message>
+    <message>
+        <source>Musikproduktion</source>
+        <translation>Music Production</translation>
+    </message>
+    <message>
+        <source>Music Contributor</source>
+        <translation>Music Contributor</translation>
+    </message>
+    <message>
+        <source>Produktionskoordinator</source>
+        <translation>Production Coordinator</translation>
+    </message>
+    <message>
+        <source>Buchungskoordinator</source>
+        <translation>Booking Coordinator</translation>
+    </message>
+    <message>
+        <source>Produktionsassistent</source>
+        <translation>Production Assistant</translation>
+    </message>
+    <message>
+        <source>Content Manager</source>
+        <translation>Content Manager</translation>
+    </message>
+    <message>
+        <source>Marketing Manager</source>
+        <translation>Marketing Manager</translation>
+    </message>
+    <message>
+        <source>Vertriebsmitarbeiter</source>
+        <translation>Sales Representative</translation>
+    </message>
+    <message>
+        <source>Sales Manager</source>
+        <translation>Sales Manager</translation>
+    </message>
+    <message>
+        <source>Grafikdesigner</source>
+        <translation>Graphic Designer</translation>
+    </message>
+    <message>
+        <source>Cover Art Designer</source>
+        <translation>Cover Art Designer</translation>
+    </message>
+    <message>
+        <source>Social Media Manager</source>
+        <translation>Social Media Manager</translation>
+    </message>
+    <message>
+        <source>Berater</source>
+        <translation>Consultant</translation>
+    </message>
+    <message>
+        <source>Praktikant</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Kameramann</source>
+        <translation>Camera Operator</translation>
+    </message>
+    <message>
+        <source>Lichtdesigner</source>
+        <translation>Lighting Designer</translation>
+    </message>
+    <message>
+        <source>Kameraführer</source>
+        <translation>Camera Grip</translation>
+    </message>
+    <message>
+        <source>Kameraassistent</source>
+        <translation>Assistant Camera</translation>
+    </message>
+    <message>
+        <source>Redakteurassistent</source>
+        <translation>Assistant Editor</translation>
+    </message>
+    <message>
+        <source>Kreative Leitung</source>
+        <translation>Creative Direction</translation>
+    </message>
+    <message>
+        <source>Besetzung</source>
+        <translation>Cast</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Audioproduktion</source>
+        <translation>Audio Production</translation>
+    </message>
+    <message>
+        <source>Audio Nachbearbeitung</source>
+        <translation>Audio Post-Production</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Visuals</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Misc.</translation>
+    </message>
+    <message>
+        <source>Videoproduktion</source>
+        <translation>Video Production</translation>
+    </message>
+    <message>
+        <source>Videonachbearbeitung</source>
+        <translation>Video Post-Production</translation>
     </message>
 </context>
 <context>
@@ -3824,10 +4571,6 @@ Nothing was changed on the server.</translation>
         <translation>Archive</translation>
     </message>
     <message>
-        <source>Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?</source>
-        <translation>Do you really want to delete the selected entry(s)?</translation>
-    </message>
-    <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden: %2</source>
         <translation>The file &quot;%1&quot; cannot be created: %2</translation>
     </message>
@@ -4132,6 +4875,18 @@ Nothing was changed on the server.</translation>
         <translation>Free texts for other services, e.g. a verification code with the purpose &quot;verify&quot;</translation>
     </message>
     <message>
+        <source>Möchten Sie den markierten Eintrag wirklich löschen?</source>
+        <translation>Do you really want to delete the selected entry?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die %1 markierten Einträge wirklich löschen?</source>
+        <translation>Do you really want to delete the %1 selected entries?</translation>
+    </message>
+    <message>
+        <source>Das Logo ist %1 × %2 Pixel groß. RSS erlaubt höchstens %3 × %4 Pixel; eingetragen ist die größte Größe mit demselben Seitenverhältnis, %5 × %6 Pixel. Feedreader zeigen das Logo in dieser Größe.</source>
+        <translation>The logo is %1 × %2 pixels. RSS allows at most %3 × %4 pixels; entered is the largest size with the same aspect ratio, %5 × %6 pixels. Feed readers show the logo at this size.</translation>
+    </message>
+    <message>
         <source>Die Empfänger der Beträge mit Typ (&quot;node&quot; oder &quot;lnaddress&quot;), Adresse und ihrem Anteil. Der Anteil ist eine ganze Zahl: Jeder Empfänger erhält seinen Teil an der Summe aller Anteile (190, 152 und 38 teilen wie 50, 40 und 10). Eine Gebühr wird mit ihrem Teil vor der Aufteilung abgezogen</source>
         <translation>The recipients of the payments with type (&quot;node&quot; or &quot;lnaddress&quot;), address and their split. The split is a whole number of shares: each recipient gets its part of all shares (190, 152 and 38 pay as 50, 40 and 10). A fee takes its part before the rest is split</translation>
     </message>
@@ -4339,14 +5094,6 @@ Nothing was changed on the server.</translation>
         <translation>Convert a size into bytes</translation>
     </message>
     <message>
-        <source>&amp;MIME-Type:</source>
-        <translation>&amp;MIME type:</translation>
-    </message>
-    <message>
-        <source>Größe, MIME-Type und Länge aus der Mediendatei übernehmen</source>
-        <translation>Take the size, MIME type and length from the media file</translation>
-    </message>
-    <message>
         <source>Upload-A&amp;ssistent</source>
         <translation>Upload A&amp;ssistant</translation>
     </message>
@@ -4471,10 +5218,6 @@ Nothing was changed on the server.</translation>
         <translation>Episode &amp;type:</translation>
     </message>
     <message>
-        <source>full: eine normale Folge, trailer: eine Vorschau, bonus: zusätzliches Material</source>
-        <translation>full: a regular episode, trailer: a preview, bonus: extra material</translation>
-    </message>
-    <message>
         <source>S&amp;taffel:</source>
         <translation>Sea&amp;son:</translation>
     </message>
@@ -4529,6 +5272,38 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Podcasting 2.0</source>
         <translation>Podcasting 2.0</translation>
+    </message>
+    <message>
+        <source>&amp;MIME-Typ:</source>
+        <translation>&amp;MIME type:</translation>
+    </message>
+    <message>
+        <source>Größe, MIME-Typ und Länge aus der Mediendatei übernehmen</source>
+        <translation>Take size, MIME type and length from the media file</translation>
+    </message>
+    <message>
+        <source>Normale Folge, Trailer (eine Vorschau) oder Bonus (zusätzliches Material); in den Feed geschrieben als full, trailer oder bonus</source>
+        <translation>Full episode, trailer (a preview) or bonus (extra material); written into the feed as full, trailer or bonus</translation>
+    </message>
+    <message>
+        <source>Normale Folge</source>
+        <translation>Full episode</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag hat schon eine GUID. Feedreader und Verzeichnisse halten ihn mit einer neuen GUID für einen neuen Eintrag.
+
+Möchten Sie die GUID ersetzen?</source>
+        <translation>This entry already has a GUID. Feed readers and directories take it for a new entry once it has a new GUID.
+
+Do you want to replace the GUID?</translation>
     </message>
 </context>
 <context>
@@ -4702,14 +5477,6 @@ Nothing was changed on the server.</translation>
         <translation>Browser Preview</translation>
     </message>
     <message>
-        <source>Online-Feed-Validierung</source>
-        <translation>Online Feed Validation</translation>
-    </message>
-    <message>
-        <source>Ihren Feed mithilfe des W3C Feed-Validators überprüfen</source>
-        <translation>Check your feed with the W3C Feed Validator</translation>
-    </message>
-    <message>
         <source>Feed veröffentlichen</source>
         <translation>Publish Feed</translation>
     </message>
@@ -4748,10 +5515,6 @@ Nothing was changed on the server.</translation>
     <message>
         <source>RSS Advisory Board (RSS-Spezifikationen)</source>
         <translation>RSS Advisory Board (RSS Specifications)</translation>
-    </message>
-    <message>
-        <source>Über...</source>
-        <translation>About...</translation>
     </message>
     <message>
         <source>Feed-Eigenschaften</source>
@@ -4897,6 +5660,62 @@ Nothing was changed on the server.</translation>
         <source>Feed im Format %1 (*.xml *.rss)</source>
         <translation>%1 feed (*.xml *.rss)</translation>
     </message>
+    <message>
+        <source>Im Standardformat</source>
+        <translation>In the Default Format</translation>
+    </message>
+    <message>
+        <source>Neuer Feed im Standardformat</source>
+        <translation>New feed in the default format</translation>
+    </message>
+    <message>
+        <source>Feed prüfen</source>
+        <translation>Check Feed</translation>
+    </message>
+    <message>
+        <source>Den Feed auf Fehler prüfen, die Feedreader und Verzeichnisse stören</source>
+        <translation>Check the feed for faults that trouble feed readers and directories</translation>
+    </message>
+    <message>
+        <source>Beim W3C-Validator prüfen (online)</source>
+        <translation>Check with the W3C Validator (online)</translation>
+    </message>
+    <message>
+        <source>Ihren Feed mithilfe des W3C Feed-Validators im Webbrowser überprüfen</source>
+        <translation>Check your feed with the W3C feed validator in the web browser</translation>
+    </message>
+    <message>
+        <source>Aus Tabelle importieren …</source>
+        <translation>Import from Table …</translation>
+    </message>
+    <message>
+        <source>Einträge aus einer Tabelle (Excel, OpenDocument, CSV) importieren</source>
+        <translation>Import entries from a table (Excel, OpenDocument, CSV)</translation>
+    </message>
+    <message>
+        <source>Als Tabelle exportieren …</source>
+        <translation>Export as Table …</translation>
+    </message>
+    <message>
+        <source>Die Einträge als Tabelle (Excel oder CSV) exportieren</source>
+        <translation>Export the entries as a table (Excel or CSV)</translation>
+    </message>
+    <message>
+        <source>Über Castrel …</source>
+        <translation>About Castrel …</translation>
+    </message>
+    <message>
+        <source>Über Castrel</source>
+        <translation>About Castrel</translation>
+    </message>
+    <message>
+        <source>-repariert</source>
+        <translation>-repaired</translation>
+    </message>
+    <message>
+        <source>%1 verlangt ein Logo. Castrel legt es leer an: Tragen Sie danach unter „Logo-Eigenschaften“ Adresse, Titel und Link des Logos ein. Bis dahin meldet „Feed prüfen“ sie als fehlend.</source>
+        <translation>%1 requires a logo. Castrel adds it empty: enter the logo&apos;s address, title and link under “Logo Properties” afterwards. Until then “Check Feed” reports them as missing.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSettings</name>
@@ -4979,14 +5798,6 @@ Nothing was changed on the server.</translation>
     <message>
         <source>Port:</source>
         <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Basic Authentication erforderlich</source>
-        <translation>Basic authentication required</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Username:</translation>
     </message>
     <message>
         <source>Passwort:</source>
@@ -5143,6 +5954,14 @@ Nothing was changed on the server.</translation>
     <message>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Proxy verlangt Benutzername und Passwort (Basic-Authentifizierung)</source>
+        <translation>Proxy requires user name and password (basic authentication)</translation>
+    </message>
+    <message>
+        <source>Benutzername:</source>
+        <translation>User name:</translation>
     </message>
     <message>
         <source>Nie</source>
@@ -5421,10 +6240,6 @@ Details: %2</translation>
         <translation>Upload Assistant</translation>
     </message>
     <message>
-        <source>Wählen Sie die Mediendatei, die Sie hochladen und auf die der Anhang verweisen soll. Der Assistent liest Dateigröße, MIME-Type und Länge aus der Datei und setzt die URL aus der Ordner-Adresse und dem Dateinamen zusammen.</source>
-        <translation>Choose the media file that you will upload and that the enclosure should point to. The assistant reads the file size, MIME type and length from the file and builds the URL from the folder address and the file name.</translation>
-    </message>
-    <message>
         <source>&amp;Mediendatei:</source>
         <translation>&amp;Media file:</translation>
     </message>
@@ -5455,10 +6270,6 @@ Details: %2</translation>
     <message>
         <source>Dateigröße:</source>
         <translation>File size:</translation>
-    </message>
-    <message>
-        <source>MIME-Type:</source>
-        <translation>MIME type:</translation>
     </message>
     <message>
         <source>Länge:</source>
@@ -5535,6 +6346,14 @@ Details: %2</translation>
     <message>
         <source>Das Hochladen ist fehlgeschlagen: &quot;%1&quot; ist nicht auf %2.</source>
         <translation>The upload failed: &quot;%1&quot; is not on %2.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Mediendatei, die Sie hochladen und auf die der Anhang verweisen soll. Der Assistent liest Dateigröße, MIME-Typ und Länge aus der Datei und setzt die URL aus der Ordner-Adresse und dem Dateinamen zusammen.</source>
+        <translation>Choose the media file to upload and the enclosure to point to. The assistant reads file size, MIME type and length from the file and puts the URL together from the folder address and the file name.</translation>
+    </message>
+    <message>
+        <source>MIME-Typ:</source>
+        <translation>MIME type:</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,8 @@ void NetworkTest::open_in_browser_reports_failures()
     QVERIFY(text.contains(QStringLiteral("„xdg-open“")));
     QVERIFY(text.contains(QStringLiteral("xdg-settings set default-web-browser")));
     QVERIFY(!text.contains(QStringLiteral("Fehler Nr.")));
+    // Nothing is left to cancel: the box only says so.
+    QCOMPARE(MessageBox::lastButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 void NetworkTest::temp_directory_is_private_data()

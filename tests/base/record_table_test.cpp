@@ -9,6 +9,7 @@
 
 #include "base/record_table.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -214,6 +215,49 @@ private slots:
         m_table->setCurrentRow(0);
         button("btnRemoveRecord")->click();
         QCOMPARE(m_table->sumText(), QStringLiteral("Summe der Anteile: 50"));
+    }
+
+    // The columns share the width by what they hold: a long address is not cut while a
+    // short column stays wide and empty, no caption is cut, and the columns fill the view.
+    void columnsShareTheWidthByContent()
+    {
+        m_shares[0].Name = "https://example.org/ein/recht/langer/pfad/zu/einer/person";
+        m_table->reload();
+        m_table->resize(900, 200);
+        QCoreApplication::processEvents();
+        QHeaderView *header = view()->horizontalHeader();
+        QVERIFY(!header->stretchLastSection());
+        QVERIFY(!header->highlightSections()); // a bold caption would no longer fit
+        const QFontMetrics metrics(view()->font());
+        QVERIFY(header->sectionSize(0) >=
+                metrics.horizontalAdvance(QString::fromStdString(m_shares[0].Name)));
+        for (int column = 1; column < 3; ++column) {
+            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+            QVERIFY2(header->sectionSize(column) < header->sectionSize(0),
+                     qPrintable(QString::number(column)));
+        }
+        QCOMPARE(header->length(), view()->viewport()->width());
+    }
+
+    // A choice shown in the interface language is written as its slug; a value that is
+    // none of the choices is shown and kept as it is.
+    void choicesAreShownByNameAndWrittenAsSlugs()
+    {
+        m_shares = {{"host", "", ""}, {"eigene Rolle", "", ""}};
+        m_table->setColumns({{QStringLiteral("Rolle"),
+                              RecordColumnKind::Choice,
+                              {QStringLiteral("host"), QStringLiteral("guest")},
+                              QStringLiteral("Role"),
+                              {QStringLiteral("Moderator"), QStringLiteral("Gast")}},
+                             {QStringLiteral("Anteil"), RecordColumnKind::Text, {}},
+                             {QStringLiteral("Gebühr"), RecordColumnKind::Text, {}}});
+        m_table->bind(m_shares, members());
+        QCOMPARE(view()->item(0, 0)->text(), QStringLiteral("Moderator"));
+        QCOMPARE(view()->item(1, 0)->text(), QStringLiteral("eigene Rolle"));
+        view()->item(1, 0)->setText(QStringLiteral("Gast"));
+        QCOMPARE(m_shares[1].Name, "guest");
+        view()->item(0, 0)->setText(QStringLiteral("Moderator"));
+        QCOMPARE(m_shares[0].Name, "host");
     }
 };
 

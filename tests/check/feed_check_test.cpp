@@ -643,6 +643,24 @@ TEST(FeedCheckBroken, MessagesNameTheValue)
     EXPECT_EQ(findings[0].item, 0);
 }
 
+// An empty field is one finding that says it is empty, not a value called wrong twice.
+TEST(FeedCheckBroken, AnEmptyEnclosureFieldIsOneFinding)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"type=\"audio/mpeg\"", "rss-enclosure-type-missing"},
+        {"length=\"1234567\"", "rss-enclosure-length-missing"},
+    };
+    for (const auto &[attribute, rule] : cases) {
+        SCOPED_TRACE(rule);
+        const std::string name(attribute, std::string_view(attribute).find('='));
+        const std::string text = replaced(kCleanPodcast, attribute, name + "=\"\"");
+        const auto findings = check(text, kAll);
+        ASSERT_EQ(findings.size(), 1u) << describe(findings);
+        EXPECT_EQ(std::string_view(findings[0].rule->id), rule);
+        EXPECT_EQ(findings[0].Message().find("„“"), std::string::npos) << findings[0].Message();
+    }
+}
+
 TEST(FeedCheckBroken, OnlyWhatTheTypeWritesIsChecked)
 {
     // RSS 0.91 writes no GUID, no author and no enclosure: their values do not count.

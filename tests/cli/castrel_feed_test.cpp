@@ -18,6 +18,16 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using castrel::test::data;
 using castrel::test::readFile;
+
+namespace {
+// A text with CR LF line ends as a file with LF line ends holds it.
+std::string withLf(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+} // namespace
 using castrel::test::Result;
 using castrel::test::writeFile;
 using Tool = castrel::test::ToolRun;
@@ -386,7 +396,8 @@ TEST_F(Tool, KeptPartsSurviveRoundtripDumpAndBuild)
                   "XML": "<!-- der Trailer bleibt immer oben -->\n<?hoster-stats id=\"trailer\"?>"})"));
     writeFile(path("model.json"), dump.out);
     ASSERT_EQ(run({"build", path("model.json"), path("built.xml")}, "CET-1").status, 0);
-    EXPECT_EQ(readFile(path("built.xml")), written);
+    // A built file is new and gets CR LF; the roundtrip kept the input's LF.
+    EXPECT_EQ(withLf(readFile(path("built.xml"))), written);
 
     // A script adds a part of its own.
     Json edited = model;
@@ -429,7 +440,8 @@ TEST_F(Tool, RoundtripAndConversionsAreByteExact)
         const Result r = run(args, "UTC0");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(r.out.empty());
-        EXPECT_EQ(readFile(path("out.xml")), readFile(data(expected))) << expected;
+        // The input has LF line ends, and so has what is written of it.
+        EXPECT_EQ(readFile(path("out.xml")), withLf(readFile(data(expected)))) << expected;
     }
     // A written file reads back into a model that writes the same bytes again, even where
     // a CDATA title comes back with the line break and indent around it (trimmed on writing).
@@ -441,7 +453,7 @@ TEST_F(Tool, RoundtripAndConversionsAreByteExact)
     }
     // No generator is stamped: the example comes back exactly.
     ASSERT_EQ(run({"roundtrip", data("example-14-lines/input.xml"), path("out.xml")}).status, 0);
-    EXPECT_EQ(readFile(path("out.xml")), readFile(data("example-14-lines/expected.xml")));
+    EXPECT_EQ(readFile(path("out.xml")), withLf(readFile(data("example-14-lines/expected.xml"))));
 }
 
 TEST_F(Tool, RoundtripOverwritesInPlace)

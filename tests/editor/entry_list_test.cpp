@@ -31,6 +31,8 @@ private slots:
     void init();
     void cleanup();
     void add_puts_a_new_entry_on_top();
+    void a_new_entry_not_taken_over_is_gone_data();
+    void a_new_entry_not_taken_over_is_gone();
     void delete_asks_first_data();
     void delete_asks_first();
     void delete_key_and_context_menu_data();
@@ -54,6 +56,8 @@ private:
     }
     /// Closes the next modal dialog (the entry editor) with reject.
     void rejectNextDialog();
+    /// Closes the next entry editor with the named button.
+    void clickInNextDialog(const QString &button);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<OpenDocument> m_doc;
@@ -111,15 +115,35 @@ void EntryListTest::rejectNextDialog()
     timer->start(50);
 }
 
+void EntryListTest::clickInNextDialog(const QString &name)
+{
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, timer, name] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            ++m_dialogsClosed;
+            dialog->findChild<QPushButton *>(name)->click();
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
+}
+
 void EntryListTest::add_puts_a_new_entry_on_top()
 {
     openWithTitles({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     TfrmEditor *editor = m_doc->editor();
-    rejectNextDialog();
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    clickInNextDialog(QStringLiteral("btnApply"));
     const castrel::TDateTime before = castrel::NowLocal();
     button("ToolButton1")->click();
-    QCOMPARE(m_dialogsClosed, 1); // the entry editor opened on it; cancelling keeps the entry
+    QCOMPARE(m_dialogsClosed, 1); // the entry editor opened on it
+    QVERIFY(editor->IsModified());
     QCOMPARE(titles(), (QStringList{"Neuer Eintrag", "A", "B", "C"}));
+    // The keyboard goes on in the list, on the new entry.
+    auto *list = editor->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QCOMPARE(list->currentIndex().row(), 0);
     const TFeedItem &item = m_doc->items().Items(0);
     QVERIFY(item.pubDate >= before - 1.0 / 86400);
     QCOMPARE(editor->selectedRows(), QList<int>{0});
@@ -128,6 +152,41 @@ void EntryListTest::add_puts_a_new_entry_on_top()
     for (int row = 0; row < 4; ++row)
         QCOMPARE(model->data(model->index(row, EntryListModel::ColNumber), Qt::DisplayRole).toInt(),
                  row + 1);
+}
+
+// "Abbrechen" or Escape in the entry editor of a new entry: the entry goes again, and the
+// document is as it was, unchanged when it was unchanged, with the selection it had.
+void EntryListTest::a_new_entry_not_taken_over_is_gone_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("modifiedBefore");
+    QTest::newRow("Abbrechen") << false << false;
+    QTest::newRow("Escape") << true << false;
+    QTest::newRow("Escape, changed before") << true << true;
+}
+
+void EntryListTest::a_new_entry_not_taken_over_is_gone()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, modifiedBefore);
+    openWithTitles({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    TfrmEditor *editor = m_doc->editor();
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    m_doc->document().setModified(modifiedBefore);
+    editor->selectRows({1});
+    if (escape)
+        rejectNextDialog();
+    else
+        clickInNextDialog(QStringLiteral("btnCancel"));
+    button("ToolButton1")->click();
+    QCOMPARE(m_dialogsClosed, 1);
+    QCOMPARE(titles(), (QStringList{"A", "B", "C"}));
+    QCOMPARE(editor->IsModified(), modifiedBefore);
+    QCOMPARE(editor->selectedRows(), QList<int>{1});
+    QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: 3"));
+    auto *list = editor->findChild<QTreeView *>(QStringLiteral("lvFeedItems"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
 }
 
 void EntryListTest::delete_asks_first_data()
@@ -150,13 +209,19 @@ void EntryListTest::delete_asks_first()
     button("ToolButton4")->click();
     QCOMPARE(MessageBox::count(), 1);
     QCOMPARE(MessageBox::lastText(),
-             QStringLiteral("Möchten Sie die makierte(n) Nachricht(en) wirklich löschen?"));
+             QStringLiteral("Möchten Sie die 2 markierten Einträge wirklich löschen?"));
     QCOMPARE(titles(), remaining);
     QCOMPARE(m_doc->statusText(2), QStringLiteral("Einträge: %1").arg(remaining.size()));
+    // One entry is one entry.
+    editor->selectRows({0});
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    button("ToolButton4")->click();
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Möchten Sie den markierten Eintrag wirklich löschen?"));
     // Nothing selected: no question at all.
     editor->ClearEntrySelection();
     button("ToolButton4")->click();
-    QCOMPARE(MessageBox::count(), 1);
+    QCOMPARE(MessageBox::count(), 2);
 }
 
 void EntryListTest::delete_key_and_context_menu_data()

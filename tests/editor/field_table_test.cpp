@@ -289,8 +289,10 @@ void FieldTableTest::every_entry_field_is_bound_to_the_copy_until_applied()
             edit->setText(text);
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
             memo->setPlainText(text);
-        else if (auto *combo = qobject_cast<QComboBox *>(control))
+        else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->isEditable())
             combo->setCurrentText(text);
+        else if (combo) // a choice of defined values
+            combo->setCurrentIndex(combo->currentIndex() == 1 ? 2 : 1);
         else if (auto *box = qobject_cast<QCheckBox *>(control))
             box->toggle();
         else if (auto *date = qobject_cast<QDateTimeEdit *>(control)) {

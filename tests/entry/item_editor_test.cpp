@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -125,8 +126,8 @@ private slots:
         control<QCheckBox>(dialog, "chbPodcastExplicit")->setChecked(true);
         control<QCheckBox>(dialog, "chbPodcastBlock")->setChecked(true);
         setText(dialog, "editPodcastTitle", "AT");
-        control<QComboBox>(dialog, "cbPodcastEpisodeType")
-            ->setCurrentText(QStringLiteral("trailer"));
+        auto *episodeType = control<QComboBox>(dialog, "cbPodcastEpisodeType");
+        episodeType->setCurrentIndex(episodeType->findData(QStringLiteral("trailer")));
         setText(dialog, "editPodcastSeason", "3");
         setText(dialog, "editPodcastEpisode", "14");
         setText(dialog, "editPodcastImage", "IM");
@@ -192,7 +193,11 @@ private slots:
                  QStringLiteral("https://example.com/media/folge12.json"));
         auto *episodeType = control<QComboBox>(dialog, "cbPodcastEpisodeType");
         QCOMPARE(episodeType->currentText(), QStringLiteral("Sonderfolge"));
-        QVERIFY(episodeType->findText(QStringLiteral("trailer")) >= 0);
+        // Apple's words are shown in the interface language.
+        QCOMPARE(episodeType->itemText(episodeType->findData(QStringLiteral("full"))),
+                 QStringLiteral("Normale Folge"));
+        QCOMPARE(episodeType->itemText(episodeType->findData(QStringLiteral("trailer"))),
+                 QStringLiteral("Trailer"));
         QCOMPARE(transcripts->item(0, 1)->text(), QStringLiteral("text/x-eigen"));
         dialog.SaveItem(index);
         QVERIFY(sameItem(items().Items(index), entry));
@@ -313,19 +318,117 @@ private slots:
         QVERIFY(sameItem(items().Items(index), original));
     }
 
-    void enterDoesNotCloseTheDialog()
+    // Return accepts from a single-line field, as in every dialog, and presses a focused
+    // button of either kind instead.
+    void returnAcceptsOrPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("result");
+        QTest::newRow("title") << "editFeedItemTitle" << false << int(QDialog::Accepted);
+        QTest::newRow("date") << "dtpDate" << false << int(QDialog::Accepted);
+        QTest::newRow("cancel button") << "btnCancel" << false << int(QDialog::Rejected);
+        QTest::newRow("tool button") << "btnCreateGUID" << true << 0;
+    }
+    void returnAcceptsOrPressesTheFocusedButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        QFETCH(int, result);
+        openFeed(TFeedType::xtRSS20);
+        castrel::TFeedItem entry = fullItem();
+        entry.GUID.clear();
+        const int index = addItem(entry);
+        TfrmItemEditor dialog(items(), feedType());
+        dialog.LoadItem(index);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *target = dialog.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        MessageBox::clearAnswers();
+        MessageBox::resetCount();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.isVisible(), open);
+        QCOMPARE(dialog.result(), result);
+        QCOMPARE(MessageBox::count(), 0);
+        if (open) // the tool button made a GUID
+            QTRY_VERIFY(!text(dialog, "editGUID").isEmpty());
+    }
+
+    // No control keeps Escape, Ctrl+Tab or Tab from the dialog: the description's code view
+    // neither (it would type a tab character), nor a date box or a text box.
+    void keysWorkFromEveryControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        for (const char *name : {"editFeedItemTitle", "CodeEditor", "memoCategories", "dtpDate",
+                                 "cbPodcastEpisodeType"})
+            QTest::newRow(name) << name;
+    }
+    void keysWorkFromEveryControl()
+    {
+        QFETCH(QString, focus);
+        openFeed(TFeedType::xtPodcast);
+        const int index = addItem(fullItem());
+        TfrmItemEditor dialog(items(), feedType());
+        dialog.LoadItem(index);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *pages = control<QTabWidget>(dialog, "PageControl");
+        auto *target = dialog.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        for (QWidget *page = target; page; page = page->parentWidget()) {
+            if (pages->indexOf(page) >= 0)
+                pages->setCurrentWidget(page);
+        }
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        const int page = pages->currentIndex();
+
+        // Ctrl+Tab and Ctrl+PgDn turn the pages forward, Ctrl+Shift+Tab and Ctrl+PgUp back.
+        auto press = [&dialog](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &dialog, key, modifiers);
+        };
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(pages->currentIndex() != page);
+        press(Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), page);
+        press(Qt::Key_PageDown, Qt::ControlModifier);
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages->currentIndex(), page);
+        target->setFocus();
+
+        MessageBox::clearAnswers();
+        MessageBox::resetCount();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(MessageBox::count(), 0);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // Tab leaves the description's code view both ways without typing into it.
+    void tabLeavesTheCodeView()
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(fullItem());
         TfrmItemEditor dialog(items(), feedType());
         dialog.LoadItem(index);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *title = control<QLineEdit>(dialog, "editFeedItemTitle");
-        title->setFocus();
-        QTest::keyClick(title, Qt::Key_Return);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.result(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *code = control<CodeEditorView>(dialog, "CodeEditor");
+        const QString before = code->text();
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_Tab);
+        QCOMPARE(code->text(), before);
+        QVERIFY(QApplication::focusWidget() != code);
+        QVERIFY(!code->isAncestorOf(QApplication::focusWidget()));
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(code->text(), before);
+        QVERIFY(QApplication::focusWidget() != code);
+        QVERIFY(!code->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!dialog.IsModified());
     }
 
     void loadedControlsAreNoChange_data() { roundTripLeavesEveryTypeUnchanged_data(); }
@@ -489,7 +592,9 @@ private slots:
         QVERIFY(!control<QCheckBox>(dialog, "chbDate")->isChecked());
     }
 
-    void guidsAreNewRegistryFormTexts()
+    // The button makes a GUID of the form a new entry gets, and asks before it replaces
+    // one: readers take an entry with a new GUID for a new entry.
+    void guidsAreNewEntryFormAndReplacedOnlyWhenConfirmed()
     {
         openFeed(TFeedType::xtRSS20);
         const int index = addItem(TFeedItem());
@@ -498,16 +603,64 @@ private slots:
         auto *check = control<QCheckBox>(dialog, "chbGUIDIsPermaLink");
         check->setChecked(true);
         const QRegularExpression form(
-            QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+        MessageBox::clearAnswers();
+        MessageBox::resetCount();
         QTest::mouseClick(control<QToolButton>(dialog, "btnCreateGUID"), Qt::LeftButton);
+        QCOMPARE(MessageBox::count(), 0); // nothing to replace
         const QString first = text(dialog, "editGUID");
+        QVERIFY2(form.match(first).hasMatch(), qPrintable(first));
+
+        MessageBox::setNextAnswer(QMessageBox::No);
+        QTest::mouseClick(control<QToolButton>(dialog, "btnCreateGUID"), Qt::LeftButton);
+        QCOMPARE(MessageBox::count(), 1);
+        QCOMPARE(text(dialog, "editGUID"), first);
+
+        MessageBox::setNextAnswer(QMessageBox::Yes);
         QTest::mouseClick(control<QToolButton>(dialog, "btnCreateGUID"), Qt::LeftButton);
         const QString second = text(dialog, "editGUID");
-        QCOMPARE(first.size(), 38);
-        QVERIFY2(form.match(first).hasMatch(), qPrintable(first));
         QVERIFY2(form.match(second).hasMatch(), qPrintable(second));
         QVERIFY(first != second);
         QVERIFY(check->isChecked());
+    }
+
+    // The length field asks for HH:MM:SS: seconds from the file are shown so, and written
+    // back as they were read unless the user changes them.
+    void durationInSecondsIsShownAsHoursMinutesSeconds()
+    {
+        openFeed(TFeedType::xtPodcast);
+        castrel::TFeedItem entry = fullItem();
+        entry.PodcastDuration = "2712";
+        const int index = addItem(entry);
+        TfrmItemEditor dialog(items(), feedType());
+        dialog.LoadItem(index);
+        QCOMPARE(text(dialog, "editPodcastDuration"), QStringLiteral("00:45:12"));
+        QVERIFY(!dialog.IsModified());
+        dialog.SaveItem(index);
+        QCOMPARE(items().Items(index).PodcastDuration, std::string("2712"));
+        setText(dialog, "editPodcastDuration", QStringLiteral("01:00:00"));
+        QVERIFY(dialog.IsModified());
+        dialog.SaveItem(index);
+        QCOMPARE(items().Items(index).PodcastDuration, std::string("01:00:00"));
+    }
+
+    // The window grows with the user's wish and opens again at the size it was left at.
+    void editorIsResizableAndKeepsItsSize()
+    {
+        openFeed(TFeedType::xtPodcast);
+        const int index = addItem(fullItem());
+        QSize chosen;
+        {
+            TfrmItemEditor dialog(items(), feedType());
+            dialog.LoadItem(index);
+            QVERIFY(dialog.maximumSize().width() > 2000);
+            chosen = dialog.size() + QSize(300, 200);
+            dialog.resize(chosen);
+            dialog.done(QDialog::Rejected);
+        }
+        QCOMPARE(TfrmItemEditor::RememberedSize(), chosen);
+        TfrmItemEditor again(items(), feedType());
+        QCOMPARE(again.size(), chosen);
     }
 
     void sizeFieldTakesOnlyDigits()

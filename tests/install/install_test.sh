@@ -128,7 +128,7 @@ if [ "$mode" = lookups ]; then
     # (In English the templates' English copies in Templates/en.)
     listed_templates() { grep -E "\"$data/Templates(/en)?/?\"" trace.txt | grep -qv ENOENT; }
     # The start page loads the welcome page; then a new feed (Ctrl+N) and its code preview
-    # (Alt+C), whose stylesheet list comes from the Templates folder.
+    # (Ctrl+U), whose stylesheet list comes from the Templates folder.
     wait_for 90 read_welcome || true
     focus "$window"
     xdotool key --clearmodifiers ctrl+n

@@ -227,6 +227,18 @@ TEST(ChaptersJson, CheckFindsDoubtfulValues)
     }
 }
 
+// A chapter that ends after the next one begins: players would show both at once.
+TEST(ChaptersJson, CheckFindsOverlappingChapters)
+{
+    const ChaptersDocument document = ReadChaptersJson(R"({"version": "1.2.0", "chapters": [
+        {"startTime": 0, "endTime": 60}, {"startTime": 30, "endTime": 90},
+        {"startTime": 90, "endTime": 120}, {"startTime": 120}]})");
+    const std::vector<ChaptersFinding> findings = CheckChapters(document);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].chapter, 0);
+    EXPECT_EQ(findings[0].message, "Kapitel 1 endet erst nach dem Beginn des nächsten.");
+}
+
 TEST(ChapterTimes, FormatAndParse)
 {
     const std::pair<double, const char *> formatted[] = {

@@ -58,19 +58,39 @@ TEST(FeedConversion, PodcastToRss091NamesWhatItCannotCarry)
     const FeedConversion conversion = ConvertFeed(parser.Items(0), TFeedType::xtRSS091);
     const std::string lost = lostText(conversion);
     for (const char *expected :
-         {"channel/category 2\n", "category/@domain 1\n", "channel/itunes:author 1\n",
-          "channel/itunes:category 1\n", "itunes:category/@text 1\n", "item/author 1\n",
-          "item/guid 4\n", "guid/@isPermaLink 4\n", "item/pubDate 4\n", "item/enclosure 4\n",
-          "enclosure/@url 4\n", "item/itunes:duration 4\n"})
+         {"channel/category 2\n", "channel/itunes:author 1\n", "channel/itunes:category 1\n",
+          "item/author 1\n", "item/guid 4\n", "item/pubDate 4\n", "item/enclosure 4\n",
+          "item/itunes:duration 4\n"})
         EXPECT_NE(lost.find(expected), std::string::npos) << expected << " in\n" << lost;
     EXPECT_EQ(lost.find("channel/title"), std::string::npos) << lost;
     EXPECT_EQ(lost.find("item/link"), std::string::npos) << lost;
+    // A whole element is one line: its attributes and children go with it.
+    EXPECT_EQ(lost.find("/@"), std::string::npos) << lost;
+    EXPECT_EQ(lost.find("itunes:category/itunes:category"), std::string::npos) << lost;
 
     TFeedParser converted;
     ASSERT_EQ(converted.OpenData(conversion.text), 0);
     EXPECT_EQ(converted.Items(0).FeedInfos().FeedType, TFeedType::xtRSS091);
     EXPECT_EQ(converted.Items(0).FeedItems().Items(0).EnclosureURL, "");
     EXPECT_EQ(converted.Items(0).SaveToString(), conversion.text);
+}
+
+// RSS 0.91 requires a logo: a feed without one gets an empty "image", and the user is told.
+TEST(FeedConversion, NamesWhatTheTargetAdds)
+{
+    const std::string feed = R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss version="2.0"><channel><title>T</title><link>https://x.example/</link>
+<description>D</description><language>de</language><item><title>E</title>
+<enclosure url="https://x.example/1.mp3" length="1" type="audio/mpeg"/></item></channel></rss>)";
+    TFeedParser parser;
+    ASSERT_EQ(parser.OpenData(feed), 0);
+    const FeedConversion conversion = ConvertFeed(parser.Items(0), TFeedType::xtRSS091);
+    std::string added;
+    for (const LostPart &part : conversion.added)
+        added += part.place + " " + std::to_string(part.count) + "\n";
+    EXPECT_NE(added.find("channel/image 1\n"), std::string::npos) << added;
+    EXPECT_EQ(lostText(conversion), "item/enclosure 1\n");
+    EXPECT_TRUE(ConvertFeed(parser.Items(0), TFeedType::xtRSS20).added.empty());
 }
 
 TEST(FeedConversion, KeptNamespacedPartsAreNamedWhenAnOldFormatDropsThem)

@@ -183,3 +183,65 @@ TEST_F(FeedDocumentTest, LocationFollowsNewDownloadedRemoteAndReplaced)
 }
 
 } // namespace
+
+namespace {
+// Whether every line end of text is lineEnd ("\n" or "\r\n") and there is at least one.
+bool allLineEndsAre(const std::string &text, const std::string &lineEnd)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') {
+            if ((lineEnd == "\r\n") != (at > 0 && text[at - 1] == '\r'))
+                return false;
+            ++count;
+        } else if (text[at] == '\r' &&
+                   (lineEnd == "\n" || at + 1 == text.size() || text[at + 1] != '\n')) {
+            return false;
+        }
+    }
+    return count > 0;
+}
+} // namespace
+
+// A file keeps its line ends through open, edit, type change and save, whatever piece of
+// it the first line end falls into; a text's own line breaks follow the file.
+TEST_F(FeedDocumentTest, SavingKeepsTheLineEndsOfTheFileRead)
+{
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(lineEnd.size());
+        std::string text = kFeed;
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + lineEnd.size())) {
+            text.replace(at, 1, lineEnd);
+        }
+        const std::string file = path("feed.xml");
+        writeFile(file, text);
+        // The first line end is the 39th byte: the CR and the LF of a CR LF file fall into
+        // different pieces of 39 bytes.
+        for (const std::size_t chunk : {std::size_t{38}, std::size_t{39}, kXmlReadChunkSize}) {
+            TFeedParser parser;
+            ASSERT_EQ(parser.OpenFile(file, chunk), 0);
+            parser.Items(0).FeedInfos().Description = "eins\nzwei\r\ndrei\rvier";
+            const std::string written = parser.Items(0).SaveToString();
+            EXPECT_NE(written.find("eins" + lineEnd + "zwei" + lineEnd + "drei" + lineEnd + "vier"),
+                      std::string::npos)
+                << chunk << ": " << written;
+            EXPECT_TRUE(allLineEndsAre(written, lineEnd)) << chunk << ": " << written;
+        }
+
+        FeedDocument document;
+        ASSERT_EQ(document.open(file), 0);
+        document.feed().FeedInfos().Title = "Neu";
+        document.replace(document.feed().SaveToString(), std::nullopt);
+        document.save();
+        const std::string saved = readFile(file);
+        EXPECT_NE(saved.find("<title>Neu</title>" + lineEnd), std::string::npos) << saved;
+        EXPECT_TRUE(allLineEndsAre(saved, lineEnd)) << saved;
+    }
+
+    // A new file is written as ever.
+    FeedDocument fresh;
+    ASSERT_EQ(fresh.openNew(TFeedType::xtRSS20), 0);
+    fresh.saveAs(path("new.xml"));
+    EXPECT_TRUE(allLineEndsAre(readFile(path("new.xml")), "\r\n"));
+}

@@ -18,6 +18,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -823,6 +824,50 @@ TEST(Export, XlsxNumbersIgnoreAGermanLocale)
     EXPECT_TRUE(back.problems.empty());
     ASSERT_EQ(back.items.size(), 2u);
     EXPECT_NEAR(back.items[0]->pubDate, items[0]->pubDate, 1.0 / 86400 / 100);
+    fs::remove(file);
+}
+
+// A spreadsheet sums sizes and sorts by episode only over number cells; what is not a
+// plain whole number stays text and comes back as it was.
+TEST(Export, XlsxWritesNumericColumnsAsNumbers)
+{
+    std::vector<std::unique_ptr<TFeedItem>> items;
+    for (const auto &[size, duration, episode] :
+         {std::tuple{"24986239", "2712", "12"}, std::tuple{"1000", "1:02:03", "007"}}) {
+        auto item = std::make_unique<TFeedItem>();
+        item->Title = "4711"; // a text column keeps a number as text
+        item->EnclosureSize = size;
+        item->PodcastDuration = duration;
+        item->PodcastEpisode = episode;
+        item->PodcastSeason = "3";
+        items.push_back(std::move(item));
+    }
+    const fs::path file = scratchDir() / "zahlen.xlsx";
+    ExportEntries(file.string(), {items[0].get(), items[1].get()});
+    const SheetReadResult read = ReadSpreadsheetFile(file.string());
+    const ColumnMapping mapping = GuessColumnMapping(read.data);
+    auto cell = [&](std::size_t row, EntryField field) -> const SheetCell & {
+        const auto column = static_cast<std::size_t>(
+            std::find(mapping.columns.begin(), mapping.columns.end(), field) -
+            mapping.columns.begin());
+        return read.data.rows.at(row).at(column);
+    };
+    ASSERT_EQ(read.data.rows.size(), 3u);
+    EXPECT_EQ(cell(1, EntryField::EnclosureSize).number, 24986239.0);
+    EXPECT_EQ(cell(1, EntryField::Duration).number, 2712.0);
+    EXPECT_EQ(cell(1, EntryField::Episode).number, 12.0);
+    EXPECT_EQ(cell(1, EntryField::Season).number, 3.0);
+    EXPECT_EQ(cell(2, EntryField::EnclosureSize).number, 1000.0);
+    EXPECT_FALSE(cell(2, EntryField::Duration).number);
+    EXPECT_EQ(cell(2, EntryField::Duration).text, "1:02:03");
+    EXPECT_FALSE(cell(2, EntryField::Episode).number);
+    EXPECT_FALSE(cell(1, EntryField::Title).number);
+
+    const RowConversion back = ConvertRows(read.data, mapping);
+    EXPECT_TRUE(back.problems.empty());
+    ASSERT_EQ(back.items.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        expectSameEntry(*back.items[i], *items[i]);
     fs::remove(file);
 }
 

@@ -1,7 +1,7 @@
-// The feed check in the editor: "Online-Feed-Validierung" checks the open document with its
-// unsaved changes, the dock "Prüfergebnis" takes the user to each finding's field, Ctrl+V
-// still pastes, F7 checks again, the online box asks a local server, and the external
-// validator opens in the browser.
+// The feed check in the editor: "Feed prüfen" (F7) checks the open document with its unsaved
+// changes, the dock "Prüfergebnis" takes the user to each finding's field, Ctrl+V only
+// pastes, F7 checks again, the online box asks a local server, and the external validator
+// opens in the browser from its own command.
 #include "shell_test_support.h"
 
 #include "tests/support/http_test_server.h"
@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -306,7 +307,12 @@ void FeedCheckWindowTest::record_finding_selects_its_row_and_cell()
 void FeedCheckWindowTest::ctrl_v_pastes_in_text_fields()
 {
     action("actNewRSS20")->trigger();
-    QCOMPARE(action("actValidateFeed")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    // The check is "Feed prüfen" on F7 in the Feed menu, the validator an entry beside it.
+    QCOMPARE(action("actValidateFeed")->shortcut(), QKeySequence(Qt::Key_F7));
+    QCOMPARE(action("actValidateFeed")->text().remove(u'&'), QStringLiteral("Feed prüfen"));
+    auto *feedMenu = m_main->findChild<QMenu *>(QStringLiteral("mnuFeed"));
+    QVERIFY(feedMenu->actions().contains(action("actValidateFeed")));
+    QVERIFY(feedMenu->actions().contains(action("actOnlineValidation")));
     QApplication::clipboard()->setText(QStringLiteral("eingefügt"));
     auto *title = editorChild<QLineEdit>("editFeedTitle");
     title->clear();
@@ -316,13 +322,13 @@ void FeedCheckWindowTest::ctrl_v_pastes_in_text_fields()
     QCOMPARE(title->text(), QStringLiteral("eingefügt"));
     QVERIFY(!dock()->isVisible());
 
-    // Where nothing takes a paste, Ctrl+V is the command.
+    // Where nothing takes a paste, Ctrl+V is no command either.
     m_main->editor()->ShowCurrentEntries();
     QWidget *list = editorChild<QWidget>("lvFeedItems");
     list->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(dock()->isVisible());
+    QVERIFY(!dock()->isVisible());
 }
 
 void FeedCheckWindowTest::f7_checks_again_after_an_edit()
@@ -427,8 +433,12 @@ void FeedCheckWindowTest::external_validator_gets_the_feed_address_or_text()
     xml.replace("<language>", "<atom:link href=\"https://example.org/feed.xml?a=1&amp;b=2\" "
                               "rel=\"self\" type=\"application/rss+xml\" /><language>");
     QVERIFY(m_main->OpenFeedFile(writeFeed(xml)));
+    // "Feed prüfen" checks here even where an older setting chose the validator.
     action("actValidateFeed")->trigger();
-    QVERIFY(!dock()->isVisible());
+    QVERIFY(dock()->isVisible());
+    QVERIFY(opened.isEmpty() && launched.isEmpty());
+    QVERIFY(action("actOnlineValidation")->shortcut().isEmpty());
+    action("actOnlineValidation")->trigger();
     const QString all = launched.join(QLatin1Char('\n')) + [&] {
         QString t;
         for (const QUrl &u : opened)
@@ -447,7 +457,7 @@ void FeedCheckWindowTest::external_validator_gets_the_feed_address_or_text()
     launched.clear();
     action("actNewRSS20")->trigger();
     editorChild<QLineEdit>("editFeedTitle")->setText(QStringLiteral("Tom & <Jerry>"));
-    action("actValidateFeed")->trigger();
+    action("actOnlineValidation")->trigger();
     const QByteArray page = readAll(TempDir() + QStringLiteral("feedvalidator.htm"));
     QVERIFY(page.contains("action=\"https://validator.w3.org/feed/check.cgi\""));
     QVERIFY(page.contains("name=\"rawdata\""));
@@ -460,7 +470,7 @@ void FeedCheckWindowTest::external_validator_gets_the_feed_address_or_text()
     Settings().ValidatorURL = QStringLiteral("file:///etc/passwd");
     MessageBox::resetCount();
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    action("actValidateFeed")->trigger();
+    action("actOnlineValidation")->trigger();
     QCOMPARE(launched.size() + opened.size(), 0);
     QCOMPARE(MessageBox::count(), 1);
 }

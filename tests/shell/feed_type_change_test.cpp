@@ -151,9 +151,13 @@ private slots:
         QVERIFY2(question.startsWith("Den Feed von Podcast in RSS 0.91 umwandeln?\n\nRSS 0.91 kann "
                                      "Folgendes nicht aufnehmen; es fällt beim Umwandeln weg:\n"),
                  qPrintable(question));
-        for (const char *line : {"• channel/itunes:author (1×)", "• item/guid (4×)",
-                                 "• item/enclosure (4×)", "• channel/category (2×)"})
+        for (const char *line :
+             {"• channel/itunes:author (1×)", "• item/guid (4×)", "• item/enclosure (4×)",
+              "• channel/category (2×)", "• item/itunes:duration (4×)"})
             QVERIFY2(question.contains(QString::fromUtf8(line)), line);
+        // Whole elements, none left out: no attribute lines, no cut.
+        QVERIFY2(!question.contains(QStringLiteral("/@")), qPrintable(question));
+        QVERIFY2(!question.contains(QChar(u'…')), qPrintable(question));
         QCOMPARE(openType(), TFeedType::xtRSS091);
         QVERIFY(
             !m_main->findChild<QAction *>(QStringLiteral("actShowPodcastProperties"))->isVisible());
@@ -166,6 +170,22 @@ private slots:
         MessageBox::resetCount();
         QVERIFY(!m_main->ChangeFeedType(TFeedType::xtRSS091));
         QCOMPARE(MessageBox::count(), 0);
+    }
+
+    // RSS 0.91 requires a logo the feed lacks: the question says it comes empty and what
+    // to do about it.
+    void rss091SaysTheLogoItAdds()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("ohne-logo.xml"));
+        writeFile(path, "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>T</title>"
+                        "<link>https://x.example/</link><description>D</description>"
+                        "<language>de</language></channel></rss>");
+        QVERIFY(m_main->OpenFeedFile(path));
+        MessageBox::setNextAnswer(QMessageBox::No);
+        QVERIFY(!m_main->ChangeFeedType(TFeedType::xtRSS091));
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("RSS 0.91 verlangt ein Logo")),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("„Feed prüfen“")));
     }
 };
 

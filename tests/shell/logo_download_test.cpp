@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <tuple>
+
 class LogoDownloadTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ private slots:
     void cleanup();
     void download_shows_the_logo_and_reads_its_size_data();
     void download_shows_the_logo_and_reads_its_size();
+    void largest_logo_size_keeps_the_side_ratio();
     void size_without_a_logo_asks_for_the_download();
     void failed_download_keeps_the_old_picture();
     void check_buttons_use_their_fields();
@@ -68,6 +71,7 @@ void LogoDownloadTest::init()
     MessageBox::clearAnswers();
     m_server.setBody(QStringLiteral("/img/logo.png"), png(144, 100));
     m_server.setBody(QStringLiteral("/logo"), png(88, 31));
+    m_server.setBody(QStringLiteral("/big.png"), png(1400, 1400));
     m_server.setBody(QStringLiteral("/img/evil..png"), png(10, 10));
     m_main = std::make_unique<TfrmMain>();
     m_main->show();
@@ -88,6 +92,7 @@ void LogoDownloadTest::download_shows_the_logo_and_reads_its_size_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::newRow("png by extension") << "/img/logo.png" << 144 << 100;
+    QTest::newRow("larger than RSS allows") << "/big.png" << 1400 << 1400;
     QTest::newRow("no extension") << "/logo" << 88 << 31;
     QTest::newRow("query names another file") << "/logo?name=../../x.png#frag" << 88 << 31;
 }
@@ -104,13 +109,33 @@ void LogoDownloadTest::download_shows_the_logo_and_reads_its_size()
     push("btnGetFeedLogo")->click();
     QVERIFY2(MessageBox::count() == 0, qPrintable(MessageBox::lastText()));
     MessageBox::clearAnswers();
-    QCOMPARE(picture()->pixmap().size(), QSize(width, height));
+    // The preview shows the whole picture, smaller where it would not fit.
+    const QSize room = picture()->contentsRect().size();
+    const QSize size(width, height);
+    const bool fits = width <= room.width() && height <= room.height();
+    QCOMPARE(picture()->pixmap().size(), fits ? size : size.scaled(room, Qt::KeepAspectRatio));
     // The temporary file is gone again, and nothing was written beside the folder.
     QVERIFY(QDir(temp).entryList({QStringLiteral("tmplogo*")}, QDir::Files).isEmpty());
     QVERIFY(!QFile::exists(QDir(temp).absoluteFilePath(QStringLiteral("../../x.png"))));
+    // A logo larger than RSS allows gets the largest size with its side ratio, and a word.
+    const QSize allowed = LargestLogoSize(QSize(width, height));
+    MessageBox::resetCount();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
     push("btnGetFeedLogoSize")->click();
-    QCOMPARE(edit("editFeedLogoWidth")->text(), QString::number(width));
-    QCOMPARE(edit("editFeedLogoHeight")->text(), QString::number(height));
+    QCOMPARE(edit("editFeedLogoWidth")->text(), QString::number(allowed.width()));
+    QCOMPARE(edit("editFeedLogoHeight")->text(), QString::number(allowed.height()));
+    QCOMPARE(MessageBox::count(), allowed == QSize(width, height) ? 0 : 1);
+    MessageBox::clearAnswers();
+}
+
+void LogoDownloadTest::largest_logo_size_keeps_the_side_ratio()
+{
+    const std::tuple<QSize, QSize> cases[] = {
+        {{88, 31}, {88, 31}},    {{144, 400}, {144, 400}}, {{1400, 1400}, {144, 144}},
+        {{300, 100}, {144, 48}}, {{100, 800}, {50, 400}},  {{3000, 1}, {144, 1}},
+    };
+    for (const auto &[picture, expected] : cases)
+        QCOMPARE(LargestLogoSize(picture), expected);
 }
 
 void LogoDownloadTest::size_without_a_logo_asks_for_the_download()
@@ -133,7 +158,8 @@ void LogoDownloadTest::failed_download_keeps_the_old_picture()
 {
     edit("editFeedLogoURL")->setText(m_server.url(QStringLiteral("/img/logo.png")));
     push("btnGetFeedLogo")->click();
-    QCOMPARE(picture()->pixmap().width(), 144);
+    QVERIFY(!picture()->pixmap().isNull());
+    const qint64 shown = picture()->pixmap().cacheKey();
     const QStringList failing = {m_server.url(QStringLiteral("/missing")),
                                  m_server.url(QStringLiteral("/ok")),
                                  QStringLiteral("http://127.0.0.1:1/logo.png")};
@@ -144,7 +170,7 @@ void LogoDownloadTest::failed_download_keeps_the_old_picture()
         push("btnGetFeedLogo")->click();
         QCOMPARE(MessageBox::count(), 1);
         QCOMPARE(MessageBox::lastIcon(), QMessageBox::Critical);
-        QCOMPARE(picture()->pixmap().width(), 144);
+        QCOMPARE(picture()->pixmap().cacheKey(), shown);
     }
 }
 

@@ -58,6 +58,7 @@ private slots:
     void ask_for_save_answers_data();
     void ask_for_save_answers();
     void failed_save_keeps_the_document_open();
+    void opening_closes_the_document_only_once_another_is_open();
     void caption_follows_save_as();
     void asks_only_about_changes_and_marks_them_data();
     void asks_only_about_changes_and_marks_them();
@@ -77,6 +78,8 @@ private slots:
     void large_feeds_show_progress_while_the_window_paints();
     void progress_shows_its_whole_text();
     void menus_offer_new_the_panel_and_mnemonics();
+    void save_as_proposes_a_name_that_keeps_what_was_there_data();
+    void save_as_proposes_a_name_that_keeps_what_was_there();
     void checked_menu_items_show_their_state();
     void language_info_data();
     void language_info();
@@ -158,7 +161,10 @@ void MainWindowTest::commands_follow_the_document_state()
                                       "actShowStyleSheetPreview",
                                       "actBrowserPreview",
                                       "actPublishFeed",
-                                      "actValidateFeed"};
+                                      "actValidateFeed",
+                                      "actOnlineValidation",
+                                      "actImportFromSheet",
+                                      "actExportToSheet"};
     for (const char *name : documentCommands)
         QVERIFY2(!action(name)->isEnabled(), name);
     QVERIFY(!child<QMenu>("mnuFeed")->menuAction()->isVisible());
@@ -386,9 +392,10 @@ void MainWindowTest::asks_only_about_changes_and_marks_them()
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         combo->setEditText(QStringLiteral("fr-fr"));
     } else if (change == QLatin1String("ToolButton1")) {
+        // Taken over: a new entry that is cancelled leaves the document as it was.
         QTimer::singleShot(0, [] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
+                dialog->accept();
         });
         editor->AddEntry();
     } else {
@@ -427,6 +434,39 @@ void MainWindowTest::failed_save_keeps_the_document_open()
     QVERIFY(m_main->hasDocument());
     QCOMPARE(m_main->document().origin(), Document::Origin::New); // the name was not taken over
     QVERIFY(m_main->document().filePath().isEmpty());
+}
+
+// "Öffnen" asks first and keeps the document until another one is open: "Abbrechen" in
+// the file dialog and a file that is no feed leave it as it was, changes and all.
+void MainWindowTest::opening_closes_the_document_only_once_another_is_open()
+{
+    action("actNewRSS20")->trigger();
+    m_main->editor()->editFeedTitle()->setText(QStringLiteral("Geändert"));
+    const QString notAFeed = m_dir->filePath(QStringLiteral("kein-feed.xml"));
+    writeFile(notAFeed, "<html><body>Nein</body></html>");
+    const QString feed = m_dir->filePath(QStringLiteral("feed.xml"));
+    writeFile(feed, "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Anderer"
+                    "</title></channel></rss>");
+    QString chosen;
+    TfrmMain::openFileHook() = [&chosen] { return chosen; };
+    for (const QString &path : {QString(), notAFeed}) {
+        chosen = path;
+        MessageBox::resetCount();
+        MessageBox::setNextAnswer(QMessageBox::No);     // save? (not now)
+        MessageBox::setNextAnswer(QMessageBox::Cancel); // "Unbekannter Feed-Typ"
+        action("actOpen")->trigger();
+        QVERIFY2(m_main->hasDocument(), qPrintable(path));
+        QVERIFY(m_main->document().isModified());
+        QCOMPARE(m_main->editor()->editFeedTitle()->text(), QStringLiteral("Geändert"));
+        MessageBox::clearAnswers();
+    }
+    chosen = feed;
+    MessageBox::setNextAnswer(QMessageBox::No);
+    action("actOpen")->trigger();
+    QCOMPARE(m_main->document().filePath(), feed);
+    QVERIFY(!m_main->document().isModified());
+    QCOMPARE(m_main->editor()->FeedTitleText(), QStringLiteral("Anderer"));
+    TfrmMain::openFileHook() = nullptr;
 }
 
 void MainWindowTest::caption_follows_save_as()
@@ -789,7 +829,7 @@ void MainWindowTest::podcast_fields_only_for_podcasts()
     QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("editPodcastAuthor"))->text(),
              QStringLiteral("Grete Jürgensen"));
     QCOMPARE(editor->findChild<QComboBox *>(QStringLiteral("cbPodcastCategory"))->currentText(),
-             QStringLiteral("Society & Culture"));
+             QStringLiteral("Gesellschaft & Kultur"));
     auto *summary = editor->findChild<QPlainTextEdit *>(QStringLiteral("memoPodcastSummary"));
     summary->setPlainText(QStringLiteral("  mit Rand \n"));
     editor->StoreFeedProperties();
@@ -958,12 +998,54 @@ void MainWindowTest::progress_shows_its_whole_text()
     }
 }
 
+void MainWindowTest::save_as_proposes_a_name_that_keeps_what_was_there_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("incomplete");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("read whole") << "/home/a/feed.xml" << false << ""
+                                << "/home/a/feed.xml";
+    QTest::newRow("read in part") << "/home/a/feed.xml" << true << ""
+                                  << "/home/a/feed-repariert.xml";
+    QTest::newRow("read in part, two dots") << "/home/a/mein.feed.rss" << true << ""
+                                            << "/home/a/mein.feed-repariert.rss";
+    QTest::newRow("read in part, no extension") << "/home/a/feed" << true << ""
+                                                << "/home/a/feed-repariert.xml";
+    QTest::newRow("from an address") << "" << false << "https://example.org/pod/feed.rss?x=1"
+                                     << "feed.rss";
+    QTest::newRow("from an address without a name") << "" << false << "https://example.org/"
+                                                    << "feed.xml";
+    QTest::newRow("new") << "" << false << ""
+                         << "";
+}
+
+void MainWindowTest::save_as_proposes_a_name_that_keeps_what_was_there()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, incomplete);
+    QFETCH(QString, address);
+    QFETCH(QString, proposed);
+    QCOMPARE(TfrmMain::ProposedSaveName(path, incomplete, address), proposed);
+}
+
 void MainWindowTest::menus_offer_new_the_panel_and_mnemonics()
 {
-    // "Datei > Neu" holds the plain New command with its shortcut.
+    // "Datei > Neu" holds the plain New command with its shortcut, named by what it makes
+    // rather than "Neu" once more.
     auto *newMenu = child<QMenu>("pmNew");
     QCOMPARE(newMenu->actions().constFirst(), action("actNew"));
     QCOMPARE(action("actNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(action("actNew")->text().remove(u'&'), QStringLiteral("Im Standardformat"));
+
+    // Shortcuts by convention: no Ctrl+V, no Alt+letter for a command; the table commands
+    // in the Feed menu.
+    QCOMPARE(action("actShowCodePreview")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    QCOMPARE(action("actSettings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+    const QList<QAction *> feedMenu = child<QMenu>("mnuFeed")->actions();
+    for (const char *name :
+         {"actValidateFeed", "actOnlineValidation", "actImportFromSheet", "actExportToSheet"})
+        QVERIFY2(feedMenu.contains(action(name)), name);
 
     // Every menu and every entry has its own mnemonic; the caption stays as it was.
     auto *bar = child<QMenuBar>("menubar");

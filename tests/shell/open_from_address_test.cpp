@@ -58,6 +58,7 @@ private slots:
     void a_slow_download_shows_how_much_came();
     void the_open_dialog_takes_a_typed_address();
     void an_address_on_the_command_line_opens_at_start();
+    void a_failed_address_is_offered_again();
     void a_publish_tells_the_hub_and_podcast_index();
 
 private:
@@ -101,7 +102,7 @@ void OpenFromAddressTest::cleanup()
 void OpenFromAddressTest::a_feed_opens_unsaved_with_its_address()
 {
     const QString address = m_server.url(QStringLiteral("/moved"));
-    AddressPromptHook() = [&] { return address; };
+    AddressPromptHook() = [&](const QString &) { return address; };
     m_main->findChild<QAction *>(QStringLiteral("actOpenFromAddress"))->trigger();
     QVERIFY(m_main->hasDocument());
     QCOMPARE(MessageBox::count(), 0);
@@ -181,6 +182,38 @@ void OpenFromAddressTest::each_failure_is_named_and_opens_nothing()
     const bool opened = OpenFeedAddress(*m_main, https.url(QStringLiteral("/feed.xml")));
     QVERIFY2(opened, qPrintable(MessageBox::lastText()));
     QVERIFY(m_main->hasDocument());
+}
+
+// A failed address comes back in the box to be corrected, and the open document stays
+// until a feed is open.
+void OpenFromAddressTest::a_failed_address_is_offered_again()
+{
+    const QString file = m_dir->filePath(QStringLiteral("offen.xml"));
+    writeFile(file, kFeed);
+    QVERIFY(m_main->OpenFeedFile(file));
+    const QStringList answers = {m_server.url(QStringLiteral("/missing")),
+                                 m_server.url(QStringLiteral("/feed.xml"))};
+    QStringList proposed;
+    AddressPromptHook() = [&](const QString &inTheBox) {
+        proposed << inTheBox;
+        return answers.value(proposed.size() - 1);
+    };
+    MessageBox::setNextAnswer(QMessageBox::Ok); // the 404
+    QVERIFY(OpenDocumentFromAddress(*m_main));
+    QCOMPARE(proposed, (QStringList{QString(), answers.first()}));
+    QCOMPARE(m_main->document().address(), answers.last());
+
+    // Cancelled after a failure: the document that was open is still there.
+    proposed.clear();
+    AddressPromptHook() = [&](const QString &inTheBox) {
+        proposed << inTheBox;
+        return proposed.size() == 1 ? answers.first() : QString();
+    };
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(!OpenDocumentFromAddress(*m_main));
+    QCOMPARE(proposed.size(), 2);
+    QVERIFY(m_main->hasDocument());
+    QCOMPARE(m_main->document().address(), answers.last());
 }
 
 void OpenFromAddressTest::a_slow_answer_can_be_cancelled()

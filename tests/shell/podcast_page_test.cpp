@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -38,6 +41,7 @@ private slots:
     void email_fields_warn_but_save();
     void podcast_from_nothing_carries_apples_required_tags();
     void feed_address_only_where_the_format_writes_it();
+    void wheel_changes_a_box_only_with_the_focus();
 
 private:
     template <typename T> T *field(const char *name) const
@@ -88,8 +92,9 @@ void PodcastPageTest::current_podcast_is_shown_and_stored_back()
     QVERIFY(m_main->OpenFeedFile(path));
     QCOMPARE(text("editFeedURL"), QStringLiteral("https://kuestenfunk.example.de/feed.xml"));
     QCOMPARE(text("editPodcastLogo"), QStringLiteral("https://kuestenfunk.example.de/cover.jpg"));
-    QCOMPARE(combo("cbPodcastCategory"), QStringLiteral("Society & Culture"));
-    QCOMPARE(combo("cbPodcastSubCategory"), QStringLiteral("Documentary"));
+    // Apple's names are shown in the interface language and written in English.
+    QCOMPARE(combo("cbPodcastCategory"), QStringLiteral("Gesellschaft & Kultur"));
+    QCOMPARE(combo("cbPodcastSubCategory"), QStringLiteral("Dokumentation"));
     QCOMPARE(text("editPodcastOwnerName"), QStringLiteral("Anna Möller"));
     QCOMPARE(text("editPodcastOwnerEmail"), QStringLiteral("anna@kuestenfunk.example.de"));
     QCOMPARE(text("editPodcastTitle"), QString());
@@ -231,16 +236,24 @@ void PodcastPageTest::category_pair_offers_apples_list()
     auto *category = field<QComboBox>("cbPodcastCategory");
     auto *sub = field<QComboBox>("cbPodcastSubCategory");
     QCOMPARE(category->count(), 19);
-    QCOMPARE(category->itemText(0), QStringLiteral("Arts"));
-    QCOMPARE(category->findText(QStringLiteral("Games & Hobbies")), -1);
+    QCOMPARE(category->itemText(0), QStringLiteral("Kunst"));
+    QCOMPARE(category->itemData(0).toString(), QStringLiteral("Arts"));
+    QCOMPARE(category->findData(QStringLiteral("Games & Hobbies")), -1);
     QCOMPARE(category->currentText(), QString());
-    category->setCurrentIndex(category->findText(QStringLiteral("Leisure")));
-    QVERIFY(sub->findText(QStringLiteral("Crafts")) > 0);
+    category->setCurrentIndex(category->findData(QStringLiteral("Leisure")));
+    QCOMPARE(category->currentText(), QStringLiteral("Freizeit"));
+    const int crafts = sub->findData(QStringLiteral("Crafts"));
+    QVERIFY(crafts > 0);
+    QCOMPARE(sub->itemText(crafts), QStringLiteral("Handwerk"));
     QCOMPARE(sub->itemText(0), QString()); // no subcategory is a choice
-    sub->setCurrentText(QStringLiteral("Crafts"));
-    category->setCurrentIndex(category->findText(QStringLiteral("Technology")));
-    QCOMPARE(sub->count(), 1);                              // Technology has no subcategories
-    QCOMPARE(sub->currentText(), QStringLiteral("Crafts")); // what was typed is not lost
+    sub->setCurrentIndex(crafts);
+    m_main->editor()->StoreFeedProperties();
+    QCOMPARE(feed().PodcastCategory, std::string("Leisure"));
+    QCOMPARE(feed().PodcastSubCategory, std::string("Crafts"));
+    category->setCurrentIndex(category->findData(QStringLiteral("Technology")));
+    QCOMPARE(sub->count(), 1); // Technology has no subcategories
+    // What was chosen is not lost; out of the list it shows as Apple names it.
+    QCOMPARE(sub->currentText(), QStringLiteral("Crafts"));
 }
 
 void PodcastPageTest::feeds_own_categories_are_kept()
@@ -255,7 +268,7 @@ void PodcastPageTest::feeds_own_categories_are_kept()
     auto *sub = field<QComboBox>("cbPodcastSubCategory");
     QCOMPARE(category->currentText(), QStringLiteral("Games & Hobbies"));
     QCOMPARE(category->count(), 20);
-    QCOMPARE(sub->currentText(), QStringLiteral("Video Games"));
+    QCOMPARE(sub->currentText(), QStringLiteral("Videospiele"));
     // The former list's subcategories for a former name.
     QVERIFY(sub->findText(QStringLiteral("Other Games")) > 0);
     m_main->editor()->StoreFeedProperties();
@@ -369,3 +382,49 @@ void PodcastPageTest::feed_address_only_where_the_format_writes_it()
 
 QTEST_MAIN(PodcastPageTest)
 #include "podcast_page_test.moc"
+
+// The wheel over a box the pointer only passes on the way down scrolls the page; a box
+// the user chose (focus) turns its value.
+void PodcastPageTest::wheel_changes_a_box_only_with_the_focus()
+{
+    action("actNewPodcast")->trigger();
+    m_main->resize(900, 560);
+    auto *scroll = field<QScrollArea>("scrollPodcastProperties");
+    // A tab's page stands in the tab widget's stack.
+    for (QWidget *page = scroll; page->parentWidget(); page = page->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(page) >= 0) {
+            tabs->setCurrentWidget(page);
+        }
+    }
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QScrollBar *bar = scroll->verticalScrollBar();
+    QVERIFY(scroll->isVisible());
+    QVERIFY(bar->maximum() > 0);
+
+    auto *type = field<QComboBox>("cbPodcastType");
+    QCOMPARE(type->focusPolicy(), Qt::StrongFocus);
+    type->setCurrentIndex(0);
+    auto wheelDown = [](QWidget *widget) {
+        const QPoint at = widget->rect().center();
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &wheel);
+    };
+    m_main->editor()->setFocus();
+    QVERIFY(!type->hasFocus());
+    const int before = bar->value();
+    wheelDown(type);
+    wheelDown(type);
+    QCOMPARE(type->currentIndex(), 0);
+    QVERIFY(!type->hasFocus());
+    QVERIFY(bar->value() > before);
+
+    type->setFocus();
+    QVERIFY(type->hasFocus());
+    const int scrolled = bar->value();
+    wheelDown(type);
+    QCOMPARE(type->currentIndex(), 1);
+    QCOMPARE(bar->value(), scrolled);
+}

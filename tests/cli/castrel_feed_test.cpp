@@ -867,6 +867,8 @@ TEST_F(Tool, DiffReadsThePublishedFeedFromItsAddress)
     r = run({"diff", server.Url("fehlt.xml"), data("feed-comparison/changed.xml")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("fehlt.xml"), std::string::npos) << r.err;
+}
+
 TEST_F(Tool, RepairedFeedsAreReadWholeAndWrittenOnlyWhenAsked)
 {
     const std::string broken = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -21,7 +21,7 @@
     "utf-16be,\n"                                                                                    \
     "      windows-1252, latin-1 (nur CSV; sonst erkannt)\n"                                         \
     "      Ein FEED, der kein wohlgeformtes XML ist, nur mit --partial (dann das bis zum Fehler\n"   \
-    "      Gelesene und die neuen Zeilen); einen beim Lesen reparierten FEED nur mit --repair.\n"   \
+    "      Gelesene und die neuen Zeilen); einen beim Lesen reparierten FEED nur mit --repair.\n"    \
     "  castrel-feed export FEED AUSGABE.csv|AUSGABE.xlsx [--partial]\n"                              \
     "      schreibt alle Einträge von FEED als Tabelle mit denselben Spalten; ein fehlerhafter\n"   \
     "      FEED nur mit --partial (dann die bis zum Fehler gelesenen Einträge)\n"

@@ -167,4 +167,3 @@ bool TranscriptDialog::copyBesideFeed()
     }
     return true;
 }
-

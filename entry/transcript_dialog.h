@@ -45,7 +45,6 @@ public:
 
     void accept() override;
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

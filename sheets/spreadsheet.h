@@ -137,7 +137,6 @@ std::string CsvBytesToUtf8(std::string_view bytes, CsvEncoding encoding);
 /// Picks ";", ",", tab or "|" from the first lines of UTF-8 text (";" when nothing fits).
 char DetectCsvSeparator(std::string_view utf8);
 
-
 /// Days since 30 December 1899 of a calendar date and time; the spreadsheet serial form.
 double SerialFromParts(int year, int month, int day, int hour, int minute, double second);
 

@@ -159,8 +159,8 @@ private:
     void tellAboutReading(const castrel::TParser &feed, const QString &path);
     /// Asks for the encoding of a file read in a guessed one; false when the user cancelled
     /// or reading again failed (nothing is opened then).
-    bool settleUncertainEncoding(const QString &fullPath, castrel::FeedDocument &loaded,
-                                 int &index, castrel::FeedDocument::ArchiveState *archive);
+    bool settleUncertainEncoding(const QString &fullPath, castrel::FeedDocument &loaded, int &index,
+                                 castrel::FeedDocument::ArchiveState *archive);
     /// Before a save over a file that was read only up to its error: false when the user
     /// chose Save As (done or cancelled there) or cancelled.
     bool mayOverwriteIncompleteFile(bool *savedAs);

@@ -49,7 +49,6 @@ signals:
     void filesReceived(const QStringList &files);
 
 private:
-
     QString m_folder;
     QString m_session;
     std::unique_ptr<QLockFile> m_lock;

@@ -353,14 +353,14 @@ void XmlWriteDocument::writeTopLevel(Output &output) const
             const auto ends = m_rawEnds[node.firstAttr];
             for (std::size_t i = 0; i < ends.size(); ++i) {
                 if (i > 0)
-                    out.append("\r\n");
-                appendRawLines(out, node.value().substr(start, ends[i] - start));
+                    out.append(output.lineEnd);
+                appendRawLines(out, node.value().substr(start, ends[i] - start), output.lineEnd);
                 start = ends[i];
             }
             if (start < node.valueSize) {
                 if (start > 0)
-                    out.append("\r\n");
-                appendRawLines(out, node.value().substr(start));
+                    out.append(output.lineEnd);
+                appendRawLines(out, node.value().substr(start), output.lineEnd);
             }
         } else {
             writeElement(output, id, 0);

@@ -238,7 +238,8 @@ TEST_F(ToolWeb, PublishTellsTheHubsTheFeedNamesAndPodcastIndexWhenAsked)
     writeText(feed, feedText(self, "/hub"));
     r = runToolBare({"publish", feed.string(), ftpUrl}, m_folder.path(), password);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "WebSub-Hub \"/hub\" übersprungen: keine vollständige http- oder "
+    EXPECT_EQ(r.err, "Für Hörer ändert sich nichts.\n"
+                     "WebSub-Hub \"/hub\" übersprungen: keine vollständige http- oder "
                      "https-Adresse.\n");
     EXPECT_FALSE(fs::exists(m_log));
 }

@@ -182,7 +182,12 @@ private slots:
         click(dialog, "btnRemoveChapter");
         QCOMPARE(table(dialog)->rowCount(), 3);
 
+        // The chapter the file ends later now overlaps the new one: said before saving.
+        MessageBox::setNextAnswer(QMessageBox::Yes);
         click(dialog, "btnOK");
+        QCOMPARE(MessageBox::count(), 2);
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("endet erst nach dem Beginn")),
+                 qPrintable(MessageBox::lastText()));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.ChaptersUrl(), "https://example.com/media/folge12-kapitel.json");
         const QString saved = m_dir.filePath(QStringLiteral("folge12-kapitel.json"));

@@ -134,7 +134,7 @@ if [ "$mode" = lookups ]; then
     xdotool key --clearmodifiers ctrl+n
     for _ in 1 2 3 4 5 6; do
         focus "$window"
-        xdotool key --clearmodifiers alt+c
+        xdotool key --clearmodifiers ctrl+u
         if wait_for 10 listed_templates; then break; fi
     done
     sleep 2

@@ -120,11 +120,17 @@ inline QStringList windowTexts(QWidget *window)
 // The texts of a window that are German sources with a different English translation.
 inline QStringList germanLeft(QWidget *window, const QList<TsMessage> &messages)
 {
-    QSet<QString> german;
+    // A word that one context keeps in English ("Trailer" as an episode type) and another
+    // translates ("Trailers" as a heading) cannot tell which language is shown.
+    QSet<QString> german, both;
     for (const TsMessage &m : messages) {
+        const QString source = QString(m.source).remove(QLatin1Char('&'));
         if (m.translation != m.source)
-            german.insert(QString(m.source).remove(QLatin1Char('&')));
+            german.insert(source);
+        else
+            both.insert(source);
     }
+    german.subtract(both);
     QStringList left;
     for (const QString &text : windowTexts(window)) {
         if (german.contains(QString(text).remove(QLatin1Char('&'))))

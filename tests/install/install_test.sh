@@ -128,13 +128,13 @@ if [ "$mode" = lookups ]; then
     # (In English the templates' English copies in Templates/en.)
     listed_templates() { grep -E "\"$data/Templates(/en)?/?\"" trace.txt | grep -qv ENOENT; }
     # The start page loads the welcome page; then a new feed (Ctrl+N) and its code preview
-    # (Ctrl+U), whose stylesheet list comes from the Templates folder.
+    # (F9), whose stylesheet list comes from the Templates folder.
     wait_for 90 read_welcome || true
     focus "$window"
     xdotool key --clearmodifiers ctrl+n
     for _ in 1 2 3 4 5 6; do
         focus "$window"
-        xdotool key --clearmodifiers ctrl+u
+        xdotool key --clearmodifiers F9
         if wait_for 10 listed_templates; then break; fi
     done
     sleep 2

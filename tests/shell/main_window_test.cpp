@@ -1040,7 +1040,7 @@ void MainWindowTest::menus_offer_new_the_panel_and_mnemonics()
 
     // Shortcuts by convention: no Ctrl+V, no Alt+letter for a command; the table commands
     // in the Feed menu.
-    QCOMPARE(action("actShowCodePreview")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    QCOMPARE(action("actShowCodePreview")->shortcut(), QKeySequence(Qt::Key_F9));
     QCOMPARE(action("actSettings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
     const QList<QAction *> feedMenu = child<QMenu>("mnuFeed")->actions();
     for (const char *name :

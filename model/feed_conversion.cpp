@@ -3,6 +3,7 @@
 #include "feed_detection.h"
 #include "feed_parser.h"
 #include "xmlio/feed_error.h"
+#include "xmlio/memory_source.h"
 #include "xmlio/xml_reader.h"
 
 #include <algorithm>
@@ -12,25 +13,6 @@
 namespace castrel {
 
 namespace {
-
-// A text handed to the reader as the bytes of a file: the feed read from it keeps the
-// line ends the text has.
-class TextSource final : public XmlSource
-{
-public:
-    explicit TextSource(std::string_view text) : m_rest(text) {}
-    std::size_t Read(char *buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, m_rest.size());
-        if (count > 0)
-            std::memcpy(buffer, m_rest.data(), count);
-        m_rest.remove_prefix(count);
-        return count;
-    }
-
-private:
-    std::string_view m_rest;
-};
 
 /// Counts each element and attribute by its place; the root's own attributes and
 /// namespace declarations are the format's, not content.
@@ -88,7 +70,7 @@ FeedConversion ConvertFeed(TParser &parser, TFeedType target)
     const std::string own = parser.SaveToString();
     TFeedParser copy;
     // Read as the file it stands for: the converted text keeps the feed's line ends.
-    TextSource ownSource(own);
+    MemorySource ownSource(own);
     const int slot = copy.OpenSource(ownSource);
     if (slot < 0)
         throw EFeedError(FeedErrorCode::UnknownFeedType, {});

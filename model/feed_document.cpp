@@ -1,32 +1,13 @@
 #include "feed_document.h"
 
+#include "xmlio/memory_source.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace castrel {
-
-namespace {
-// A text handed to the reader as the bytes of a file: the feed read from it keeps the
-// line ends the text has.
-class TextSource final : public XmlSource
-{
-public:
-    explicit TextSource(std::string_view text) : m_rest(text) {}
-    std::size_t Read(char *buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, m_rest.size());
-        if (count > 0)
-            std::memcpy(buffer, m_rest.data(), count);
-        m_rest.remove_prefix(count);
-        return count;
-    }
-
-private:
-    std::string_view m_rest;
-};
-} // namespace
 
 std::string ArchivePathBeside(std::string_view feedPath)
 {
@@ -145,10 +126,10 @@ void FeedDocument::replace(std::string_view feedText, const std::optional<std::s
 {
     m_parser.Clear();
     // Read as the file they stand for, so that their line ends stay the file's.
-    TextSource feed(feedText);
+    MemorySource feed(feedText);
     m_parser.OpenSource(feed);
     if (archiveText) {
-        TextSource archive(*archiveText);
+        MemorySource archive(*archiveText);
         m_parser.OpenSource(archive);
     }
     m_hasArchive = archiveText.has_value();

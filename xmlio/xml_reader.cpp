@@ -1,5 +1,7 @@
 #include "xml_reader.h"
 
+#include "memory_source.h"
+
 #include "xml_repair.h"
 #include "xml_stop_reasons.h"
 
@@ -761,25 +763,6 @@ struct SourceInput
 {
     GuardedInput bytes;
     ReaderState *state;
-};
-
-// A text in memory, handed out like a file, so that it takes the one way to libxml2 with
-// the guard in front.
-class MemorySource final : public XmlSource
-{
-public:
-    explicit MemorySource(std::string_view text) : m_rest(text) {}
-    std::size_t Read(char *buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, m_rest.size());
-        if (count > 0) // an empty view may have no data pointer at all
-            std::memcpy(buffer, m_rest.data(), count);
-        m_rest.remove_prefix(count);
-        return count;
-    }
-
-private:
-    std::string_view m_rest;
 };
 
 // A failure of the source ends the reading like one of the handler: no event follows, and

@@ -98,9 +98,9 @@ void ScreenshotsTest::screenshots()
         show.PodcastValue.Suggested = "0.00000005000";
         show.PodcastValue.Recipients = {
             {"Mara Holm", "node",
-             "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25cfc425ac605e61a4a", "60%", "", "",
+             "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25cfc425ac605e61a4a", "60", "", "",
              ""},
-            {"Tom Ritter", "lnaddress", "tom@getalby.com", "30%", "", "", ""},
+            {"Tom Ritter", "lnaddress", "tom@getalby.com", "39", "", "", ""},
             {"Podcast Index", "node",
              "03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25cfc425ac605e61a4a", "1", "true", "",
              ""}};
